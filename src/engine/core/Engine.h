@@ -1,0 +1,154 @@
+#pragma once
+// The frame loop: lifecycle calls, fixed steps, delayed calls, routines, destruction and scene loads.
+#include <functional>
+#include <list>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneManager.h"
+
+namespace stel {
+
+class GameObject;
+class MonoBehaviour;
+class Scene;
+class Component;
+
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The running engine; there is one at a time.
+    static Engine& Get();
+    static bool Exists();
+
+    // One frame of realSeconds of wall time.
+    void Tick(float realSeconds);
+    // Frames of 1/fps seconds until seconds of real time have passed.
+    void RunFor(float seconds, float fps = 60.0f);
+    // Frames until the condition holds or maxSeconds of real time pass; true when it held.
+    bool RunUntil(const std::function<bool()>& condition, float maxSeconds, float fps = 60.0f);
+
+    bool quitRequested() const { return quitRequested_; }
+    void RequestQuit() { quitRequested_ = true; }
+
+    template <typename T>
+    T& GetSystem() {
+        for (auto& s : systems_)
+            if (auto* t = dynamic_cast<T*>(s.get())) return *t;
+        systems_.push_back(std::make_unique<T>());
+        return static_cast<T&>(*systems_.back());
+    }
+    template <typename T>
+    T* FindSystem() const {
+        for (auto& s : systems_)
+            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        return nullptr;
+    }
+
+    // Scenes.
+    void AddScene(const std::string& name, SceneManager::Builder builder);
+    std::shared_ptr<AsyncOperation> RequestLoad(int buildIndex);
+    int SceneIndex(const std::string& name) const;
+    int sceneCount() const { return static_cast<int>(sceneList_.size()); }
+    Scene* activeScene() const { return active_.get(); }
+    Scene* persistentScene() const { return persistent_.get(); }
+    Scene* templateScene() const { return templates_.get(); }
+    // Where GameObject::Create puts new objects: the scene being built, else the active one.
+    Scene* creationScene() const { return building_ ? building_ : active_.get(); }
+    std::vector<Scene*> loadedScenes() const;
+
+    // Lifecycle hooks used by GameObject and components.
+    void OnComponentAttached(Component* c);
+    void RefreshLive(MonoBehaviour* b);
+    void ScheduleDestroy(Object* obj, float delay);
+    void DestroyNow(Object* obj);
+    void MoveToPersistent(GameObject* obj);
+
+    // Delayed calls and routines.
+    void AddInvoke(MonoBehaviour* owner, const std::string& name, float delay, float rate, std::function<void()> fn);
+    void CancelInvokes(const MonoBehaviour* owner, const std::string* name);
+    bool HasInvoke(const MonoBehaviour* owner, const std::string* name) const;
+    long StartRoutine(MonoBehaviour* owner, Routine routine);
+    void StopRoutines(const MonoBehaviour* owner, long id);  // id 0: all of the owner's
+    bool RoutineWaitOver(const RoutineWait& wait) const;
+    double scaledTime() const { return time_; }
+    double realTime() const { return unscaledTime_; }
+    int pendingInvokeCount() const { return static_cast<int>(invokes_.size()); }
+
+private:
+    struct InvokeEntry {
+        MonoBehaviour* owner;
+        detail::TokenPtr alive;
+        std::string name;
+        double due;
+        float rate;  // 0: once
+        std::function<void()> fn;
+        bool dead = false;
+    };
+    struct RoutineEntry {
+        long id;
+        MonoBehaviour* owner;
+        detail::TokenPtr alive;
+        Routine::Handle top;
+        Routine::Handle leaf;
+        bool stopped = false;
+        bool running = false;
+    };
+    struct PendingDestroy {
+        detail::TokenPtr target;
+        double due;
+    };
+
+    void RunStarts();
+    void RunFixedSteps();
+    template <typename Fn>
+    void ForEachLive(Fn fn);
+    void RunInvokes();
+    void RunRoutines();
+    void StepRoutine(RoutineEntry& e);
+    void EndOfFrame();
+    void ProcessDestroys();
+    void ProcessSceneLoad();
+    void StartScene(Scene& scene);
+    void UnloadScene(std::unique_ptr<Scene>& scene);
+    void Awaken(MonoBehaviour* b);
+    void Teardown(GameObject* obj);
+    void Teardown(MonoBehaviour* b);
+    void CompactBehaviours();
+
+    static Engine* instance_;
+
+    std::vector<std::unique_ptr<EngineSystem>> systems_;
+    struct SceneEntry {
+        std::string name;
+        SceneManager::Builder builder;
+    };
+    std::vector<SceneEntry> sceneList_;
+    std::unique_ptr<Scene> active_;
+    std::unique_ptr<Scene> persistent_;
+    std::unique_ptr<Scene> templates_;
+    Scene* building_ = nullptr;
+    int pendingLoad_ = -1;
+    std::shared_ptr<AsyncOperation> pendingOperation_;
+
+    std::vector<MonoBehaviour*> behaviours_;  // awoken behaviours, in the order they woke
+    bool behavioursDirty_ = false;
+    std::vector<InvokeEntry> invokes_;
+    std::list<RoutineEntry> routines_;
+    long nextRoutineId_ = 1;
+    std::vector<PendingDestroy> destroys_;
+    double fixedAccumulator_ = 0.0;
+    double time_ = 0.0, unscaledTime_ = 0.0, fixedTime_ = 0.0;
+    bool quitRequested_ = false;
+};
+
+}  // namespace stel

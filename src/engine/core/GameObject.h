@@ -1,0 +1,142 @@
+#pragma once
+// An object of a scene: a name, a tag, an active flag, a transform and components.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+
+namespace stel {
+
+class Scene;
+class MonoBehaviour;
+
+class GameObject : public Object {
+public:
+    // Creates an object in the scene being built, else in the active scene.
+    static GameObject* Create(const std::string& name = "GameObject");
+    // Creates a template: an object kept out of every scene, used only to be copied.
+    static GameObject* CreateTemplate(const std::string& name);
+    // Copies an object (a template or a live one) with its children and components into the active scene.
+    static GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr);
+    static GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion rotation,
+                                   Transform* parent = nullptr);
+    static GameObject* Find(const std::string& name);
+    static GameObject* FindWithTag(const std::string& tag);
+    static std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);
+
+    ~GameObject() override;
+
+    std::string tag = "Untagged";
+    int layer = 0;
+
+    Transform* transform() const { return transform_.get(); }
+    Scene* scene() const { return scene_; }
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool value);
+    bool IsTemplate() const;
+
+    template <typename T>
+    T* AddComponent() {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto component = std::make_unique<T>();
+        if constexpr (std::is_copy_constructible_v<T>) {
+            component->cloneFn_ = [](const Component& c) -> std::unique_ptr<Component> {
+                return std::make_unique<T>(static_cast<const T&>(c));
+            };
+        }
+        T* raw = component.get();
+        Attach(std::move(component));
+        return raw;
+    }
+    template <typename T>
+    T* GetComponent() const {
+        if constexpr (std::is_same_v<T, Transform>) return transform_.get();
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <typename T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        return out;
+    }
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy_) return nullptr;
+        if (auto* t = GetComponent<T>()) return t;
+        for (Transform* child : transform_->children())
+            if (auto* t = child->gameObject()->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <typename T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        CollectInChildren(out, includeInactive);
+        return out;
+    }
+    template <typename T>
+    T* GetComponentInParent() const {
+        for (const Transform* t = transform_.get(); t; t = t->parent())
+            if (auto* found = t->gameObject()->GetComponent<T>()) return found;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+private:
+    friend class Scene;
+    friend class Engine;
+    friend class Transform;
+    friend class Object;
+    explicit GameObject(const std::string& name);
+    struct CloneTag {};
+    GameObject(const GameObject& original, CloneTag);
+    static GameObject* CopyTree(const GameObject& original, Transform* parent, Scene& scene,
+                                std::vector<GameObject*>& made);
+
+    void Attach(std::unique_ptr<Component> component);
+    template <typename T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+        if (!includeInactive && !activeInHierarchy_) return;
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        for (Transform* child : transform_->children())
+            child->gameObject()->CollectInChildren(out, includeInactive);
+    }
+    // Recomputes activeInHierarchy down the tree and runs OnEnable / OnDisable where it changed.
+    void RefreshActive();
+    void RemoveComponent(Component* c);
+    void ForEachBehaviour(const auto& fn) const;
+
+    std::unique_ptr<Transform> transform_;
+    std::vector<std::unique_ptr<Component>> components_;
+    Scene* scene_ = nullptr;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool destroying_ = false;
+};
+
+template <typename T>
+T* Component::GetComponent() const {
+    return gameObject_->GetComponent<T>();
+}
+template <typename T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+    return gameObject_->GetComponentInChildren<T>(includeInactive);
+}
+template <typename T>
+std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
+    return gameObject_->GetComponentsInChildren<T>(includeInactive);
+}
+template <typename T>
+T* Component::GetComponentInParent() const {
+    return gameObject_->GetComponentInParent<T>();
+}
+
+}  // namespace stel

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/MonoBehaviour.h"
+
+namespace stel {
+namespace {
+
+struct Pointer : MonoBehaviour {
+    Ref<GameObject> target;
+    Ref<Transform> part;
+    int value = 0;
+    int awakeCount = 0;
+    void Awake() override { ++awakeCount; }
+};
+
+class ObjectTest : public ::testing::Test {
+protected:
+    Engine engine;
+};
+
+TEST_F(ObjectTest, RefReadsNullOnceTargetIsDestroyed) {
+    GameObject* go = GameObject::Create("target");
+    auto* component = go->AddComponent<Pointer>();
+    Ref<GameObject> ref = go;
+    Ref<Pointer> componentRef = component;
+    Object::Destroy(go);
+    EXPECT_EQ(ref.get(), go);  // still there until the end of the frame
+    engine.Tick(0.016f);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(componentRef, nullptr);
+}
+
+TEST_F(ObjectTest, DestroyingAComponentLeavesItsObject) {
+    GameObject* go = GameObject::Create("holder");
+    Ref<Pointer> ref = go->AddComponent<Pointer>();
+    Object::Destroy(ref.get());
+    engine.Tick(0.016f);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(go->GetComponent<Pointer>(), nullptr);
+    EXPECT_NE(GameObject::Find("holder"), nullptr);
+}
+
+TEST_F(ObjectTest, InstantiateCopiesComponentsAndRewiresInnerReferences) {
+    GameObject* outside = GameObject::Create("outside");
+    GameObject* tmpl = GameObject::CreateTemplate("Shooter");
+    GameObject* muzzle = GameObject::CreateTemplate("Muzzle");
+    muzzle->transform()->SetParent(tmpl->transform());
+    muzzle->transform()->SetLocalPosition({0, 1, 2});
+    auto* p = tmpl->AddComponent<Pointer>();
+    p->value = 7;
+    p->target = outside;
+    p->part = muzzle->transform();
+    EXPECT_EQ(p->awakeCount, 0);  // templates never run
+
+    GameObject* copy = GameObject::Instantiate(tmpl, Vector3{10, 0, 0}, Quaternion::identity());
+    auto* cp = copy->GetComponent<Pointer>();
+    ASSERT_NE(cp, nullptr);
+    EXPECT_EQ(copy->name, "Shooter(Clone)");
+    EXPECT_EQ(cp->value, 7);
+    EXPECT_EQ(cp->awakeCount, 1);
+    EXPECT_EQ(cp->target.get(), outside);                // outside the template: kept
+    ASSERT_TRUE(cp->part);
+    EXPECT_NE(cp->part.get(), muzzle->transform());     // inside: the copy's own part
+    EXPECT_EQ(cp->part->parent(), copy->transform());
+    EXPECT_EQ(cp->part->position(), (Vector3{10, 1, 2}));
+    EXPECT_FALSE(copy->IsTemplate());
+}
+
+TEST_F(ObjectTest, TransformHierarchyComposesPoses) {
+    GameObject* parent = GameObject::Create("p");
+    GameObject* child = GameObject::Create("c");
+    parent->transform()->SetPosition({1, 0, 0});
+    parent->transform()->SetRotation(Quaternion::Euler(0, 90, 0));
+    child->transform()->SetParent(parent->transform(), false);
+    child->transform()->SetLocalPosition({0, 0, 1});
+    Vector3 p = child->transform()->position();
+    EXPECT_NEAR(p.x, 2.0f, 1e-5f);
+    EXPECT_NEAR(p.z, 0.0f, 1e-5f);
+    child->transform()->SetParent(nullptr);
+    EXPECT_NEAR(child->transform()->position().x, 2.0f, 1e-5f);  // world pose kept
+}
+
+}  // namespace
+}  // namespace stel
