@@ -1,0 +1,16 @@
+#pragma once
+// Checks on names, tables and argument lists that both sides apply: the client before sending, the
+// server on receipt. Each returns an empty string when the input is fine, else the reason.
+#include <string>
+#include <vector>
+
+#include "NetValue.h"
+
+namespace stel::NetValidation {
+
+std::string CheckName(const std::string& name, const char* what);
+std::string CheckTable(const PropertyTable& table);
+std::string CheckArgs(const NetArgs& args);
+std::string CheckNameList(const std::vector<std::string>& names, const char* what);
+
+}  // namespace stel::NetValidation

@@ -1,0 +1,42 @@
+#pragma once
+// Writes message fields little-endian into a byte buffer. Shares the field vocabulary of WireReader so
+// one Fields() function per message serves both directions.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "NetValue.h"
+
+namespace stel {
+
+class WireWriter {
+public:
+    void U8(const uint8_t& v) { buffer_.push_back(v); }
+    void U16(const uint16_t& v);
+    void I32(const int32_t& v);
+    void F32(const float& v);
+    void F64(const double& v);
+    void Bool(const bool& v) { U8(v ? 1 : 0); }
+    void Name(const std::string& s) { String(s); }
+    void Text(const std::string& s) { String(s); }
+    void Vec3(const NetVector3& v);
+    void Quat(const NetQuaternion& q);
+    void Value(const NetValue& v);
+    void Table(const PropertyTable& t);
+    void Args(const NetArgs& a);
+    void NameList(const std::vector<std::string>& names);
+    template <class T>
+    void List(const std::vector<T>& items) {
+        U16(static_cast<uint16_t>(items.size()));
+        for (const T& item : items) const_cast<T&>(item).Fields(*this);
+    }
+
+    const std::vector<uint8_t>& Bytes() const { return buffer_; }
+    std::vector<uint8_t> Take() { return std::move(buffer_); }
+
+private:
+    void String(const std::string& s);
+    std::vector<uint8_t> buffer_;
+};
+
+}  // namespace stel
