@@ -49,7 +49,7 @@ std::string ByteReader::String() {
 int32_t ByteReader::Count(const char* what, size_t minItemSize) {
     const size_t at = pos_;
     const int32_t count = I32();
-    if (count < 0 || static_cast<size_t>(count) > Remaining() / minItemSize) {
+    if (count < 0 || (minItemSize > 0 && static_cast<size_t>(count) > Remaining() / minItemSize)) {
         throw FormatError(std::string(what) + " " + std::to_string(count) + " at offset " + std::to_string(at) +
                           " exceeds the stream");
     }

@@ -19,7 +19,7 @@ public:
     // A length-prefixed string; the length may not exceed the bytes left.
     std::string String();
     // An int32 count that must lie between 0 and the bytes left divided by the smallest size one
-    // counted item can take, so that no count can promise more than the stream holds.
+    // counted item can take (when that is above 0), so that no count promises more than the stream holds.
     int32_t Count(const char* what, size_t minItemSize);
 
     size_t Offset() const { return pos_; }

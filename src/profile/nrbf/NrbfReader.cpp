@@ -83,6 +83,11 @@ Value NrbfReader::ReadObject(RecordType type, int depth) {
     }
 }
 
+void NrbfReader::TakeSlots(int32_t length) {
+    if (static_cast<size_t>(length) > slotBudget_) Fail("array length " + std::to_string(length) + " exceeds the stream");
+    slotBudget_ -= length;
+}
+
 Value NrbfReader::Register(int32_t objectId, Object object) {
     if (objectId == 0) Fail("object id 0");
     if (!graph_.AddWithId(objectId, std::move(object))) Fail("object id " + std::to_string(objectId) + " used twice");
@@ -244,7 +249,7 @@ Value NrbfReader::ReadArray(RecordType type, int depth) {
         const uint8_t shape = in_.U8();
         const int32_t rank = in_.I32();
         if (shape != 0 || rank != 1) Fail("unsupported array shape " + std::to_string(shape) + " of rank " + std::to_string(rank));
-        length = in_.Count("array length", 1);
+        length = in_.Count("array length", 0);
         const uint8_t kind = in_.U8();
         if (kind > static_cast<uint8_t>(BinaryType::PrimitiveArray)) Fail("unknown element type " + std::to_string(kind));
         array.elementType = ReadAdditionalInfo(static_cast<BinaryType>(kind));
@@ -253,9 +258,10 @@ Value NrbfReader::ReadArray(RecordType type, int depth) {
             Fail("array length " + std::to_string(length) + " exceeds the stream");
         }
     } else {
-        length = in_.Count("array length", 1);
+        length = in_.Count("array length", 0);
         array.elementType = type == RecordType::ArraySingleString ? MemberType::String() : MemberType{};
     }
+    if (HoldsObjects(array.elementType)) TakeSlots(length);
     ReadElements(array, length, depth);
     return Register(objectId, std::move(array));
 }

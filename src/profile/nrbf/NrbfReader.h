@@ -26,7 +26,12 @@ public:
     static ReadResult Read(std::span<const uint8_t> bytes);
 
 private:
-    explicit NrbfReader(std::span<const uint8_t> bytes) : in_(bytes) {}
+    // A run of nulls packs many array slots into a few bytes, so object arrays share an allowance of
+    // slots in proportion to the stream's size: generous for any list's spare capacity, and still
+    // far below what a hostile length could ask for.
+    static constexpr size_t kSlotsPerByte = 8;
+
+    explicit NrbfReader(std::span<const uint8_t> bytes) : in_(bytes), slotBudget_(kSlotsPerByte * bytes.size() + 1024) {}
 
     ObjectGraph Run();
     void ReadHeader();
@@ -46,6 +51,7 @@ private:
     Value ReadValueRecord(const MemberType& type, int depth);
     void ReadElements(ArrayObject& array, int32_t length, int depth);
     Value ReadMembers(int32_t objectId, std::shared_ptr<const ClassLayout> layout, int depth);
+    void TakeSlots(int32_t length);
     Value Register(int32_t objectId, Object object);
     Value Reference(int32_t id);
     [[noreturn]] void Fail(const std::string& why) const;
@@ -55,6 +61,7 @@ private:
     std::unordered_map<int32_t, std::string> libraries_;
     std::unordered_map<int32_t, std::shared_ptr<const ClassLayout>> layouts_;  // by the object that declared it
     std::vector<int32_t> references_;  // every id referred to, checked once the stream is read
+    size_t slotBudget_;
 };
 
 }  // namespace stel::nrbf

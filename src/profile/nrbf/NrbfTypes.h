@@ -70,6 +70,7 @@ struct MemberType {
 struct MemberInfo {
     std::string name;
     MemberType type;
+    bool operator==(const MemberInfo&) const = default;
 };
 
 // Class metadata, shared by every object of the class. An empty library means the runtime's own.
@@ -80,6 +81,7 @@ struct ClassLayout {
 
     // Position of the member called name, or -1.
     int IndexOf(std::string_view memberName) const;
+    bool operator==(const ClassLayout&) const = default;
 };
 
 }  // namespace stel::nrbf
