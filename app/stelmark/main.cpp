@@ -1,0 +1,36 @@
+// The game: flags in, one run of the game out.
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "scenes/GameBoot.h"
+
+int main(int argc, char** argv) {
+    stel::GameOptions o;
+    CLI::App app{"Stelmark: look through the scope, allow for the wind, hit the ring.", "stelmark"};
+    app.add_flag("--headless", o.headless, "Run with no window (tests, CI, simulation)");
+    app.add_flag("--fullscreen", o.fullscreen, "Open the window full screen");
+    app.add_option("--seconds", o.seconds, "Stop after this many seconds")->check(CLI::PositiveNumber);
+    app.add_option("--frames", o.frames, "Stop after this many frames")->check(CLI::PositiveNumber);
+    app.add_option("--data-dir", o.dataDir, "Where the save file and settings live");
+    app.add_option("--seed", o.seed, "Seed of the random generator");
+    app.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame when the run ends");
+    app.add_flag("--host", o.host, "Run the room server inside the game");
+    app.add_option("--mode", o.mode, "Start a match at once: ladder, bottle, versus or rush")
+        ->check(CLI::IsMember({"ladder", "bottle", "versus", "rush"}));
+    app.add_option("--level", o.level, "Level of that match")->check(CLI::PositiveNumber);
+    app.add_option("--autoplay", o.autoplay, "Let the autoplayer shoot, with a skill from 0 to 1")
+        ->expected(0, 1)
+        ->default_str("1")
+        ->check(CLI::Range(0.0f, 1.0f));
+    app.add_option("--report", o.report, "Write a JSON report of the match");
+    app.add_option("--then", o.then, "After the match: next or retry")->check(CLI::IsMember({"next", "retry"}));
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        std::cerr << "stelmark: " << e.what() << "\n\n" << app.help();
+        return 2;
+    }
+    return stel::GameBoot::Run(o);
+}

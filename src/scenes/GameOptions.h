@@ -1,0 +1,27 @@
+#pragma once
+// What the command line asks of one run of the game.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace stel {
+
+struct GameOptions {
+    bool headless = false;
+    bool fullscreen = false;
+    std::optional<float> seconds;  // stop after this much wall (or, headless, simulated) time
+    std::optional<long> frames;    // stop after this many frames
+    std::string dataDir;
+    std::optional<std::uint32_t> seed;
+    std::string screenshot;  // PNG of the last frame, written when the run ends
+    bool host = false;       // run the room server inside the game
+
+    // A match straight from the command line (until the menus lead there).
+    std::string mode;                // ladder | bottle | versus | rush; empty: the normal start
+    int level = 1;
+    std::optional<float> autoplay;   // skill in [0, 1]
+    std::string report;              // JSON report of the match
+    std::string then;                // next | retry: a second match in the same run
+};
+
+}  // namespace stel

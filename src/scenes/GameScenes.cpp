@@ -1,0 +1,22 @@
+#include "scenes/GameScenes.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "frontend/Splash.h"
+
+namespace stel {
+
+namespace {
+void BuildSplash(Scene&) { GameObject::Create("Splash")->AddComponent<Splash>(); }
+// Filled in as the menu, match and island scenes are built.
+void BuildEmpty(Scene&) {}
+}  // namespace
+
+void GameScenes::RegisterAll() {
+    SceneManager::AddScene(Splash, BuildSplash);
+    SceneManager::AddScene(Menu, BuildEmpty);
+    SceneManager::AddScene(Match, BuildEmpty);
+    SceneManager::AddScene(Island, BuildEmpty);
+}
+
+}  // namespace stel
