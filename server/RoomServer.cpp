@@ -1,0 +1,360 @@
+#include "RoomServer.h"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+
+#include "MessageCodec.h"
+#include "NetLimits.h"
+#include "NetValidation.h"
+
+namespace stel {
+
+template <class M>
+void RoomServer::SendTo(const ServerSession& s, const M& message, NetChannel channel) {
+    output_.Send(s.id, EncodeMessage(ServerMessage{message}), channel);
+}
+
+template <class M>
+void RoomServer::SendToRoom(const ServerRoom& room, const M& message, int32_t exceptActor, NetChannel channel) {
+    std::vector<uint8_t> bytes = EncodeMessage(ServerMessage{message});
+    for (const auto& [actor, member] : room.Members())
+        if (actor != exceptActor) output_.Send(member->id, bytes, channel);
+}
+
+void RoomServer::Fail(ServerSession& s, NetErrorCode code, const std::string& why) {
+    SendTo(s, ErrorNoticeMsg{code, why});
+    if (++s.strikes > kMaxStrikes) Refuse(s, code, "too many refused messages: " + why);
+}
+
+void RoomServer::Refuse(ServerSession& s, NetErrorCode code, const std::string& reason) {
+    spdlog::warn("connection {} refused: {}", s.id, reason);
+    SendTo(s, RefusedMsg{code, reason});
+    s.dropped = true;
+    output_.Drop(s.id);
+}
+
+void RoomServer::FailOperation(ServerSession& s, NetOperation op, NetErrorCode code, const std::string& why) {
+    SendTo(s, OperationFailedMsg{op, code, why});
+}
+
+// --- connections ---
+
+void RoomServer::OnConnect(SessionId id, double now) {
+    sessions_[id] = std::make_unique<ServerSession>(id, now, options_.messagesPerSecond, options_.messageBurst);
+    spdlog::info("connection {} opened", id);
+}
+
+void RoomServer::OnDisconnect(SessionId id) {
+    auto it = sessions_.find(id);
+    if (it == sessions_.end()) return;
+    ServerSession& s = *it->second;
+    if (s.room) LeaveRoom(s);
+    lobby_.erase(id);
+    if (!s.chatUserId.empty()) chat_.Release(s.chatUserId, id);
+    if (s.greeted) userIds_.erase(s.userId);
+    spdlog::info("connection {} closed ({})", id, s.userId.empty() ? "no hello" : s.userId);
+    sessions_.erase(it);
+}
+
+void RoomServer::Tick(double now) {
+    for (auto& [id, s] : sessions_)
+        if (!s->greeted && !s->dropped && now - s->connectedAt > kHelloTimeout)
+            Refuse(*s, NetErrorCode::NotAuthorized, "no hello in time");
+}
+
+void RoomServer::OnPacket(SessionId id, std::span<const uint8_t> bytes, double now) {
+    auto it = sessions_.find(id);
+    if (it == sessions_.end() || it->second->dropped) return;
+    ServerSession& s = *it->second;
+    if (!s.limiter.Allow(now)) {
+        if (++s.floodCount > options_.messageBurst) return Refuse(s, NetErrorCode::RateLimited, "message rate exceeded");
+        if (now - s.lastRateNotice >= 1.0) {
+            s.lastRateNotice = now;
+            SendTo(s, ErrorNoticeMsg{NetErrorCode::RateLimited, "too many messages; some were dropped"});
+        }
+        return;
+    }
+    s.floodCount = 0;
+    std::string error;
+    auto message = DecodeClientMessage(bytes, &error);
+    if (!message) return Fail(s, NetErrorCode::BadMessage, "malformed message: " + error);
+    if (!s.greeted && !std::holds_alternative<HelloMsg>(*message))
+        return Refuse(s, NetErrorCode::NotAuthorized, "the first message must be hello");
+    int strikesBefore = s.strikes;
+    Dispatch(s, *message, now);
+    if (s.strikes == strikesBefore) s.strikes = 0;
+}
+
+void RoomServer::Dispatch(ServerSession& s, const ClientMessage& message, double now) {
+    std::visit([&](const auto& m) { Handle(s, m, now); }, message);
+}
+
+void RoomServer::Handle(ServerSession& s, const HelloMsg& m, double now) {
+    if (s.greeted) return Fail(s, NetErrorCode::BadMessage, "hello sent twice");
+    if (m.protocolVersion != NetLimits::kProtocolVersion)
+        return Refuse(s, NetErrorCode::VersionMismatch,
+                      "This game speaks network protocol " + std::to_string(m.protocolVersion) +
+                          " but the server speaks " + std::to_string(NetLimits::kProtocolVersion) +
+                          ". Please update the game.");
+    std::string userId = m.userId.empty() ? "user-" + std::to_string(nextUserSerial_++) : m.userId;
+    for (const std::string& why :
+         {NetValidation::CheckName(userId, "user id"), NetValidation::CheckName(m.nickname, "nickname")})
+        if (!why.empty()) return Refuse(s, NetErrorCode::BadMessage, why);
+    if (userIds_.count(userId)) return Refuse(s, NetErrorCode::UserIdInUse, "user id " + userId + " is in use");
+    userIds_.insert(userId);
+    s.greeted = true;
+    s.userId = userId;
+    s.nickname = m.nickname;
+    spdlog::info("connection {} is {} ({}, game {})", s.id, userId, m.nickname, m.appVersion);
+    SendTo(s, WelcomeMsg{now});
+}
+
+void RoomServer::Handle(ServerSession& s, const TimeRequestMsg& m, double now) {
+    SendTo(s, TimeReplyMsg{m.clientTime, now});
+}
+
+// --- lobby ---
+
+void RoomServer::NotifyLobby(const ServerRoom& room, bool removed) {
+    bool listed = room.IsVisible() && !removed;
+    if (!listed && !room.listedInLobby) return;
+    const_cast<ServerRoom&>(room).listedInLobby = listed;
+    RoomListMsg update{{room.Listing(!listed)}};
+    std::vector<uint8_t> bytes = EncodeMessage(ServerMessage{update});
+    for (SessionId id : lobby_) output_.Send(id, bytes, NetChannel::Reliable);
+}
+
+void RoomServer::Handle(ServerSession& s, const JoinLobbyMsg&, double) {
+    if (s.room) return Fail(s, NetErrorCode::AlreadyInRoom, "cannot join the lobby from a room");
+    lobby_.insert(s.id);
+    s.inLobby = true;
+    SendTo(s, JoinedLobbyMsg{});
+    RoomListMsg list;
+    for (ServerRoom* room : roomOrder_) {
+        if (list.rooms.size() == NetLimits::kMaxListedRooms) break;
+        if (!room->IsVisible()) continue;
+        room->listedInLobby = true;
+        list.rooms.push_back(room->Listing(false));
+    }
+    SendTo(s, list);
+}
+
+void RoomServer::Handle(ServerSession& s, const LeaveLobbyMsg&, double) {
+    if (!s.inLobby) return Fail(s, NetErrorCode::BadMessage, "not in the lobby");
+    lobby_.erase(s.id);
+    s.inLobby = false;
+    SendTo(s, LeftLobbyMsg{});
+}
+
+// --- rooms ---
+
+bool RoomServer::RequireRoom(ServerSession& s) {
+    if (s.room) return true;
+    Fail(s, NetErrorCode::NotInRoom, "not in a room");
+    return false;
+}
+
+bool RoomServer::RequireNoRoom(ServerSession& s, NetOperation op) {
+    if (!s.room) return true;
+    FailOperation(s, op, NetErrorCode::AlreadyInRoom, "already in a room");
+    return false;
+}
+
+void RoomServer::EnterRoom(ServerSession& s, ServerRoom& room) {
+    lobby_.erase(s.id);
+    s.inLobby = false;
+    s.properties.clear();
+    s.room = &room;
+    s.actor = room.Add(s);
+    spdlog::info("{} joined room {} as actor {}", s.userId, room.Name(), s.actor);
+    SendTo(s, room.Snapshot(s.actor));
+    SendToRoom(room, PlayerEnteredMsg{ServerRoom::InfoOf(s)}, s.actor);
+    NotifyLobby(room, false);
+}
+
+void RoomServer::LeaveRoom(ServerSession& s) {
+    ServerRoom& room = *s.room;
+    int32_t actor = s.actor;
+    bool masterChanged = room.Remove(actor);
+    s.room = nullptr;
+    s.actor = 0;
+    s.properties.clear();
+    spdlog::info("{} left room {}", s.userId, room.Name());
+    if (room.IsEmpty()) {
+        NotifyLobby(room, true);
+        spdlog::info("room {} closed", room.Name());
+        roomOrder_.erase(std::remove(roomOrder_.begin(), roomOrder_.end(), &room), roomOrder_.end());
+        rooms_.erase(room.Name());
+        return;
+    }
+    SendToRoom(room, PlayerLeftMsg{actor});
+    if (masterChanged) {
+        spdlog::info("room {}: master client is now actor {}", room.Name(), room.MasterActor());
+        SendToRoom(room, MasterSwitchedMsg{room.MasterActor()});
+    }
+    NotifyLobby(room, false);
+}
+
+void RoomServer::Handle(ServerSession& s, const CreateRoomMsg& m, double) {
+    if (!RequireNoRoom(s, NetOperation::CreateRoom)) return;
+    if (rooms_.size() >= options_.maxRooms)
+        return FailOperation(s, NetOperation::CreateRoom, NetErrorCode::TooManyRooms, "the server is full");
+    std::string name = m.roomName;
+    while (name.empty() || (m.roomName.empty() && rooms_.count(name)))
+        name = "Room-" + std::to_string(nextRoomSerial_++);
+    if (auto why = NetValidation::CheckName(name, "room name"); !why.empty())
+        return FailOperation(s, NetOperation::CreateRoom, NetErrorCode::BadMessage, why);
+    if (rooms_.count(name))
+        return FailOperation(s, NetOperation::CreateRoom, NetErrorCode::RoomExists, "a room of that name exists");
+    auto room = std::make_unique<ServerRoom>(name, m.options, m.expectedUsers);
+    ServerRoom& created = *room;
+    rooms_.emplace(name, std::move(room));
+    roomOrder_.push_back(&created);
+    spdlog::info("room {} created by {}", name, s.userId);
+    EnterRoom(s, created);
+}
+
+void RoomServer::Handle(ServerSession& s, const JoinRoomMsg& m, double) {
+    if (!RequireNoRoom(s, NetOperation::JoinRoom)) return;
+    auto it = rooms_.find(m.roomName);
+    if (it == rooms_.end())
+        return FailOperation(s, NetOperation::JoinRoom, NetErrorCode::RoomNotFound, "no room of that name");
+    ServerRoom& room = *it->second;
+    if (!room.IsOpen()) return FailOperation(s, NetOperation::JoinRoom, NetErrorCode::RoomClosed, "the room is closed");
+    if (!room.HasSeatFor(s.userId))
+        return FailOperation(s, NetOperation::JoinRoom, NetErrorCode::RoomFull, "the room is full");
+    EnterRoom(s, room);
+}
+
+void RoomServer::Handle(ServerSession& s, const JoinRandomRoomMsg& m, double) {
+    if (!RequireNoRoom(s, NetOperation::JoinRandomRoom)) return;
+    auto match = std::find_if(roomOrder_.begin(), roomOrder_.end(), [&](ServerRoom* room) {
+        return room->MatchesRandom(m.expectedProperties, m.maxPlayers, s.userId);
+    });
+    if (match == roomOrder_.end())
+        return FailOperation(s, NetOperation::JoinRandomRoom, NetErrorCode::NoMatchFound, "no match found");
+    EnterRoom(s, **match);
+}
+
+void RoomServer::Handle(ServerSession& s, const LeaveRoomMsg&, double) {
+    if (!RequireRoom(s)) return;
+    LeaveRoom(s);
+    SendTo(s, LeftRoomMsg{});
+}
+
+void RoomServer::Handle(ServerSession& s, const SetNicknameMsg& m, double) {
+    if (auto why = NetValidation::CheckName(m.nickname, "nickname"); !why.empty())
+        return Fail(s, NetErrorCode::BadMessage, why);
+    s.nickname = m.nickname;
+    if (s.room) SendToRoom(*s.room, NicknameChangedMsg{s.actor, s.nickname});
+}
+
+// --- properties ---
+
+void RoomServer::Handle(ServerSession& s, const SetPlayerPropertiesMsg& m, double) {
+    if (!RequireRoom(s)) return;
+    if (m.actorNumber != s.actor)
+        return Fail(s, NetErrorCode::NotAuthorized, "a client writes only its own player properties");
+    PropertyTable merged = s.properties;
+    for (const auto& [key, value] : m.changes) merged[key] = value;
+    if (merged.size() > NetLimits::kMaxPlayerProperties)
+        return Fail(s, NetErrorCode::OverLimit, "too many player properties");
+    s.properties = std::move(merged);
+    SendToRoom(*s.room, PlayerPropertiesChangedMsg{s.actor, m.changes});
+}
+
+void RoomServer::Handle(ServerSession& s, const SetRoomPropertiesMsg& m, double) {
+    if (!RequireRoom(s)) return;
+    if (!s.room->MergeProperties(m.changes)) return Fail(s, NetErrorCode::OverLimit, "too many room properties");
+    SendToRoom(*s.room, RoomPropertiesChangedMsg{m.changes});
+    if (s.room->TouchesLobbyKeys(m.changes)) NotifyLobby(*s.room, false);
+}
+
+void RoomServer::Handle(ServerSession& s, const SetRoomFlagsMsg& m, double) {
+    if (!RequireRoom(s)) return;
+    s.room->SetFlags(m.open, m.visible);
+    SendToRoom(*s.room, RoomFlagsChangedMsg{m.open, m.visible});
+    NotifyLobby(*s.room, false);
+}
+
+// --- objects, calls, streams, scenes ---
+
+void RoomServer::Handle(ServerSession& s, const RpcMsg& m, double now) {
+    if (!RequireRoom(s)) return;
+    if (m.target != RpcTarget::Others && m.target != RpcTarget::AllViaServer)
+        return Fail(s, NetErrorCode::BadMessage, "unknown call target");
+    int32_t except = m.target == RpcTarget::Others ? s.actor : 0;
+    SendToRoom(*s.room, RpcReceivedMsg{s.actor, now, m.viewId, m.method, m.args}, except);
+}
+
+void RoomServer::Handle(ServerSession& s, const InstantiateMsg& m, double) {
+    if (!RequireRoom(s)) return;
+    if (m.viewId / NetLimits::kViewIdsPerActor != s.actor || m.viewId % NetLimits::kViewIdsPerActor == 0)
+        return Fail(s, NetErrorCode::NotAuthorized, "view id outside the sender's range");
+    if (s.room->FindObject(m.viewId)) return Fail(s, NetErrorCode::BadMessage, "view id in use");
+    if (s.room->ObjectsOwnedBy(s.actor) >= NetLimits::kMaxObjectsPerPlayer)
+        return Fail(s, NetErrorCode::OverLimit, "too many network objects");
+    ObjectInfo object{s.actor, m.viewId, m.templateName, m.position, m.rotation, m.group};
+    s.room->AddObject(object);
+    SendToRoom(*s.room, ObjectInstantiatedMsg{object}, s.actor);
+}
+
+void RoomServer::Handle(ServerSession& s, const DestroyObjectMsg& m, double) {
+    if (!RequireRoom(s)) return;
+    const ObjectInfo* object = s.room->FindObject(m.viewId);
+    if (!object) return Fail(s, NetErrorCode::BadMessage, "no such network object");
+    if (object->ownerActor != s.actor && s.room->MasterActor() != s.actor)
+        return Fail(s, NetErrorCode::NotAuthorized, "only the owner or the master client destroys an object");
+    s.room->RemoveObject(m.viewId);
+    SendToRoom(*s.room, ObjectDestroyedMsg{m.viewId}, s.actor);
+}
+
+void RoomServer::Handle(ServerSession& s, const StateUpdateMsg& m, double now) {
+    if (!RequireRoom(s)) return;
+    const ObjectInfo* object = s.room->FindObject(m.viewId);
+    if (!object || object->ownerActor != s.actor)
+        return Fail(s, NetErrorCode::NotAuthorized, "only the owner writes an object's stream");
+    SendToRoom(*s.room, StateReceivedMsg{s.actor, now, m.viewId, m.values}, s.actor, NetChannel::Stream);
+}
+
+void RoomServer::Handle(ServerSession& s, const LoadSceneMsg& m, double) {
+    if (!RequireRoom(s)) return;
+    if (s.room->MasterActor() != s.actor)
+        return Fail(s, NetErrorCode::NotMasterClient, "only the master client loads scenes for the room");
+    if (auto why = NetValidation::CheckName(m.sceneName, "scene name"); !why.empty())
+        return Fail(s, NetErrorCode::BadMessage, why);
+    s.room->SetScene(m.sceneName);
+    SendToRoom(*s.room, SceneLoadMsg{m.sceneName}, s.actor);
+}
+
+// --- chat ---
+
+void RoomServer::Handle(ServerSession& s, const ChatConnectMsg& m, double) {
+    if (!s.chatUserId.empty()) return Fail(s, NetErrorCode::BadMessage, "chat already connected");
+    if (m.userId.empty()) return Fail(s, NetErrorCode::BadMessage, "chat needs a user id");
+    if (auto why = NetValidation::CheckName(m.userId, "user id"); !why.empty())
+        return Fail(s, NetErrorCode::BadMessage, why);
+    if (!chat_.Claim(m.userId, s.id)) return Fail(s, NetErrorCode::UserIdInUse, "chat user id in use");
+    s.chatUserId = m.userId;
+    spdlog::info("connection {} is chat user {}", s.id, m.userId);
+    SendTo(s, ChatConnectedMsg{m.userId});
+}
+
+void RoomServer::Handle(ServerSession& s, const ChatSetStatusMsg& m, double) {
+    if (s.chatUserId.empty()) return Fail(s, NetErrorCode::NotAuthorized, "chat not connected");
+    s.chatStatus = m.status;
+}
+
+void RoomServer::Handle(ServerSession& s, const ChatSendPrivateMsg& m, double) {
+    if (s.chatUserId.empty()) return Fail(s, NetErrorCode::NotAuthorized, "chat not connected");
+    auto target = chat_.Find(m.target);
+    if (!target) return Fail(s, NetErrorCode::UserOffline, "user " + m.target + " is offline");
+    // The sender is the id this connection holds, whatever the message says.
+    ChatPrivateMessageMsg delivery{s.chatUserId, s.chatUserId + ":" + m.target, m.message};
+    std::vector<uint8_t> bytes = EncodeMessage(ServerMessage{delivery});
+    output_.Send(*target, bytes, NetChannel::Reliable);
+    if (*target != s.id) output_.Send(s.id, bytes, NetChannel::Reliable);
+}
+
+}  // namespace stel
