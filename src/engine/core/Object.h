@@ -70,7 +70,7 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* obj) : token_(obj ? obj->Token() : nullptr) {}
     template <typename U, typename = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-    Ref(const Ref<U>& other) : token_(other.Token()) {}
+    Ref(const Ref<U>& other) : token_(detail::CloneScope::Remap(other.Token())) {}
     Ref(const Ref& other) : token_(detail::CloneScope::Remap(other.token_)) {}
     Ref& operator=(const Ref& other) = default;
     Ref& operator=(T* obj) { return *this = Ref(obj); }
