@@ -1,0 +1,286 @@
+// Several clients against a real stelmark-server on loopback.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "EnetClientConnection.h"
+#include "MessageCodec.h"
+#include "NetLimits.h"
+#include "ServerProcess.h"
+#include "TestClient.h"
+
+namespace stel {
+namespace {
+
+class RoomServiceIntegrationTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(server.Started()) << "stelmark-server did not start"; }
+
+    std::unique_ptr<TestClient> Connected(const std::string& name) {
+        auto c = std::make_unique<TestClient>(name, server.Port());
+        EXPECT_TRUE(c->client.ConnectUsingSettings());
+        TestClient* raw = c.get();
+        EXPECT_TRUE(PumpUntil({raw}, [raw] { return raw->client.IsConnectedAndReady(); })) << name;
+        return c;
+    }
+
+    static RoomOptions TwoPlayerRoom(int32_t gameType) {
+        RoomOptions options;
+        options.maxPlayers = 2;
+        options.customProperties = {{"gameType", gameType}};
+        options.lobbyProperties = {"gameType"};
+        return options;
+    }
+
+    // a creates a room and b joins it; both see two players.
+    void Pair(TestClient& a, TestClient& b, const std::string& room = "Room 1000") {
+        ASSERT_TRUE(a.client.CreateRoom(room, TwoPlayerRoom(1)));
+        ASSERT_TRUE(PumpUntil({&a}, [&] { return a.client.InRoom(); }));
+        ASSERT_TRUE(b.client.JoinRoom(room));
+        ASSERT_TRUE(PumpUntil({&a, &b}, [&] {
+            return b.client.InRoom() && a.client.PlayerList().size() == 2 && b.client.PlayerList().size() == 2;
+        }));
+        a.log.clear();
+        b.log.clear();
+    }
+
+    ServerProcess server;
+};
+
+TEST_F(RoomServiceIntegrationTest, RandomJoinMatchesGameTypeWithAtMostTwoPlayersElseFails) {
+    auto a = Connected("a"), b = Connected("b"), c = Connected("c"), d = Connected("d");
+    // No room yet: the random join fails and the lobby creates one.
+    ASSERT_TRUE(a->client.JoinRandomRoom({{"gameType", int32_t{1}}}, 2));
+    ASSERT_TRUE(PumpUntil({a.get()}, [&] { return a->Has("random failed 12"); }));
+    ASSERT_TRUE(a->client.CreateRoom("Room 4821", TwoPlayerRoom(1)));
+    ASSERT_TRUE(PumpUntil({a.get()}, [&] { return a->client.InRoom(); }));
+    EXPECT_TRUE(a->client.IsMasterClient());
+
+    // Another tier finds nothing.
+    ASSERT_TRUE(b->client.JoinRandomRoom({{"gameType", int32_t{2}}}, 2));
+    ASSERT_TRUE(PumpUntil({b.get()}, [&] { return b->Has("random failed 12"); }));
+
+    // The same tier joins; the room is then full for the next one.
+    ASSERT_TRUE(c->client.JoinRandomRoom({{"gameType", int32_t{1}}}, 2));
+    ASSERT_TRUE(PumpUntil({a.get(), c.get()}, [&] { return c->client.InRoom() && a->Has("entered 2"); }));
+    EXPECT_EQ(c->client.CurrentRoom()->name, "Room 4821");
+    EXPECT_FALSE(c->client.IsMasterClient());
+    ASSERT_TRUE(d->client.JoinRandomRoom({{"gameType", int32_t{1}}}, 2));
+    ASSERT_TRUE(PumpUntil({d.get()}, [&] { return d->Has("random failed 12"); }));
+}
+
+TEST_F(RoomServiceIntegrationTest, LobbyListsRoomsAndTheirRemoval) {
+    auto watcher = Connected("watcher"), host = Connected("host");
+    ASSERT_TRUE(watcher->client.JoinLobby());
+    ASSERT_TRUE(PumpUntil({watcher.get()}, [&] { return watcher->Has("rooms"); }));
+    EXPECT_TRUE(watcher->client.InLobby());
+
+    ASSERT_TRUE(host->client.CreateRoom("Room 1234", TwoPlayerRoom(3)));
+    ASSERT_TRUE(PumpUntil({watcher.get(), host.get()}, [&] { return watcher->Has("rooms Room 1234(1)"); }));
+    ASSERT_TRUE(host->client.LeaveRoom());
+    ASSERT_TRUE(PumpUntil({watcher.get(), host.get()}, [&] { return watcher->Has("rooms Room 1234(removed)"); }));
+    EXPECT_TRUE(PumpUntil({host.get()}, [&] { return host->Has("left"); }));
+}
+
+TEST_F(RoomServiceIntegrationTest, ClosingAndHidingARoomTakesItOffTheList) {
+    auto watcher = Connected("watcher"), host = Connected("host");
+    ASSERT_TRUE(host->client.CreateRoom("Room 77", TwoPlayerRoom(1)));
+    ASSERT_TRUE(PumpUntil({host.get()}, [&] { return host->client.InRoom(); }));
+    ASSERT_TRUE(watcher->client.JoinLobby());
+    ASSERT_TRUE(PumpUntil({watcher.get()}, [&] { return watcher->Has("rooms Room 77(1)"); }));
+    ASSERT_TRUE(host->client.SetRoomOpen(false));
+    ASSERT_TRUE(host->client.SetRoomVisible(false));
+    ASSERT_TRUE(PumpUntil({watcher.get(), host.get()}, [&] { return watcher->Has("rooms Room 77(removed)"); }));
+}
+
+TEST_F(RoomServiceIntegrationTest, PropertiesAndCallsArriveInOneOrderAtEveryClient) {
+    auto a = Connected("a"), b = Connected("b");
+    Pair(*a, *b);
+    const int32_t view = a->Actor() * NetLimits::kViewIdsPerActor + 1;
+    for (int32_t i = 0; i < 20; ++i) {
+        TestClient& writer = i % 2 ? *a : *b;
+        ASSERT_TRUE(writer.client.SetRoomProperties({{"TURN_ID", i}}));
+        ASSERT_TRUE(writer.client.SendRpc(view, "RPCPrivateMessage", RpcTarget::AllViaServer, {i, false}));
+        writer.client.Service();
+    }
+    ASSERT_TRUE(PumpUntil({a.get(), b.get()}, [&] { return a->log.size() == 40 && b->log.size() == 40; }));
+    EXPECT_EQ(a->log, b->log);
+    // The sender gets its own all-via-server call, stamped with its own actor number.
+    EXPECT_TRUE(a->Has("rpc RPCPrivateMessage from " + std::to_string(a->Actor()) + " 1"));
+    EXPECT_TRUE(b->Has("rpc RPCPrivateMessage from " + std::to_string(b->Actor()) + " 0"));
+}
+
+TEST_F(RoomServiceIntegrationTest, CallsToOthersSkipTheSender) {
+    auto a = Connected("a"), b = Connected("b");
+    Pair(*a, *b);
+    ASSERT_TRUE(a->client.SendRpc(1001, "RPCInitData", RpcTarget::Others, {int32_t{0}, int32_t{5}}));
+    ASSERT_TRUE(a->client.SendRpc(1001, "RPCTakeShot", RpcTarget::AllViaServer, {}));
+    ASSERT_TRUE(PumpUntil({a.get(), b.get()}, [&] { return b->log.size() == 2 && a->log.size() == 1; }));
+    EXPECT_EQ(b->log[0], "rpc RPCInitData from 1 0 5");
+    EXPECT_EQ(a->log, (std::vector<std::string>{"rpc RPCTakeShot from 1"}));
+}
+
+TEST_F(RoomServiceIntegrationTest, MasterClientHandsOverWhenTheMasterLeaves) {
+    auto a = Connected("a"), b = Connected("b");
+    Pair(*a, *b);
+    ASSERT_TRUE(a->client.IsMasterClient());
+    ASSERT_TRUE(a->client.LeaveRoom());
+    ASSERT_TRUE(PumpUntil({a.get(), b.get()}, [&] { return b->client.IsMasterClient(); }));
+    EXPECT_EQ(b->log, (std::vector<std::string>{"player left 1", "master 2"}));
+    EXPECT_EQ(b->client.PlayerList().size(), 1u);
+}
+
+TEST_F(RoomServiceIntegrationTest, AStateStreamReachesTheOtherClient) {
+    auto a = Connected("a"), b = Connected("b");
+    Pair(*a, *b);
+    auto shooter = a->client.Instantiate("Shooter_1", {1, 2, 3}, {}, 0);
+    ASSERT_TRUE(shooter);
+    ASSERT_TRUE(PumpUntil({a.get(), b.get()}, [&] { return !b->remoteObjects.empty(); }));
+    EXPECT_EQ(b->remoteObjects[0].ownerActor, a->Actor());
+    EXPECT_EQ(b->remoteObjects[0].position, (NetVector3{1, 2, 3}));
+    // Unreliable: keep writing until one arrives.
+    ASSERT_TRUE(PumpUntil({a.get(), b.get()}, [&] {
+        a->client.SendState(shooter->viewId, {NetVector3{4, 5, 6}});
+        return !b->states.empty();
+    }));
+    EXPECT_EQ(std::get<NetVector3>(b->states[0][0]), (NetVector3{4, 5, 6}));
+    EXPECT_EQ(b->stateInfos[0].senderActor, a->Actor());
+    EXPECT_EQ(b->stateInfos[0].viewId, shooter->viewId);
+}
+
+TEST_F(RoomServiceIntegrationTest, TheMastersSceneLoadReachesEveryClientAndLateJoiners) {
+    auto a = Connected("a"), b = Connected("b"), c = Connected("c");
+    for (TestClient* t : {a.get(), b.get(), c.get()}) t->client.SetAutomaticallySyncScene(true);
+    RoomOptions options = TwoPlayerRoom(1);
+    options.maxPlayers = 3;
+    ASSERT_TRUE(a->client.CreateRoom("Room 5", options));
+    ASSERT_TRUE(PumpUntil({a.get()}, [&] { return a->client.InRoom(); }));
+    ASSERT_TRUE(b->client.JoinRoom("Room 5"));
+    ASSERT_TRUE(PumpUntil({a.get(), b.get()}, [&] { return a->client.PlayerList().size() == 2; }));
+    a->client.LoadLevel("Sniper_Shooting_Final_3Envs");
+    ASSERT_TRUE(PumpUntil({a.get(), b.get()}, [&] { return !b->scenes.empty(); }));
+    EXPECT_EQ(a->scenes, (std::vector<std::string>{"Sniper_Shooting_Final_3Envs"}));
+    EXPECT_EQ(b->scenes, (std::vector<std::string>{"Sniper_Shooting_Final_3Envs"}));
+    ASSERT_TRUE(c->client.JoinRoom("Room 5"));
+    ASSERT_TRUE(PumpUntil({c.get()}, [&] { return !c->scenes.empty(); }));
+    EXPECT_EQ(c->scenes[0], "Sniper_Shooting_Final_3Envs");
+    // Only the master client loads for the room.
+    b->client.LoadLevel("UIScene");
+    EXPECT_FALSE(PumpUntil({a.get(), b.get()}, [&] { return a->scenes.size() > 1; }, std::chrono::milliseconds(200)));
+}
+
+TEST_F(RoomServiceIntegrationTest, ServerTimesAgreeWithinTenMilliseconds) {
+    auto a = Connected("a"), b = Connected("b");
+    // Let the clock exchange settle.
+    PumpUntil({a.get(), b.get()}, [] { return false; }, std::chrono::milliseconds(800));
+    double ta = a->client.Time(), tb = b->client.Time();
+    EXPECT_LT(std::fabs(ta - tb), 0.010) << ta << " vs " << tb;
+    EXPECT_GT(ta, 0.0);
+}
+
+TEST_F(RoomServiceIntegrationTest, AClientWritesOnlyItsOwnPlayerProperties) {
+    auto a = Connected("a"), b = Connected("b");
+    Pair(*a, *b);
+    ASSERT_TRUE(a->client.SetPlayerProperties(b->Actor(), {{"IsPlayerReady", true}}));
+    ASSERT_TRUE(PumpUntil({a.get(), b.get()}, [&] { return !a->client.LastServerError().empty(); }));
+    EXPECT_EQ(a->client.LastServerError(), "a client writes only its own player properties");
+    // Its own write still goes through, to both.
+    ASSERT_TRUE(a->client.SetLocalPlayerProperties({{"IsPlayerReady", true}}));
+    ASSERT_TRUE(PumpUntil({a.get(), b.get()}, [&] { return b->log.size() == 1 && a->log.size() == 1; }));
+    EXPECT_EQ(b->log[0], "player props 1 IsPlayerReady=true");
+    EXPECT_FALSE(TryGet<bool>(b->client.LocalPlayer()->customProperties, "IsPlayerReady"));
+}
+
+// A hand-made client that speaks the protocol directly, to send what the game never would.
+class RawClient {
+public:
+    explicit RawClient(uint16_t port) { connection.Connect("127.0.0.1", port); }
+    bool WaitConnected() {
+        return Wait([this] { return connection.IsConnected(); });
+    }
+    void Send(const ClientMessage& m) { SendBytes(EncodeMessage(m)); }
+    void SendBytes(const std::vector<uint8_t>& bytes) {
+        connection.Send(bytes, NetChannel::Reliable);
+        connection.Flush();
+    }
+    bool Wait(const std::function<bool()>& done) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (std::chrono::steady_clock::now() < deadline) {
+            std::vector<EnetClientConnection::Event> events;
+            connection.Service(events, 5);
+            for (auto& e : events) {
+                if (e.kind == EnetClientConnection::Event::Kind::Disconnected) disconnected = true;
+                if (e.kind != EnetClientConnection::Event::Kind::Received) continue;
+                if (auto m = DecodeServerMessage(e.data, nullptr)) received.push_back(*m);
+            }
+            if (done()) return true;
+        }
+        return false;
+    }
+    template <class M>
+    const M* Find() const {
+        for (const ServerMessage& m : received)
+            if (auto p = std::get_if<M>(&m)) return p;
+        return nullptr;
+    }
+
+    EnetClientConnection connection;
+    std::vector<ServerMessage> received;
+    bool disconnected = false;
+};
+
+TEST_F(RoomServiceIntegrationTest, AClaimedSenderIsRefusedAndNeverReachesAnyone) {
+    auto a = Connected("a");
+    ASSERT_TRUE(a->client.CreateRoom("Room 9", TwoPlayerRoom(1)));
+    ASSERT_TRUE(PumpUntil({a.get()}, [&] { return a->client.InRoom(); }));
+    RawClient mallory(server.Port());
+    ASSERT_TRUE(mallory.WaitConnected());
+    mallory.Send(HelloMsg{NetLimits::kProtocolVersion, "1.0", "mallory", "mallory"});
+    mallory.Send(JoinRoomMsg{"Room 9"});
+    ASSERT_TRUE(mallory.Wait([&] { return mallory.Find<JoinedRoomMsg>() != nullptr; }));
+    // A call dressed as the server's delivery, claiming actor 1 sent it.
+    mallory.SendBytes(EncodeMessage(ServerMessage{RpcReceivedMsg{1, 0, 1001, "RPCTakeShot", {}}}));
+    ASSERT_TRUE(mallory.Wait([&] { return mallory.Find<ErrorNoticeMsg>() != nullptr; }));
+    EXPECT_EQ(mallory.Find<ErrorNoticeMsg>()->code, NetErrorCode::BadMessage);
+    // A real call is stamped with mallory's own actor number.
+    mallory.Send(RpcMsg{1001, "RPCTakeShot", RpcTarget::Others, {}});
+    ASSERT_TRUE(PumpUntil({a.get()}, [&] { return !a->log.empty() && a->log.back().rfind("rpc", 0) == 0; }));
+    EXPECT_EQ(a->log.back(), "rpc RPCTakeShot from 2");
+    EXPECT_EQ(std::count_if(a->log.begin(), a->log.end(), [](auto& l) { return l.rfind("rpc", 0) == 0; }), 1);
+}
+
+TEST_F(RoomServiceIntegrationTest, AnotherProtocolVersionIsRefusedWithAReason) {
+    RawClient old(server.Port());
+    ASSERT_TRUE(old.WaitConnected());
+    old.Send(HelloMsg{NetLimits::kProtocolVersion + 1, "0.9", "old", "old"});
+    ASSERT_TRUE(old.Wait([&] { return old.Find<RefusedMsg>() && old.disconnected; }));
+    EXPECT_EQ(old.Find<RefusedMsg>()->code, NetErrorCode::VersionMismatch);
+    EXPECT_NE(old.Find<RefusedMsg>()->reason.find("Please update the game."), std::string::npos);
+}
+
+TEST_F(RoomServiceIntegrationTest, AFloodingOrGarbageSendingClientIsDroppedAndTheServerCarriesOn) {
+    RawClient flood(server.Port()), garbage(server.Port());
+    ASSERT_TRUE(flood.WaitConnected() && garbage.WaitConnected());
+    flood.Send(HelloMsg{NetLimits::kProtocolVersion, "1.0", "flood", "flood"});
+    for (int i = 0; i < 2000; ++i) flood.Send(TimeRequestMsg{0});
+    ASSERT_TRUE(flood.Wait([&] { return flood.disconnected; }));
+    EXPECT_EQ(flood.Find<RefusedMsg>()->code, NetErrorCode::RateLimited);
+
+    garbage.Send(HelloMsg{NetLimits::kProtocolVersion, "1.0", "garbage", "garbage"});
+    for (int i = 0; i < 20; ++i) garbage.SendBytes({0xff, 0x01, 0x02});
+    ASSERT_TRUE(garbage.Wait([&] { return garbage.disconnected; }));
+
+    auto a = Connected("a");
+    EXPECT_TRUE(a->client.IsConnectedAndReady());
+}
+
+TEST_F(RoomServiceIntegrationTest, TheServerStopsCleanlyOnSigterm) {
+    auto a = Connected("a");
+    EXPECT_EQ(server.Stop(), 0);
+    EXPECT_TRUE(PumpUntil({a.get()}, [&] { return !a->client.IsConnected(); }));
+    EXPECT_TRUE(a->Has("disconnected 3") || a->Has("disconnected 4"));
+}
+
+}  // namespace
+}  // namespace stel
