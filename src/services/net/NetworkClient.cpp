@@ -24,8 +24,20 @@ void MergeInto(PropertyTable& target, const PropertyTable& changes) {
 
 }  // namespace
 
-NetworkClient::NetworkClient() {
-    offlineClock_ = [this] { return LocalSeconds(); };
+NetworkClient::NetworkClient() = default;
+
+void NetworkClient::Reset() {
+    connection_.reset();
+    state_ = ClientState::Disconnected;
+    offline_ = inLobby_ = syncScene_ = false;
+    pendingOperation_.reset();
+    room_.reset();
+    local_ = NetPlayer{};
+    offlineHost_ = OfflineRoomHost{};
+    dispatcher_.Clear();
+    serverClock_.Reset();
+    disconnectReason_.clear();
+    serverError_.clear();
 }
 
 NetworkClient& NetworkClient::Instance() {
@@ -38,7 +50,7 @@ double NetworkClient::LocalSeconds() const {
 }
 
 double NetworkClient::Time() const {
-    if (offline_) return offlineClock_();
+    if (offline_) return offlineClock_ ? offlineClock_() : LocalSeconds();
     return serverClock_.ServerTimeAt(LocalSeconds());
 }
 

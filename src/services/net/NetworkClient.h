@@ -88,8 +88,12 @@ public:
 
     // Server time in seconds, the same on every client of the server; offline the local clock.
     double Time() const;
-    // Offline time source; the engine layer points it at the engine clock so tests drive it.
+    // Offline time source; the engine layer points it at the engine clock so tests drive it. Empty:
+    // the steady clock.
     void SetOfflineClock(std::function<double()> clock) { offlineClock_ = std::move(clock); }
+    // Drops the connection and the room without callbacks and forgets the player: a fresh client, for
+    // a test's start.
+    void Reset();
 
     // --- objects, remote calls, streams, scenes ---
     std::optional<ObjectInfo> Instantiate(const std::string& templateName, const NetVector3& position,
