@@ -1,0 +1,33 @@
+#pragma once
+// One player's panel in a two-shooter match: name, flag, avatar, sliding score and quick-chat bubbles.
+#include <memory>
+
+#include "engine/core/MonoBehaviour.h"
+
+namespace stel {
+
+class Text;
+class Image;
+class Material;
+class PlayerController;
+class SlidingNumber;
+
+class PlayerUIController : public MonoBehaviour {
+public:
+    Ref<PlayerController> infoController;
+    Ref<Text> nameText;
+    std::shared_ptr<Material> mCountryFlag;  // its main texture is the flag
+    Ref<Text> ScoreText;
+    Ref<Text> healthDecreamentText;
+    Ref<SlidingNumber> slidingNumber;
+    Ref<Image> awatarImg;
+    Ref<Image> emojiImage;  // inside its own bubble object
+    Ref<Text> msgText;      // inside its own bubble object
+
+    void InitData(PlayerController* pInfoController);
+    void RefreshData(int hitPower);
+    // msgId is 1-based; a number with no entry in the quick-chat lists is ignored.
+    void ShowPrivateMessage(int msgId, bool isTextMsg);
+};
+
+}  // namespace stel
