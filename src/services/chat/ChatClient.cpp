@@ -1,0 +1,152 @@
+#include "ChatClient.h"
+
+#include <chrono>
+
+#include "EnetClientConnection.h"
+#include "MessageCodec.h"
+#include "NetLimits.h"
+#include "NetValidation.h"
+
+namespace stel {
+namespace {
+
+constexpr uint32_t kWorkerWaitMs = 5;
+constexpr auto kGoodbyeTimeout = std::chrono::milliseconds(500);
+
+}  // namespace
+
+ChatClient::ChatClient(IChatClientListener& listener, NetworkSettings settings)
+    : listener_(listener), settings_(std::move(settings)) {}
+
+ChatClient::~ChatClient() {
+    stop_ = true;
+    if (worker_.joinable()) worker_.join();
+}
+
+bool ChatClient::Connect(const std::string& appId, const std::string& appVersion, const std::string& userId) {
+    if (State() != ChatState::Disconnected) return false;
+    if (userId.empty() || !NetValidation::CheckName(userId, "user id").empty() ||
+        !NetValidation::CheckName(appId, "app id").empty() || !NetValidation::CheckName(appVersion, "version").empty())
+        return false;
+    if (worker_.joinable()) worker_.join();
+    userId_ = userId;
+    stop_ = false;
+    {
+        std::lock_guard lock(mutex_);
+        outbox_.clear();
+    }
+    SetState(ChatState::Connecting);
+    worker_ = std::thread(&ChatClient::Work, this, appId, appVersion);
+    return true;
+}
+
+void ChatClient::Disconnect(ChatDisconnectCause) {
+    if (State() == ChatState::Disconnected) return;
+    SetState(ChatState::Disconnecting);
+    stop_ = true;
+}
+
+bool ChatClient::SetOnlineStatus(int32_t status) {
+    if (!CanChat()) return false;
+    Enqueue(ChatSetStatusMsg{status});
+    return true;
+}
+
+bool ChatClient::SendPrivateMessage(const std::string& target, const std::string& message) {
+    if (!CanChat() || target.empty() || !NetValidation::CheckName(target, "user id").empty() ||
+        message.size() > NetLimits::kMaxTextLength)
+        return false;
+    Enqueue(ChatSendPrivateMsg{target, message});
+    return true;
+}
+
+void ChatClient::Service() {
+    std::deque<Event> events;
+    {
+        std::lock_guard lock(mutex_);
+        events.swap(inbox_);
+    }
+    for (Event& event : events) event();
+}
+
+void ChatClient::SetState(ChatState state) { state_ = state; }
+
+void ChatClient::Post(Event event) {
+    std::lock_guard lock(mutex_);
+    inbox_.push_back(std::move(event));
+}
+
+void ChatClient::Enqueue(const ClientMessage& message) {
+    std::lock_guard lock(mutex_);
+    outbox_.push_back(message);
+}
+
+void ChatClient::HandleServerMessage(const ServerMessage& message) {
+    if (std::holds_alternative<ChatConnectedMsg>(message)) {
+        SetState(ChatState::ConnectedToChat);
+        Post([this] {
+            listener_.OnChatStateChange(ChatState::ConnectedToChat);
+            listener_.OnConnected();
+        });
+    } else if (const auto* m = std::get_if<ChatPrivateMessageMsg>(&message)) {
+        Post([this, msg = *m] { listener_.OnPrivateMessage(msg.sender, msg.message, msg.channel); });
+    } else if (const auto* m = std::get_if<ErrorNoticeMsg>(&message)) {
+        Post([this, text = m->message] { listener_.DebugReturn(2, "chat: " + text); });
+        if (m->code == NetErrorCode::UserIdInUse) stop_ = true;
+    } else if (const auto* m = std::get_if<RefusedMsg>(&message)) {
+        Post([this, text = m->reason] { listener_.DebugReturn(1, "chat refused: " + text); });
+    }
+}
+
+void ChatClient::Work(std::string appId, std::string appVersion) {
+    EnetClientConnection connection;
+    if (!connection.Connect(settings_.serverHost, settings_.serverPort)) {
+        SetState(ChatState::Disconnected);
+        Post([this] {
+            listener_.DebugReturn(1, "chat: cannot reach " + settings_.serverHost);
+            listener_.OnDisconnected();
+        });
+        return;
+    }
+    bool open = true;
+    std::chrono::steady_clock::time_point goodbyeDeadline{};
+    while (open) {
+        if (stop_ && goodbyeDeadline == std::chrono::steady_clock::time_point{}) {
+            connection.Disconnect();
+            goodbyeDeadline = std::chrono::steady_clock::now() + kGoodbyeTimeout;
+        }
+        if (goodbyeDeadline != std::chrono::steady_clock::time_point{} &&
+            std::chrono::steady_clock::now() > goodbyeDeadline)
+            break;
+        std::deque<ClientMessage> outgoing;
+        {
+            std::lock_guard lock(mutex_);
+            outgoing.swap(outbox_);
+        }
+        for (const ClientMessage& m : outgoing) connection.Send(EncodeMessage(m), NetChannel::Reliable);
+        std::vector<EnetClientConnection::Event> events;
+        connection.Service(events, kWorkerWaitMs);
+        for (auto& event : events) {
+            switch (event.kind) {
+                case EnetClientConnection::Event::Kind::Connected:
+                    // The chat connection keeps no game identity: the server names it, and the chat
+                    // user id is claimed separately.
+                    connection.Send(EncodeMessage(HelloMsg{NetLimits::kProtocolVersion, appVersion, "", ""}),
+                                    NetChannel::Reliable);
+                    connection.Send(EncodeMessage(ChatConnectMsg{appId, appVersion, userId_}), NetChannel::Reliable);
+                    break;
+                case EnetClientConnection::Event::Kind::Received:
+                    if (auto m = DecodeServerMessage(event.data, nullptr)) HandleServerMessage(*m);
+                    break;
+                case EnetClientConnection::Event::Kind::Disconnected: open = false; break;
+            }
+        }
+    }
+    SetState(ChatState::Disconnected);
+    Post([this] {
+        listener_.OnChatStateChange(ChatState::Disconnected);
+        listener_.OnDisconnected();
+    });
+}
+
+}  // namespace stel

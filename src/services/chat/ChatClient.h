@@ -1,0 +1,60 @@
+#pragma once
+// The chat service client. A background worker owns the connection and does all sending and
+// receiving; the game calls Service() every frame to have the listener called on its own thread.
+#include <atomic>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ChatState.h"
+#include "IChatClientListener.h"
+#include "NetMessages.h"
+#include "NetworkSettings.h"
+
+namespace stel {
+
+class ChatClient {
+public:
+    explicit ChatClient(IChatClientListener& listener, NetworkSettings settings = NetworkSettings::FromEnvironment());
+    ~ChatClient();
+    ChatClient(const ChatClient&) = delete;
+    ChatClient& operator=(const ChatClient&) = delete;
+
+    // Starts connecting as userId; false when already connected or the id is unusable.
+    bool Connect(const std::string& appId, const std::string& appVersion, const std::string& userId);
+    void Disconnect(ChatDisconnectCause cause = ChatDisconnectCause::ClientLogic);
+    // Delivers what the worker received to the listener.
+    void Service();
+
+    ChatState State() const { return state_.load(); }
+    bool CanChat() const { return State() == ChatState::ConnectedToChat; }
+    const std::string& UserId() const { return userId_; }
+    bool SetOnlineStatus(int32_t status);
+    // Not encrypted: the transport carries it as it is.
+    bool SendPrivateMessage(const std::string& target, const std::string& message);
+
+private:
+    using Event = std::function<void()>;
+
+    void Work(std::string appId, std::string appVersion);
+    void Post(Event event);
+    void Enqueue(const ClientMessage& message);
+    void HandleServerMessage(const ServerMessage& message);
+    void SetState(ChatState state);
+
+    IChatClientListener& listener_;
+    NetworkSettings settings_;
+    std::string userId_;
+    std::atomic<ChatState> state_{ChatState::Disconnected};
+    std::atomic<bool> stop_{false};
+    std::thread worker_;
+
+    std::mutex mutex_;
+    std::deque<ClientMessage> outbox_;  // main thread to worker
+    std::deque<Event> inbox_;           // worker to main thread
+};
+
+}  // namespace stel
