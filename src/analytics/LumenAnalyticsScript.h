@@ -25,10 +25,11 @@ public:
     // An app-analytics event with one integer parameter named index.
     void AddQuantaEvent(const std::string& EventName, const std::string& index, int levelNum);
 
-    // The level event name for the mode being played: base + "_mt", "_bt", "_rt" or nothing.
-    static std::string LevelEventName(const std::string& base);
-    // Sends a level event to both services with the current level number.
-    void AddLevelEvent(const std::string& base);
+    // A level event ("level_start", "level_complete") to both services: its name takes the suffix of
+    // the mode being played, and "level_index" goes as text to one and as a number to the other.
+    void AddLevelEvent(const std::string& base, int gameMode, bool isRushMode, int levelNumber);
+    // "_mt" for the bot-match mode (2), else "_bt" for bottles (3), else "_rt" in rush, else nothing.
+    static std::string LevelEventName(const std::string& base, int gameMode, bool isRushMode);
 };
 
 }  // namespace stel

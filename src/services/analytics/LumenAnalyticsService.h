@@ -1,6 +1,6 @@
 #pragma once
-// Stand-in for the engine's analytics service: every event is appended as one JSON line to a file in
-// the data directory.
+// Stand-in for the engine's analytics service: every event is appended as one JSON line,
+// {"event": name, "params": {...}}, to a file in the data directory.
 #include <map>
 #include <string>
 
@@ -12,7 +12,6 @@ class LumenAnalyticsService {
 public:
     static constexpr const char* kFileName = "lumen_events.jsonl";
 
-    // {"event": name, "params": {...}}
     static void CustomEvent(const std::string& eventName, const std::map<std::string, nlohmann::json>& params);
     static std::string FilePath();
 };

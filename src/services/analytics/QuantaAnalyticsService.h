@@ -1,6 +1,8 @@
 #pragma once
-// Stand-in for the app-analytics service: events are appended as JSON lines to a file in the data
-// directory; the dependency check answers on the next frame, as the real service answers later.
+// Stand-in for the app-analytics service: events are appended as JSON lines,
+// {"event": name, "params": {...}}, to a file in the data directory; the dependency check answers on
+// the main thread's next frame, as the real service answers later. While collection is switched off,
+// events are dropped.
 #include <functional>
 #include <string>
 
@@ -19,8 +21,7 @@ public:
     static void LogEvent(const std::string& eventName, const std::string& parameterName,
                          const std::string& value);
 
-    // Answers through the main-thread queue with the status set by SetDependencyStatus (Available by
-    // default).
+    // Answers through the main-thread queue with the status set by SetDependencyStatus.
     static void CheckAndFixDependenciesAsync(std::function<void(QuantaDependencyStatus)> done);
     static void SetDependencyStatus(QuantaDependencyStatus status);
     static void SetAnalyticsCollectionEnabled(bool enabled);
@@ -29,7 +30,7 @@ public:
     static std::string FilePath();
 
 private:
-    static void Append(const nlohmann::json& line);
+    static void Write(const std::string& eventName, nlohmann::json params);
 };
 
 }  // namespace stel
