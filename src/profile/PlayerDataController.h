@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Object.h"
+#include "engine/platform/Texture2D.h"
+#include "profile/PlayerData.h"
+#include "profile/PlayerDataSerializeable.h"
+
+namespace stel {
+
+// The profile store: holds the live profile record, loads it once when created, writes it whole at
+// every Save, and keeps the profile picture beside it. Survives scene loads.
+class PlayerDataController : public MonoBehaviour {
+public:
+    static inline Ref<PlayerDataController> Instance;
+
+    PlayerDataSerializeable playerData;
+    Ref<GameObject> defaultPlayerDataObject;  // carries the PlayerData catalogue
+    std::vector<std::shared_ptr<const Texture2D>> playerAwaterList;
+    std::string fileName = "/GameStateqtr.Gd";
+    std::string profilePicFile = "profile_pic.png";
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    void Save();
+    void Load();
+    void LoadSaveDeafultData();
+    void HandleIncreamentData();
+
+    void SaveTextureToFile(const Texture2D& texture);
+    std::unique_ptr<Texture2D> LoadTextureFromFile() const;
+    bool isProfilePicExist() const;
+    void DeleteProfilePic() const;
+
+    std::string SavePath() const;
+    // The picture's name goes straight after the directory's own name, with no separator between.
+    std::string ProfilePicPath() const;
+
+private:
+    const PlayerData& Catalogue() const;
+    // Moves an unreadable save aside under a name no earlier copy holds, so that the fresh profile
+    // saved next does not destroy what may still be recovered.
+    void KeepUnreadableFile(const std::string& why);
+};
+
+}  // namespace stel
