@@ -1,0 +1,206 @@
+// The server's rules on sessions it drives directly, without a network: identity, seats, bounds,
+// ownership and the guards against misbehaving clients.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "MessageCodec.h"
+#include "NetLimits.h"
+#include "RoomServer.h"
+
+namespace stel {
+namespace {
+
+class RecordingOutput : public IServerOutput {
+public:
+    std::map<SessionId, std::vector<ServerMessage>> received;
+    std::set<SessionId> dropped;
+    void Send(SessionId session, std::span<const uint8_t> bytes, NetChannel) override {
+        auto m = DecodeServerMessage(bytes, nullptr);
+        ASSERT_TRUE(m) << "the server sent an undecodable message";
+        received[session].push_back(*m);
+    }
+    void Drop(SessionId session) override { dropped.insert(session); }
+};
+
+class RoomServerTest : public ::testing::Test {
+protected:
+    RoomServerTest() : server(Options(), output) {}
+    static ServerOptions Options() {
+        ServerOptions o;
+        o.maxRooms = 3;
+        o.messagesPerSecond = 10;
+        o.messageBurst = 20;
+        return o;
+    }
+
+    void Connect(SessionId id, const std::string& userId) {
+        server.OnConnect(id, now);
+        Send(id, HelloMsg{NetLimits::kProtocolVersion, "1.0", userId, userId});
+    }
+    void Send(SessionId id, const ClientMessage& m) { server.OnPacket(id, EncodeMessage(m), now); }
+    template <class M>
+    const M* Last(SessionId id) const {
+        auto it = output.received.find(id);
+        if (it == output.received.end()) return nullptr;
+        for (auto m = it->second.rbegin(); m != it->second.rend(); ++m)
+            if (auto p = std::get_if<M>(&*m)) return p;
+        return nullptr;
+    }
+    NetErrorCode LastError(SessionId id) const {
+        auto* e = Last<ErrorNoticeMsg>(id);
+        return e ? e->code : NetErrorCode{};
+    }
+    void CreateRoom(SessionId id, const std::string& name, uint8_t maxPlayers = 2,
+                    std::vector<std::string> expected = {}) {
+        RoomOptions options;
+        options.maxPlayers = maxPlayers;
+        Send(id, CreateRoomMsg{name, options, std::move(expected)});
+    }
+
+    RecordingOutput output;
+    RoomServer server;
+    double now = 0;
+};
+
+TEST_F(RoomServerTest, AReservedSeatIsKeptForItsUser) {
+    Connect(1, "host");
+    Connect(2, "stranger");
+    Connect(3, "friend");
+    CreateRoom(1, "Room 1", 2, {"friend"});
+    Send(2, JoinRoomMsg{"Room 1"});
+    ASSERT_TRUE(Last<OperationFailedMsg>(2));
+    EXPECT_EQ(Last<OperationFailedMsg>(2)->code, NetErrorCode::RoomFull);
+    Send(2, JoinRandomRoomMsg{{}, 0});
+    EXPECT_EQ(Last<OperationFailedMsg>(2)->code, NetErrorCode::NoMatchFound);
+    Send(3, JoinRoomMsg{"Room 1"});
+    ASSERT_TRUE(Last<JoinedRoomMsg>(3));
+    EXPECT_EQ(Last<JoinedRoomMsg>(3)->players.size(), 2u);
+}
+
+TEST_F(RoomServerTest, TheOldestRemainingMemberBecomesMaster) {
+    for (SessionId id : {1u, 2u, 3u}) Connect(id, "p" + std::to_string(id));
+    CreateRoom(1, "Room 1", 3);
+    Send(2, JoinRoomMsg{"Room 1"});
+    Send(3, JoinRoomMsg{"Room 1"});
+    Send(1, LeaveRoomMsg{});
+    ASSERT_TRUE(Last<MasterSwitchedMsg>(3));
+    EXPECT_EQ(Last<MasterSwitchedMsg>(3)->masterActor, 2);
+    server.OnDisconnect(2);
+    EXPECT_EQ(Last<MasterSwitchedMsg>(3)->masterActor, 3);
+    EXPECT_EQ(server.RoomCount(), 1u);
+    server.OnDisconnect(3);
+    EXPECT_EQ(server.RoomCount(), 0u);
+}
+
+TEST_F(RoomServerTest, ObjectsAndTheirStreamsBelongToTheirOwner) {
+    Connect(1, "a");
+    Connect(2, "b");
+    CreateRoom(1, "Room 1");
+    Send(2, JoinRoomMsg{"Room 1"});
+    Send(2, InstantiateMsg{1001, "Shooter", {}, {}, 0});  // actor 1's range
+    EXPECT_EQ(LastError(2), NetErrorCode::NotAuthorized);
+    Send(1, InstantiateMsg{1001, "Shooter", {}, {}, 0});
+    ASSERT_TRUE(Last<ObjectInstantiatedMsg>(2));
+    Send(2, StateUpdateMsg{1001, {NetVector3{}}});
+    EXPECT_EQ(LastError(2), NetErrorCode::NotAuthorized);
+    EXPECT_FALSE(Last<StateReceivedMsg>(1));
+    Send(2, DestroyObjectMsg{1001});
+    EXPECT_EQ(LastError(2), NetErrorCode::NotAuthorized);
+    // The master client may remove any object, as it does with a leaver's shooter.
+    Send(2, InstantiateMsg{2001, "Shooter", {}, {}, 0});
+    Send(1, DestroyObjectMsg{2001});
+    ASSERT_TRUE(Last<ObjectDestroyedMsg>(2));
+    EXPECT_EQ(Last<ObjectDestroyedMsg>(2)->viewId, 2001);
+}
+
+TEST_F(RoomServerTest, RequestsOverABoundAreRefusedWithoutEffect) {
+    Connect(1, "a");
+    CreateRoom(1, "Room 1");
+    struct Case {
+        const char* name;
+        ClientMessage message;
+        NetErrorCode code;
+    };
+    PropertyTable full;
+    for (int i = 0; i < 32; ++i) full["k" + std::to_string(i)] = int32_t{i};
+    Send(1, SetPlayerPropertiesMsg{1, full});
+    Send(1, SetRoomPropertiesMsg{full});
+    const std::vector<Case> cases{
+        {"33rd player property", SetPlayerPropertiesMsg{1, {{"extra", true}}}, NetErrorCode::OverLimit},
+        {"33rd room property", SetRoomPropertiesMsg{{{"extra", true}}}, NetErrorCode::OverLimit},
+        {"another player's property", SetPlayerPropertiesMsg{2, {{"k0", true}}}, NetErrorCode::NotAuthorized},
+        {"unknown call target", RpcMsg{1001, "m", static_cast<RpcTarget>(7), {}}, NetErrorCode::BadMessage},
+        {"control characters in a nickname", SetNicknameMsg{"a\nb"}, NetErrorCode::BadMessage},
+    };
+    for (const Case& c : cases) {
+        size_t before = output.received[1].size();
+        Send(1, c.message);
+        EXPECT_EQ(LastError(1), c.code) << c.name;
+        EXPECT_EQ(output.received[1].size(), before + 1) << c.name << ": only the error went out";
+    }
+}
+
+TEST_F(RoomServerTest, OnlyTheMasterLoadsScenesForTheRoom) {
+    Connect(1, "a");
+    Connect(2, "b");
+    CreateRoom(1, "Room 1");
+    Send(2, JoinRoomMsg{"Room 1"});
+    Send(2, LoadSceneMsg{"UIScene"});
+    EXPECT_EQ(LastError(2), NetErrorCode::NotMasterClient);
+    EXPECT_FALSE(Last<SceneLoadMsg>(1));
+    Send(1, LoadSceneMsg{"Sniper_Shooting_Final_3Envs"});
+    ASSERT_TRUE(Last<SceneLoadMsg>(2));
+}
+
+TEST_F(RoomServerTest, TheRoomCountIsBounded) {
+    for (SessionId id = 1; id <= 4; ++id) {
+        Connect(id, "p" + std::to_string(id));
+        CreateRoom(id, "");
+    }
+    EXPECT_EQ(server.RoomCount(), 3u);
+    ASSERT_TRUE(Last<OperationFailedMsg>(4));
+    EXPECT_EQ(Last<OperationFailedMsg>(4)->code, NetErrorCode::TooManyRooms);
+}
+
+TEST_F(RoomServerTest, IdentityIsTheServersOwn) {
+    Connect(1, "alice");
+    server.OnConnect(2, now);
+    Send(2, HelloMsg{NetLimits::kProtocolVersion, "1.0", "alice", "fake"});
+    ASSERT_TRUE(Last<RefusedMsg>(2));
+    EXPECT_EQ(Last<RefusedMsg>(2)->code, NetErrorCode::UserIdInUse);
+    EXPECT_TRUE(output.dropped.count(2));
+
+    server.OnConnect(3, now);
+    Send(3, JoinLobbyMsg{});  // before hello
+    EXPECT_TRUE(output.dropped.count(3));
+
+    server.OnConnect(4, now);
+    now = 6;
+    server.Tick(now);  // said nothing in time
+    EXPECT_TRUE(output.dropped.count(4));
+    EXPECT_FALSE(output.dropped.count(1));
+}
+
+TEST_F(RoomServerTest, MisbehavingClientsAreDropped) {
+    Connect(1, "garbage");
+    for (int i = 0; i < 8; ++i) server.OnPacket(1, std::vector<uint8_t>{0xee}, now);
+    EXPECT_FALSE(output.dropped.count(1)) << "a few bad packets only earn errors";
+    server.OnPacket(1, std::vector<uint8_t>{0xee}, now);
+    EXPECT_TRUE(output.dropped.count(1));
+
+    Connect(2, "flood");
+    for (int i = 0; i < 30; ++i) Send(2, TimeRequestMsg{0});  // a burst of 20, then 11 over
+    EXPECT_FALSE(output.dropped.count(2)) << "over the rate, messages are dropped first";
+    EXPECT_EQ(LastError(2), NetErrorCode::RateLimited);
+    for (int i = 0; i < 10; ++i) Send(2, TimeRequestMsg{0});
+    EXPECT_TRUE(output.dropped.count(2));
+
+    Connect(3, "polite");
+    for (int i = 0; i < 100; ++i, now += 0.2) Send(3, TimeRequestMsg{0});
+    EXPECT_FALSE(output.dropped.count(3));
+}
+
+}  // namespace
+}  // namespace stel
