@@ -32,7 +32,7 @@ public:
     Ref<GameObject> IsRushTime;
     Ref<Text> roundStartingText;
     Ref<Text> roundinfoText;
-    std::shared_ptr<AudioClip> goAudioClip;
+    std::shared_ptr<const AudioClip> goAudioClip;
     Ref<AudioSource> audioSource;  // plays goAudioClip
     // The turn timer stops counting while this is set.
     bool gamepaused = false;

@@ -25,8 +25,8 @@ public:
     int currentRound = 1;
     float currentScore = 0.0f;
     Ref<Level> currentLevelData;
-    std::vector<std::shared_ptr<AudioClip>> CountingSoundArray;
-    std::shared_ptr<AudioClip> missshotAudio;
+    std::vector<std::shared_ptr<const AudioClip>> CountingSoundArray;
+    std::shared_ptr<const AudioClip> missshotAudio;
     Ref<AudioSource> audioSource;
     Ref<Text> ScoreAnimationText;
     Ref<GameObject> ScoreAnimation;

@@ -20,9 +20,9 @@ public:
     int currentRound = 1;
     int totalTurns = 0;
     Ref<Level> currentLevelData;
-    std::vector<std::shared_ptr<AudioClip>> CountingSoundArray;
+    std::vector<std::shared_ptr<const AudioClip>> CountingSoundArray;
     Ref<AudioSource> audioSource;
-    std::shared_ptr<AudioClip> missshotAudio;
+    std::shared_ptr<const AudioClip> missshotAudio;
     Ref<Text> ScoreAnimationText;
     Ref<GameObject> ScoreAnimation;
     Ref<GameObject> missShot;
