@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
-    options.messageBurst = std::max(options.messageBurst, 2 * options.messagesPerSecond);
+    options.messageBurst = 2 * options.messagesPerSecond;
 
     spdlog::set_pattern("[%Y-%m-%d %H:%M:%S.%e] [%l] %v");
     spdlog::flush_on(spdlog::level::info);

@@ -10,7 +10,6 @@ enum class DisconnectCause : int32_t {
     ServerTimeout = 3,       // the connection was lost
     DisconnectByServerLogic = 4,
     VersionMismatch = 5,
-    MaxCcuReached = 6,
 };
 
 }  // namespace stel

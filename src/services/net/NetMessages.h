@@ -18,7 +18,6 @@ enum class NetOperation : uint8_t { CreateRoom = 1, JoinRoom = 2, JoinRandomRoom
 // Codes of OperationFailed, ErrorNotice and Refused.
 enum class NetErrorCode : uint8_t {
     VersionMismatch = 1,
-    ServerFull = 2,
     UserIdInUse = 3,
     NotAuthorized = 4,
     BadMessage = 5,

@@ -368,7 +368,6 @@ void NetworkClient::Handle(const WelcomeMsg& m) {
 void NetworkClient::Handle(const RefusedMsg& m) {
     disconnectReason_ = m.reason;
     refusalCause_ = m.code == NetErrorCode::VersionMismatch ? DisconnectCause::VersionMismatch
-                    : m.code == NetErrorCode::ServerFull    ? DisconnectCause::MaxCcuReached
                                                             : DisconnectCause::DisconnectByServerLogic;
     spdlog::warn("net: refused by the server: {}", m.reason);
     if (connection_) connection_->Disconnect();
