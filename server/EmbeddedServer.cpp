@@ -6,7 +6,9 @@ namespace stel {
 
 EmbeddedServer::EmbeddedServer() = default;
 
-EmbeddedServer::~EmbeddedServer() { Stop(); }
+EmbeddedServer::~EmbeddedServer() {
+    Stop();
+}
 
 bool EmbeddedServer::Start(const ServerOptions& options) {
     if (IsRunning()) return false;

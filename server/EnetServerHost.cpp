@@ -54,7 +54,9 @@ bool EnetServerHost::Start() {
     return true;
 }
 
-uint16_t EnetServerHost::Port() const { return host_ ? host_->address.port : 0; }
+uint16_t EnetServerHost::Port() const {
+    return host_ ? host_->address.port : 0;
+}
 
 void EnetServerHost::Run(const std::atomic<bool>& stop) {
     double nextTick = 0;
@@ -91,11 +93,12 @@ void EnetServerHost::ServiceOnce(uint32_t timeoutMs) {
                 break;
             }
             case ENET_EVENT_TYPE_RECEIVE:
-                server_.OnPacket(SessionOf(event.peer), std::span(event.packet->data, event.packet->dataLength),
-                                 Now());
+                server_.OnPacket(SessionOf(event.peer),
+                                 std::span(event.packet->data, event.packet->dataLength), Now());
                 enet_packet_destroy(event.packet);
                 break;
-            case ENET_EVENT_TYPE_NONE: break;
+            case ENET_EVENT_TYPE_NONE:
+                break;
         }
         got = enet_host_check_events(host_, &event);
     }
@@ -118,10 +121,12 @@ void EnetServerHost::Drop(SessionId session) {
 
 void EnetServerHost::Shutdown() {
     spdlog::info("stopping: closing {} connections", peers_.size());
-    for (auto& [id, peer] : peers_) enet_peer_disconnect(peer, 0);
+    for (auto& [id, peer] : peers_)
+        enet_peer_disconnect(peer, 0);
     // Give the goodbyes a moment to go out and be acknowledged.
     auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
-    while (!peers_.empty() && std::chrono::steady_clock::now() < deadline) ServiceOnce(10);
+    while (!peers_.empty() && std::chrono::steady_clock::now() < deadline)
+        ServiceOnce(10);
     for (auto& [id, peer] : peers_) {
         server_.OnDisconnect(id);
         enet_peer_reset(peer);

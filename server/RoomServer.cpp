@@ -16,7 +16,8 @@ void RoomServer::SendTo(const ServerSession& s, const M& message, NetChannel cha
 }
 
 template <class M>
-void RoomServer::SendToRoom(const ServerRoom& room, const M& message, int32_t exceptActor, NetChannel channel) {
+void RoomServer::SendToRoom(const ServerRoom& room, const M& message, int32_t exceptActor,
+                            NetChannel channel) {
     std::vector<uint8_t> bytes = EncodeMessage(ServerMessage{message});
     for (const auto& [actor, member] : room.Members())
         if (actor != exceptActor) output_.Send(member->id, bytes, channel);
@@ -41,7 +42,8 @@ void RoomServer::FailOperation(ServerSession& s, NetOperation op, NetErrorCode c
 // --- connections ---
 
 void RoomServer::OnConnect(SessionId id, double now) {
-    sessions_[id] = std::make_unique<ServerSession>(id, now, options_.messagesPerSecond, options_.messageBurst);
+    sessions_[id] =
+        std::make_unique<ServerSession>(id, now, options_.messagesPerSecond, options_.messageBurst);
     spdlog::info("connection {} opened", id);
 }
 
@@ -68,7 +70,8 @@ void RoomServer::OnPacket(SessionId id, std::span<const uint8_t> bytes, double n
     if (it == sessions_.end() || it->second->dropped) return;
     ServerSession& s = *it->second;
     if (!s.limiter.Allow(now)) {
-        if (++s.floodCount > options_.messageBurst) return Refuse(s, NetErrorCode::RateLimited, "message rate exceeded");
+        if (++s.floodCount > options_.messageBurst)
+            return Refuse(s, NetErrorCode::RateLimited, "message rate exceeded");
         if (now - s.lastRateNotice >= 1.0) {
             s.lastRateNotice = now;
             SendTo(s, ErrorNoticeMsg{NetErrorCode::RateLimited, "too many messages; some were dropped"});
@@ -101,7 +104,8 @@ void RoomServer::Handle(ServerSession& s, const HelloMsg& m, double now) {
     for (const std::string& why :
          {NetValidation::CheckName(userId, "user id"), NetValidation::CheckName(m.nickname, "nickname")})
         if (!why.empty()) return Refuse(s, NetErrorCode::BadMessage, why);
-    if (userIds_.count(userId)) return Refuse(s, NetErrorCode::UserIdInUse, "user id " + userId + " is in use");
+    if (userIds_.count(userId))
+        return Refuse(s, NetErrorCode::UserIdInUse, "user id " + userId + " is in use");
     userIds_.insert(userId);
     s.greeted = true;
     s.userId = userId;
@@ -122,7 +126,8 @@ void RoomServer::NotifyLobby(const ServerRoom& room, bool removed) {
     const_cast<ServerRoom&>(room).listedInLobby = listed;
     RoomListMsg update{{room.Listing(!listed)}};
     std::vector<uint8_t> bytes = EncodeMessage(ServerMessage{update});
-    for (SessionId id : lobby_) output_.Send(id, bytes, NetChannel::Reliable);
+    for (SessionId id : lobby_)
+        output_.Send(id, bytes, NetChannel::Reliable);
 }
 
 void RoomServer::Handle(ServerSession& s, const JoinLobbyMsg&, double) {
@@ -206,7 +211,8 @@ void RoomServer::Handle(ServerSession& s, const CreateRoomMsg& m, double) {
     if (auto why = NetValidation::CheckName(name, "room name"); !why.empty())
         return FailOperation(s, NetOperation::CreateRoom, NetErrorCode::BadMessage, why);
     if (rooms_.count(name))
-        return FailOperation(s, NetOperation::CreateRoom, NetErrorCode::RoomExists, "a room of that name exists");
+        return FailOperation(s, NetOperation::CreateRoom, NetErrorCode::RoomExists,
+                             "a room of that name exists");
     auto room = std::make_unique<ServerRoom>(name, m.options, m.expectedUsers);
     ServerRoom& created = *room;
     rooms_.emplace(name, std::move(room));
@@ -221,7 +227,8 @@ void RoomServer::Handle(ServerSession& s, const JoinRoomMsg& m, double) {
     if (it == rooms_.end())
         return FailOperation(s, NetOperation::JoinRoom, NetErrorCode::RoomNotFound, "no room of that name");
     ServerRoom& room = *it->second;
-    if (!room.IsOpen()) return FailOperation(s, NetOperation::JoinRoom, NetErrorCode::RoomClosed, "the room is closed");
+    if (!room.IsOpen())
+        return FailOperation(s, NetOperation::JoinRoom, NetErrorCode::RoomClosed, "the room is closed");
     if (!room.HasSeatFor(s.userId))
         return FailOperation(s, NetOperation::JoinRoom, NetErrorCode::RoomFull, "the room is full");
     EnterRoom(s, room);
@@ -257,7 +264,8 @@ void RoomServer::Handle(ServerSession& s, const SetPlayerPropertiesMsg& m, doubl
     if (m.actorNumber != s.actor)
         return Fail(s, NetErrorCode::NotAuthorized, "a client writes only its own player properties");
     PropertyTable merged = s.properties;
-    for (const auto& [key, value] : m.changes) merged[key] = value;
+    for (const auto& [key, value] : m.changes)
+        merged[key] = value;
     if (merged.size() > NetLimits::kMaxPlayerProperties)
         return Fail(s, NetErrorCode::OverLimit, "too many player properties");
     s.properties = std::move(merged);
@@ -266,7 +274,8 @@ void RoomServer::Handle(ServerSession& s, const SetPlayerPropertiesMsg& m, doubl
 
 void RoomServer::Handle(ServerSession& s, const SetRoomPropertiesMsg& m, double) {
     if (!RequireRoom(s)) return;
-    if (!s.room->MergeProperties(m.changes)) return Fail(s, NetErrorCode::OverLimit, "too many room properties");
+    if (!s.room->MergeProperties(m.changes))
+        return Fail(s, NetErrorCode::OverLimit, "too many room properties");
     SendToRoom(*s.room, RoomPropertiesChangedMsg{m.changes});
     if (s.room->TouchesLobbyKeys(m.changes)) NotifyLobby(*s.room, false);
 }

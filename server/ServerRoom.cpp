@@ -27,7 +27,8 @@ bool ServerRoom::HasSeatFor(const std::string& userId) const {
     return taken < maxPlayers_;
 }
 
-bool ServerRoom::MatchesRandom(const PropertyTable& expected, uint8_t maxPlayers, const std::string& userId) const {
+bool ServerRoom::MatchesRandom(const PropertyTable& expected, uint8_t maxPlayers,
+                               const std::string& userId) const {
     if (!open_ || !visible_ || !HasSeatFor(userId)) return false;
     if (maxPlayers != 0 && maxPlayers != maxPlayers_) return false;
     return std::all_of(expected.begin(), expected.end(), [this](const auto& entry) {
@@ -53,14 +54,16 @@ bool ServerRoom::Remove(int32_t actor) {
 
 bool ServerRoom::MergeProperties(const PropertyTable& changes) {
     PropertyTable merged = properties_;
-    for (const auto& [key, value] : changes) merged[key] = value;
+    for (const auto& [key, value] : changes)
+        merged[key] = value;
     if (merged.size() > NetLimits::kMaxRoomProperties) return false;
     properties_ = std::move(merged);
     return true;
 }
 
 bool ServerRoom::TouchesLobbyKeys(const PropertyTable& changes) const {
-    return std::any_of(lobbyKeys_.begin(), lobbyKeys_.end(), [&](const std::string& k) { return changes.count(k); });
+    return std::any_of(lobbyKeys_.begin(), lobbyKeys_.end(),
+                       [&](const std::string& k) { return changes.count(k); });
 }
 
 const ObjectInfo* ServerRoom::FindObject(int32_t viewId) const {
@@ -69,7 +72,8 @@ const ObjectInfo* ServerRoom::FindObject(int32_t viewId) const {
 }
 
 size_t ServerRoom::ObjectsOwnedBy(int32_t actor) const {
-    return std::count_if(objects_.begin(), objects_.end(), [actor](const auto& o) { return o.second.ownerActor == actor; });
+    return std::count_if(objects_.begin(), objects_.end(),
+                         [actor](const auto& o) { return o.second.ownerActor == actor; });
 }
 
 PlayerInfo ServerRoom::InfoOf(const ServerSession& session) {
@@ -87,8 +91,10 @@ JoinedRoomMsg ServerRoom::Snapshot(int32_t localActor) const {
     m.localActor = localActor;
     m.masterActor = masterActor_;
     m.sceneName = scene_;
-    for (const auto& [actor, member] : members_) m.players.push_back(InfoOf(*member));
-    for (const auto& [viewId, object] : objects_) m.objects.push_back(object);
+    for (const auto& [actor, member] : members_)
+        m.players.push_back(InfoOf(*member));
+    for (const auto& [viewId, object] : objects_)
+        m.objects.push_back(object);
     return m;
 }
 

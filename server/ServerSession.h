@@ -30,8 +30,8 @@ struct ServerSession {
     bool inLobby = false;
     std::string chatUserId;
     int32_t chatStatus = 0;
-    int strikes = 0;        // malformed or refused messages in a row
-    int floodCount = 0;     // messages over the rate in a row
+    int strikes = 0;     // malformed or refused messages in a row
+    int floodCount = 0;  // messages over the rate in a row
     double lastRateNotice = -1;
 };
 

@@ -1,6 +1,6 @@
 // stelmark-server: the room and chat server for online play.
-#include <CLI/CLI.hpp>
 #include <spdlog/spdlog.h>
+#include <CLI/CLI.hpp>
 
 #include <atomic>
 #include <csignal>
@@ -11,19 +11,24 @@ namespace {
 
 std::atomic<bool> stopRequested{false};
 
-void RequestStop(int) { stopRequested = true; }
+void RequestStop(int) {
+    stopRequested = true;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     stel::ServerOptions options;
     CLI::App app{"Stelmark room and chat server"};
-    app.add_option("--port", options.port, "UDP port to listen on (0 picks a free one)")->capture_default_str();
+    app.add_option("--port", options.port, "UDP port to listen on (0 picks a free one)")
+        ->capture_default_str();
     app.add_option("--bind", options.bind, "address to listen on")->capture_default_str();
     app.add_option("--max-clients", options.maxClients, "most connections at once")
         ->check(CLI::Range(1, 4095))
         ->capture_default_str();
-    app.add_option("--max-rooms", options.maxRooms, "most rooms at once")->check(CLI::PositiveNumber)->capture_default_str();
+    app.add_option("--max-rooms", options.maxRooms, "most rooms at once")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
     app.add_option("--max-rate", options.messagesPerSecond, "messages per second a client may send")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();

@@ -29,13 +29,17 @@ constexpr auto kSetupTimeout = std::chrono::seconds(30);
 void HoldToCores(std::thread& thread, int first, int count) {
     cpu_set_t set;
     CPU_ZERO(&set);
-    for (int c = first; c < first + count; ++c) CPU_SET(c % std::thread::hardware_concurrency(), &set);
+    for (int c = first; c < first + count; ++c)
+        CPU_SET(c % std::thread::hardware_concurrency(), &set);
     pthread_setaffinity_np(thread.native_handle(), sizeof set, &set);
 }
 
 std::vector<uint8_t> ShotCall() {
-    return EncodeMessage(ClientMessage{RpcMsg{1001, "RPCTakeShot", RpcTarget::Others,
-                                              {NetVector3{1, 2, 3}, NetQuaternion{0, 0.7f, 0, 0.7f}, NetVector3{0, 0, 1}}}});
+    return EncodeMessage(
+        ClientMessage{RpcMsg{1001,
+                             "RPCTakeShot",
+                             RpcTarget::Others,
+                             {NetVector3{1, 2, 3}, NetQuaternion{0, 0.7f, 0, 0.7f}, NetVector3{0, 0, 1}}}});
 }
 
 struct Samples {
@@ -55,7 +59,8 @@ struct Figures {
 std::map<int64_t, Figures> echoFigures;
 
 void Report(benchmark::State& state, Samples& samples, double seconds, const Figures* anchor) {
-    Figures f{static_cast<double>(samples.deliveries) / seconds, samples.Percentile(0.5), samples.Percentile(0.99)};
+    Figures f{static_cast<double>(samples.deliveries) / seconds, samples.Percentile(0.5),
+              samples.Percentile(0.99)};
     state.counters["calls_per_s"] = f.callsPerSecond;
     state.counters["p50_us"] = f.p50;
     state.counters["p99_us"] = f.p99;
@@ -103,8 +108,8 @@ private:
             int got = enet_host_service(host_, &event, 5);
             while (got > 0) {
                 if (event.type == ENET_EVENT_TYPE_RECEIVE) {
-                    ENetPacket* copy =
-                        enet_packet_create(event.packet->data, event.packet->dataLength, ENET_PACKET_FLAG_RELIABLE);
+                    ENetPacket* copy = enet_packet_create(event.packet->data, event.packet->dataLength,
+                                                          ENET_PACKET_FLAG_RELIABLE);
                     if (enet_peer_send(event.peer, 0, copy) != 0) enet_packet_destroy(copy);
                     enet_packet_destroy(event.packet);
                 }
@@ -138,7 +143,8 @@ void BM_EnetEcho(benchmark::State& state) {
     };
     auto onPacket = [&](int peer, std::span<const uint8_t>) {
         if (measuring) {
-            samples.micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - sentAt[peer]).count());
+            samples.micros.push_back(
+                std::chrono::duration<double, std::micro>(Clock::now() - sentAt[peer]).count());
             ++samples.deliveries;
         }
         send(peer);
@@ -150,7 +156,8 @@ void BM_EnetEcho(benchmark::State& state) {
     for (auto _ : state) {
         measuring = true;
         auto start = Clock::now();
-        while (Clock::now() - start < kWindow) swarm.Service(onConnect, onPacket);
+        while (Clock::now() - start < kWindow)
+            swarm.Service(onConnect, onPacket);
         measuring = false;
         Report(state, samples, std::chrono::duration<double>(Clock::now() - start).count(), nullptr);
     }
@@ -200,7 +207,8 @@ void BM_RoomRelay(benchmark::State& state) {
         swarm.Send(peer, call);
     };
     auto onConnect = [&](int peer) {
-        swarm.Send(peer, encode(HelloMsg{NetLimits::kProtocolVersion, "bench", fmt::format("b{}", peer), "b"}));
+        swarm.Send(peer,
+                   encode(HelloMsg{NetLimits::kProtocolVersion, "bench", fmt::format("b{}", peer), "b"}));
     };
     auto onPacket = [&](int peer, std::span<const uint8_t> bytes) {
         auto message = DecodeServerMessage(bytes, nullptr);
@@ -221,21 +229,26 @@ void BM_RoomRelay(benchmark::State& state) {
     bool ready = ServiceUntil(swarm, onConnect, onPacket, [&] { return welcomed == clients; });
     RoomOptions twoPlayers;
     twoPlayers.maxPlayers = 2;
-    for (int p = 0; ready && p < clients; p += 2) swarm.Send(p, encode(CreateRoomMsg{room(p), twoPlayers, {}}));
+    for (int p = 0; ready && p < clients; p += 2)
+        swarm.Send(p, encode(CreateRoomMsg{room(p), twoPlayers, {}}));
     ready = ready && ServiceUntil(swarm, onConnect, onPacket, [&] { return inRoom == rooms; });
-    for (int p = 1; ready && p < clients; p += 2) swarm.Send(p, encode(JoinRoomMsg{room(p)}));
+    for (int p = 1; ready && p < clients; p += 2)
+        swarm.Send(p, encode(JoinRoomMsg{room(p)}));
     ready = ready && ServiceUntil(swarm, onConnect, onPacket, [&] {
-        return inRoom == clients && std::all_of(partnerJoined.begin(), partnerJoined.end(), [](bool b) { return b; });
-    });
+                return inRoom == clients &&
+                       std::all_of(partnerJoined.begin(), partnerJoined.end(), [](bool b) { return b; });
+            });
     if (!ready) {
         state.SkipWithError("relay clients did not pair up");
         return;
     }
-    for (int p = 0; p < clients; p += 2) send(p);
+    for (int p = 0; p < clients; p += 2)
+        send(p);
     for (auto _ : state) {
         measuring = true;
         auto start = Clock::now();
-        while (Clock::now() - start < kWindow) swarm.Service(onConnect, onPacket);
+        while (Clock::now() - start < kWindow)
+            swarm.Service(onConnect, onPacket);
         measuring = false;
         auto anchor = echoFigures.find(state.range(0));
         Report(state, samples, std::chrono::duration<double>(Clock::now() - start).count(),

@@ -15,7 +15,8 @@ PeerSwarm::PeerSwarm(uint16_t port, int count, int peersPerHost) {
 }
 
 PeerSwarm::~PeerSwarm() {
-    for (ENetPeer* peer : peers_) enet_peer_disconnect_now(peer, 0);
+    for (ENetPeer* peer : peers_)
+        enet_peer_disconnect_now(peer, 0);
     for (ENetHost* host : hosts_) {
         enet_host_flush(host);
         enet_host_destroy(host);

@@ -48,7 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     server.OnConnect(1, 0);
     server.OnConnect(2, 0);
     for (stel::SessionId id : {1u, 2u}) {
-        auto hello = stel::EncodeMessage(stel::ClientMessage{stel::HelloMsg{1, "1.0", "u" + std::to_string(id), "n"}});
+        auto hello =
+            stel::EncodeMessage(stel::ClientMessage{stel::HelloMsg{1, "1.0", "u" + std::to_string(id), "n"}});
         server.OnPacket(id, hello, 0);
     }
     auto create = stel::EncodeMessage(stel::ClientMessage{stel::CreateRoomMsg{"r", {}, {}}});

@@ -25,7 +25,8 @@ struct ChatUser : IChatClientListener {
         client.SetOnlineStatus(kChatStatusOnline);
     }
     void OnDisconnected() override { disconnected = true; }
-    void OnPrivateMessage(const std::string& sender, const std::string& message, const std::string& channel) override {
+    void OnPrivateMessage(const std::string& sender, const std::string& message,
+                          const std::string& channel) override {
         messages.push_back(sender + "|" + message + "|" + channel);
     }
 
@@ -37,7 +38,8 @@ struct ChatUser : IChatClientListener {
 bool ServiceUntil(std::initializer_list<ChatUser*> users, const std::function<bool()>& done) {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (std::chrono::steady_clock::now() < deadline) {
-        for (ChatUser* u : users) u->client.Service();
+        for (ChatUser* u : users)
+            u->client.Service();
         if (done()) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
@@ -56,7 +58,8 @@ TEST(ChatIntegrationTest, APrivateMessageCarriesTheServerKnownSender) {
     EXPECT_TRUE(alice.client.CanChat());
 
     ASSERT_TRUE(alice.client.SendPrivateMessage("bob", "INVITE_SEND;Room 4821;Join me!"));
-    ASSERT_TRUE(ServiceUntil({&alice, &bob}, [&] { return !bob.messages.empty() && !alice.messages.empty(); }));
+    ASSERT_TRUE(
+        ServiceUntil({&alice, &bob}, [&] { return !bob.messages.empty() && !alice.messages.empty(); }));
     EXPECT_EQ(bob.messages[0], "alice|INVITE_SEND;Room 4821;Join me!|alice:bob");
     // The sender sees its own message on the channel too, which is why the game drops its own.
     EXPECT_EQ(alice.messages[0], bob.messages[0]);

@@ -39,7 +39,8 @@ protected:
         ASSERT_TRUE(PumpUntil({&a}, [&] { return a.client.InRoom(); }));
         ASSERT_TRUE(b.client.JoinRoom(room));
         ASSERT_TRUE(PumpUntil({&a, &b}, [&] {
-            return b.client.InRoom() && a.client.PlayerList().size() == 2 && b.client.PlayerList().size() == 2;
+            return b.client.InRoom() && a.client.PlayerList().size() == 2 &&
+                   b.client.PlayerList().size() == 2;
         }));
         a.log.clear();
         b.log.clear();
@@ -79,7 +80,8 @@ TEST_F(RoomServiceIntegrationTest, LobbyListsRoomsAndTheirRemoval) {
     ASSERT_TRUE(host->client.CreateRoom("Room 1234", TwoPlayerRoom(3)));
     ASSERT_TRUE(PumpUntil({watcher.get(), host.get()}, [&] { return watcher->Has("rooms Room 1234(1)"); }));
     ASSERT_TRUE(host->client.LeaveRoom());
-    ASSERT_TRUE(PumpUntil({watcher.get(), host.get()}, [&] { return watcher->Has("rooms Room 1234(removed)"); }));
+    ASSERT_TRUE(
+        PumpUntil({watcher.get(), host.get()}, [&] { return watcher->Has("rooms Room 1234(removed)"); }));
     EXPECT_TRUE(PumpUntil({host.get()}, [&] { return host->Has("left"); }));
 }
 
@@ -91,7 +93,8 @@ TEST_F(RoomServiceIntegrationTest, ClosingAndHidingARoomTakesItOffTheList) {
     ASSERT_TRUE(PumpUntil({watcher.get()}, [&] { return watcher->Has("rooms Room 77(1)"); }));
     ASSERT_TRUE(host->client.SetRoomOpen(false));
     ASSERT_TRUE(host->client.SetRoomVisible(false));
-    ASSERT_TRUE(PumpUntil({watcher.get(), host.get()}, [&] { return watcher->Has("rooms Room 77(removed)"); }));
+    ASSERT_TRUE(
+        PumpUntil({watcher.get(), host.get()}, [&] { return watcher->Has("rooms Room 77(removed)"); }));
 }
 
 TEST_F(RoomServiceIntegrationTest, PropertiesAndCallsArriveInOneOrderAtEveryClient) {
@@ -151,7 +154,8 @@ TEST_F(RoomServiceIntegrationTest, AStateStreamReachesTheOtherClient) {
 
 TEST_F(RoomServiceIntegrationTest, TheMastersSceneLoadReachesEveryClientAndLateJoiners) {
     auto a = Connected("a"), b = Connected("b"), c = Connected("c");
-    for (TestClient* t : {a.get(), b.get(), c.get()}) t->client.SetAutomaticallySyncScene(true);
+    for (TestClient* t : {a.get(), b.get(), c.get()})
+        t->client.SetAutomaticallySyncScene(true);
     RoomOptions options = TwoPlayerRoom(1);
     options.maxPlayers = 3;
     ASSERT_TRUE(a->client.CreateRoom("Room 5", options));
@@ -167,13 +171,15 @@ TEST_F(RoomServiceIntegrationTest, TheMastersSceneLoadReachesEveryClientAndLateJ
     EXPECT_EQ(c->scenes[0], "Sniper_Shooting_Final_3Envs");
     // Only the master client loads for the room.
     b->client.LoadLevel("UIScene");
-    EXPECT_FALSE(PumpUntil({a.get(), b.get()}, [&] { return a->scenes.size() > 1; }, std::chrono::milliseconds(200)));
+    EXPECT_FALSE(PumpUntil(
+        {a.get(), b.get()}, [&] { return a->scenes.size() > 1; }, std::chrono::milliseconds(200)));
 }
 
 TEST_F(RoomServiceIntegrationTest, ServerTimesAgreeWithinTenMilliseconds) {
     auto a = Connected("a"), b = Connected("b");
     // Let the clock exchange settle.
-    PumpUntil({a.get(), b.get()}, [] { return false; }, std::chrono::milliseconds(800));
+    PumpUntil(
+        {a.get(), b.get()}, [] { return false; }, std::chrono::milliseconds(800));
     double ta = a->client.Time(), tb = b->client.Time();
     EXPECT_LT(std::fabs(ta - tb), 0.010) << ta << " vs " << tb;
     EXPECT_GT(ta, 0.0);
@@ -263,12 +269,14 @@ TEST_F(RoomServiceIntegrationTest, AFloodingOrGarbageSendingClientIsDroppedAndTh
     RawClient flood(server.Port()), garbage(server.Port());
     ASSERT_TRUE(flood.WaitConnected() && garbage.WaitConnected());
     flood.Send(HelloMsg{NetLimits::kProtocolVersion, "1.0", "flood", "flood"});
-    for (int i = 0; i < 2000; ++i) flood.Send(TimeRequestMsg{0});
+    for (int i = 0; i < 2000; ++i)
+        flood.Send(TimeRequestMsg{0});
     ASSERT_TRUE(flood.Wait([&] { return flood.disconnected; }));
     EXPECT_EQ(flood.Find<RefusedMsg>()->code, NetErrorCode::RateLimited);
 
     garbage.Send(HelloMsg{NetLimits::kProtocolVersion, "1.0", "garbage", "garbage"});
-    for (int i = 0; i < 20; ++i) garbage.SendBytes({0xff, 0x01, 0x02});
+    for (int i = 0; i < 20; ++i)
+        garbage.SendBytes({0xff, 0x01, 0x02});
     ASSERT_TRUE(garbage.Wait([&] { return garbage.disconnected; }));
 
     auto a = Connected("a");

@@ -27,7 +27,8 @@ ServerProcess::ServerProcess(std::vector<std::string> extraArgs) {
         std::vector<std::string> args{STELMARK_SERVER_BINARY, "--port", "0", "--bind", "127.0.0.1"};
         args.insert(args.end(), extraArgs.begin(), extraArgs.end());
         std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
+        for (std::string& a : args)
+            argv.push_back(a.data());
         argv.push_back(nullptr);
         execv(argv[0], argv.data());
         _exit(127);
@@ -61,7 +62,9 @@ ServerProcess::ServerProcess(std::vector<std::string> extraArgs) {
     }).detach();
 }
 
-ServerProcess::~ServerProcess() { Stop(); }
+ServerProcess::~ServerProcess() {
+    Stop();
+}
 
 int ServerProcess::Stop() {
     if (pid_ <= 0) return -1;

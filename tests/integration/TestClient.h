@@ -57,7 +57,8 @@ inline bool PumpUntil(std::initializer_list<TestClient*> clients, const std::fun
                       std::chrono::milliseconds timeout = std::chrono::seconds(5)) {
     auto deadline = std::chrono::steady_clock::now() + timeout;
     while (std::chrono::steady_clock::now() < deadline) {
-        for (TestClient* c : clients) c->client.Service();
+        for (TestClient* c : clients)
+            c->client.Service();
         if (done()) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }

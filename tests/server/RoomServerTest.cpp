@@ -80,7 +80,8 @@ TEST_F(RoomServerTest, AReservedSeatIsKeptForItsUser) {
 }
 
 TEST_F(RoomServerTest, TheOldestRemainingMemberBecomesMaster) {
-    for (SessionId id : {1u, 2u, 3u}) Connect(id, "p" + std::to_string(id));
+    for (SessionId id : {1u, 2u, 3u})
+        Connect(id, "p" + std::to_string(id));
     CreateRoom(1, "Room 1", 3);
     Send(2, JoinRoomMsg{"Room 1"});
     Send(3, JoinRoomMsg{"Room 1"});
@@ -124,7 +125,8 @@ TEST_F(RoomServerTest, RequestsOverABoundAreRefusedWithoutEffect) {
         NetErrorCode code;
     };
     PropertyTable full;
-    for (int i = 0; i < 32; ++i) full["k" + std::to_string(i)] = int32_t{i};
+    for (int i = 0; i < 32; ++i)
+        full["k" + std::to_string(i)] = int32_t{i};
     Send(1, SetPlayerPropertiesMsg{1, full});
     Send(1, SetRoomPropertiesMsg{full});
     const std::vector<Case> cases{
@@ -185,20 +187,24 @@ TEST_F(RoomServerTest, IdentityIsTheServersOwn) {
 
 TEST_F(RoomServerTest, MisbehavingClientsAreDropped) {
     Connect(1, "garbage");
-    for (int i = 0; i < 8; ++i) server.OnPacket(1, std::vector<uint8_t>{0xee}, now);
+    for (int i = 0; i < 8; ++i)
+        server.OnPacket(1, std::vector<uint8_t>{0xee}, now);
     EXPECT_FALSE(output.dropped.count(1)) << "a few bad packets only earn errors";
     server.OnPacket(1, std::vector<uint8_t>{0xee}, now);
     EXPECT_TRUE(output.dropped.count(1));
 
     Connect(2, "flood");
-    for (int i = 0; i < 30; ++i) Send(2, TimeRequestMsg{0});  // a burst of 20, then 11 over
+    for (int i = 0; i < 30; ++i)
+        Send(2, TimeRequestMsg{0});  // a burst of 20, then 11 over
     EXPECT_FALSE(output.dropped.count(2)) << "over the rate, messages are dropped first";
     EXPECT_EQ(LastError(2), NetErrorCode::RateLimited);
-    for (int i = 0; i < 10; ++i) Send(2, TimeRequestMsg{0});
+    for (int i = 0; i < 10; ++i)
+        Send(2, TimeRequestMsg{0});
     EXPECT_TRUE(output.dropped.count(2));
 
     Connect(3, "polite");
-    for (int i = 0; i < 100; ++i, now += 0.2) Send(3, TimeRequestMsg{0});
+    for (int i = 0; i < 100; ++i, now += 0.2)
+        Send(3, TimeRequestMsg{0});
     EXPECT_FALSE(output.dropped.count(3));
 }
 

@@ -26,7 +26,8 @@ ChatClient::~ChatClient() {
 bool ChatClient::Connect(const std::string& appId, const std::string& appVersion, const std::string& userId) {
     if (State() != ChatState::Disconnected) return false;
     if (userId.empty() || !NetValidation::CheckName(userId, "user id").empty() ||
-        !NetValidation::CheckName(appId, "app id").empty() || !NetValidation::CheckName(appVersion, "version").empty())
+        !NetValidation::CheckName(appId, "app id").empty() ||
+        !NetValidation::CheckName(appVersion, "version").empty())
         return false;
     if (worker_.joinable()) worker_.join();
     userId_ = userId;
@@ -66,10 +67,13 @@ void ChatClient::Service() {
         std::lock_guard lock(mutex_);
         events.swap(inbox_);
     }
-    for (Event& event : events) event();
+    for (Event& event : events)
+        event();
 }
 
-void ChatClient::SetState(ChatState state) { state_ = state; }
+void ChatClient::SetState(ChatState state) {
+    state_ = state;
+}
 
 void ChatClient::Post(Event event) {
     std::lock_guard lock(mutex_);
@@ -123,7 +127,8 @@ void ChatClient::Work(std::string appId, std::string appVersion) {
             std::lock_guard lock(mutex_);
             outgoing.swap(outbox_);
         }
-        for (const ClientMessage& m : outgoing) connection.Send(EncodeMessage(m), NetChannel::Reliable);
+        for (const ClientMessage& m : outgoing)
+            connection.Send(EncodeMessage(m), NetChannel::Reliable);
         std::vector<EnetClientConnection::Event> events;
         connection.Service(events, kWorkerWaitMs);
         for (auto& event : events) {
@@ -133,12 +138,15 @@ void ChatClient::Work(std::string appId, std::string appVersion) {
                     // user id is claimed separately.
                     connection.Send(EncodeMessage(HelloMsg{NetLimits::kProtocolVersion, appVersion, "", ""}),
                                     NetChannel::Reliable);
-                    connection.Send(EncodeMessage(ChatConnectMsg{appId, appVersion, userId_}), NetChannel::Reliable);
+                    connection.Send(EncodeMessage(ChatConnectMsg{appId, appVersion, userId_}),
+                                    NetChannel::Reliable);
                     break;
                 case EnetClientConnection::Event::Kind::Received:
                     if (auto m = DecodeServerMessage(event.data, nullptr)) HandleServerMessage(*m);
                     break;
-                case EnetClientConnection::Event::Kind::Disconnected: open = false; break;
+                case EnetClientConnection::Event::Kind::Disconnected:
+                    open = false;
+                    break;
             }
         }
     }

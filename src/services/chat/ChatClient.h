@@ -18,7 +18,8 @@ namespace stel {
 
 class ChatClient {
 public:
-    explicit ChatClient(IChatClientListener& listener, NetworkSettings settings = NetworkSettings::FromEnvironment());
+    explicit ChatClient(IChatClientListener& listener,
+                        NetworkSettings settings = NetworkSettings::FromEnvironment());
     ~ChatClient();
     ChatClient(const ChatClient&) = delete;
     ChatClient& operator=(const ChatClient&) = delete;

@@ -59,7 +59,9 @@ void EnetClientConnection::Flush() {
     if (host_) enet_host_flush(host_);
 }
 
-uint32_t EnetClientConnection::RoundTripMs() const { return peer_ ? peer_->roundTripTime : 0; }
+uint32_t EnetClientConnection::RoundTripMs() const {
+    return peer_ ? peer_->roundTripTime : 0;
+}
 
 void EnetClientConnection::Service(std::vector<Event>& out, uint32_t timeoutMs) {
     if (!host_) return;
@@ -77,10 +79,12 @@ void EnetClientConnection::Service(std::vector<Event>& out, uint32_t timeoutMs) 
                 return;
             case ENET_EVENT_TYPE_RECEIVE:
                 out.push_back({Event::Kind::Received,
-                               std::vector<uint8_t>(event.packet->data, event.packet->data + event.packet->dataLength)});
+                               std::vector<uint8_t>(event.packet->data,
+                                                    event.packet->data + event.packet->dataLength)});
                 enet_packet_destroy(event.packet);
                 break;
-            case ENET_EVENT_TYPE_NONE: break;
+            case ENET_EVENT_TYPE_NONE:
+                break;
         }
         got = enet_host_check_events(host_, &event);
     }

@@ -28,7 +28,8 @@ public:
     virtual void OnPlayerEnteredRoom(const NetPlayer& /*newPlayer*/) {}
     virtual void OnPlayerLeftRoom(const NetPlayer& /*otherPlayer*/) {}
     virtual void OnMasterClientSwitched(const NetPlayer& /*newMasterClient*/) {}
-    virtual void OnPlayerPropertiesUpdate(const NetPlayer& /*targetPlayer*/, const PropertyTable& /*changedProps*/) {}
+    virtual void OnPlayerPropertiesUpdate(const NetPlayer& /*targetPlayer*/,
+                                          const PropertyTable& /*changedProps*/) {}
     virtual void OnRoomPropertiesUpdate(const PropertyTable& /*propertiesThatChanged*/) {}
 };
 

@@ -51,8 +51,12 @@ std::optional<Variant> Decode(std::span<const uint8_t> packet, size_t maxBytes, 
 
 }  // namespace
 
-std::vector<uint8_t> EncodeMessage(const ClientMessage& message) { return Encode(message); }
-std::vector<uint8_t> EncodeMessage(const ServerMessage& message) { return Encode(message); }
+std::vector<uint8_t> EncodeMessage(const ClientMessage& message) {
+    return Encode(message);
+}
+std::vector<uint8_t> EncodeMessage(const ServerMessage& message) {
+    return Encode(message);
+}
 
 std::optional<ClientMessage> DecodeClientMessage(std::span<const uint8_t> packet, std::string* error) {
     return Decode<ClientMessage>(packet, NetLimits::kMaxClientMessageBytes, error);

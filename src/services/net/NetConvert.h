@@ -5,10 +5,18 @@
 
 namespace stel {
 
-inline NetVector3 ToNet(const Vector3& v) { return {v.x, v.y, v.z}; }
-inline NetQuaternion ToNet(const Quaternion& q) { return {q.x, q.y, q.z, q.w}; }
-inline Vector3 FromNet(const NetVector3& v) { return {v.x, v.y, v.z}; }
-inline Quaternion FromNet(const NetQuaternion& q) { return {q.x, q.y, q.z, q.w}; }
+inline NetVector3 ToNet(const Vector3& v) {
+    return {v.x, v.y, v.z};
+}
+inline NetQuaternion ToNet(const Quaternion& q) {
+    return {q.x, q.y, q.z, q.w};
+}
+inline Vector3 FromNet(const NetVector3& v) {
+    return {v.x, v.y, v.z};
+}
+inline Quaternion FromNet(const NetQuaternion& q) {
+    return {q.x, q.y, q.z, q.w};
+}
 
 // Argument i as T, or fallback when it is missing or of another type.
 template <class T>

@@ -466,9 +466,9 @@ struct ChatPrivateMessageMsg {
 
 using ClientMessage =
     std::variant<HelloMsg, TimeRequestMsg, JoinLobbyMsg, LeaveLobbyMsg, CreateRoomMsg, JoinRoomMsg,
-                 JoinRandomRoomMsg, LeaveRoomMsg, SetNicknameMsg, SetPlayerPropertiesMsg, SetRoomPropertiesMsg,
-                 SetRoomFlagsMsg, RpcMsg, InstantiateMsg, DestroyObjectMsg, StateUpdateMsg, LoadSceneMsg,
-                 ChatConnectMsg, ChatSetStatusMsg, ChatSendPrivateMsg>;
+                 JoinRandomRoomMsg, LeaveRoomMsg, SetNicknameMsg, SetPlayerPropertiesMsg,
+                 SetRoomPropertiesMsg, SetRoomFlagsMsg, RpcMsg, InstantiateMsg, DestroyObjectMsg,
+                 StateUpdateMsg, LoadSceneMsg, ChatConnectMsg, ChatSetStatusMsg, ChatSendPrivateMsg>;
 
 using ServerMessage =
     std::variant<WelcomeMsg, RefusedMsg, TimeReplyMsg, JoinedLobbyMsg, LeftLobbyMsg, RoomListMsg,

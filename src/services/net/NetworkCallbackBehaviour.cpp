@@ -10,6 +10,8 @@ void NetworkCallbackBehaviour::OnEnable() {
     NetworkClient::Instance().AddCallbackTarget(this);
 }
 
-void NetworkCallbackBehaviour::OnDisable() { NetworkClient::Instance().RemoveCallbackTarget(this); }
+void NetworkCallbackBehaviour::OnDisable() {
+    NetworkClient::Instance().RemoveCallbackTarget(this);
+}
 
 }  // namespace stel

@@ -19,7 +19,8 @@ bool Refuse(const char* operation, const std::string& why) {
 }
 
 void MergeInto(PropertyTable& target, const PropertyTable& changes) {
-    for (const auto& [key, value] : changes) target[key] = value;
+    for (const auto& [key, value] : changes)
+        target[key] = value;
 }
 
 }  // namespace
@@ -62,7 +63,9 @@ bool NetworkClient::IsConnectedAndReady() const {
     return state_ == ClientState::ConnectedToMaster || state_ == ClientState::InRoom;
 }
 
-bool NetworkClient::CanOperate() const { return state_ == ClientState::ConnectedToMaster; }
+bool NetworkClient::CanOperate() const {
+    return state_ == ClientState::ConnectedToMaster;
+}
 
 bool NetworkClient::IsMasterClient() const {
     if (offline_) return true;
@@ -81,7 +84,8 @@ const NetPlayer* NetworkClient::MasterClient() const {
 std::vector<const NetPlayer*> NetworkClient::PlayerList() const {
     std::vector<const NetPlayer*> list;
     if (room_)
-        for (const auto& [actor, player] : room_->players) list.push_back(&player);
+        for (const auto& [actor, player] : room_->players)
+            list.push_back(&player);
     return list;
 }
 
@@ -136,7 +140,9 @@ void NetworkClient::SetOfflineMode(bool on) {
     inLobby_ = false;
     state_ = on ? ClientState::ConnectedToMaster : ClientState::Disconnected;
     offlineHost_ = OfflineRoomHost{};
-    if (on) dispatcher_.Post([this] { dispatcher_.Notify([](INetworkCallbacks& c) { c.OnConnectedToMaster(); }); });
+    if (on)
+        dispatcher_.Post(
+            [this] { dispatcher_.Notify([](INetworkCallbacks& c) { c.OnConnectedToMaster(); }); });
 }
 
 void NetworkClient::FinishDisconnect(DisconnectCause cause) {
@@ -153,9 +159,12 @@ void NetworkClient::FinishDisconnect(DisconnectCause cause) {
 
 void NetworkClient::HandleTransportDisconnect() {
     DisconnectCause cause = DisconnectCause::ServerTimeout;
-    if (refusalCause_ != DisconnectCause::None) cause = refusalCause_;
-    else if (disconnectRequested_) cause = DisconnectCause::DisconnectByClientLogic;
-    else if (!welcomed_) cause = DisconnectCause::ExceptionOnConnect;
+    if (refusalCause_ != DisconnectCause::None)
+        cause = refusalCause_;
+    else if (disconnectRequested_)
+        cause = DisconnectCause::DisconnectByClientLogic;
+    else if (!welcomed_)
+        cause = DisconnectCause::ExceptionOnConnect;
     spdlog::info("net: disconnected ({})", static_cast<int>(cause));
     FinishDisconnect(cause);
 }
@@ -174,7 +183,8 @@ void NetworkClient::SetNickName(const std::string& nickname) {
 bool NetworkClient::Transmit(const ClientMessage& message, NetChannel channel) {
     if (offline_) {
         const NetPlayer* local = LocalPlayer();
-        for (const ServerMessage& reply : offlineHost_.Handle(message, *local, Time())) Handle(reply);
+        for (const ServerMessage& reply : offlineHost_.Handle(message, *local, Time()))
+            Handle(reply);
         return true;
     }
     if (!connection_ || !connection_->IsConnected()) return false;
@@ -197,10 +207,10 @@ bool NetworkClient::LeaveLobby() {
 bool NetworkClient::CreateRoom(const std::string& roomName, const RoomOptions& options,
                                const std::vector<std::string>& expectedUsers) {
     if (!CanOperate()) return false;
-    for (const std::string& why :
-         {NetValidation::CheckName(roomName, "room name"), NetValidation::CheckTable(options.customProperties),
-          NetValidation::CheckNameList(options.lobbyProperties, "lobby keys"),
-          NetValidation::CheckNameList(expectedUsers, "expected users")})
+    for (const std::string& why : {NetValidation::CheckName(roomName, "room name"),
+                                   NetValidation::CheckTable(options.customProperties),
+                                   NetValidation::CheckNameList(options.lobbyProperties, "lobby keys"),
+                                   NetValidation::CheckNameList(expectedUsers, "expected users")})
         if (!why.empty()) return Refuse("create room", why);
     pendingOperation_ = NetOperation::CreateRoom;
     state_ = ClientState::Joining;
@@ -225,7 +235,8 @@ bool NetworkClient::JoinRoom(const std::string& roomName) {
 
 bool NetworkClient::JoinRandomRoom(const PropertyTable& expectedProperties, uint8_t maxPlayers) {
     if (!CanOperate()) return false;
-    if (auto why = NetValidation::CheckTable(expectedProperties); !why.empty()) return Refuse("join random", why);
+    if (auto why = NetValidation::CheckTable(expectedProperties); !why.empty())
+        return Refuse("join random", why);
     pendingOperation_ = NetOperation::JoinRandomRoom;
     state_ = ClientState::Joining;
     if (!Transmit(JoinRandomRoomMsg{expectedProperties, maxPlayers})) {
@@ -276,14 +287,17 @@ bool NetworkClient::SetRoomVisible(bool visible) {
     return Transmit(SetRoomFlagsMsg{room_->isOpen, visible});
 }
 
-std::optional<ObjectInfo> NetworkClient::Instantiate(const std::string& templateName, const NetVector3& position,
+std::optional<ObjectInfo> NetworkClient::Instantiate(const std::string& templateName,
+                                                     const NetVector3& position,
                                                      const NetQuaternion& rotation, uint8_t group) {
     if (!room_ || state_ != ClientState::InRoom) return std::nullopt;
     if (!NetValidation::CheckName(templateName, "template name").empty()) return std::nullopt;
     nextViewSerial_ = nextViewSerial_ % (NetLimits::kViewIdsPerActor - 1) + 1;
     ObjectInfo object{room_->localActor, room_->localActor * NetLimits::kViewIdsPerActor + nextViewSerial_,
-                      templateName, position, rotation, group};
-    if (!Transmit(InstantiateMsg{object.viewId, templateName, position, rotation, group})) return std::nullopt;
+                      templateName,      position,
+                      rotation,          group};
+    if (!Transmit(InstantiateMsg{object.viewId, templateName, position, rotation, group}))
+        return std::nullopt;
     return object;
 }
 
@@ -292,9 +306,11 @@ bool NetworkClient::DestroyObject(int32_t viewId) {
     return Transmit(DestroyObjectMsg{viewId});
 }
 
-bool NetworkClient::SendRpc(int32_t viewId, const std::string& method, RpcTarget target, const NetArgs& args) {
+bool NetworkClient::SendRpc(int32_t viewId, const std::string& method, RpcTarget target,
+                            const NetArgs& args) {
     if (!room_ || state_ != ClientState::InRoom) return false;
-    for (const std::string& why : {NetValidation::CheckName(method, "method"), NetValidation::CheckArgs(args)})
+    for (const std::string& why :
+         {NetValidation::CheckName(method, "method"), NetValidation::CheckArgs(args)})
         if (!why.empty()) return Refuse("remote call", why);
     return Transmit(RpcMsg{viewId, method, target, args});
 }
@@ -322,10 +338,15 @@ void NetworkClient::Service() {
     for (auto& event : events) {
         switch (event.kind) {
             case EnetClientConnection::Event::Kind::Connected:
-                Transmit(HelloMsg{NetLimits::kProtocolVersion, settings_.appVersion, local_.userId, local_.nickName});
+                Transmit(HelloMsg{NetLimits::kProtocolVersion, settings_.appVersion, local_.userId,
+                                  local_.nickName});
                 break;
-            case EnetClientConnection::Event::Kind::Received: HandlePacket(event.data); break;
-            case EnetClientConnection::Event::Kind::Disconnected: HandleTransportDisconnect(); return;
+            case EnetClientConnection::Event::Kind::Received:
+                HandlePacket(event.data);
+                break;
+            case EnetClientConnection::Event::Kind::Disconnected:
+                HandleTransportDisconnect();
+                return;
         }
     }
     SendTimeRequestIfDue();
@@ -338,7 +359,8 @@ void NetworkClient::SendTimeRequestIfDue() {
     if (now < nextTimeRequest_) return;
     Transmit(TimeRequestMsg{now});
     ++timeRequestsSent_;
-    nextTimeRequest_ = now + (timeRequestsSent_ < kTimeSyncFastSamples ? kTimeSyncFastInterval : kTimeSyncInterval);
+    nextTimeRequest_ =
+        now + (timeRequestsSent_ < kTimeSyncFastSamples ? kTimeSyncFastInterval : kTimeSyncInterval);
 }
 
 void NetworkClient::HandlePacket(const std::vector<uint8_t>& bytes) {
@@ -373,7 +395,9 @@ void NetworkClient::Handle(const RefusedMsg& m) {
     if (connection_) connection_->Disconnect();
 }
 
-void NetworkClient::Handle(const TimeReplyMsg& m) { serverClock_.AddSample(m.clientTime, m.serverTime, LocalSeconds()); }
+void NetworkClient::Handle(const TimeReplyMsg& m) {
+    serverClock_.AddSample(m.clientTime, m.serverTime, LocalSeconds());
+}
 
 void NetworkClient::Handle(const JoinedLobbyMsg&) {
     dispatcher_.Post([this] {
@@ -402,9 +426,15 @@ void NetworkClient::Handle(const OperationFailedMsg& m) {
         int code = static_cast<int>(m.code);
         dispatcher_.Notify([&m, code](INetworkCallbacks& c) {
             switch (m.operation) {
-                case NetOperation::CreateRoom: c.OnCreateRoomFailed(code, m.message); break;
-                case NetOperation::JoinRoom: c.OnJoinRoomFailed(code, m.message); break;
-                case NetOperation::JoinRandomRoom: c.OnJoinRandomFailed(code, m.message); break;
+                case NetOperation::CreateRoom:
+                    c.OnCreateRoomFailed(code, m.message);
+                    break;
+                case NetOperation::JoinRoom:
+                    c.OnJoinRoomFailed(code, m.message);
+                    break;
+                case NetOperation::JoinRandomRoom:
+                    c.OnJoinRandomFailed(code, m.message);
+                    break;
             }
         });
     });
@@ -422,8 +452,12 @@ void NetworkClient::EnterRoom(const JoinedRoomMsg& m) {
     room.localActor = m.localActor;
     room.sceneName = m.sceneName;
     for (const PlayerInfo& p : m.players)
-        room.players[p.actorNumber] = NetPlayer{p.actorNumber, p.nickname, p.userId, p.actorNumber == m.localActor,
-                                                p.actorNumber == m.masterActor, p.properties};
+        room.players[p.actorNumber] = NetPlayer{p.actorNumber,
+                                                p.nickname,
+                                                p.userId,
+                                                p.actorNumber == m.localActor,
+                                                p.actorNumber == m.masterActor,
+                                                p.properties};
     room_ = std::move(room);
     state_ = ClientState::InRoom;
     inLobby_ = false;
@@ -440,9 +474,11 @@ void NetworkClient::Handle(const JoinedRoomMsg& m) {
         if (!offline_ && !carried.empty()) Transmit(SetPlayerPropertiesMsg{m.localActor, carried});
         if (created) dispatcher_.Notify([](INetworkCallbacks& c) { c.OnCreatedRoom(); });
         dispatcher_.Notify([](INetworkCallbacks& c) { c.OnJoinedRoom(); });
-        if (syncScene_ && !m.sceneName.empty() && objectHandler_) objectHandler_->OnSceneLoadRequested(m.sceneName);
+        if (syncScene_ && !m.sceneName.empty() && objectHandler_)
+            objectHandler_->OnSceneLoadRequested(m.sceneName);
         if (objectHandler_)
-            for (const ObjectInfo& object : m.objects) objectHandler_->OnRemoteInstantiate(object);
+            for (const ObjectInfo& object : m.objects)
+                objectHandler_->OnRemoteInstantiate(object);
     });
 }
 
@@ -483,7 +519,8 @@ void NetworkClient::Handle(const MasterSwitchedMsg& m) {
     dispatcher_.Post([this, actor = m.masterActor] {
         if (!room_) return;
         room_->masterActor = actor;
-        for (auto& [number, player] : room_->players) player.isMasterClient = number == actor;
+        for (auto& [number, player] : room_->players)
+            player.isMasterClient = number == actor;
         if (const NetPlayer* master = room_->FindPlayer(actor)) {
             NetPlayer copy = *master;
             dispatcher_.Notify([&copy](INetworkCallbacks& c) { c.OnMasterClientSwitched(copy); });
@@ -498,7 +535,8 @@ void NetworkClient::Handle(const PlayerPropertiesChangedMsg& m) {
         if (!player) return;
         MergeInto(player->customProperties, m.changes);
         NetPlayer copy = *player;
-        dispatcher_.Notify([&copy, &m](INetworkCallbacks& c) { c.OnPlayerPropertiesUpdate(copy, m.changes); });
+        dispatcher_.Notify(
+            [&copy, &m](INetworkCallbacks& c) { c.OnPlayerPropertiesUpdate(copy, m.changes); });
     });
 }
 

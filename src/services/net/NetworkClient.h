@@ -25,7 +25,7 @@ namespace stel {
 
 enum class ClientState {
     Disconnected,
-    Connecting,      // transport handshake, then the version handshake
+    Connecting,  // transport handshake, then the version handshake
     ConnectedToMaster,
     Joining,
     InRoom,

@@ -31,9 +31,13 @@ NetworkSystem::~NetworkSystem() {
     client_.SetOfflineClock(nullptr);
 }
 
-NetworkSystem& NetworkSystem::Get() { return Engine::Get().GetSystem<NetworkSystem>(); }
+NetworkSystem& NetworkSystem::Get() {
+    return Engine::Get().GetSystem<NetworkSystem>();
+}
 
-void NetworkSystem::FrameStart() { client_.Service(); }
+void NetworkSystem::FrameStart() {
+    client_.Service();
+}
 
 void NetworkSystem::FrameEnd() {
     if (Time::realtimeSinceStartup < nextStreamTime_) return;
@@ -107,8 +111,10 @@ void NetworkSystem::OnRemoteDestroy(int32_t viewId) {
 }
 
 void NetworkSystem::OnRpc(const std::string& method, const NetArgs& args, const NetMessageInfo& info) {
-    if (NetworkView* view = FindView(info.viewId)) view->ReceiveRpc(method, args, info);
-    else spdlog::warn("net: remote call {} for unknown view {}", method, info.viewId);
+    if (NetworkView* view = FindView(info.viewId))
+        view->ReceiveRpc(method, args, info);
+    else
+        spdlog::warn("net: remote call {} for unknown view {}", method, info.viewId);
 }
 
 void NetworkSystem::OnState(const NetArgs& values, const NetMessageInfo& info) {

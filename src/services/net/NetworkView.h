@@ -7,8 +7,8 @@
 #include <map>
 #include <string>
 
-#include "NetMessages.h"
 #include "NetMessageInfo.h"
+#include "NetMessages.h"
 #include "NetPlayer.h"
 #include "NetStream.h"
 #include "engine/core/MonoBehaviour.h"

@@ -14,7 +14,8 @@ public:
     static constexpr const char* kDefaultRoomName = "Offline Room";
 
     // local is the local player as the client knows it; serverTime stamps remote calls.
-    std::vector<ServerMessage> Handle(const ClientMessage& message, const NetPlayer& local, double serverTime);
+    std::vector<ServerMessage> Handle(const ClientMessage& message, const NetPlayer& local,
+                                      double serverTime);
 
 private:
     JoinedRoomMsg EnterRoom(const std::string& name, const RoomOptions& options, const NetPlayer& local);

@@ -37,7 +37,8 @@ void WireReader::I32(int32_t& v) {
     const uint8_t* p = nullptr;
     if (!Take(4, p)) return;
     uint32_t u = 0;
-    for (int i = 0; i < 4; ++i) u |= static_cast<uint32_t>(p[i]) << (8 * i);
+    for (int i = 0; i < 4; ++i)
+        u |= static_cast<uint32_t>(p[i]) << (8 * i);
     v = static_cast<int32_t>(u);
 }
 
@@ -51,7 +52,8 @@ void WireReader::F64(double& v) {
     const uint8_t* p = nullptr;
     if (!Take(8, p)) return;
     uint64_t u = 0;
-    for (int i = 0; i < 8; ++i) u |= static_cast<uint64_t>(p[i]) << (8 * i);
+    for (int i = 0; i < 8; ++i)
+        u |= static_cast<uint64_t>(p[i]) << (8 * i);
     v = std::bit_cast<double>(u);
 }
 
@@ -73,8 +75,12 @@ void WireReader::String(std::string& s, size_t maxLength) {
     if (Take(n, p)) s.assign(reinterpret_cast<const char*>(p), n);
 }
 
-void WireReader::Name(std::string& s) { String(s, NetLimits::kMaxNameLength); }
-void WireReader::Text(std::string& s) { String(s, NetLimits::kMaxTextLength); }
+void WireReader::Name(std::string& s) {
+    String(s, NetLimits::kMaxNameLength);
+}
+void WireReader::Text(std::string& s) {
+    String(s, NetLimits::kMaxTextLength);
+}
 
 void WireReader::Vec3(NetVector3& v) {
     F32(v.x);
@@ -94,13 +100,26 @@ void WireReader::Value(NetValue& v) {
     U8(tag);
     if (!ok_) return;
     switch (tag) {
-        case 0: Bool(v.emplace<bool>()); break;
-        case 1: I32(v.emplace<int32_t>()); break;
-        case 2: F32(v.emplace<float>()); break;
-        case 3: String(v.emplace<std::string>(), NetLimits::kMaxValueLength); break;
-        case 4: Vec3(v.emplace<NetVector3>()); break;
-        case 5: Quat(v.emplace<NetQuaternion>()); break;
-        default: Fail("unknown value type");
+        case 0:
+            Bool(v.emplace<bool>());
+            break;
+        case 1:
+            I32(v.emplace<int32_t>());
+            break;
+        case 2:
+            F32(v.emplace<float>());
+            break;
+        case 3:
+            String(v.emplace<std::string>(), NetLimits::kMaxValueLength);
+            break;
+        case 4:
+            Vec3(v.emplace<NetVector3>());
+            break;
+        case 5:
+            Quat(v.emplace<NetQuaternion>());
+            break;
+        default:
+            Fail("unknown value type");
     }
 }
 
@@ -124,14 +143,16 @@ void WireReader::Args(NetArgs& a) {
     uint8_t n = 0;
     U8(n);
     if (n > NetLimits::kMaxArgs) Fail("too many arguments");
-    for (uint8_t i = 0; i < n && ok_; ++i) Value(a.emplace_back());
+    for (uint8_t i = 0; i < n && ok_; ++i)
+        Value(a.emplace_back());
 }
 
 void WireReader::NameList(std::vector<std::string>& names) {
     uint8_t n = 0;
     U8(n);
     if (n > NetLimits::kMaxNameList) Fail("name list too long");
-    for (uint8_t i = 0; i < n && ok_; ++i) Name(names.emplace_back());
+    for (uint8_t i = 0; i < n && ok_; ++i)
+        Name(names.emplace_back());
 }
 
 }  // namespace stel

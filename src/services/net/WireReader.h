@@ -34,7 +34,8 @@ public:
         uint16_t n = 0;
         U16(n);
         if (n > listLimit_) Fail("list too long");
-        for (uint16_t i = 0; i < n && ok_; ++i) items.emplace_back().Fields(*this);
+        for (uint16_t i = 0; i < n && ok_; ++i)
+            items.emplace_back().Fields(*this);
     }
 
     bool Ok() const { return ok_; }

@@ -12,14 +12,18 @@ void WireWriter::U16(const uint16_t& v) {
 
 void WireWriter::I32(const int32_t& v) {
     auto u = static_cast<uint32_t>(v);
-    for (int i = 0; i < 4; ++i) U8(static_cast<uint8_t>(u >> (8 * i)));
+    for (int i = 0; i < 4; ++i)
+        U8(static_cast<uint8_t>(u >> (8 * i)));
 }
 
-void WireWriter::F32(const float& v) { I32(static_cast<int32_t>(std::bit_cast<uint32_t>(v))); }
+void WireWriter::F32(const float& v) {
+    I32(static_cast<int32_t>(std::bit_cast<uint32_t>(v)));
+}
 
 void WireWriter::F64(const double& v) {
     auto u = std::bit_cast<uint64_t>(v);
-    for (int i = 0; i < 8; ++i) U8(static_cast<uint8_t>(u >> (8 * i)));
+    for (int i = 0; i < 8; ++i)
+        U8(static_cast<uint8_t>(u >> (8 * i)));
 }
 
 void WireWriter::String(const std::string& s) {
@@ -45,12 +49,18 @@ void WireWriter::Value(const NetValue& v) {
     std::visit(
         [this](const auto& x) {
             using T = std::decay_t<decltype(x)>;
-            if constexpr (std::is_same_v<T, bool>) Bool(x);
-            else if constexpr (std::is_same_v<T, int32_t>) I32(x);
-            else if constexpr (std::is_same_v<T, float>) F32(x);
-            else if constexpr (std::is_same_v<T, std::string>) String(x);
-            else if constexpr (std::is_same_v<T, NetVector3>) Vec3(x);
-            else Quat(x);
+            if constexpr (std::is_same_v<T, bool>)
+                Bool(x);
+            else if constexpr (std::is_same_v<T, int32_t>)
+                I32(x);
+            else if constexpr (std::is_same_v<T, float>)
+                F32(x);
+            else if constexpr (std::is_same_v<T, std::string>)
+                String(x);
+            else if constexpr (std::is_same_v<T, NetVector3>)
+                Vec3(x);
+            else
+                Quat(x);
         },
         v);
 }
@@ -65,12 +75,14 @@ void WireWriter::Table(const PropertyTable& t) {
 
 void WireWriter::Args(const NetArgs& a) {
     U8(static_cast<uint8_t>(a.size()));
-    for (const NetValue& v : a) Value(v);
+    for (const NetValue& v : a)
+        Value(v);
 }
 
 void WireWriter::NameList(const std::vector<std::string>& names) {
     U8(static_cast<uint8_t>(names.size()));
-    for (const std::string& n : names) Name(n);
+    for (const std::string& n : names)
+        Name(n);
 }
 
 }  // namespace stel

@@ -28,7 +28,8 @@ public:
     template <class T>
     void List(const std::vector<T>& items) {
         U16(static_cast<uint16_t>(items.size()));
-        for (const T& item : items) const_cast<T&>(item).Fields(*this);
+        for (const T& item : items)
+            const_cast<T&>(item).Fields(*this);
     }
 
     const std::vector<uint8_t>& Bytes() const { return buffer_; }

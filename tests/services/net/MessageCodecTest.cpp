@@ -12,7 +12,9 @@ ClientMessage SampleCreateRoom() {
     CreateRoomMsg m;
     m.roomName = "Room 4821";
     m.options.maxPlayers = 2;
-    m.options.customProperties = {{"gameType", int32_t{2}}, {"loadingPlayer", true}, {"StartTime", 1.5f},
+    m.options.customProperties = {{"gameType", int32_t{2}},
+                                  {"loadingPlayer", true},
+                                  {"StartTime", 1.5f},
                                   {"PlayerCountry", std::string("PK")}};
     m.options.lobbyProperties = {"gameType"};
     m.expectedUsers = {"friend-1"};
@@ -20,8 +22,11 @@ ClientMessage SampleCreateRoom() {
 }
 
 ClientMessage SampleRpc() {
-    return RpcMsg{1001, "RPCTakeShot", RpcTarget::AllViaServer,
-                  {NetVector3{1, 2, 3}, NetQuaternion{0, 0.7f, 0, 0.7f}, true, int32_t{-7}, 2.5f, std::string("x")}};
+    return RpcMsg{
+        1001,
+        "RPCTakeShot",
+        RpcTarget::AllViaServer,
+        {NetVector3{1, 2, 3}, NetQuaternion{0, 0.7f, 0, 0.7f}, true, int32_t{-7}, 2.5f, std::string("x")}};
 }
 
 TEST(MessageCodecTest, ClientMessagesSurviveARoundTrip) {
@@ -91,23 +96,29 @@ TEST(MessageCodecTest, HostileFieldsAreRefused) {
         {"empty", {}},
         {"long name", Packet(JoinRoomMsg::kType, [](WireWriter& w) { w.Name(std::string(65, 'r')); })},
         {"bad bool", Packet(SetRoomFlagsMsg::kType, [](WireWriter& w) { w.U8(2), w.U8(1); })},
-        {"unknown value tag", Packet(SetRoomPropertiesMsg::kType, [](WireWriter& w) { w.U16(1), w.Name("k"), w.U8(9); })},
-        {"vector property",
-         Packet(SetRoomPropertiesMsg::kType, [](WireWriter& w) { w.U16(1), w.Name("k"), w.Value(NetVector3{}); })},
-        {"empty key", Packet(SetRoomPropertiesMsg::kType, [](WireWriter& w) { w.U16(1), w.Name(""), w.Value(true); })},
+        {"unknown value tag",
+         Packet(SetRoomPropertiesMsg::kType, [](WireWriter& w) { w.U16(1), w.Name("k"), w.U8(9); })},
+        {"vector property", Packet(SetRoomPropertiesMsg::kType,
+                                   [](WireWriter& w) { w.U16(1), w.Name("k"), w.Value(NetVector3{}); })},
+        {"empty key",
+         Packet(SetRoomPropertiesMsg::kType, [](WireWriter& w) { w.U16(1), w.Name(""), w.Value(true); })},
         {"duplicate key",
          Packet(SetRoomPropertiesMsg::kType,
                 [](WireWriter& w) { w.U16(2), w.Name("k"), w.Value(true), w.Name("k"), w.Value(false); })},
         {"too many properties", Packet(SetRoomPropertiesMsg::kType, [](WireWriter& w) { w.U16(33); })},
-        {"long value",
-         Packet(SetRoomPropertiesMsg::kType,
-                [](WireWriter& w) { w.U16(1), w.Name("k"), w.Value(std::string(NetLimits::kMaxValueLength + 1, 'v')); })},
+        {"long value", Packet(SetRoomPropertiesMsg::kType,
+                              [](WireWriter& w) {
+                                  w.U16(1), w.Name("k"),
+                                      w.Value(std::string(NetLimits::kMaxValueLength + 1, 'v'));
+                              })},
         {"too many arguments",
          Packet(RpcMsg::kType, [](WireWriter& w) { w.I32(1), w.Name("m"), w.U8(1), w.U8(17); })},
         {"string length past the end", Packet(JoinRoomMsg::kType, [](WireWriter& w) { w.U16(60); })},
-        {"oversized packet", std::vector<uint8_t>(NetLimits::kMaxClientMessageBytes + 1, JoinLobbyMsg::kType)},
+        {"oversized packet",
+         std::vector<uint8_t>(NetLimits::kMaxClientMessageBytes + 1, JoinLobbyMsg::kType)},
     };
-    for (const HostileCase& c : cases) EXPECT_FALSE(DecodeClientMessage(c.bytes, nullptr)) << c.name;
+    for (const HostileCase& c : cases)
+        EXPECT_FALSE(DecodeClientMessage(c.bytes, nullptr)) << c.name;
 }
 
 }  // namespace

@@ -38,10 +38,11 @@ struct Shooter : MonoBehaviour {
     std::vector<Vector3> shots;
     int senderOfLastShot = 0;
     void Awake() override {
-        GetComponent<NetworkView>()->RegisterRpc("RPCTakeShot", [this](const NetArgs& args, const NetMessageInfo& info) {
-            shots.push_back(ArgAs<Vector3>(args, 0));
-            senderOfLastShot = info.senderActor;
-        });
+        GetComponent<NetworkView>()->RegisterRpc("RPCTakeShot",
+                                                 [this](const NetArgs& args, const NetMessageInfo& info) {
+                                                     shots.push_back(ArgAs<Vector3>(args, 0));
+                                                     senderOfLastShot = info.senderActor;
+                                                 });
     }
 };
 
@@ -70,8 +71,9 @@ TEST_F(NetworkEngineLayerTest, ABehaviourJoinsOfflineAndAHandOverIsParkedAtOnce)
     EXPECT_EQ(controller->seen, (std::vector<std::string>{"connected", "joined"}));
     ASSERT_TRUE(client.IsMasterClient());
 
-    controller->Invoke("NextPlayerTurn", 0.25f,
-                       [&] { client.SetRoomProperties({{"PlayerTurn", true}, {"TURN_ID", int32_t{0}}}); });
+    controller->Invoke("NextPlayerTurn", 0.25f, [&] {
+        client.SetRoomProperties({{"PlayerTurn", true}, {"TURN_ID", int32_t{0}}});
+    });
     engine.RunFor(0.5f);
     EXPECT_EQ(controller->turns, (std::vector<int>{0}));
     EXPECT_EQ(TryGet<int32_t>(client.CurrentRoom()->customProperties, "TURN_ID"), 5);
@@ -92,7 +94,8 @@ TEST_F(NetworkEngineLayerTest, NetworkObjectsComeFromTemplatesAndCallsReachTheCo
     EXPECT_EQ(view->Owner(), NetworkClient::Instance().LocalPlayer());
     EXPECT_EQ(shooter->transform()->position(), (Vector3{1, 0, 5}));
 
-    ASSERT_TRUE(view->RPC("RPCTakeShot", RpcTarget::AllViaServer, {ToNet(Vector3{0, 1, 100}), ToNet(Quaternion{})}));
+    ASSERT_TRUE(
+        view->RPC("RPCTakeShot", RpcTarget::AllViaServer, {ToNet(Vector3{0, 1, 100}), ToNet(Quaternion{})}));
     auto* copy = shooter->GetComponent<Shooter>();
     ASSERT_EQ(copy->shots.size(), 1u);
     EXPECT_EQ(copy->shots[0], (Vector3{0, 1, 100}));

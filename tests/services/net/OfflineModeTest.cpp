@@ -74,10 +74,12 @@ TEST_F(OfflineModeTest, JoinRandomFromInsideTheConnectedCallbackJoinsRightAfterI
 
 TEST_F(OfflineModeTest, PropertyChangesReachTheSendersOwnCallback) {
     EnterOfflineRoom();
-    ASSERT_TRUE(client.SetLocalPlayerProperties({{"PlayerLoadedLevel", true}, {"PlayerCountry", std::string("PK")}}));
+    ASSERT_TRUE(
+        client.SetLocalPlayerProperties({{"PlayerLoadedLevel", true}, {"PlayerCountry", std::string("PK")}}));
     ASSERT_TRUE(client.SetRoomProperties({{"StartTime", 12.5f}}));
-    EXPECT_EQ(callbacks.log, (std::vector<std::string>{"player props 1 PlayerCountry=PK PlayerLoadedLevel=true",
-                                                       "room props StartTime=12.500000"}));
+    EXPECT_EQ(callbacks.log,
+              (std::vector<std::string>{"player props 1 PlayerCountry=PK PlayerLoadedLevel=true",
+                                        "room props StartTime=12.500000"}));
     EXPECT_EQ(TryGet<std::string>(client.LocalPlayer()->customProperties, "PlayerCountry"), "PK");
     EXPECT_EQ(TryGet<float>(client.CurrentRoom()->customProperties, "StartTime"), 12.5f);
 }

@@ -37,9 +37,15 @@ public:
     }
     void OnJoinedRoom() override { log.push_back("joined"); }
     void OnLeftRoom() override { log.push_back("left"); }
-    void OnPlayerEnteredRoom(const NetPlayer& p) override { log.push_back("entered " + std::to_string(p.actorNumber)); }
-    void OnPlayerLeftRoom(const NetPlayer& p) override { log.push_back("player left " + std::to_string(p.actorNumber)); }
-    void OnMasterClientSwitched(const NetPlayer& p) override { log.push_back("master " + std::to_string(p.actorNumber)); }
+    void OnPlayerEnteredRoom(const NetPlayer& p) override {
+        log.push_back("entered " + std::to_string(p.actorNumber));
+    }
+    void OnPlayerLeftRoom(const NetPlayer& p) override {
+        log.push_back("player left " + std::to_string(p.actorNumber));
+    }
+    void OnMasterClientSwitched(const NetPlayer& p) override {
+        log.push_back("master " + std::to_string(p.actorNumber));
+    }
     void OnPlayerPropertiesUpdate(const NetPlayer& p, const PropertyTable& changed) override {
         log.push_back("player props " + std::to_string(p.actorNumber) + Describe(changed));
     }
@@ -55,10 +61,14 @@ public:
             std::visit(
                 [&out](const auto& v) {
                     using T = std::decay_t<decltype(v)>;
-                    if constexpr (std::is_same_v<T, bool>) out += v ? "true" : "false";
-                    else if constexpr (std::is_same_v<T, std::string>) out += v;
-                    else if constexpr (std::is_arithmetic_v<T>) out += std::to_string(v);
-                    else out += "vec";
+                    if constexpr (std::is_same_v<T, bool>)
+                        out += v ? "true" : "false";
+                    else if constexpr (std::is_same_v<T, std::string>)
+                        out += v;
+                    else if constexpr (std::is_arithmetic_v<T>)
+                        out += std::to_string(v);
+                    else
+                        out += "vec";
                 },
                 value);
         }
