@@ -46,8 +46,8 @@ inline std::string BuildInteropProgram(const std::string& sourceDir, const std::
     return built.status == 0 ? exe : "";
 }
 
-inline CommandResult RunInterop(const std::string& exe, const std::string& arguments) {
-    return RunCommand("mono " + Quoted(exe) + " " + arguments);
+inline CommandResult RunInterop(const std::string& exe, const std::string& arguments, int timeoutSeconds = 120) {
+    return RunCommand("mono " + Quoted(exe) + " " + arguments, timeoutSeconds);
 }
 
 }  // namespace stel::test
