@@ -85,6 +85,18 @@ TEST_F(NetworkEngineLayerTest, ADisabledBehaviourGetsNoCallbacks) {
     EXPECT_TRUE(controller->seen.empty());
 }
 
+TEST(NetworkEngineLayerLifetimeTest, BehavioursOfAGoneEngineAreNoLongerCalled) {
+    NetworkClient::Instance().Reset();
+    {
+        Engine engine;
+        GameObject::Create("controller")->AddComponent<TurnController>();
+        engine.Tick(0.016f);
+    }
+    NetworkClient::Instance().SetOfflineMode(true);  // would call into the freed behaviour
+    EXPECT_TRUE(NetworkClient::Instance().OfflineMode());
+    NetworkClient::Instance().Reset();
+}
+
 TEST_F(NetworkEngineLayerTest, NetworkObjectsComeFromTemplatesAndCallsReachTheCopy) {
     NetworkClient::Instance().SetOfflineMode(true);
     GameObject* shooter = NetworkSystem::Get().Instantiate("Shooter_1", {1, 0, 5}, Quaternion::identity());
