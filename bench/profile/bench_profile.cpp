@@ -2,11 +2,11 @@
 // formatter on the same record.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <unistd.h>
 
 #include "MonoInterop.h"
 #include "engine/core/Debug.h"
@@ -35,7 +35,8 @@ public:
     }
 
 private:
-    FreshProfile() : folder_(std::filesystem::temp_directory_path() / ("stelmark-bench-" + std::to_string(::getpid()))) {
+    FreshProfile()
+        : folder_(std::filesystem::temp_directory_path() / ("stelmark-bench-" + std::to_string(::getpid()))) {
         Debug::SetConsoleQuiet(true);
         std::filesystem::create_directories(folder_);
         Application::SetPersistentDataPath(folder_.string());
@@ -57,34 +58,41 @@ private:
 // Save: the whole record to a temporary file, flushed to disk, renamed over the save file.
 void BM_StoreSave(benchmark::State& state) {
     PlayerDataController& store = FreshProfile::Get().store();
-    for (auto _ : state) store.Save();
+    for (auto _ : state)
+        store.Save();
 }
 BENCHMARK(BM_StoreSave)->Unit(benchmark::kMicrosecond);
 
 void BM_StoreLoad(benchmark::State& state) {
     PlayerDataController& store = FreshProfile::Get().store();
     store.Save();
-    for (auto _ : state) store.Load();
+    for (auto _ : state)
+        store.Load();
 }
 BENCHMARK(BM_StoreLoad)->Unit(benchmark::kMicrosecond);
 
 void BM_Serialize(benchmark::State& state) {
     const PlayerDataSerializeable& record = FreshProfile::Get().store().playerData;
-    for (auto _ : state) benchmark::DoNotOptimize(PlayerDataSerializer::Serialize(record));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PlayerDataSerializer::Serialize(record));
 }
 BENCHMARK(BM_Serialize)->Unit(benchmark::kMicrosecond);
 
 void BM_Deserialize(benchmark::State& state) {
-    const std::vector<uint8_t> bytes = PlayerDataSerializer::Serialize(FreshProfile::Get().store().playerData);
+    const std::vector<uint8_t> bytes =
+        PlayerDataSerializer::Serialize(FreshProfile::Get().store().playerData);
     state.counters["bytes"] = static_cast<double>(bytes.size());
-    for (auto _ : state) benchmark::DoNotOptimize(PlayerDataSerializer::Deserialize(bytes));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PlayerDataSerializer::Deserialize(bytes));
 }
 BENCHMARK(BM_Deserialize)->Unit(benchmark::kMicrosecond);
 
 double MicrosecondsPer(int count, const auto& operation) {
     const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < count; ++i) operation();
-    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() / count;
+    for (int i = 0; i < count; ++i)
+        operation();
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() /
+           count;
 }
 
 // The runtime's formatter writes with a plain file create and no flush to disk, so ours is timed
@@ -95,15 +103,18 @@ void BM_AgainstTheRuntime(benchmark::State& state) {
     profile.store().Save();
     const std::string saved = profile.store().SavePath();
     const std::string scratch = profile.folder() + "/plain.Gd";
-    const std::string exe = test::HaveMono() ? test::BuildInteropProgram(STELMARK_SOURCE_DIR, profile.folder()) : "";
+    const std::string exe =
+        test::HaveMono() ? test::BuildInteropProgram(STELMARK_SOURCE_DIR, profile.folder()) : "";
     for (auto _ : state) {
         const double save = MicrosecondsPer(kCount, [&] {
             const auto bytes = PlayerDataSerializer::Serialize(profile.store().playerData);
-            std::ofstream(scratch, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+            std::ofstream(scratch, std::ios::binary | std::ios::trunc)
+                .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
         });
         const double load = MicrosecondsPer(kCount, [&] {
             std::ifstream in(scratch, std::ios::binary);
-            const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                             std::istreambuf_iterator<char>()};
             benchmark::DoNotOptimize(PlayerDataSerializer::Deserialize(bytes));
         });
         state.counters["ours_save_us"] = save;
@@ -112,9 +123,11 @@ void BM_AgainstTheRuntime(benchmark::State& state) {
             state.SetLabel("mono not present: no runtime figures");
             continue;
         }
-        const test::CommandResult run = test::RunInterop(exe, "bench " + test::Quoted(saved) + " " + std::to_string(kCount), 600);
+        const test::CommandResult run =
+            test::RunInterop(exe, "bench " + test::Quoted(saved) + " " + std::to_string(kCount), 600);
         double runtimeSave = 0, runtimeLoad = 0;
-        if (run.status != 0 || std::sscanf(run.output.c_str(), "save_us %lf load_us %lf", &runtimeSave, &runtimeLoad) != 2) {
+        if (run.status != 0 ||
+            std::sscanf(run.output.c_str(), "save_us %lf load_us %lf", &runtimeSave, &runtimeLoad) != 2) {
             state.SkipWithError("the runtime's benchmark failed");
             break;
         }

@@ -22,7 +22,7 @@ struct DataContainerPlayer {
 };
 
 template <class Record, class Visitor>
-    requires std::is_same_v<std::remove_const_t<Record>, DataContainerPlayer>
+requires std::is_same_v<std::remove_const_t<Record>, DataContainerPlayer>
 void ForEachMember(Record& r, Visitor&& v) {
     v("ID", r.ID);
     v("UnlockPrice", r.UnlockPrice);

@@ -11,10 +11,12 @@ namespace {
 std::optional<std::string> CheckIds(const PlayerData& catalogue) {
     if (catalogue.PlayersList.size() < 6) return "fewer than six weapons";
     for (size_t i = 0; i < catalogue.PlayersList.size(); ++i) {
-        if (catalogue.PlayersList[i].ID != static_cast<int32_t>(i + 1)) return "weapon IDs must be position + 1";
+        if (catalogue.PlayersList[i].ID != static_cast<int32_t>(i + 1))
+            return "weapon IDs must be position + 1";
     }
     for (size_t i = 0; i < catalogue.envioronmentList.size(); ++i) {
-        if (catalogue.envioronmentList[i].ID != static_cast<int32_t>(i + 1)) return "environment IDs must be position + 1";
+        if (catalogue.envioronmentList[i].ID != static_cast<int32_t>(i + 1))
+            return "environment IDs must be position + 1";
     }
     return std::nullopt;
 }

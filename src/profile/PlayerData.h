@@ -33,7 +33,7 @@ public:
 };
 
 template <class Record, class Visitor>
-    requires std::is_same_v<std::remove_const_t<Record>, PlayerData>
+requires std::is_same_v<std::remove_const_t<Record>, PlayerData>
 void ForEachMember(Record& r, Visitor&& v) {
     v("PlayerGold", r.PlayerGold);
     v("PlayerCash", r.PlayerCash);

@@ -32,9 +32,13 @@ SCPlayerDataContainer WeaponFrom(const DataContainerPlayer& w) {
     return weapon;
 }
 
-PlayerEnvironment EnvironmentFrom(const PlayerEnvironmentDefaultData& e) { return {e.ID, e.UnlockPrice, e.isLocked}; }
+PlayerEnvironment EnvironmentFrom(const PlayerEnvironmentDefaultData& e) {
+    return {e.ID, e.UnlockPrice, e.isLocked};
+}
 
-PromoDataSerializeableScript PromoFrom(const PromoDataScript& p) { return {p.Id, p.gameLink, p.isPromoClicked}; }
+PromoDataSerializeableScript PromoFrom(const PromoDataScript& p) {
+    return {p.Id, p.gameLink, p.isPromoClicked};
+}
 
 std::string_view AsText(const std::vector<uint8_t>& bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
@@ -56,12 +60,17 @@ void PlayerDataController::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
-std::string PlayerDataController::SavePath() const { return Application::persistentDataPath() + fileName; }
+std::string PlayerDataController::SavePath() const {
+    return Application::persistentDataPath() + fileName;
+}
 
-std::string PlayerDataController::ProfilePicPath() const { return Application::persistentDataPath() + profilePicFile; }
+std::string PlayerDataController::ProfilePicPath() const {
+    return Application::persistentDataPath() + profilePicFile;
+}
 
 const PlayerData& PlayerDataController::Catalogue() const {
-    const PlayerData* catalogue = defaultPlayerDataObject ? defaultPlayerDataObject->GetComponent<PlayerData>() : nullptr;
+    const PlayerData* catalogue =
+        defaultPlayerDataObject ? defaultPlayerDataObject->GetComponent<PlayerData>() : nullptr;
     if (catalogue) return *catalogue;
     Debug::LogError("PlayerDataController has no PlayerData catalogue");
     static const PlayerData empty;
@@ -69,7 +78,8 @@ const PlayerData& PlayerDataController::Catalogue() const {
 }
 
 void PlayerDataController::Save() {
-    if (const auto failure = AtomicFile::Write(SavePath(), AsText(PlayerDataSerializer::Serialize(playerData)))) {
+    if (const auto failure =
+            AtomicFile::Write(SavePath(), AsText(PlayerDataSerializer::Serialize(playerData)))) {
         Debug::LogError("Save failed: " + *failure);
     }
 }
@@ -92,7 +102,8 @@ void PlayerDataController::Load() {
 void PlayerDataController::KeepUnreadableFile(const std::string& why) {
     const std::string path = SavePath();
     std::string kept = path + ".unreadable";
-    for (int n = 1; std::filesystem::exists(kept); ++n) kept = path + ".unreadable." + std::to_string(n);
+    for (int n = 1; std::filesystem::exists(kept); ++n)
+        kept = path + ".unreadable." + std::to_string(n);
     std::error_code ec;
     std::filesystem::rename(path, kept, ec);
     if (ec) {
@@ -112,12 +123,14 @@ void PlayerDataController::LoadSaveDeafultData() {
     playerData.StarsList.assign(kStarLevels, 0);
     playerData.StarsListMultiplayer.assign(kStarLevels, 0);
     playerData.StarsListBottle.assign(kStarLevels, 0);
-    for (const DataContainerPlayer& weapon : catalogue.PlayersList) playerData.PlayersList.push_back(WeaponFrom(weapon));
+    for (const DataContainerPlayer& weapon : catalogue.PlayersList)
+        playerData.PlayersList.push_back(WeaponFrom(weapon));
     for (const PlayerEnvironmentDefaultData& environment : catalogue.envioronmentList) {
         playerData.envioronmentList.push_back(EnvironmentFrom(environment));
         playerData.BestTime.push_back(kNoBestTime);
     }
-    for (const PromoDataScript& promo : catalogue.promoList) playerData.promoList.push_back(PromoFrom(promo));
+    for (const PromoDataScript& promo : catalogue.promoList)
+        playerData.promoList.push_back(PromoFrom(promo));
     playerData.playerAwatarId = Random::Range(0, static_cast<int>(playerAwaterList.size()));
     Save();
 }
@@ -150,7 +163,9 @@ std::unique_ptr<Texture2D> PlayerDataController::LoadTextureFromFile() const {
     return texture;
 }
 
-bool PlayerDataController::isProfilePicExist() const { return std::filesystem::exists(ProfilePicPath()); }
+bool PlayerDataController::isProfilePicExist() const {
+    return std::filesystem::exists(ProfilePicPath());
+}
 
 void PlayerDataController::DeleteProfilePic() const {
     std::error_code ec;

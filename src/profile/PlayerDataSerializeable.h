@@ -68,7 +68,7 @@ struct PlayerDataSerializeable {
 
 // The members in the order the save file declares them.
 template <class Record, class Visitor>
-    requires std::is_same_v<std::remove_const_t<Record>, PlayerDataSerializeable>
+requires std::is_same_v<std::remove_const_t<Record>, PlayerDataSerializeable>
 void ForEachMember(Record& r, Visitor&& v) {
     v("PlayerGold", r.PlayerGold);
     v("PlayerCash", r.PlayerCash);

@@ -22,7 +22,8 @@ using nrbf::PrimitiveType;
 using nrbf::Ref;
 using nrbf::Value;
 
-constexpr const char* kRuntimeLibrary = "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
+constexpr const char* kRuntimeLibrary =
+    "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
 constexpr std::string_view kListPrefix = "System.Collections.Generic.List`1[[";
 
 template <class T>
@@ -46,7 +47,8 @@ std::string ElementClassName() {
 // The full type name of a list element as the list's generic argument spells it.
 template <class T>
 std::string ElementTypeName() {
-    return ElementClassName<T>() + ", " + (kIsRecord<T> ? PlayerDataSerializer::kLibraryName : kRuntimeLibrary);
+    return ElementClassName<T>() + ", " +
+           (kIsRecord<T> ? PlayerDataSerializer::kLibraryName : kRuntimeLibrary);
 }
 
 template <class T>
@@ -67,7 +69,8 @@ MemberType MemberTypeOf() {
 
 template <class T>
 MemberType ItemsTypeOf() {
-    if constexpr (kIsRecord<T>) return MemberType::Class(std::string(T::kClassName) + "[]", PlayerDataSerializer::kLibraryName);
+    if constexpr (kIsRecord<T>)
+        return MemberType::Class(std::string(T::kClassName) + "[]", PlayerDataSerializer::kLibraryName);
     return MemberType::ArrayOf(PrimitiveOf<T>());
 }
 
@@ -94,11 +97,12 @@ std::shared_ptr<const ClassLayout> RecordLayout() {
 
 template <class T>
 std::shared_ptr<const ClassLayout> ListLayout() {
-    static const auto layout = std::make_shared<const ClassLayout>(ClassLayout{
-        ListClassName<T>(),
-        "",
-        {{"_items", ItemsTypeOf<T>()}, {"_size", MemberType::Of(PrimitiveType::Int32)},
-         {"_version", MemberType::Of(PrimitiveType::Int32)}}});
+    static const auto layout = std::make_shared<const ClassLayout>(
+        ClassLayout{ListClassName<T>(),
+                    "",
+                    {{"_items", ItemsTypeOf<T>()},
+                     {"_size", MemberType::Of(PrimitiveType::Int32)},
+                     {"_version", MemberType::Of(PrimitiveType::Int32)}}});
     return layout;
 }
 
@@ -108,7 +112,8 @@ public:
     template <class Record>
     int32_t Add(const Record& record) {
         ClassObject object{RecordLayout<Record>(), {}};
-        ForEachMember(record, [&](const char*, const auto& field) { object.values.push_back(Encode(field)); });
+        ForEachMember(record,
+                      [&](const char*, const auto& field) { object.values.push_back(Encode(field)); });
         return graph.Add(std::move(object));
     }
 
@@ -146,7 +151,8 @@ private:
 // Reads a record out of an object graph, checking every class, member and type on the way.
 class GraphDecoder {
 public:
-    GraphDecoder(const ObjectGraph& graph, size_t streamSize) : graph_(graph), stringBudget_(2 * streamSize + 4096) {}
+    GraphDecoder(const ObjectGraph& graph, size_t streamSize)
+        : graph_(graph), stringBudget_(2 * streamSize + 4096) {}
 
     template <class Record>
     void Decode(const ClassObject& object, Record& record) {
@@ -179,7 +185,8 @@ private:
     void DecodeField(const MemberType& type, const Value& value, bool& field, const char* name) {
         DecodePrimitive(type, value, field, name);
     }
-    void DecodeField(const MemberType& type, const Value& value, std::optional<std::string>& field, const char* name) {
+    void DecodeField(const MemberType& type, const Value& value, std::optional<std::string>& field,
+                     const char* name) {
         if (type.binaryType != BinaryType::String && type.binaryType != BinaryType::Object) {
             throw FormatError(std::string("member ") + name + " is no string");
         }
@@ -202,23 +209,27 @@ private:
     template <class T>
     void DecodeField(const MemberType& type, const Value& value, std::vector<T>& field, const char* name) {
         field.clear();
-        if (type.binaryType == BinaryType::Primitive) throw FormatError(std::string("member ") + name + " is no list");
+        if (type.binaryType == BinaryType::Primitive)
+            throw FormatError(std::string("member ") + name + " is no list");
         if (std::holds_alternative<Null>(value)) return;
         const ClassObject* list = graph_.FindClass(value);
         // Any library version of the element type will do, as it does for the runtime's binder.
-        if (!list || !list->layout->name.starts_with(std::string(kListPrefix) + ElementClassName<T>() + ",")) {
+        if (!list ||
+            !list->layout->name.starts_with(std::string(kListPrefix) + ElementClassName<T>() + ",")) {
             throw FormatError(std::string("member ") + name + " is not a list of " + ElementClassName<T>());
         }
         int32_t size = 0;
         const ArrayObject& items = ListItems(*list, size, name);
         field.reserve(size);
-        for (int32_t i = 0; i < size; ++i) field.push_back(DecodeElement<T>(items.elementType, items.items[i], name));
+        for (int32_t i = 0; i < size; ++i)
+            field.push_back(DecodeElement<T>(items.elementType, items.items[i], name));
     }
 
     const ArrayObject& ListItems(const ClassObject& list, int32_t& size, const char* name) {
         const int itemsIndex = list.layout->IndexOf("_items");
         const int sizeIndex = list.layout->IndexOf("_size");
-        if (itemsIndex < 0 || sizeIndex < 0) throw FormatError(std::string("list ") + name + " lacks _items or _size");
+        if (itemsIndex < 0 || sizeIndex < 0)
+            throw FormatError(std::string("list ") + name + " lacks _items or _size");
         const ArrayObject* items = graph_.FindArray(list.values[itemsIndex]);
         DecodePrimitive(list.layout->members[sizeIndex].type, list.values[sizeIndex], size, "_size");
         if (!items || size < 0 || static_cast<size_t>(size) > items->items.size()) {

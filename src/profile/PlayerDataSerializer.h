@@ -20,7 +20,8 @@ struct PlayerDataReadResult {
 class PlayerDataSerializer {
 public:
     // The library our record classes are declared in.
-    static constexpr const char* kLibraryName = "Stelmark, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
+    static constexpr const char* kLibraryName =
+        "Stelmark, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
 
     static std::vector<uint8_t> Serialize(const PlayerDataSerializeable& record);
     static PlayerDataReadResult Deserialize(std::span<const uint8_t> bytes);

@@ -17,7 +17,7 @@ struct PlayerEnvironment {
 };
 
 template <class Record, class Visitor>
-    requires std::is_same_v<std::remove_const_t<Record>, PlayerEnvironment>
+requires std::is_same_v<std::remove_const_t<Record>, PlayerEnvironment>
 void ForEachMember(Record& r, Visitor&& v) {
     v("ID", r.ID);
     v("UnlockPrice", r.UnlockPrice);

@@ -13,7 +13,7 @@ struct PlayerEnvironmentDefaultData {
 };
 
 template <class Record, class Visitor>
-    requires std::is_same_v<std::remove_const_t<Record>, PlayerEnvironmentDefaultData>
+requires std::is_same_v<std::remove_const_t<Record>, PlayerEnvironmentDefaultData>
 void ForEachMember(Record& r, Visitor&& v) {
     v("ID", r.ID);
     v("UnlockPrice", r.UnlockPrice);

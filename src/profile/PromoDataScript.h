@@ -14,7 +14,7 @@ struct PromoDataScript {
 };
 
 template <class Record, class Visitor>
-    requires std::is_same_v<std::remove_const_t<Record>, PromoDataScript>
+requires std::is_same_v<std::remove_const_t<Record>, PromoDataScript>
 void ForEachMember(Record& r, Visitor&& v) {
     v("Id", r.Id);
     v("gameLink", r.gameLink);

@@ -18,7 +18,7 @@ struct PromoDataSerializeableScript {
 };
 
 template <class Record, class Visitor>
-    requires std::is_same_v<std::remove_const_t<Record>, PromoDataSerializeableScript>
+requires std::is_same_v<std::remove_const_t<Record>, PromoDataSerializeableScript>
 void ForEachMember(Record& r, Visitor&& v) {
     v("Id", r.Id);
     v("gameLink", r.gameLink);

@@ -35,7 +35,9 @@ private:
     static nlohmann::ordered_json Value(int32_t v) { return v; }
     static nlohmann::ordered_json Value(bool v) { return v; }
     static nlohmann::ordered_json Value(const std::string& v) { return v; }
-    static nlohmann::ordered_json Value(const std::optional<std::string>& v) { return v ? nlohmann::ordered_json(*v) : nullptr; }
+    static nlohmann::ordered_json Value(const std::optional<std::string>& v) {
+        return v ? nlohmann::ordered_json(*v) : nullptr;
+    }
     // The shortest decimal that reads back as the same float.
     static nlohmann::ordered_json Value(float v) {
         char text[32];
@@ -45,17 +47,16 @@ private:
     template <class T>
     static nlohmann::ordered_json Value(const std::vector<T>& list) {
         nlohmann::ordered_json out = nlohmann::ordered_json::array();
-        for (const T& element : list) out.push_back(Value(element));
+        for (const T& element : list)
+            out.push_back(Value(element));
         return out;
     }
     template <class Record>
-        requires std::is_class_v<Record>
-    static nlohmann::ordered_json Value(const Record& record) {
-        return ToJson(record);
-    }
+    requires std::is_class_v<Record>
+    static nlohmann::ordered_json Value(const Record& record) { return ToJson(record); }
 
     template <class Json, class Record>
-        requires std::is_class_v<Record>
+    requires std::is_class_v<Record>
     static void Read(const Json& json, Record& record, const std::string& path, std::string& error) {
         if (!json.is_object()) return Fail(error, path, "expected an object");
         size_t known = 0;
@@ -78,9 +79,12 @@ private:
     template <class Json>
     static void Read(const Json& json, int32_t& field, const std::string& path, std::string& error) {
         if (!json.is_number_integer()) return Fail(error, path, "expected an integer");
-        constexpr int64_t kMin = std::numeric_limits<int32_t>::min(), kMax = std::numeric_limits<int32_t>::max();
-        const bool inRange = json.is_number_unsigned() ? json.template get<uint64_t>() <= static_cast<uint64_t>(kMax)
-                                                       : json.template get<int64_t>() >= kMin && json.template get<int64_t>() <= kMax;
+        constexpr int64_t kMin = std::numeric_limits<int32_t>::min(),
+                          kMax = std::numeric_limits<int32_t>::max();
+        const bool inRange =
+            json.is_number_unsigned()
+                ? json.template get<uint64_t>() <= static_cast<uint64_t>(kMax)
+                : json.template get<int64_t>() >= kMin && json.template get<int64_t>() <= kMax;
         if (!inRange) return Fail(error, path, "out of the int32 range");
         field = static_cast<int32_t>(json.template get<int64_t>());
     }
@@ -100,7 +104,8 @@ private:
         field = json.template get<std::string>();
     }
     template <class Json>
-    static void Read(const Json& json, std::optional<std::string>& field, const std::string& path, std::string& error) {
+    static void Read(const Json& json, std::optional<std::string>& field, const std::string& path,
+                     std::string& error) {
         if (json.is_null()) return field.reset();
         if (!json.is_string()) return Fail(error, path, "expected a string or null");
         field = json.template get<std::string>();
@@ -114,7 +119,9 @@ private:
         }
     }
 
-    static void Fail(std::string& error, const std::string& path, const char* what) { error = "member " + path + ": " + what; }
+    static void Fail(std::string& error, const std::string& path, const char* what) {
+        error = "member " + path + ": " + what;
+    }
 };
 
 }  // namespace stel

@@ -27,7 +27,7 @@ struct SCPlayerDataContainer {
 
 // The members in the order the save file declares them.
 template <class Record, class Visitor>
-    requires std::is_same_v<std::remove_const_t<Record>, SCPlayerDataContainer>
+requires std::is_same_v<std::remove_const_t<Record>, SCPlayerDataContainer>
 void ForEachMember(Record& r, Visitor&& v) {
     v("ID", r.ID);
     v("UnlockPrice", r.UnlockPrice);

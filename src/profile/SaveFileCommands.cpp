@@ -46,7 +46,8 @@ int SaveFileCommands::Write(const std::string& path, std::istream& in, std::ostr
         return 1;
     }
     const std::vector<uint8_t> bytes = PlayerDataSerializer::Serialize(record);
-    if (const auto failure = AtomicFile::Write(path, {reinterpret_cast<const char*>(bytes.data()), bytes.size()})) {
+    if (const auto failure =
+            AtomicFile::Write(path, {reinterpret_cast<const char*>(bytes.data()), bytes.size()})) {
         err << "stelmark-save: " << *failure << "\n";
         return 1;
     }
@@ -56,8 +57,8 @@ int SaveFileCommands::Write(const std::string& path, std::istream& in, std::ostr
 int SaveFileCommands::Check(const std::string& path, std::ostream& out, std::ostream& err) {
     const std::optional<PlayerDataSerializeable> record = ReadRecord(path, err);
     if (!record) return 1;
-    out << path << ": loads, " << record->PlayersList.size() << " weapons, " << record->envioronmentList.size()
-        << " environments\n";
+    out << path << ": loads, " << record->PlayersList.size() << " weapons, "
+        << record->envioronmentList.size() << " environments\n";
     return 0;
 }
 

@@ -21,13 +21,16 @@ inline CommandResult RunCommand(const std::string& command, int timeoutSeconds =
     if (!pipe) return result;
     std::array<char, 4096> buffer;
     size_t n = 0;
-    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) result.output.append(buffer.data(), n);
+    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+        result.output.append(buffer.data(), n);
     const int status = ::pclose(pipe);
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
 }
 
-inline bool HaveMono() { return RunCommand("sh -c 'command -v mcs && command -v mono' >/dev/null").status == 0; }
+inline bool HaveMono() {
+    return RunCommand("sh -c 'command -v mcs && command -v mono' >/dev/null").status == 0;
+}
 
 // In CI the runtime must be there: its absence is a failure, not a reason to skip.
 inline bool MonoRequired() {
@@ -35,7 +38,9 @@ inline bool MonoRequired() {
     return ci && std::string(ci) == "true";
 }
 
-inline std::string Quoted(const std::string& text) { return "'" + text + "'"; }
+inline std::string Quoted(const std::string& text) {
+    return "'" + text + "'";
+}
 
 // Builds the C# program into folder; the path of Stelmark.exe, or "" when the build failed. The
 // assembly is named after our library so that the runtime finds the record classes in it.
@@ -46,7 +51,8 @@ inline std::string BuildInteropProgram(const std::string& sourceDir, const std::
     return built.status == 0 ? exe : "";
 }
 
-inline CommandResult RunInterop(const std::string& exe, const std::string& arguments, int timeoutSeconds = 120) {
+inline CommandResult RunInterop(const std::string& exe, const std::string& arguments,
+                                int timeoutSeconds = 120) {
     return RunCommand("mono " + Quoted(exe) + " " + arguments, timeoutSeconds);
 }
 

@@ -14,13 +14,16 @@ namespace stel {
 namespace {
 
 // Numbers compare as the float or int32 they were saved as: the two sides print floats differently.
-::testing::AssertionResult SameRecord(const nlohmann::json& ours, const nlohmann::json& theirs, const std::string& at = "") {
+::testing::AssertionResult SameRecord(const nlohmann::json& ours, const nlohmann::json& theirs,
+                                      const std::string& at = "") {
     if (ours.is_number_float() || theirs.is_number_float()) {
-        if (theirs.is_number() && ours.is_number() && ours.get<float>() == theirs.get<float>()) return ::testing::AssertionSuccess();
+        if (theirs.is_number() && ours.is_number() && ours.get<float>() == theirs.get<float>())
+            return ::testing::AssertionSuccess();
     } else if (ours.is_structured() && ours.type() == theirs.type() && ours.size() == theirs.size()) {
         if (ours.is_object()) {
             for (auto it = ours.begin(); it != ours.end(); ++it) {
-                if (!theirs.contains(it.key())) return ::testing::AssertionFailure() << at << "." << it.key() << " missing";
+                if (!theirs.contains(it.key()))
+                    return ::testing::AssertionFailure() << at << "." << it.key() << " missing";
                 auto inner = SameRecord(*it, theirs[it.key()], at + "." + it.key());
                 if (!inner) return inner;
             }
@@ -34,7 +37,8 @@ namespace {
     } else if (ours == theirs) {
         return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure() << at << ": ours " << ours.dump() << ", the runtime's " << theirs.dump();
+    return ::testing::AssertionFailure()
+           << at << ": ours " << ours.dump() << ", the runtime's " << theirs.dump();
 }
 
 class SaveInteropTest : public ::testing::Test {
@@ -52,7 +56,8 @@ protected:
 
     void SetUp() override {
         if (!test::HaveMono()) {
-            if (test::MonoRequired()) FAIL() << "mcs and mono are required in CI (scripts/setup installs them)";
+            if (test::MonoRequired())
+                FAIL() << "mcs and mono are required in CI (scripts/setup installs them)";
             GTEST_SKIP() << "mcs or mono not installed";
         }
         ASSERT_FALSE(exe_.empty()) << "SaveInterop.cs did not build";

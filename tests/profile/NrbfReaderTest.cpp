@@ -143,8 +143,10 @@ std::vector<HostileCase> HostileCases() {
         cases.push_back({"unknown version", bytes, "unknown format version"});
     }
     cases.push_back({"undeclared library", HostileStream().IntClass(1, 7).End(), "undeclared library"});
-    cases.push_back({"library twice", HostileStream().Library(2).Library(2).IntClass(1, 7).End(), "declared twice"});
-    cases.push_back({"id used twice", HostileStream().Library(2).IntClass(1, 7).IntClass(1, 8).End(), "used twice"});
+    cases.push_back(
+        {"library twice", HostileStream().Library(2).Library(2).IntClass(1, 7).End(), "declared twice"});
+    cases.push_back(
+        {"id used twice", HostileStream().Library(2).IntClass(1, 7).IntClass(1, 8).End(), "used twice"});
     cases.push_back({"root missing", HostileStream().Library(2).IntClass(5, 7).End(), "root"});
     {
         HostileStream s;
@@ -211,15 +213,20 @@ std::vector<HostileCase> HostileCases() {
     {
         HostileStream s;
         s.Library(2);
-        for (int32_t id = 1; id <= 40; ++id) s.ObjectClass(id);  // each one's value is the next
+        for (int32_t id = 1; id <= 40; ++id)
+            s.ObjectClass(id);  // each one's value is the next
         cases.push_back({"nesting bomb", s.End(), "nested too deeply"});
     }
     {
         HostileStream s;
-        s.Library(2).ObjectClass(1).Tag(RecordType::MemberPrimitiveTyped).out.U8(static_cast<uint8_t>(PrimitiveType::None) + 6);
+        s.Library(2)
+            .ObjectClass(1)
+            .Tag(RecordType::MemberPrimitiveTyped)
+            .out.U8(static_cast<uint8_t>(PrimitiveType::None) + 6);
         cases.push_back({"unsupported primitive", s.End(), "unsupported primitive type 6"});
     }
-    cases.push_back({"unknown record", HostileStream().Tag(static_cast<RecordType>(0x42)).End(), "unexpected record type 66"});
+    cases.push_back({"unknown record", HostileStream().Tag(static_cast<RecordType>(0x42)).End(),
+                     "unexpected record type 66"});
     {
         HostileStream s;
         s.Library(2).Tag(RecordType::BinaryObjectString).out.I32(1);

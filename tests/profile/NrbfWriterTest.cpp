@@ -10,8 +10,8 @@ namespace stel::nrbf {
 namespace {
 
 std::shared_ptr<const ClassLayout> ItemLayout() {
-    return std::make_shared<const ClassLayout>(
-        ClassLayout{"Item", "Lib", {{"n", MemberType::Of(PrimitiveType::Int32)}, {"s", MemberType::String()}}});
+    return std::make_shared<const ClassLayout>(ClassLayout{
+        "Item", "Lib", {{"n", MemberType::Of(PrimitiveType::Int32)}, {"s", MemberType::String()}}});
 }
 
 size_t CountByte(const std::vector<uint8_t>& bytes, RecordType tag) {
@@ -28,17 +28,20 @@ TEST(NrbfWriter, WhatItWritesReadsBackTheSame) {
     objects.resize(300, Null{});
     objects.push_back(Ref{a});
     const int32_t classes = graph.Add(ArrayObject{MemberType::Class("Item", "Lib"), objects});
-    const int32_t strings = graph.Add(ArrayObject{MemberType::String(), {std::string("x"), Null{}, std::string("x")}});
+    const int32_t strings =
+        graph.Add(ArrayObject{MemberType::String(), {std::string("x"), Null{}, std::string("x")}});
     const int32_t floats = graph.Add(ArrayObject{MemberType::Of(PrimitiveType::Single), {1.5f, -0.25f}});
     const auto rootLayout = std::make_shared<const ClassLayout>(
-        ClassLayout{"Root", "Lib",
+        ClassLayout{"Root",
+                    "Lib",
                     {{"flag", MemberType::Of(PrimitiveType::Boolean)},
                      {"name", MemberType::String()},
                      {"none", MemberType::String()},
                      {"classes", MemberType::Class("Item[]", "Lib")},
                      {"strings", MemberType{BinaryType::StringArray, PrimitiveType::None, {}, {}}},
                      {"floats", MemberType::ArrayOf(PrimitiveType::Single)}}});
-    graph.SetRoot(graph.Add(ClassObject{rootLayout, {true, std::string("shared"), Null{}, Ref{classes}, Ref{strings}, Ref{floats}}}));
+    graph.SetRoot(graph.Add(ClassObject{
+        rootLayout, {true, std::string("shared"), Null{}, Ref{classes}, Ref{strings}, Ref{floats}}}));
 
     const std::vector<uint8_t> bytes = NrbfWriter::Write(graph);
     EXPECT_EQ(CountByte(bytes, RecordType::BinaryLibrary), 1u);
@@ -59,10 +62,11 @@ TEST(NrbfWriter, WhatItWritesReadsBackTheSame) {
     const ClassObject* second = back.FindClass(items->items[2]);
     ASSERT_TRUE(first && second);
     EXPECT_EQ(first, back.FindClass(items->items[300]));  // one object, referred to twice
-    EXPECT_EQ(first->layout, second->layout);              // metadata written once
+    EXPECT_EQ(first->layout, second->layout);             // metadata written once
     EXPECT_EQ(std::get<int32_t>(second->values[0]), 2);
     EXPECT_EQ(std::get<Ref>(first->values[1]), std::get<Ref>(root.values[1]));  // the string is stored once
-    for (size_t i : {1u, 3u, 4u, 299u}) EXPECT_TRUE(std::holds_alternative<Null>(items->items[i])) << i;
+    for (size_t i : {1u, 3u, 4u, 299u})
+        EXPECT_TRUE(std::holds_alternative<Null>(items->items[i])) << i;
 
     const ArrayObject* texts = back.FindArray(root.values[4]);
     ASSERT_TRUE(texts && texts->items.size() == 3);

@@ -41,10 +41,10 @@ TEST_F(StoreTest, FirstStartBuildsAndSavesAFreshProfile) {
     const SCPlayerDataContainer& third = p.PlayersList[2];
     EXPECT_EQ(third.ID, 3);
     EXPECT_EQ(third.UnlockPrice, 3000);
-    EXPECT_FLOAT_EQ(third.Health, 303.f);       // the catalogue's Speed
-    EXPECT_FLOAT_EQ(third.Accelration, 23.f);   // the catalogue's Acceleration
+    EXPECT_FLOAT_EQ(third.Health, 303.f);      // the catalogue's Speed
+    EXPECT_FLOAT_EQ(third.Accelration, 23.f);  // the catalogue's Acceleration
     EXPECT_EQ(third.ZoomValue, 27);
-    EXPECT_FALSE(third.isFullyUpgraded);        // never taken from the catalogue
+    EXPECT_FALSE(third.isFullyUpgraded);  // never taken from the catalogue
     EXPECT_TRUE(p.PlayersList[6].isLocked);
     EXPECT_EQ(p.envioronmentList.size(), 4u);
     ASSERT_EQ(p.promoList.size(), 1u);
@@ -103,7 +103,8 @@ TEST_F(StoreTest, AppendsNewCatalogueWeaponsAndKeepsTheSavedOnes) {
     const std::vector<SCPlayerDataContainer> saved = old.playerData.PlayersList;
 
     test::FillCatalogue(*catalogue, 10, 4);
-    for (DataContainerPlayer& weapon : catalogue->PlayersList) weapon.UnlockPrice += 1;  // a price change
+    for (DataContainerPlayer& weapon : catalogue->PlayersList)
+        weapon.UnlockPrice += 1;  // a price change
     const PlayerDataSerializeable& p = Start().playerData;
     ASSERT_EQ(p.PlayersList.size(), 10u);
     EXPECT_TRUE(std::equal(saved.begin(), saved.end(), p.PlayersList.begin()));
@@ -172,7 +173,8 @@ TEST_F(StoreTest, KeepsEveryUnreadableSaveBesideTheFreshOne) {
         EXPECT_EQ(ReadSave(SaveFile()), p);
         EXPECT_EQ(test::ReadBytes(kept[i]), cases[i].second);
         EXPECT_TRUE(game.log.Contains("kept as " + kept[i])) << "no warning naming the copy";
-        for (size_t j = 0; j < i; ++j) EXPECT_EQ(test::ReadBytes(kept[j]), cases[j].second) << "earlier copy lost";
+        for (size_t j = 0; j < i; ++j)
+            EXPECT_EQ(test::ReadBytes(kept[j]), cases[j].second) << "earlier copy lost";
     }
 }
 
@@ -211,10 +213,12 @@ TEST(Catalogue, TheShippedCatalogueLoadsAndFitsTheStore) {
     PlayerData* catalogue = GameObject::Create("PlayerData")->AddComponent<PlayerData>();
     ASSERT_TRUE(catalogue->LoadCatalogue());
     ASSERT_GE(catalogue->PlayersList.size(), 10u);
-    for (size_t i = 0; i < 6; ++i) EXPECT_FALSE(catalogue->PlayersList[i].isLocked) << "weapon " << i + 1;
+    for (size_t i = 0; i < 6; ++i)
+        EXPECT_FALSE(catalogue->PlayersList[i].isLocked) << "weapon " << i + 1;
     for (const DataContainerPlayer& weapon : catalogue->PlayersList) {
         EXPECT_EQ(weapon.isLocked, weapon.UnlockPrice > 0) << "weapon " << weapon.ID;
-        EXPECT_LE(weapon.Range * 1.15f * 1.15f * 1.15f * 1.15f, 100.f) << "range bar overflows, weapon " << weapon.ID;
+        EXPECT_LE(weapon.Range * 1.15f * 1.15f * 1.15f * 1.15f, 100.f)
+            << "range bar overflows, weapon " << weapon.ID;
     }
     EXPECT_EQ(catalogue->envioronmentList.size(), 4u);
     EXPECT_FALSE(catalogue->promoList.empty());

@@ -16,7 +16,8 @@ using nrbf::ObjectGraph;
 
 TEST(PlayerDataSerializer, RoundTripsEveryMember) {
     const PlayerDataSerializeable sample = test::SampleProfile();
-    const PlayerDataReadResult back = PlayerDataSerializer::Deserialize(PlayerDataSerializer::Serialize(sample));
+    const PlayerDataReadResult back =
+        PlayerDataSerializer::Deserialize(PlayerDataSerializer::Serialize(sample));
     ASSERT_TRUE(back.record) << back.error;
     EXPECT_EQ(*back.record, sample);
 
@@ -36,7 +37,8 @@ TEST(PlayerDataSerializer, WritesTheRecordWithItsMembersInOrder) {
     EXPECT_EQ(root.layout->members.front().name, "PlayerGold");
     EXPECT_EQ(root.layout->members[8].name, "PlayersList");
     EXPECT_EQ(root.layout->members[8].type.className,
-              "System.Collections.Generic.List`1[[SCPlayerDataContainer, Stelmark, Version=1.0.0.0, Culture=neutral, "
+              "System.Collections.Generic.List`1[[SCPlayerDataContainer, Stelmark, Version=1.0.0.0, "
+              "Culture=neutral, "
               "PublicKeyToken=null]]");
     EXPECT_EQ(root.layout->members.back().name, "isTapToBuildTutorialDone");
     const ClassObject* list = read.graph->FindClass(root.values[3]);
@@ -86,8 +88,10 @@ TEST(PlayerDataSerializer, RefusesRecordsOfTheWrongShape) {
         const char* error;
     };
     const std::vector<Case> cases{
-        {"another class", [](auto&, auto&, ClassLayout& l) { l.name = "Something"; }, "expected class PlayerDataSerializeable"},
-        {"member missing", [](auto&, auto&, ClassLayout& l) { l.members[0].name = "Gold"; }, "no member PlayerGold"},
+        {"another class", [](auto&, auto&, ClassLayout& l) { l.name = "Something"; },
+         "expected class PlayerDataSerializeable"},
+        {"member missing", [](auto&, auto&, ClassLayout& l) { l.members[0].name = "Gold"; },
+         "no member PlayerGold"},
         {"int as float",
          [](auto&, ClassObject& o, ClassLayout& l) {
              l.members[0].type = nrbf::MemberType::Of(nrbf::PrimitiveType::Single);
@@ -100,8 +104,8 @@ TEST(PlayerDataSerializer, RefusesRecordsOfTheWrongShape) {
              o.values[20] = int32_t{3};
          },
          "playerName is no string"},
-        {"list of floats as list of ints",
-         [](auto&, ClassObject& o, auto&) { o.values[3] = o.values[18]; }, "StarsList is not a list of System.Int32"},
+        {"list of floats as list of ints", [](auto&, ClassObject& o, auto&) { o.values[3] = o.values[18]; },
+         "StarsList is not a list of System.Int32"},
         {"list size past its items",
          [](ObjectGraph& g, ClassObject& o, auto&) {
              ClassObject list = *g.FindClass(o.values[3]);

@@ -16,7 +16,8 @@ inline PlayerDataSerializeable SampleProfile() {
     p.Rank = 4;
     p.xpoints = 77;
     for (int32_t id = 1; id <= 3; ++id) {
-        p.PlayersList.push_back({id, id * 1000, id * 100, id, 300.5f + id, 40 - id, 20.25f, 45.5f, id, 0.7f, id > 1, id == 1});
+        p.PlayersList.push_back(
+            {id, id * 1000, id * 100, id, 300.5f + id, 40 - id, 20.25f, 45.5f, id, 0.7f, id > 1, id == 1});
     }
     p.envioronmentList = {{1, 0, false}, {2, 1500, true}};
     p.promoList = {{1, "https://example.org/a", true}, {2, "https://example.org/a", false}};

@@ -76,7 +76,8 @@ TEST_F(SaveFileCommandsTest, RefusesBadInputWithOneLineAndWritesNothing) {
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
         EXPECT_FALSE(std::filesystem::exists(File("x.Gd")));
     }
-    EXPECT_EQ(Write(File("x.Gd"), with("userId", nullptr)), 0) << err.str();  // the one member that may be null
+    EXPECT_EQ(Write(File("x.Gd"), with("userId", nullptr)), 0)
+        << err.str();  // the one member that may be null
 }
 
 TEST_F(SaveFileCommandsTest, CheckSaysWhetherTheGameWouldLoadTheFile) {

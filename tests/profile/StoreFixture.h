@@ -20,11 +20,12 @@ inline void FillCatalogue(PlayerData& catalogue, int weapons, int environments) 
     catalogue.NitrosCount = 2;
     catalogue.PlayersList.clear();
     for (int id = 1; id <= weapons; ++id) {
-        catalogue.PlayersList.push_back(
-            {id, id * 1000, id * 10, 0, 300.f + id, 20.f + id, id % 3, 40.f + id, id > 6, true, 30 - id, 30.f + id});
+        catalogue.PlayersList.push_back({id, id * 1000, id * 10, 0, 300.f + id, 20.f + id, id % 3, 40.f + id,
+                                         id > 6, true, 30 - id, 30.f + id});
     }
     catalogue.envioronmentList.clear();
-    for (int id = 1; id <= environments; ++id) catalogue.envioronmentList.push_back({id, (id - 1) * 1500, id > 1});
+    for (int id = 1; id <= environments; ++id)
+        catalogue.envioronmentList.push_back({id, (id - 1) * 1500, id > 1});
     catalogue.promoList = {{1, "https://store.example.com/apps/one", false}};
 }
 

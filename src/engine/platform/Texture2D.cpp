@@ -11,7 +11,9 @@ constexpr uint64_t kMaxPixels = 4096ull * 4096ull;
 }  // namespace
 
 Texture2D::Texture2D(int width, int height)
-    : width_(std::max(width, 0)), height_(std::max(height, 0)), pixels_(static_cast<size_t>(width_) * height_) {}
+    : width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
+      pixels_(static_cast<size_t>(width_) * height_) {}
 
 Color32 Texture2D::GetPixel(int x, int y) const {
     x = std::clamp(x, 0, width_ - 1);

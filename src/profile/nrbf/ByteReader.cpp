@@ -25,18 +25,22 @@ uint8_t ByteReader::Peek() const {
 int32_t ByteReader::I32() {
     Need(4, "an int32");
     uint32_t bits = 0;
-    for (int i = 0; i < 4; ++i) bits |= static_cast<uint32_t>(bytes_[pos_++]) << (8 * i);
+    for (int i = 0; i < 4; ++i)
+        bits |= static_cast<uint32_t>(bytes_[pos_++]) << (8 * i);
     return static_cast<int32_t>(bits);
 }
 
-float ByteReader::F32() { return std::bit_cast<float>(I32()); }
+float ByteReader::F32() {
+    return std::bit_cast<float>(I32());
+}
 
 std::string ByteReader::String() {
     const size_t start = pos_;
     uint32_t length = 0;
     for (int group = 0;; ++group) {
         const uint8_t byte = U8();
-        if (group == 4 && byte > 0x07) throw FormatError("string length out of range at offset " + std::to_string(start));
+        if (group == 4 && byte > 0x07)
+            throw FormatError("string length out of range at offset " + std::to_string(start));
         length |= static_cast<uint32_t>(byte & 0x7f) << (7 * group);
         if ((byte & 0x80) == 0) break;
     }
@@ -50,8 +54,8 @@ int32_t ByteReader::Count(const char* what, size_t minItemSize) {
     const size_t at = pos_;
     const int32_t count = I32();
     if (count < 0 || (minItemSize > 0 && static_cast<size_t>(count) > Remaining() / minItemSize)) {
-        throw FormatError(std::string(what) + " " + std::to_string(count) + " at offset " + std::to_string(at) +
-                          " exceeds the stream");
+        throw FormatError(std::string(what) + " " + std::to_string(count) + " at offset " +
+                          std::to_string(at) + " exceeds the stream");
     }
     return count;
 }

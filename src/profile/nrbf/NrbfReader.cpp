@@ -8,9 +8,13 @@ namespace {
 // Objects written inside other objects nest no deeper than this.
 constexpr int kMaxDepth = 32;
 
-size_t SizeOf(PrimitiveType type) { return type == PrimitiveType::Boolean ? 1 : 4; }
+size_t SizeOf(PrimitiveType type) {
+    return type == PrimitiveType::Boolean ? 1 : 4;
+}
 
-bool HoldsObjects(const MemberType& type) { return type.binaryType != BinaryType::Primitive; }
+bool HoldsObjects(const MemberType& type) {
+    return type.binaryType != BinaryType::Primitive;
+}
 
 }  // namespace
 
@@ -41,7 +45,8 @@ ObjectGraph NrbfReader::Run() {
         if (!graph_.Find(id)) throw FormatError("reference to missing object " + std::to_string(id));
     }
     const Object* root = graph_.Find(graph_.RootId());
-    if (!root || !std::holds_alternative<ClassObject>(*root)) throw FormatError("the root is not a class object");
+    if (!root || !std::holds_alternative<ClassObject>(*root))
+        throw FormatError("the root is not a class object");
     return std::move(graph_);
 }
 
@@ -51,7 +56,8 @@ void NrbfReader::ReadHeader() {
     in_.I32();  // header id: carries nothing
     const int32_t major = in_.I32();
     const int32_t minor = in_.I32();
-    if (major != 1 || minor != 0) Fail("unknown format version " + std::to_string(major) + "." + std::to_string(minor));
+    if (major != 1 || minor != 0)
+        Fail("unknown format version " + std::to_string(major) + "." + std::to_string(minor));
     if (rootId == 0) Fail("root id 0");
     graph_.SetRoot(rootId);
 }
@@ -59,7 +65,8 @@ void NrbfReader::ReadHeader() {
 void NrbfReader::ReadLibrary() {
     const int32_t id = in_.I32();
     std::string name = in_.String();
-    if (!libraries_.emplace(id, std::move(name)).second) Fail("library " + std::to_string(id) + " declared twice");
+    if (!libraries_.emplace(id, std::move(name)).second)
+        Fail("library " + std::to_string(id) + " declared twice");
 }
 
 Value NrbfReader::ReadObject(RecordType type, int depth) {
@@ -84,13 +91,15 @@ Value NrbfReader::ReadObject(RecordType type, int depth) {
 }
 
 void NrbfReader::TakeSlots(int32_t length) {
-    if (static_cast<size_t>(length) > slotBudget_) Fail("array length " + std::to_string(length) + " exceeds the stream");
+    if (static_cast<size_t>(length) > slotBudget_)
+        Fail("array length " + std::to_string(length) + " exceeds the stream");
     slotBudget_ -= length;
 }
 
 Value NrbfReader::Register(int32_t objectId, Object object) {
     if (objectId == 0) Fail("object id 0");
-    if (!graph_.AddWithId(objectId, std::move(object))) Fail("object id " + std::to_string(objectId) + " used twice");
+    if (!graph_.AddWithId(objectId, std::move(object)))
+        Fail("object id " + std::to_string(objectId) + " used twice");
     return Ref{objectId};
 }
 
@@ -107,7 +116,8 @@ std::shared_ptr<ClassLayout> NrbfReader::ReadClassInfo(int32_t& objectId) {
     // Each member takes at least its name's length byte and its type byte.
     const int32_t count = in_.Count("member count", 2);
     layout->members.resize(count);
-    for (MemberInfo& member : layout->members) member.name = in_.String();
+    for (MemberInfo& member : layout->members)
+        member.name = in_.String();
     return layout;
 }
 
@@ -118,7 +128,8 @@ Value NrbfReader::ReadClass(RecordType type, int depth) {
     if (type == RecordType::ClassWithMembersAndTypes) {
         const int32_t libraryId = in_.I32();
         const auto library = libraries_.find(libraryId);
-        if (library == libraries_.end()) Fail("class " + layout->name + " names undeclared library " + std::to_string(libraryId));
+        if (library == libraries_.end())
+            Fail("class " + layout->name + " names undeclared library " + std::to_string(libraryId));
         layout->library = library->second;
     }
     layouts_.emplace(objectId, layout);
@@ -136,7 +147,8 @@ Value NrbfReader::ReadClassWithId(int depth) {
 Value NrbfReader::ReadMembers(int32_t objectId, std::shared_ptr<const ClassLayout> layout, int depth) {
     ClassObject object;
     object.values.reserve(layout->members.size());
-    for (const MemberInfo& member : layout->members) object.values.push_back(ReadValue(member.type, depth));
+    for (const MemberInfo& member : layout->members)
+        object.values.push_back(ReadValue(member.type, depth));
     object.layout = std::move(layout);
     return Register(objectId, std::move(object));
 }
@@ -146,10 +158,12 @@ void NrbfReader::ReadMemberTypes(ClassLayout& layout) {
     kinds.reserve(layout.members.size());
     for (size_t i = 0; i < layout.members.size(); ++i) {
         const uint8_t kind = in_.U8();
-        if (kind > static_cast<uint8_t>(BinaryType::PrimitiveArray)) Fail("unknown member type " + std::to_string(kind));
+        if (kind > static_cast<uint8_t>(BinaryType::PrimitiveArray))
+            Fail("unknown member type " + std::to_string(kind));
         kinds.push_back(static_cast<BinaryType>(kind));
     }
-    for (size_t i = 0; i < kinds.size(); ++i) layout.members[i].type = ReadAdditionalInfo(kinds[i]);
+    for (size_t i = 0; i < kinds.size(); ++i)
+        layout.members[i].type = ReadAdditionalInfo(kinds[i]);
 }
 
 MemberType NrbfReader::ReadAdditionalInfo(BinaryType binaryType) {
@@ -167,7 +181,8 @@ MemberType NrbfReader::ReadAdditionalInfo(BinaryType binaryType) {
             type.className = in_.String();
             const int32_t libraryId = in_.I32();
             const auto library = libraries_.find(libraryId);
-            if (library == libraries_.end()) Fail("type " + type.className + " names undeclared library " + std::to_string(libraryId));
+            if (library == libraries_.end())
+                Fail("type " + type.className + " names undeclared library " + std::to_string(libraryId));
             type.library = library->second;
             break;
         }
@@ -233,11 +248,13 @@ Value NrbfReader::ReadPrimitiveArray() {
     const int32_t length = in_.I32();
     const PrimitiveType element = ReadPrimitiveType();
     if (length < 0 || static_cast<size_t>(length) > in_.Remaining() / SizeOf(element)) {
-        throw FormatError("array length " + std::to_string(length) + " at offset " + std::to_string(at) + " exceeds the stream");
+        throw FormatError("array length " + std::to_string(length) + " at offset " + std::to_string(at) +
+                          " exceeds the stream");
     }
     ArrayObject array{MemberType::Of(element), {}};
     array.items.reserve(length);
-    for (int32_t i = 0; i < length; ++i) array.items.push_back(ReadPrimitive(element));
+    for (int32_t i = 0; i < length; ++i)
+        array.items.push_back(ReadPrimitive(element));
     return Register(objectId, std::move(array));
 }
 
@@ -248,10 +265,12 @@ Value NrbfReader::ReadArray(RecordType type, int depth) {
     if (type == RecordType::BinaryArray) {
         const uint8_t shape = in_.U8();
         const int32_t rank = in_.I32();
-        if (shape != 0 || rank != 1) Fail("unsupported array shape " + std::to_string(shape) + " of rank " + std::to_string(rank));
+        if (shape != 0 || rank != 1)
+            Fail("unsupported array shape " + std::to_string(shape) + " of rank " + std::to_string(rank));
         length = in_.Count("array length", 0);
         const uint8_t kind = in_.U8();
-        if (kind > static_cast<uint8_t>(BinaryType::PrimitiveArray)) Fail("unknown element type " + std::to_string(kind));
+        if (kind > static_cast<uint8_t>(BinaryType::PrimitiveArray))
+            Fail("unknown element type " + std::to_string(kind));
         array.elementType = ReadAdditionalInfo(static_cast<BinaryType>(kind));
         if (!HoldsObjects(array.elementType) &&
             static_cast<size_t>(length) > in_.Remaining() / SizeOf(array.elementType.primitive)) {
@@ -269,7 +288,8 @@ Value NrbfReader::ReadArray(RecordType type, int depth) {
 void NrbfReader::ReadElements(ArrayObject& array, int32_t length, int depth) {
     array.items.reserve(length);
     if (!HoldsObjects(array.elementType)) {
-        for (int32_t i = 0; i < length; ++i) array.items.push_back(ReadPrimitive(array.elementType.primitive));
+        for (int32_t i = 0; i < length; ++i)
+            array.items.push_back(ReadPrimitive(array.elementType.primitive));
         return;
     }
     while (static_cast<int32_t>(array.items.size()) < length) {
@@ -280,7 +300,8 @@ void NrbfReader::ReadElements(ArrayObject& array, int32_t length, int depth) {
         }
         in_.U8();
         const int64_t nulls = record == RecordType::ObjectNullMultiple256 ? in_.U8() : in_.I32();
-        if (nulls < 1 || nulls > length - static_cast<int64_t>(array.items.size())) Fail("null run of " + std::to_string(nulls) + " overruns its array");
+        if (nulls < 1 || nulls > length - static_cast<int64_t>(array.items.size()))
+            Fail("null run of " + std::to_string(nulls) + " overruns its array");
         array.items.resize(array.items.size() + nulls, Null{});
     }
 }

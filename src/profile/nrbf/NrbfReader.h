@@ -31,7 +31,8 @@ private:
     // far below what a hostile length could ask for.
     static constexpr size_t kSlotsPerByte = 8;
 
-    explicit NrbfReader(std::span<const uint8_t> bytes) : in_(bytes), slotBudget_(kSlotsPerByte * bytes.size() + 1024) {}
+    explicit NrbfReader(std::span<const uint8_t> bytes)
+        : in_(bytes), slotBudget_(kSlotsPerByte * bytes.size() + 1024) {}
 
     ObjectGraph Run();
     void ReadHeader();
@@ -59,7 +60,8 @@ private:
     ByteReader in_;
     ObjectGraph graph_;
     std::unordered_map<int32_t, std::string> libraries_;
-    std::unordered_map<int32_t, std::shared_ptr<const ClassLayout>> layouts_;  // by the object that declared it
+    std::unordered_map<int32_t, std::shared_ptr<const ClassLayout>>
+        layouts_;                      // by the object that declared it
     std::vector<int32_t> references_;  // every id referred to, checked once the stream is read
     size_t slotBudget_;
 };

@@ -5,13 +5,19 @@
 namespace stel::nrbf {
 namespace {
 
-void Tag(ByteWriter& out, RecordType type) { out.U8(static_cast<uint8_t>(type)); }
+void Tag(ByteWriter& out, RecordType type) {
+    out.U8(static_cast<uint8_t>(type));
+}
 
-bool IsPrimitive(const MemberType& type) { return type.binaryType == BinaryType::Primitive; }
+bool IsPrimitive(const MemberType& type) {
+    return type.binaryType == BinaryType::Primitive;
+}
 
 }  // namespace
 
-std::vector<uint8_t> NrbfWriter::Write(const ObjectGraph& graph) { return NrbfWriter(graph).Run(); }
+std::vector<uint8_t> NrbfWriter::Write(const ObjectGraph& graph) {
+    return NrbfWriter(graph).Run();
+}
 
 std::vector<uint8_t> NrbfWriter::Run() {
     if (!graph_.Find(graph_.RootId())) throw std::logic_error("graph has no root");
@@ -90,16 +96,20 @@ void NrbfWriter::WriteClass(int32_t streamId, const ClassObject& object) {
         out_.I32(streamId);
         out_.String(layout.name);
         out_.I32(static_cast<int32_t>(layout.members.size()));
-        for (const MemberInfo& member : layout.members) out_.String(member.name);
+        for (const MemberInfo& member : layout.members)
+            out_.String(member.name);
         WriteMemberTypes(layout);
         if (!layout.library.empty()) out_.I32(LibraryId(layout.library));
     }
-    for (size_t i = 0; i < layout.members.size(); ++i) WriteValue(layout.members[i].type, object.values[i]);
+    for (size_t i = 0; i < layout.members.size(); ++i)
+        WriteValue(layout.members[i].type, object.values[i]);
 }
 
 void NrbfWriter::WriteMemberTypes(const ClassLayout& layout) {
-    for (const MemberInfo& member : layout.members) out_.U8(static_cast<uint8_t>(member.type.binaryType));
-    for (const MemberInfo& member : layout.members) WriteAdditionalInfo(member.type);
+    for (const MemberInfo& member : layout.members)
+        out_.U8(static_cast<uint8_t>(member.type.binaryType));
+    for (const MemberInfo& member : layout.members)
+        WriteAdditionalInfo(member.type);
 }
 
 void NrbfWriter::WriteAdditionalInfo(const MemberType& type) {
@@ -131,9 +141,12 @@ void NrbfWriter::WriteValue(const MemberType& type, const Value& value) {
 }
 
 void NrbfWriter::WritePrimitive(PrimitiveType type, const Value& value) {
-    if (type == PrimitiveType::Int32 && std::holds_alternative<int32_t>(value)) return out_.I32(std::get<int32_t>(value));
-    if (type == PrimitiveType::Single && std::holds_alternative<float>(value)) return out_.F32(std::get<float>(value));
-    if (type == PrimitiveType::Boolean && std::holds_alternative<bool>(value)) return out_.U8(std::get<bool>(value));
+    if (type == PrimitiveType::Int32 && std::holds_alternative<int32_t>(value))
+        return out_.I32(std::get<int32_t>(value));
+    if (type == PrimitiveType::Single && std::holds_alternative<float>(value))
+        return out_.F32(std::get<float>(value));
+    if (type == PrimitiveType::Boolean && std::holds_alternative<bool>(value))
+        return out_.U8(std::get<bool>(value));
     throw std::logic_error("primitive value does not match its type");
 }
 

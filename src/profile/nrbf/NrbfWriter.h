@@ -46,7 +46,7 @@ private:
     std::unordered_map<std::string, int32_t> stringIds_;   // text -> stream id of its string object
     std::unordered_map<std::string, int32_t> libraryIds_;  // library name -> library id
     std::map<std::pair<std::string, std::string>, int32_t> classIds_;  // (library, class) -> first object
-    std::deque<int32_t> pending_;                                     // graph ids referred to, not yet written
+    std::deque<int32_t> pending_;  // graph ids referred to, not yet written
 };
 
 }  // namespace stel::nrbf

@@ -3,13 +3,16 @@
 namespace stel::nrbf {
 
 int32_t ObjectGraph::Add(Object object) {
-    while (objects_.contains(nextId_)) ++nextId_;
+    while (objects_.contains(nextId_))
+        ++nextId_;
     const int32_t id = nextId_++;
     objects_.emplace(id, std::move(object));
     return id;
 }
 
-bool ObjectGraph::AddWithId(int32_t id, Object object) { return objects_.emplace(id, std::move(object)).second; }
+bool ObjectGraph::AddWithId(int32_t id, Object object) {
+    return objects_.emplace(id, std::move(object)).second;
+}
 
 const Object* ObjectGraph::Find(int32_t id) const {
     const auto it = objects_.find(id);
