@@ -1,0 +1,121 @@
+#include "engine/render/sdl/Display.h"
+
+#include <SDL.h>
+
+#include "engine/core/Debug.h"
+#include "engine/platform/AtomicFile.h"
+#include "engine/render/SceneDrawList.h"
+#include "engine/render/Screen.h"
+#include "engine/render/sdl/Gl.h"
+#include "engine/render/sdl/GlFrameTarget.h"
+#include "engine/render/sdl/GlScenePass.h"
+#include "engine/render/sdl/GlTextureCache.h"
+
+namespace stel {
+
+struct Display::Impl {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    std::unique_ptr<GlTextureCache> textures;
+    std::unique_ptr<GlScenePass> scene;
+    std::unique_ptr<GlFrameTarget> frame;
+    int width = 0, height = 0;
+
+    ~Impl() {
+        // GL objects go while their context is still current.
+        frame.reset();
+        scene.reset();
+        textures.reset();
+        if (context) SDL_GL_DeleteContext(context);
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    void UpdateSize() {
+        SDL_GL_GetDrawableSize(window, &width, &height);
+        Screen::width = std::max(width, 1);
+        Screen::height = std::max(height, 1);
+        frame->Resize(Screen::width, Screen::height);
+    }
+};
+
+std::unique_ptr<Display> Display::Open(const DisplayOptions& options) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Debug::LogError(std::string("No display for the window: ") + SDL_GetError());
+        return nullptr;
+    }
+    auto impl = std::make_unique<Impl>();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    options.width, options.height, flags);
+    if (!impl->window) {
+        Debug::LogError(std::string("The window could not be opened: ") + SDL_GetError());
+        return nullptr;
+    }
+    impl->context = SDL_GL_CreateContext(impl->window);
+    if (!impl->context) {
+        Debug::LogError(std::string("No OpenGL 3.3 core context: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+    impl->textures = std::make_unique<GlTextureCache>();
+    impl->scene = std::make_unique<GlScenePass>(*impl->textures);
+    impl->frame = std::make_unique<GlFrameTarget>();
+    if (!impl->scene->ok()) {
+        Debug::LogError("The renderer's shaders did not build");
+        return nullptr;
+    }
+    impl->UpdateSize();
+    Screen::fullScreen = options.fullscreen;
+    return std::unique_ptr<Display>(new Display(std::move(impl)));
+}
+
+Display::Display(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+Display::~Display() = default;
+
+int Display::width() const { return impl_->width; }
+int Display::height() const { return impl_->height; }
+
+bool Display::PollEvents() {
+    bool open = true;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) open = false;
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) impl_->UpdateSize();
+    }
+    return open;
+}
+
+void Display::DrawFrame() {
+    impl_->UpdateSize();
+    impl_->frame->Bind();
+    glViewport(0, 0, impl_->frame->width(), impl_->frame->height());
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    impl_->scene->Draw(SceneDrawList::Collect(), impl_->frame->width(), impl_->frame->height());
+    impl_->frame->BlitToWindow(impl_->width, impl_->height);
+    SDL_GL_SwapWindow(impl_->window);
+    impl_->textures->Sweep();
+}
+
+Texture2D Display::ReadLastFrame() const { return impl_->frame->Read(); }
+
+bool Display::SaveScreenshot(const std::string& path) const {
+    std::vector<uint8_t> png = ReadLastFrame().EncodeToPNG();
+    if (auto error = AtomicFile::Write(path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()))) {
+        Debug::LogError("Screenshot not written to " + path + ": " + *error);
+        return false;
+    }
+    Debug::Log("Screenshot written to " + path);
+    return true;
+}
+
+}  // namespace stel

@@ -1,0 +1,41 @@
+#pragma once
+// Draws what the cameras see: the sky, the meshes (instanced, lit by the directional light, fogged with
+// distance) and the particles as camera-facing billboards.
+#include <array>
+#include <memory>
+
+#include "engine/render/SceneDrawList.h"
+#include "engine/render/sdl/GlMesh.h"
+#include "engine/render/sdl/GlProgram.h"
+#include "engine/render/sdl/GlTextureCache.h"
+
+namespace stel {
+
+class GlScenePass {
+public:
+    explicit GlScenePass(GlTextureCache& textures);
+    ~GlScenePass();
+    GlScenePass(const GlScenePass&) = delete;
+    GlScenePass& operator=(const GlScenePass&) = delete;
+
+    bool ok() const { return meshProgram_.ok() && skyProgram_.ok() && particleProgram_.ok(); }
+    // Draws every camera's view into the bound frame buffer of the given size.
+    void Draw(const SceneDrawList& list, int width, int height);
+
+private:
+    void DrawView(const CameraView& view, const SceneLight& light, int width, int height);
+    void DrawSky(const CameraView& view);
+    void DrawMeshes(const CameraView& view, const SceneLight& light);
+    void DrawBatch(const MeshDraw& first, const std::vector<MeshInstance>& instances);
+    void DrawParticles(const CameraView& view);
+
+    GlTextureCache& textures_;
+    GlProgram meshProgram_;
+    GlProgram skyProgram_;
+    GlProgram particleProgram_;
+    std::array<std::unique_ptr<GlMesh>, 6> meshes_;
+    std::shared_ptr<const Texture2D> dot_;
+    GLuint emptyVao_ = 0, particleVao_ = 0, particleBuffer_ = 0, repeatSampler_ = 0;
+};
+
+}  // namespace stel

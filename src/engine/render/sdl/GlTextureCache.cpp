@@ -1,0 +1,66 @@
+#include "engine/render/sdl/GlTextureCache.h"
+
+#include <algorithm>
+
+namespace stel {
+
+GlTextureCache::GlTextureCache() {
+    Texture2D white(1, 1);
+    white.SetPixel(0, 0, {255, 255, 255, 255});
+    white_ = Upload(white, 0);
+}
+
+GlTextureCache::~GlTextureCache() {
+    for (auto& [key, e] : entries_) glDeleteTextures(1, &e.id);
+    glDeleteTextures(1, &white_);
+}
+
+GLuint GlTextureCache::Upload(const Texture2D& picture, GLuint reuse) {
+    GLuint id = reuse;
+    if (!id) glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    // Rows are stored from the top; texture coordinate v = 0 is the bottom, so upload them reversed.
+    const int w = picture.width(), h = picture.height();
+    std::vector<Color32> flipped(picture.GetPixels32().size());
+    for (int y = 0; y < h; ++y)
+        std::copy_n(picture.GetPixels32().begin() + static_cast<long>(y) * w, w,
+                    flipped.begin() + static_cast<long>(h - 1 - y) * w);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    return id;
+}
+
+GLuint GlTextureCache::Get(const std::shared_ptr<const Texture2D>& picture) {
+    if (!picture) return white_;
+    auto it = entries_.find(picture.get());
+    if (it != entries_.end() && !it->second.picture.expired() && it->second.picture.lock() == picture)
+        return it->second.id;
+    GLuint reuse = it != entries_.end() ? it->second.id : 0;
+    GLuint id = Upload(*picture, reuse);
+    entries_[picture.get()] = Entry{picture, id};
+    return id;
+}
+
+void GlTextureCache::Refresh(const Texture2D* picture) {
+    auto it = entries_.find(picture);
+    if (it == entries_.end()) return;
+    if (auto alive = it->second.picture.lock()) Upload(*alive, it->second.id);
+}
+
+void GlTextureCache::Sweep() {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (it->second.picture.expired()) {
+            glDeleteTextures(1, &it->second.id);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace stel
