@@ -7,13 +7,9 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ray.h"
 #include "engine/render/Matrix4x4.h"
+#include "engine/ui/Rect.h"
 
 namespace stel {
-
-struct Rect {
-    float x = 0, y = 0, width = 1, height = 1;
-    bool operator==(const Rect&) const = default;
-};
 
 enum class CameraClearFlags : int { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
 
@@ -25,7 +21,7 @@ public:
     float depth = 0.0f;  // cameras draw in rising depth order
     CameraClearFlags clearFlags = CameraClearFlags::Skybox;
     Color backgroundColor = {0.19f, 0.30f, 0.47f, 1.0f};
-    Rect rect;              // viewport as fractions of the screen
+    Rect rect{0, 0, 1, 1};  // viewport as fractions of the screen
     int cullingMask = ~0;   // layers drawn
 
     // The enabled camera tagged "MainCamera" on an active object; null when there is none.
