@@ -1,9 +1,11 @@
 #pragma once
 // Builds the HUD objects of the match scene, with every widget wired to its controller, under one
-// canvas created in the scene being built.
+// canvas created in the scene being built; the game-over screen sits on the same canvas, hidden.
 #include <array>
+#include <string>
+#include <vector>
 
-#include "engine/core/Object.h"
+#include "engine/ui/Sprite.h"
 
 namespace stel {
 
@@ -12,6 +14,14 @@ class HudMenuManager;
 class OfflineUIController;
 class OnlineUIController;
 class PlayerUIController;
+class GameOverMenuManager;
+
+// The quick-chat catalogue the session controller also holds (msgTextList, emojisList): one button
+// per line and per emoji, sending message number position + 1.
+struct HudContent {
+    std::vector<std::string> quickChatLines;
+    std::vector<SpritePtr> emojis;
+};
 
 // What the match scene builder wires into the session controller and the player creator.
 struct HudObjects {
@@ -23,12 +33,14 @@ struct HudObjects {
     OnlineUIController* onlineUI = nullptr;
     std::array<PlayerUIController*, 2> playerPanels{};  // indexed by player id
     GameObject* gameOverMenu = nullptr;                 // hidden until the game-over screen opens
+    GameOverMenuManager* gameOver = nullptr;
+    GameObject* loadingScreen = nullptr;  // the session controller's mLoadingScreen, shown at first
 };
 
 class HudBuilder {
 public:
     // Call from inside a scene builder; the objects join that scene.
-    static HudObjects Build();
+    static HudObjects Build(const HudContent& content = {});
 };
 
 }  // namespace stel
