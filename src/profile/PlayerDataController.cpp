@@ -86,7 +86,8 @@ void PlayerDataController::Save() {
 
 void PlayerDataController::Load() {
     const std::string path = SavePath();
-    if (!std::filesystem::exists(path)) return LoadSaveDeafultData();
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return LoadSaveDeafultData();
     Debug::Log("Path " + Application::persistentDataPath() + fileName);
     const std::optional<std::string> bytes = AtomicFile::Read(path);
     PlayerDataReadResult read = bytes ? PlayerDataSerializer::Deserialize(AsBytes(*bytes))
@@ -101,10 +102,10 @@ void PlayerDataController::Load() {
 
 void PlayerDataController::KeepUnreadableFile(const std::string& why) {
     const std::string path = SavePath();
-    std::string kept = path + ".unreadable";
-    for (int n = 1; std::filesystem::exists(kept); ++n)
-        kept = path + ".unreadable." + std::to_string(n);
     std::error_code ec;
+    std::string kept = path + ".unreadable";
+    for (int n = 1; std::filesystem::exists(kept, ec); ++n)
+        kept = path + ".unreadable." + std::to_string(n);
     std::filesystem::rename(path, kept, ec);
     if (ec) {
         Debug::LogError("Unreadable save file " + path + " (" + why + ") could not be kept: " + ec.message());
@@ -164,7 +165,8 @@ std::unique_ptr<Texture2D> PlayerDataController::LoadTextureFromFile() const {
 }
 
 bool PlayerDataController::isProfilePicExist() const {
-    return std::filesystem::exists(ProfilePicPath());
+    std::error_code ec;
+    return std::filesystem::exists(ProfilePicPath(), ec);
 }
 
 void PlayerDataController::DeleteProfilePic() const {

@@ -203,6 +203,12 @@ TEST_F(ProfilePictureTest, RoundTripsBesideTheDataDirectory) {
     EXPECT_EQ(loaded->height(), 2);
     EXPECT_EQ(loaded->GetPixels32(), picture.GetPixels32());
 
+    test::WriteBytes(store.ProfilePicPath(), {'n', 'o', 't', ' ', 'p', 'n', 'g'});
+    const std::unique_ptr<Texture2D> broken = store.LoadTextureFromFile();
+    ASSERT_NE(broken, nullptr);  // a picture that does not decode stays as created
+    EXPECT_EQ(broken->width(), 128);
+    EXPECT_EQ(broken->height(), 128);
+
     store.DeleteProfilePic();
     EXPECT_FALSE(store.isProfilePicExist());
     EXPECT_EQ(store.LoadTextureFromFile(), nullptr);
