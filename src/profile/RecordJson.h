@@ -69,7 +69,8 @@ private:
             Read(*it, field, at, error);
         });
         if (error.empty() && known != json.size()) {
-            for (const auto& [key, value] : json.items()) {
+            for (auto it = json.begin(); it != json.end(); ++it) {
+                const std::string& key = it.key();
                 bool found = false;
                 ForEachMember(record, [&](const char* name, auto&) { found = found || key == name; });
                 if (!found) return Fail(error, path.empty() ? key : path + "." + key, "unknown member");
