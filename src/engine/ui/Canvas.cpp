@@ -1,0 +1,26 @@
+#include "engine/ui/Canvas.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+
+namespace stel {
+
+Canvas* Canvas::RootOf(const GameObject* obj) {
+    Canvas* found = nullptr;
+    for (const Transform* t = obj ? obj->transform() : nullptr; t; t = t->parent())
+        if (auto* c = t->gameObject()->GetComponent<Canvas>()) found = c;
+    return found;
+}
+
+float Canvas::scaleFactor() const {
+    Vector2 screen = screenSize();
+    if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0)
+        return 1.0f;
+    // Blended in log space, so a screen twice as wide and half as high keeps the scale at 1.
+    float w = std::log2(screen.x / referenceResolution.x);
+    float h = std::log2(screen.y / referenceResolution.y);
+    return std::exp2(Mathf::LerpUnclamped(w, h, Mathf::Clamp01(matchWidthOrHeight)));
+}
+
+}  // namespace stel
