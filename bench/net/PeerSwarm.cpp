@@ -1,17 +1,40 @@
 #include "PeerSwarm.h"
 
+#include <algorithm>
+#include <chrono>
+
 namespace stel {
 
-PeerSwarm::PeerSwarm(uint16_t port, int count, int peersPerHost) {
-    ENetAddress address{};
-    enet_address_set_host(&address, "127.0.0.1");
-    address.port = port;
-    for (int i = 0; i < count; ++i) {
-        if (i % peersPerHost == 0) hosts_.push_back(enet_host_create(nullptr, peersPerHost, 2, 0, 0));
-        ENetPeer* peer = enet_host_connect(hosts_.back(), &address, 2, 0);
-        peer->data = reinterpret_cast<void*>(static_cast<intptr_t>(i));
-        peers_.push_back(peer);
+PeerSwarm::PeerSwarm(uint16_t port, int count, int peersPerHost)
+    : peersPerHost_(peersPerHost), peers_(count) {
+    enet_address_set_host(&address_, "127.0.0.1");
+    address_.port = port;
+    for (int i = 0; i < count; i += peersPerHost)
+        hosts_.push_back(enet_host_create(nullptr, peersPerHost, 2, 0, 0));
+}
+
+void PeerSwarm::Connect(int peer) {
+    peers_[peer] = enet_host_connect(hosts_[peer / peersPerHost_], &address_, 2, 0);
+    peers_[peer]->data = reinterpret_cast<void*>(static_cast<intptr_t>(peer));
+}
+
+bool PeerSwarm::ConnectAll(int batch, const ConnectHandler& onConnect, const PacketHandler& onPacket) {
+    int connected = 0;
+    auto counting = [&](int peer) {
+        ++connected;
+        onConnect(peer);
+    };
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    for (int first = 0; first < Count(); first += batch) {
+        int last = std::min(Count(), first + batch);
+        for (int p = first; p < last; ++p)
+            Connect(p);
+        while (connected < last) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            Service(counting, onPacket);
+        }
     }
+    return true;
 }
 
 PeerSwarm::~PeerSwarm() {

@@ -15,7 +15,9 @@ public:
     using PacketHandler = std::function<void(int peer, std::span<const uint8_t> bytes)>;
     using ConnectHandler = std::function<void(int peer)>;
 
+    // Makes room for count peers; none connects until asked.
     PeerSwarm(uint16_t port, int count, int peersPerHost = 256);
+    void Connect(int peer);
     ~PeerSwarm();
     PeerSwarm(const PeerSwarm&) = delete;
     PeerSwarm& operator=(const PeerSwarm&) = delete;
@@ -24,8 +26,13 @@ public:
     void Service(const ConnectHandler& onConnect, const PacketHandler& onPacket);
     void Send(int peer, std::span<const uint8_t> bytes);
     int Count() const { return static_cast<int>(peers_.size()); }
+    // Connects the peers in batches, the next batch once the last is connected, so that the
+    // benchmark's setup is no connection storm; false on time-out.
+    bool ConnectAll(int batch, const ConnectHandler& onConnect, const PacketHandler& onPacket);
 
 private:
+    ENetAddress address_{};
+    int peersPerHost_;
     std::vector<ENetHost*> hosts_;
     std::vector<ENetPeer*> peers_;
 };
