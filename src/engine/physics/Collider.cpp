@@ -1,0 +1,84 @@
+#include "engine/physics/Collider.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace stel {
+
+namespace {
+Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+}  // namespace
+
+Collider::Collider() { Register(); }
+
+Collider::Collider(const Collider& other) : Behaviour(other), isTrigger(other.isTrigger), center(other.center) {
+    Register();
+}
+
+void Collider::Register() {
+    if (Engine::Exists()) Engine::Get().GetSystem<PhysicsWorld>().Register(this);
+}
+
+Collider::~Collider() {
+    if (host_) host_->ReleaseParts();
+    ownBody_.reset();
+    if (Engine::Exists())
+        if (auto* world = Engine::Get().FindSystem<PhysicsWorld>()) world->Unregister(this);
+}
+
+Rigidbody* Collider::attachedRigidbody() const { return gameObject() ? GetComponentInParent<Rigidbody>() : nullptr; }
+
+bool Collider::IsLive() const {
+    GameObject* go = gameObject();
+    return go && enabled() && go->activeInHierarchy() && go->scene() && go->scene()->isLoaded();
+}
+
+btCollisionShape* Collider::ShapeFor(Vector3 scale) {
+    scale = Abs(scale);
+    ShapeParams params = Params();
+    if (shape_ && params == builtParams_ && scale == builtScale_) return shape_.get();
+    if (host_) host_->ReleaseParts();
+    shape_ = BuildShape(scale);
+    builtParams_ = params;
+    builtScale_ = scale;
+    ++shapeVersion_;
+    return shape_.get();
+}
+
+btTransform Collider::LocalPose() const {
+    return btTransform(btQuaternion::getIdentity(), ToBt(Vector3::Scale(center, transform()->lossyScale())));
+}
+
+void Collider::SyncStandalone(PhysicsWorld& world, bool carriedByBody) {
+    if (carriedByBody || !IsLive()) {
+        ownBody_.reset();
+        return;
+    }
+    Transform* t = transform();
+    ShapeFor(t->lossyScale());
+    if (!ownBody_) ownBody_ = std::make_unique<PhysicsBody>(world.bullet(), std::make_unique<btCollisionObject>());
+    ownBody_->SetParts({{this, shapeVersion_, LocalPose()}});
+    btCollisionObject& object = ownBody_->object();
+    btTransform pose = ToBt(t->position(), t->rotation());
+    if (!SameTransform(object.getWorldTransform(), pose)) {
+        object.setWorldTransform(pose);
+        if (ownBody_->inWorld()) world.bullet().updateSingleAabb(&object);
+    }
+    PhysicsBody::Kind kind = isTrigger      ? PhysicsBody::Kind::Trigger
+                             : IsCharacter() ? PhysicsBody::Kind::Character
+                                             : PhysicsBody::Kind::Static;
+    if (kind != PhysicsBody::Kind::Static) {
+        object.setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT |
+                                 (isTrigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
+        object.setActivationState(DISABLE_DEACTIVATION);
+    } else {
+        object.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+    }
+    ownBody_->Place(kind);
+}
+
+}  // namespace stel
