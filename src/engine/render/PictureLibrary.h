@@ -1,0 +1,32 @@
+#pragma once
+// The game's pictures that have no artist behind them, painted in code the first time each is asked
+// for and kept for the run. Ids:
+//   "white", "circle", "ring", "star", "star_empty", "coin", "cash", "check", "lock", "play", "back",
+//   "settings", "sound_on", "sound_off", "home", "retry", "next", "trophy", "wind_arrow" (points right),
+//   "button", "panel", "bar" (rounded shapes to tint), "reticle", "scope" (round view, black outside),
+//   "target" (ring face: ring k scores k and its outer edge is (11 - k) / 10 of the radius), "bottle",
+//   "avatar_0" ... "avatar_11", "flag_XX" (two-letter country codes, "flag_EW" the world),
+//   "distance_N" (a range board reading "N m").
+// Icons are white on clear so an image's colour tints them.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/platform/Texture2D.h"
+#include "engine/ui/Sprite.h"
+
+namespace stel {
+
+class PictureLibrary {
+public:
+    static constexpr int kAvatarCount = 12;
+
+    // The picture of an id; null for an id it does not know.
+    static std::shared_ptr<const Texture2D> Get(const std::string& id);
+    // A UI sprite that the renderer draws with that picture; null for an unknown id.
+    static SpritePtr Sprite(const std::string& id);
+    // The ids with a fixed picture (flags, avatars and range boards aside).
+    static std::vector<std::string> FixedIds();
+};
+
+}  // namespace stel
