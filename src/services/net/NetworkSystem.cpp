@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Settings.h"
 
 namespace stel {
 namespace {
@@ -22,6 +23,9 @@ GameObject* FindTemplate(const std::string& name) {
 }  // namespace
 
 NetworkSystem::NetworkSystem() : client_(NetworkClient::Instance()) {
+    // The stored settings: the build's server address, unless the environment or a flag says otherwise.
+    NetworkSettings settings = client_.Settings();
+    if (settings.SetAddress(Settings::GetString("serverAddress"))) client_.SetSettings(settings);
     client_.SetObjectHandler(this);
     client_.SetOfflineClock([] { return static_cast<double>(Time::realtimeSinceStartup); });
 }

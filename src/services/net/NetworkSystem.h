@@ -2,7 +2,8 @@
 // Joins the network client to the engine: services it at the start of every frame so callbacks run on
 // the main thread before the behaviours update, creates and destroys network objects from the engine's
 // templates, routes remote calls and stream values to their views, writes the owners' streams at the
-// send rate, and loads the scenes the master client loads. The offline clock follows the engine's.
+// send rate, and loads the scenes the master client loads. The offline clock follows the engine's, and
+// the client connects to the server address of the game settings.
 #include <cstdint>
 #include <map>
 #include <string>

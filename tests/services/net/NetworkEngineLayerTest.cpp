@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Settings.h"
 
 namespace stel {
 namespace {
@@ -123,6 +124,37 @@ TEST_F(NetworkEngineLayerTest, LoadLevelLoadsTheSceneByName) {
     engine.Tick(0.016f);
     EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Sniper_Shooting_Final_3Envs");
     EXPECT_NE(GameObject::Find("match"), nullptr);
+}
+
+TEST(NetworkSettingsTest, TheClientConnectsToTheServerAddressOfTheGameSettings) {
+    NetworkClient::Instance().Reset();
+    Settings::Override("serverAddress", "10.1.2.3:4000");
+    {
+        Engine engine;
+        NetworkSystem::Get();
+        EXPECT_EQ(NetworkClient::Instance().Settings().serverHost, "10.1.2.3");
+        EXPECT_EQ(NetworkClient::Instance().Settings().serverPort, 4000);
+    }
+    Settings::Reset();
+}
+
+TEST(NetworkSettingsTest, AddressesParseWithOrWithoutAPort) {
+    struct Case {
+        const char* address;
+        bool ok;
+        const char* host;
+        uint16_t port;
+    };
+    for (const Case& c :
+         {Case{"example.org", true, "example.org", NetworkSettings::kDefaultPort},
+          Case{"10.0.0.5:9000", true, "10.0.0.5", 9000}, Case{"host:0", false, "127.0.0.1", 27115},
+          Case{"host:70000", false, "127.0.0.1", 27115}, Case{":80", false, "127.0.0.1", 27115},
+          Case{"", false, "127.0.0.1", 27115}}) {
+        NetworkSettings s;
+        EXPECT_EQ(s.SetAddress(c.address), c.ok) << c.address;
+        EXPECT_EQ(s.serverHost, c.host) << c.address;
+        EXPECT_EQ(s.serverPort, c.port) << c.address;
+    }
 }
 
 TEST_F(NetworkEngineLayerTest, OfflineNetworkTimeFollowsTheEngineClock) {
