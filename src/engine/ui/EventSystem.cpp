@@ -103,8 +103,8 @@ InputField* EventSystem::focused() const {
 void EventSystem::SetFocus(InputField* field) {
     InputField* previous = focused_.get();
     if (previous == field) return;
-    if (previous) previous->DeactivateInputField();
     focused_ = field;
+    if (previous) previous->onEndEdit.Invoke(previous->text());
 }
 
 Dropdown* EventSystem::openDropdown() const {

@@ -52,7 +52,7 @@ public:
     std::vector<Hit> RaycastAll(Vector2 screen) const;
 
     InputField* focused() const;
-    // Moves the focus, ending the edit of the field that had it.
+    // Moves the focus; the field that had it raises onEndEdit.
     void SetFocus(InputField* field);
     Dropdown* openDropdown() const;
     // Closes any other open list.

@@ -37,9 +37,7 @@ void InputField::ActivateInputField() {
 }
 
 void InputField::DeactivateInputField() {
-    if (!isFocused()) return;
-    Engine::Get().GetSystem<EventSystem>().SetFocus(nullptr);
-    onEndEdit.Invoke(text_);
+    if (isFocused()) Engine::Get().GetSystem<EventSystem>().SetFocus(nullptr);
 }
 
 void InputField::Replace(int from, int to, const std::string& insert) {

@@ -18,6 +18,10 @@ Toggle::~Toggle() {
     if (group_) group_->Unregister(this);
 }
 
+ToggleGroup* Toggle::group() const {
+    return group_.get();
+}
+
 void Toggle::SetGroup(ToggleGroup* group) {
     if (group_) group_->Unregister(this);
     group_ = group;

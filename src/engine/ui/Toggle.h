@@ -25,7 +25,7 @@ public:
     void Click();
     void OnPointerClick() override { Click(); }
 
-    ToggleGroup* group() const { return group_.get(); }
+    ToggleGroup* group() const;
     void SetGroup(ToggleGroup* group);
 
 private:
