@@ -24,9 +24,10 @@ TEST(NrbfWriter, WhatItWritesReadsBackTheSame) {
     ObjectGraph graph;
     const int32_t a = graph.Add(ClassObject{item, {int32_t{1}, std::string("shared")}});
     const int32_t b = graph.Add(ClassObject{item, {int32_t{2}, std::string("shared")}});
-    std::vector<Value> objects{Ref{a}, Null{}, Ref{b}, Null{}, Null{}};
-    objects.resize(300, Null{});
-    objects.push_back(Ref{a});
+    std::vector<Value> objects(301, Null{});
+    objects[0] = Ref{a};
+    objects[2] = Ref{b};
+    objects[300] = Ref{a};
     const int32_t classes = graph.Add(ArrayObject{MemberType::Class("Item", "Lib"), objects});
     const int32_t strings =
         graph.Add(ArrayObject{MemberType::String(), {std::string("x"), Null{}, std::string("x")}});
