@@ -124,6 +124,7 @@ void RoomServer::NotifyLobby(const ServerRoom& room, bool removed) {
     bool listed = room.IsVisible() && !removed;
     if (!listed && !room.listedInLobby) return;
     const_cast<ServerRoom&>(room).listedInLobby = listed;
+    if (lobby_.empty()) return;
     RoomListMsg update{{room.Listing(!listed)}};
     std::vector<uint8_t> bytes = EncodeMessage(ServerMessage{update});
     for (SessionId id : lobby_)
