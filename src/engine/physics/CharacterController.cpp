@@ -16,7 +16,9 @@ constexpr int kSlideIterations = 4;
 // The nearest solid surface in the path, skipping the mover itself and triggers.
 struct SweepResult : btCollisionWorld::ClosestConvexResultCallback {
     SweepResult(const btCollisionObject* self, const btVector3& from, const btVector3& to)
-        : ClosestConvexResultCallback(from, to), self_(self) {}
+        : ClosestConvexResultCallback(from, to), self_(self) {
+        m_collisionFilterGroup = m_collisionFilterMask = ~0;
+    }
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         return object != self_ && object->hasContactResponse() && ClosestConvexResultCallback::needsCollision(proxy);
@@ -55,17 +57,18 @@ CollisionFlags CharacterController::Move(Vector3 motion) {
         btVector3 from = ToBt(at), to = ToBt(at + direction * (length + skinWidth));
         SweepResult sweep(self, from, to);
         world.bullet().convexSweepTest(shape, btTransform(q, from), btTransform(q, to), sweep);
-        float free = sweep.hasHit() ? (length + skinWidth) * sweep.m_closestHitFraction - skinWidth : length;
-        if (free >= length) {
+        if (!sweep.hasHit()) {
             at += remaining;
             break;
         }
-        at += direction * std::max(free, 0.0f);
+        // To the contact, then a skin back out along the surface normal.
+        float hitDistance = (length + skinWidth) * sweep.m_closestHitFraction;
         Vector3 normal = FromBt(sweep.m_hitNormalWorld.normalized());
+        at += direction * hitDistance + normal * skinWidth;
         collisionFlags_ = collisionFlags_ | (normal.y >= groundCos    ? CollisionFlags::Below
                                              : normal.y <= -groundCos ? CollisionFlags::Above
                                                                       : CollisionFlags::Sides);
-        remaining = direction * (length - std::max(free, 0.0f));
+        remaining = direction * std::max(length - hitDistance, 0.0f);
         remaining -= normal * Vector3::Dot(remaining, normal);
     }
     t->SetPosition(at - offset);

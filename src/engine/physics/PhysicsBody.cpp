@@ -50,6 +50,8 @@ PhysicsBody::~PhysicsBody() {
 }
 
 Collider* PhysicsBody::PartCollider(int index) const {
+    // A lone part is reported without a child index.
+    if (parts_.size() == 1) return parts_[0].collider;
     return index >= 0 && index < static_cast<int>(parts_.size()) ? parts_[index].collider : nullptr;
 }
 
@@ -84,7 +86,13 @@ void PhysicsBody::Rebuild() {
     Leave();
     compound_ = std::make_unique<btCompoundShape>(true, static_cast<int>(parts_.size()));
     for (Part& p : parts_) compound_->addChildShape(p.local, p.collider->CurrentShape());
-    object_->setCollisionShape(parts_.empty() ? static_cast<btCollisionShape*>(&empty_) : compound_.get());
+    // A lone convex part at the origin is carried directly: Bullet sweeps only convex bodies for
+    // continuous collision detection.
+    bool direct = parts_.size() == 1 && parts_[0].collider->CurrentShape()->isConvex() &&
+                  SameTransform(parts_[0].local, btTransform::getIdentity());
+    object_->setCollisionShape(parts_.empty() ? static_cast<btCollisionShape*>(&empty_)
+                               : direct       ? parts_[0].collider->CurrentShape()
+                                              : compound_.get());
     if (wasIn) Place(kind_);
 }
 
