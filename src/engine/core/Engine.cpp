@@ -41,11 +41,11 @@ Engine::Engine()
 }
 
 Engine::~Engine() {
-    for (auto& e : routines_) e.stopped = true;
-    routines_.clear();
-    invokes_.clear();
     UnloadScene(active_);
     UnloadScene(persistent_);
+    for (auto& e : routines_) e.top.destroy();
+    routines_.clear();
+    invokes_.clear();
     templates_.reset();
     systems_.clear();
     instance_ = nullptr;

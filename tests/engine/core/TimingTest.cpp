@@ -145,3 +145,35 @@ TEST_F(TimingTest, WorkFromAnotherThreadRunsOnTheNextFrame) {
 
 }  // namespace
 }  // namespace stel
+
+namespace stel {
+namespace {
+
+struct Counted {
+    int* count;
+    ~Counted() { ++*count; }
+};
+
+struct Waiter : MonoBehaviour {
+    int* freed = nullptr;
+    Routine WaitForever() {
+        Counted c{freed};
+        co_await WaitUntil([] { return false; });
+    }
+};
+
+TEST(RoutineShutdownTest, RoutineStillWaitingWhenTheEngineEndsIsFreed) {
+    int freed = 0;
+    {
+        Engine engine;
+        auto* w = GameObject::Create("w")->AddComponent<Waiter>();
+        w->freed = &freed;
+        w->StartCoroutine(w->WaitForever());
+        engine.RunFor(0.1f);
+        EXPECT_EQ(freed, 0);
+    }
+    EXPECT_EQ(freed, 1);
+}
+
+}  // namespace
+}  // namespace stel
