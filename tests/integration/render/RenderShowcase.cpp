@@ -1,24 +1,32 @@
-// Opens the window, shows the showcase range for a while and writes a screenshot of the last frame.
+// Opens the window, shows the showcase range with its HUD (or, with --scope, through the scope) for a
+// number of frames and writes a screenshot of the last frame.
 #include <SDL.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "ShowcaseHud.h"
 #include "ShowcaseScene.h"
 #include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
 #include "engine/render/sdl/Display.h"
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: render_showcase SCREENSHOT.png [frames]\n");
+        std::fprintf(stderr, "usage: render_showcase SCREENSHOT.png [frames] [--scope]\n");
         return 2;
     }
     int frames = argc > 2 ? std::atoi(argv[2]) : 90;
+    bool scope = argc > 3 && std::string(argv[3]) == "--scope";
     stel::Engine engine;
     auto display = stel::Display::Open();
     if (!display) return 1;
     stel::ShowcaseScene::Build();
+    if (scope)
+        stel::ShowcaseHud::BuildScope(*stel::Camera::main());
+    else
+        stel::ShowcaseHud::BuildWidgets();
     for (int i = 0; i < frames && display->PollEvents(); ++i) {
         engine.Tick(1.0f / 60.0f);
         display->DrawFrame();

@@ -5,6 +5,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/PictureLibrary.h"
 #include "engine/render/RenderSettings.h"
 
 namespace stel {
@@ -25,13 +26,8 @@ void TargetStand(float distance, float x) {
     Shape("Leg", PrimitiveMesh::Box, {x - 0.6f, 0.75f, distance + 0.05f}, {0.08f, 1.5f, 0.08f}, wood);
     Shape("Leg", PrimitiveMesh::Box, {x + 0.6f, 0.75f, distance + 0.05f}, {0.08f, 1.5f, 0.08f}, wood);
     Shape("Board", PrimitiveMesh::Box, {x, 1.6f, distance + 0.06f}, {1.4f, 1.4f, 0.05f}, Color::FromRGBA8(200, 190, 160));
-    // Ring faces, outermost first, each a little nearer the shooter.
-    const Color rings[] = {Color::white(), Color::black(), Color::FromRGBA8(40, 110, 220), Color::FromRGBA8(220, 40, 40),
-                           Color::FromRGBA8(250, 210, 40)};
-    for (int i = 0; i < 5; ++i) {
-        float d = 1.2f - i * 0.24f;
-        Shape("Ring", PrimitiveMesh::Disc, {x, 1.6f, distance - 0.001f * (i + 1)}, {d, d, 1.0f}, rings[i]);
-    }
+    MeshRenderer* face = Shape("Face", PrimitiveMesh::Disc, {x, 1.6f, distance - 0.01f}, {1.2f, 1.2f, 1.0f}, Color::white());
+    face->material().mainTexture = PictureLibrary::Get("target");
 }
 }  // namespace
 
@@ -63,7 +59,8 @@ void ShowcaseScene::Build() {
         Shape("Neck", PrimitiveMesh::Cylinder, {x, 1.28f, 15.0f}, {0.05f, 0.08f, 0.05f}, Color{0.1f, 0.55f, 0.25f, 0.8f});
     }
     for (int m = 1; m <= 4; ++m) {
-        Shape("Marker", PrimitiveMesh::Box, {-2.2f, 0.3f, m * 25.0f}, {0.5f, 0.6f, 0.05f}, Color::white());
+        MeshRenderer* board = Shape("Marker", PrimitiveMesh::Quad, {-2.2f, 0.5f, m * 25.0f}, {0.8f, 0.4f, 1.0f}, Color::white());
+        board->material().mainTexture = PictureLibrary::Get("distance_" + std::to_string(m * 25));
         Shape("Post", PrimitiveMesh::Box, {-2.2f, 0.15f, m * 25.0f + 0.05f}, {0.06f, 0.3f, 0.06f}, Color::grey());
     }
     for (int t = 0; t < 30; ++t) {
