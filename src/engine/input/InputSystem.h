@@ -1,0 +1,99 @@
+#pragma once
+// The input state the game reads through Input, and the feeding side (InputDriver) that tests, the
+// autoplayer and the platform layer write to. What is fed between frames takes effect at the start of
+// the next frame; down and up edges last exactly one frame.
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Math.h"
+#include "engine/input/ButtonState.h"
+#include "engine/input/KeyCode.h"
+#include "engine/input/Touch.h"
+
+namespace stel {
+
+class InputSystem : public EngineSystem {
+public:
+    // Axis units per pixel of mouse drag or touch movement.
+    static constexpr float kDragScale = 0.1f;
+    // Units per second at which keyboard axes move toward their target in GetAxis.
+    static constexpr float kKeyAxisSensitivity = 3.0f;
+
+    InputSystem();
+    void FrameStart() override;
+
+    // Reading.
+    float GetAxis(const std::string& name);
+    float GetAxisRaw(const std::string& name);
+    bool GetButton(const std::string& name);
+    bool GetButtonDown(const std::string& name);
+    bool GetButtonUp(const std::string& name);
+    bool GetKey(KeyCode key) const { return Key(key).held(); }
+    bool GetKeyDown(KeyCode key) const { return Key(key).down(); }
+    bool GetKeyUp(KeyCode key) const { return Key(key).up(); }
+    Vector3 mousePosition() const { return mousePosition_; }
+    Vector2 mouseScrollDelta() const { return {0.0f, scroll_}; }
+    const std::vector<Touch>& touches() const { return touches_; }
+    bool anyKey() const;
+
+    // Feeding.
+    void SetAxis(const std::string& name, float value);   // for the next frame only
+    void HoldAxis(const std::string& name, float value);  // until held at another value (0 releases)
+    void SetButton(const std::string& name, bool pressed);
+    void SetKey(KeyCode key, bool pressed);
+    void MoveMouse(Vector2 position);
+    void Scroll(float delta);
+    void FeedTouch(int fingerId, TouchPhase phase, Vector2 position);
+    // Drops every held and queued input (focus lost, scene reset in tests).
+    void ReleaseAll();
+
+private:
+    struct VirtualButton {
+        std::vector<KeyCode> keys;
+        ButtonState fed;
+        bool held = false, down = false, up = false;
+    };
+    enum class AxisSource { Fed, MouseX, MouseY, Scroll };
+    struct VirtualAxis {
+        AxisSource source = AxisSource::Fed;
+        KeyCode negative = KeyCode::None, positive = KeyCode::None;
+        std::vector<float> queued;  // one value per coming frame
+        float pulse = 0.0f;         // this frame's fed value
+        float held = 0.0f;
+        float smoothed = 0.0f;
+    };
+    struct TouchEvent {
+        int fingerId;
+        TouchPhase phase;
+        Vector2 position;
+    };
+
+    const ButtonState& Key(KeyCode key) const;
+    VirtualButton* FindButton(const std::string& name);
+    VirtualAxis* FindAxis(const std::string& name);
+    float RawValue(const VirtualAxis& axis) const;
+    void AdvanceTouches();
+    void AdvanceMouse();
+    void AdvanceAxes();
+    void AddButton(const std::string& name, std::vector<KeyCode> keys);
+    void AddAxis(const std::string& name, AxisSource source, KeyCode negative = KeyCode::None,
+                 KeyCode positive = KeyCode::None);
+
+    std::map<KeyCode, ButtonState> keys_;
+    std::map<std::string, VirtualButton> buttons_;
+    std::map<std::string, VirtualAxis> axes_;
+    std::set<std::string> reportedUnknown_;
+    Vector3 mousePosition_;
+    std::optional<Vector2> queuedMouse_;
+    Vector2 mouseDelta_;
+    float queuedScroll_ = 0.0f, scroll_ = 0.0f;
+    std::vector<TouchEvent> touchEvents_;
+    std::vector<Touch> touches_;
+    std::optional<int> primaryFinger_;  // the touch that also acts as the mouse
+};
+
+}  // namespace stel
