@@ -10,6 +10,10 @@
 #include "engine/render/sdl/GlFrameTarget.h"
 #include "engine/render/sdl/GlScenePass.h"
 #include "engine/render/sdl/GlTextureCache.h"
+#include "engine/render/sdl/GlUiPass.h"
+#include "engine/render/PlatformInput.h"
+#include "engine/render/UiDrawList.h"
+#include "engine/render/sdl/SdlEventTranslator.h"
 
 namespace stel {
 
@@ -18,12 +22,16 @@ struct Display::Impl {
     SDL_GLContext context = nullptr;
     std::unique_ptr<GlTextureCache> textures;
     std::unique_ptr<GlScenePass> scene;
+    std::unique_ptr<GlUiPass> ui;
     std::unique_ptr<GlFrameTarget> frame;
+    SdlEventTranslator translator;
+    PlatformInput input;
     int width = 0, height = 0;
 
     ~Impl() {
         // GL objects go while their context is still current.
         frame.reset();
+        ui.reset();
         scene.reset();
         textures.reset();
         if (context) SDL_GL_DeleteContext(context);
@@ -33,6 +41,9 @@ struct Display::Impl {
 
     void UpdateSize() {
         SDL_GL_GetDrawableSize(window, &width, &height);
+        int windowWidth = 0, windowHeight = 0;
+        SDL_GetWindowSize(window, &windowWidth, &windowHeight);
+        translator.SetSizes(windowWidth, windowHeight, width, height);
         Screen::width = std::max(width, 1);
         Screen::height = std::max(height, 1);
         frame->Resize(Screen::width, Screen::height);
@@ -40,6 +51,8 @@ struct Display::Impl {
 };
 
 std::unique_ptr<Display> Display::Open(const DisplayOptions& options) {
+    // Touches arrive as finger events; the mouse events SDL would make up from them are not wanted.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Debug::LogError(std::string("No display for the window: ") + SDL_GetError());
         return nullptr;
@@ -67,8 +80,9 @@ std::unique_ptr<Display> Display::Open(const DisplayOptions& options) {
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
     impl->textures = std::make_unique<GlTextureCache>();
     impl->scene = std::make_unique<GlScenePass>(*impl->textures);
+    impl->ui = std::make_unique<GlUiPass>(*impl->textures);
     impl->frame = std::make_unique<GlFrameTarget>();
-    if (!impl->scene->ok()) {
+    if (!impl->scene->ok() || !impl->ui->ok()) {
         Debug::LogError("The renderer's shaders did not build");
         return nullptr;
     }
@@ -89,6 +103,7 @@ bool Display::PollEvents() {
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) open = false;
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) impl_->UpdateSize();
+        if (auto event = impl_->translator.Translate(e)) impl_->input.Handle(*event);
     }
     return open;
 }
@@ -100,7 +115,9 @@ void Display::DrawFrame() {
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    impl_->scene->Draw(SceneDrawList::Collect(), impl_->frame->width(), impl_->frame->height());
+    const int w = impl_->frame->width(), h = impl_->frame->height();
+    impl_->scene->Draw(SceneDrawList::Collect(), w, h);
+    impl_->ui->Draw(UiDrawList::Collect(impl_->input.pointer(), {static_cast<float>(w), static_cast<float>(h)}), w, h);
     impl_->frame->BlitToWindow(impl_->width, impl_->height);
     SDL_GL_SwapWindow(impl_->window);
     impl_->textures->Sweep();

@@ -1,0 +1,313 @@
+#include "engine/render/UiDrawList.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/render/PictureLibrary.h"
+#include "engine/render/TextLayout.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+
+namespace stel {
+
+namespace {
+const Color kAccent = Color::FromRGBA8(52, 152, 219);
+const Color kInk = Color::FromRGBA8(30, 34, 40);
+
+// A sprite's picture: painted for procedural sprites, copied once from the pixels of others.
+std::shared_ptr<const Texture2D> PictureOf(const SpritePtr& sprite) {
+    if (!sprite) return nullptr;
+    if (sprite->isProcedural()) return PictureLibrary::Get(sprite->proceduralId);
+    static std::map<const Sprite*, std::pair<std::weak_ptr<const Sprite>, std::shared_ptr<Texture2D>>> copies;
+    auto& slot = copies[sprite.get()];
+    if (slot.first.lock() != sprite || !slot.second) {
+        auto t = std::make_shared<Texture2D>(std::max(sprite->width, 1), std::max(sprite->height, 1));
+        const auto& px = sprite->pixels;
+        for (int y = 0; y < sprite->height; ++y)
+            for (int x = 0; x < sprite->width; ++x) {
+                std::size_t i = (static_cast<std::size_t>(y) * sprite->width + x) * 4;
+                if (i + 3 < px.size()) t->SetPixel(x, y, {px[i], px[i + 1], px[i + 2], px[i + 3]});
+            }
+        slot = {sprite, t};
+    }
+    return slot.second;
+}
+
+Color Scaled(Color c, float rgb, float alpha) { return {c.r * rgb, c.g * rgb, c.b * rgb, c.a * alpha}; }
+
+std::optional<Rect> Intersect(const std::optional<Rect>& a, const Rect& b) {
+    if (!a) return b;
+    Vector2 lo{std::max(a->x, b.x), std::max(a->y, b.y)};
+    Vector2 hi{std::min(a->max().x, b.max().x), std::min(a->max().y, b.max().y)};
+    return Rect::MinMax(lo, {std::max(lo.x, hi.x), std::max(lo.y, hi.y)});
+}
+
+bool HasGraphicBelow(const GameObject* go) {
+    for (Graphic* g : go->GetComponentsInChildren<Graphic>(true))
+        if (g->enabled()) return true;
+    return false;
+}
+
+class UiBuilder {
+public:
+    UiBuilder(UiDrawList& out, const UiPointer& pointer) : out_(out), pointer_(pointer) {}
+
+    void DrawCanvas(Canvas& canvas) {
+        scale_ = canvas.scaleFactor();
+        hovered_ = nullptr;
+        if (pointer_.present) {
+            EventSystem::Hit hit = EventSystem::current().Raycast(pointer_.position);
+            if (hit.graphic && hit.canvas == &canvas) hovered_ = hit.graphic->GetComponentInParent<Selectable>();
+        }
+        overlays_.clear();
+        Node(*canvas.gameObject(), std::nullopt);
+        for (Dropdown* d : overlays_) DropdownList(*d);
+    }
+
+private:
+    void Node(const GameObject& go, std::optional<Rect> clip) {
+        if (!go.activeInHierarchy()) return;
+        auto* rt = go.GetComponent<RectTransform>();
+        if (rt) {
+            Rect r = rt->GetWorldRect();
+            auto* mask = go.GetComponent<RectMask2D>();
+            if (mask && mask->enabled()) clip = Intersect(clip, r);
+            clip_ = clip;
+            Widget(go, r);
+        }
+        for (Transform* child : go.transform()->children()) Node(*child->gameObject(), clip);
+    }
+
+    void Widget(const GameObject& go, Rect r) {
+        float alpha = CanvasGroup::EffectiveAlpha(&go);
+        if (alpha <= 0.001f) return;
+        auto* selectable = go.GetComponent<Selectable>();
+        Color tint = TintOf(selectable);
+        if (auto* image = go.GetComponent<Image>(); image && image->enabled()) DrawImage(*image, r, tint, alpha);
+        if (auto* text = go.GetComponent<Text>(); text && text->enabled()) DrawText(*text, r, alpha);
+        bool bare = !HasGraphicBelow(&go);
+        if (auto* t = go.GetComponent<Toggle>(); t && t->isActiveAndEnabled() && bare) ToggleLook(*t, r, tint, alpha);
+        if (auto* s = go.GetComponent<Slider>(); s && s->isActiveAndEnabled()) SliderLook(*s, r, tint, alpha);
+        if (auto* f = go.GetComponent<InputField>(); f && f->isActiveAndEnabled()) InputLook(*f, r, tint, alpha, bare);
+        if (auto* d = go.GetComponent<Dropdown>(); d && d->isActiveAndEnabled() && d->isExpanded()) overlays_.push_back(d);
+    }
+
+    Color TintOf(const Selectable* s) const {
+        if (!s) return Color::white();
+        if (!s->AcceptsInput()) return {0.78f, 0.78f, 0.78f, 0.5f};
+        if (s == hovered_ && pointer_.down) return {0.75f, 0.75f, 0.75f, 1.0f};
+        if (s == hovered_) return {0.92f, 0.92f, 0.92f, 1.0f};
+        return Color::white();
+    }
+
+    UiBatch& BatchFor(const std::shared_ptr<const Texture2D>& texture, int version) {
+        bool clipped = clip_.has_value();
+        Rect clip = clipped ? Rect{clip_->x * scale_, clip_->y * scale_, clip_->width * scale_, clip_->height * scale_} : Rect{};
+        if (!out_.batches.empty()) {
+            UiBatch& last = out_.batches.back();
+            if (last.texture == texture && last.textureVersion == version && last.clipped == clipped && last.clip == clip)
+                return last;
+        }
+        out_.batches.push_back(UiBatch{texture, version, clipped, clip, {}});
+        return out_.batches.back();
+    }
+
+    // A quad from canvas rectangle r with texture coordinates uv.
+    void Quad(const std::shared_ptr<const Texture2D>& texture, Rect r, Rect uv, Color c, int version = 0) {
+        if (r.width <= 0 || r.height <= 0 || c.a <= 0.0f) return;
+        auto& v = BatchFor(texture, version).vertices;
+        Vector2 a{r.x * scale_, r.y * scale_}, b{(r.x + r.width) * scale_, (r.y + r.height) * scale_};
+        UiVertex p0{a, uv.min(), c}, p1{{b.x, a.y}, {uv.max().x, uv.y}, c}, p2{b, uv.max(), c}, p3{{a.x, b.y}, {uv.x, uv.max().y}, c};
+        v.insert(v.end(), {p0, p1, p2, p0, p2, p3});
+    }
+
+    void Picture(const std::string& id, Rect r, Color c) { Quad(PictureLibrary::Get(id), r, {0, 0, 1, 1}, c); }
+
+    static Rect Fitted(Rect r, const Sprite& s) {
+        if (s.width <= 0 || s.height <= 0) return r;
+        float aspect = static_cast<float>(s.width) / s.height;
+        float w = std::min(r.width, r.height * aspect), h = w / aspect;
+        return {r.x + (r.width - w) * 0.5f, r.y + (r.height - h) * 0.5f, w, h};
+    }
+
+    void DrawImage(const Image& image, Rect r, Color tint, float alpha) {
+        Color c = Color{image.color.r * tint.r, image.color.g * tint.g, image.color.b * tint.b, image.color.a * tint.a * alpha};
+        if (image.preserveAspect && image.sprite) r = Fitted(r, *image.sprite);
+        auto texture = PictureOf(image.sprite);
+        float fill = Mathf::Clamp01(image.fillAmount);
+        switch (image.fillMethod) {
+            case Image::FillMethod::None: Quad(texture, r, {0, 0, 1, 1}, c); break;
+            case Image::FillMethod::Horizontal: Quad(texture, {r.x, r.y, r.width * fill, r.height}, {0, 0, fill, 1}, c); break;
+            case Image::FillMethod::Radial: RadialFill(texture, r, fill, c); break;
+        }
+    }
+
+    // A pie from the top, clockwise, over the rectangle.
+    void RadialFill(const std::shared_ptr<const Texture2D>& texture, Rect r, float fill, Color c) {
+        if (fill <= 0.0f) return;
+        Vector2 centre = r.center(), half = r.size() * 0.5f;
+        float end = fill * 360.0f;
+        std::vector<float> angles;
+        for (float a = 0.0f; a < end; a += 7.5f) angles.push_back(a);
+        float corner = std::atan2(half.x, half.y) * Mathf::Rad2Deg;
+        for (float a : {corner, 180.0f - corner, 180.0f + corner, 360.0f - corner})
+            if (a < end) angles.push_back(a);
+        angles.push_back(end);
+        std::sort(angles.begin(), angles.end());
+        auto edge = [&](float deg) {
+            Vector2 d{std::sin(deg * Mathf::Deg2Rad), std::cos(deg * Mathf::Deg2Rad)};
+            float t = std::min(std::fabs(d.x) > 1e-6f ? half.x / std::fabs(d.x) : 1e30f,
+                               std::fabs(d.y) > 1e-6f ? half.y / std::fabs(d.y) : 1e30f);
+            return centre + d * t;
+        };
+        auto vertex = [&](Vector2 p) {
+            return UiVertex{p * scale_, {(p.x - r.x) / r.width, (p.y - r.y) / r.height}, c};
+        };
+        auto& v = BatchFor(texture, 0).vertices;
+        for (std::size_t i = 0; i + 1 < angles.size(); ++i)
+            v.insert(v.end(), {vertex(centre), vertex(edge(angles[i])), vertex(edge(angles[i + 1]))});
+    }
+
+    // Label sizes grow with the label's scale, like its rectangle.
+    TextStyle StyleOf(const Text& text, const RectTransform* rt) const {
+        TextStyle style;
+        style.fontSize = static_cast<float>(std::max(text.fontSize, 1)) * (rt ? std::max(rt->worldScale().y, 1e-3f) : 1.0f);
+        style.color = text.color;
+        style.alignment = text.alignment;
+        style.richText = text.supportRichText;
+        style.pixelsPerUnit = scale_;
+        return style;
+    }
+
+    // The glyphs of a layout whose box has its lower left corner at origin.
+    void Glyphs(const TextLayout& layout, Vector2 origin, float alpha) {
+        const float atlasSize = GlyphAtlas::kSize;
+        for (const LaidGlyph& g : layout.glyphs) {
+            // Glyph corners on whole pixels keep small text sharp.
+            float x = std::round((origin.x + g.x) * scale_) / scale_, y = std::round((origin.y + g.y) * scale_) / scale_;
+            Rect uv{g.glyph.x / atlasSize, 1.0f - (g.glyph.y + g.glyph.height) / atlasSize, g.glyph.width / atlasSize,
+                    g.glyph.height / atlasSize};
+            Quad(g.atlas->texture(), {x, y, g.width, g.height}, uv, Scaled(g.color, 1.0f, alpha), g.atlas->version());
+        }
+    }
+
+    void DrawText(const Text& text, Rect r, float alpha) {
+        if (text.text.empty()) return;
+        Glyphs(TextLayout::Build(text.text, r.size(), StyleOf(text, text.GetComponent<RectTransform>())), r.min(), alpha);
+    }
+
+    void ToggleLook(const Toggle& t, Rect r, Color tint, float alpha) {
+        float side = std::min(r.height, r.width);
+        Rect box{r.x, r.y + (r.height - side) * 0.5f, side, side};
+        Picture("panel", box, Scaled(Color::FromRGBA8(120, 130, 140), tint.r, tint.a * alpha));
+        Rect inner{box.x + side * 0.08f, box.y + side * 0.08f, side * 0.84f, side * 0.84f};
+        Picture("panel", inner, Scaled(Color::white(), tint.r, tint.a * alpha));
+        if (t.isOn()) Picture("check", inner, Scaled(kAccent, tint.r, tint.a * alpha));
+    }
+
+    void SliderLook(const Slider& s, Rect r, Color tint, float alpha) {
+        bool vertical = s.direction == Slider::Direction::BottomToTop || s.direction == Slider::Direction::TopToBottom;
+        bool reversed = s.direction == Slider::Direction::RightToLeft || s.direction == Slider::Direction::TopToBottom;
+        float t = s.normalizedValue(), thick = (vertical ? r.width : r.height) * 0.35f;
+        Rect track = vertical ? Rect{r.center().x - thick / 2, r.y, thick, r.height} : Rect{r.x, r.center().y - thick / 2, r.width, thick};
+        Picture("bar", track, Scaled(Color::FromRGBA8(60, 66, 74), tint.r, tint.a * alpha));
+        float along = vertical ? track.height : track.width, filled = along * (reversed ? 1.0f - t : t);
+        Rect fill = track;
+        if (vertical) fill = reversed ? Rect{track.x, track.y + filled, track.width, along - filled} : Rect{track.x, track.y, track.width, filled};
+        else fill = reversed ? Rect{track.x + filled, track.y, along - filled, track.height} : Rect{track.x, track.y, filled, track.height};
+        Picture("bar", fill, Scaled(kAccent, tint.r, tint.a * alpha));
+        float knob = (vertical ? r.width : r.height) * 0.9f;
+        Vector2 at = vertical ? Vector2{r.center().x, track.y + filled} : Vector2{track.x + filled, r.center().y};
+        Picture("circle", {at.x - knob / 2, at.y - knob / 2, knob, knob}, Scaled(Color::white(), tint.r, tint.a * alpha));
+    }
+
+    void InputLook(const InputField& f, Rect r, Color tint, float alpha, bool bare) {
+        if (bare) {
+            Picture("panel", r, Scaled(Color::FromRGBA8(150, 156, 164), tint.r, tint.a * alpha));
+            Picture("panel", {r.x + 2, r.y + 2, r.width - 4, r.height - 4}, Scaled(Color::white(), tint.r, tint.a * alpha));
+        }
+        // The caret blinks twice a second in real time while the field has the focus.
+        if (!f.isFocused() || std::fmod(Time::unscaledTime, 1.0f) >= 0.5f) return;
+        const Text* label = f.textComponent.get();
+        auto* labelRect = label ? label->GetComponent<RectTransform>() : nullptr;
+        if (!label || !labelRect) return;
+        Rect lr = labelRect->GetWorldRect();
+        TextStyle style = StyleOf(*label, labelRect);
+        style.richText = false;
+        TextLayout layout = TextLayout::Build(f.text(), lr.size(), style);
+        int index = std::clamp(f.caretPosition(), 0, static_cast<int>(layout.caretStops.size()) - 1);
+        Vector2 stop = layout.caretStops.empty() ? Vector2{0, lr.height / 2} : layout.caretStops[index];
+        float h = std::max(layout.lineHeight, static_cast<float>(label->fontSize));
+        Quad(nullptr, {lr.x + stop.x, lr.y + stop.y - h * 0.22f, 2.0f / scale_, h}, {0, 0, 1, 1}, Scaled(label->color, 1.0f, alpha));
+    }
+
+    void DropdownList(const Dropdown& d) {
+        clip_.reset();
+        for (int i = 0; i < static_cast<int>(d.options.size()); ++i) {
+            Rect row = d.OptionRect(i);
+            bool hover = pointer_.present && row.Contains(pointer_.position / scale_);
+            Quad(nullptr, row, {0, 0, 1, 1}, hover ? Color::FromRGBA8(214, 234, 250) : Color::white());
+            Quad(nullptr, {row.x, row.y, row.width, 1.0f / scale_}, {0, 0, 1, 1}, Color::FromRGBA8(210, 214, 220));
+            float pad = row.height * 0.15f, x = row.x + pad;
+            if (auto picture = PictureOf(d.options[i].image)) {
+                Rect icon = Fitted({x, row.y + pad, row.height - 2 * pad, row.height - 2 * pad}, *d.options[i].image);
+                Quad(picture, icon, {0, 0, 1, 1}, Color::white());
+                x += row.height;
+            }
+            if (i == d.value()) Picture("check", {row.max().x - row.height, row.y + pad, row.height - 2 * pad, row.height - 2 * pad}, kAccent);
+            TextStyle style;
+            style.fontSize = row.height * 0.45f;
+            style.color = kInk;
+            style.alignment = TextAnchor::MiddleLeft;
+            style.wrap = false;
+            style.pixelsPerUnit = scale_;
+            Glyphs(TextLayout::Build(d.options[i].text, {row.max().x - x, row.height}, style), {x, row.y}, 1.0f);
+        }
+    }
+
+    UiDrawList& out_;
+    const UiPointer& pointer_;
+    float scale_ = 1.0f;
+    std::optional<Rect> clip_;
+    const Selectable* hovered_ = nullptr;
+    std::vector<Dropdown*> overlays_;
+};
+
+std::vector<Canvas*> CanvasesBottomFirst() {
+    std::vector<Canvas*> found;
+    for (Scene* scene : Engine::Get().loadedScenes())
+        for (GameObject* root : scene->GetRootGameObjects())
+            for (Canvas* c : root->GetComponentsInChildren<Canvas>())
+                if (c->enabled() && Canvas::RootOf(c->gameObject()) == c) found.push_back(c);
+    std::stable_sort(found.begin(), found.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    return found;
+}
+}  // namespace
+
+UiDrawList UiDrawList::Collect(const UiPointer& pointer, Vector2 screenPixels) {
+    UiDrawList list;
+    if (!Engine::Exists()) return list;
+    std::vector<Canvas*> canvases = CanvasesBottomFirst();
+    // All sized before any is drawn: the hover test looks through every canvas.
+    for (Canvas* canvas : canvases) canvas->SetScreenSize(screenPixels);
+    UiBuilder builder(list, pointer);
+    for (Canvas* canvas : canvases) builder.DrawCanvas(*canvas);
+    return list;
+}
+
+}  // namespace stel

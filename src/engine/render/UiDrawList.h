@@ -1,0 +1,43 @@
+#pragma once
+// The canvases as triangles to draw, gathered from the widget tree without touching the GPU: images
+// with their fill, labels, the looks of buttons, toggles, sliders and input fields for where the pointer
+// is, open drop-down lists, canvas group fades and RectMask2D clipping. Positions are screen pixels,
+// origin at the lower left.
+#include <memory>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/platform/Texture2D.h"
+#include "engine/ui/Rect.h"
+
+namespace stel {
+
+struct UiVertex {
+    Vector2 position;
+    Vector2 uv;
+    Color color;
+};
+
+struct UiBatch {
+    std::shared_ptr<const Texture2D> texture;  // null: plain colour
+    int textureVersion = 0;                    // glyph atlases grow; a new version needs a new upload
+    bool clipped = false;
+    Rect clip;                                 // pixels, when clipped
+    std::vector<UiVertex> vertices;            // three per triangle
+};
+
+// Where the pointer is, for the hover and press looks.
+struct UiPointer {
+    bool present = false;
+    Vector2 position;  // pixels, origin at the lower left
+    bool down = false;
+};
+
+struct UiDrawList {
+    std::vector<UiBatch> batches;
+
+    // Every enabled root canvas, lowest sorting order first, sized to the screen.
+    static UiDrawList Collect(const UiPointer& pointer, Vector2 screenPixels);
+};
+
+}  // namespace stel
