@@ -1,0 +1,76 @@
+#include "engine/anim/Animator.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/Time.h"
+
+namespace stel {
+
+Animator::Animator(const Animator& other)
+    : MonoBehaviour(other),
+      speed(other.speed),
+      states_(other.states_),
+      defaultState_(other.defaultState_),
+      transitions_(other.transitions_),
+      ints_(other.ints_),
+      floats_(other.floats_),
+      bools_(other.bools_),
+      triggers_(other.triggers_) {}
+
+void Animator::AddState(const std::string& stateName, AnimationClip clip) {
+    if (clip.name.empty()) clip.name = stateName;
+    if (defaultState_.empty()) defaultState_ = stateName;
+    states_[stateName] = std::move(clip);
+}
+
+void Animator::AddTransition(const std::string& from, const std::string& to, Condition condition) {
+    transitions_.push_back({from, to, std::move(condition)});
+}
+
+bool Animator::ConsumeTrigger(const std::string& name) {
+    auto it = triggers_.find(name);
+    if (it == triggers_.end() || !it->second) return false;
+    it->second = false;
+    return true;
+}
+
+void Animator::Play(const std::string& stateName, float normalizedTime) {
+    if (!states_.contains(stateName)) {
+        Debug::LogWarning("Animator.Play: State could not be found");
+        return;
+    }
+    Enter(stateName, normalizedTime);
+}
+
+void Animator::Enter(const std::string& stateName, float normalizedTime) {
+    ++session_;
+    current_ = stateName;
+    const AnimationClip& clip = states_.at(stateName);
+    playback_.Start(&clip);
+    // Starting part way skips the events before that point.
+    if (normalizedTime > 0.0f) playback_.Advance(normalizedTime * clip.length);
+}
+
+void Animator::TakeTransition() {
+    for (Transition& t : transitions_) {
+        if (t.from != current_ || !states_.contains(t.to)) continue;
+        Condition condition = t.condition;  // a condition may add transitions
+        if (condition && condition(*this)) {
+            Enter(t.to, 0.0f);
+            return;
+        }
+    }
+}
+
+void Animator::Update() {
+    if (current_.empty() && !defaultState_.empty()) Enter(defaultState_, 0.0f);
+    TakeTransition();
+    if (!playback_.clip()) return;
+    const AnimationClip* clip = playback_.clip();
+    std::vector<std::string> events = playback_.Advance(Time::deltaTime * speed);
+    if (clip->sampler) clip->sampler(*gameObject(), playback_.time());
+    const int session = session_;
+    for (const std::string& name : events)
+        if (!ClipPlayback::Raise(*gameObject(), name) || session != session_) return;
+}
+
+}  // namespace stel

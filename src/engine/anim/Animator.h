@@ -1,0 +1,72 @@
+#pragma once
+// A state machine of clips driven by parameters: states play their clip (length, events, sampler),
+// transitions move between states when their condition holds. Runs in scaled time times speed, and
+// only while enabled, so disabling it freezes the motion.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/ClipPlayback.h"
+#include "engine/core/MonoBehaviour.h"
+
+namespace stel {
+
+class Animator : public MonoBehaviour {
+public:
+    using Condition = std::function<bool(Animator&)>;
+
+    Animator() = default;
+    // A copy has the same states, transitions and parameters and starts in its default state.
+    Animator(const Animator& other);
+
+    float speed = 1.0f;
+
+    // The first state added is the default one, entered at the first update.
+    void AddState(const std::string& stateName, AnimationClip clip = {});
+    void AddTransition(const std::string& from, const std::string& to, Condition condition);
+    void Play(const std::string& stateName, float normalizedTime = 0.0f);
+    const std::string& currentState() const { return current_; }
+    bool IsInState(const std::string& stateName) const { return current_ == stateName; }
+    float currentStateNormalizedTime() const { return playback_.normalizedTime(); }
+
+    void SetInteger(const std::string& name, int value) { ints_[name] = value; }
+    int GetInteger(const std::string& name) const { return Get(ints_, name); }
+    void SetFloat(const std::string& name, float value) { floats_[name] = value; }
+    float GetFloat(const std::string& name) const { return Get(floats_, name); }
+    void SetBool(const std::string& name, bool value) { bools_[name] = value; }
+    bool GetBool(const std::string& name) const { return Get(bools_, name); }
+    void SetTrigger(const std::string& name) { triggers_[name] = true; }
+    void ResetTrigger(const std::string& name) { triggers_[name] = false; }
+    bool GetTrigger(const std::string& name) const { return Get(triggers_, name); }
+    // For conditions: true once per SetTrigger.
+    bool ConsumeTrigger(const std::string& name);
+
+    void Update() override;
+
+private:
+    struct Transition {
+        std::string from, to;
+        Condition condition;
+    };
+    template <typename T>
+    static T Get(const std::map<std::string, T>& values, const std::string& name) {
+        auto it = values.find(name);
+        return it == values.end() ? T{} : it->second;
+    }
+    void Enter(const std::string& stateName, float normalizedTime);
+    void TakeTransition();
+
+    std::map<std::string, AnimationClip> states_;
+    std::string defaultState_;
+    std::vector<Transition> transitions_;
+    std::map<std::string, int> ints_;
+    std::map<std::string, float> floats_;
+    std::map<std::string, bool> bools_, triggers_;
+    std::string current_;
+    ClipPlayback playback_;
+    int session_ = 0;
+};
+
+}  // namespace stel
