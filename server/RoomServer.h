@@ -30,7 +30,6 @@ public:
     // Drops connections that never said hello.
     void Tick(double now);
 
-    size_t SessionCount() const { return sessions_.size(); }
     size_t RoomCount() const { return rooms_.size(); }
 
 private:

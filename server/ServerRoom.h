@@ -21,7 +21,6 @@ public:
     bool IsEmpty() const { return members_.empty(); }
     int32_t MasterActor() const { return masterActor_; }
     const std::map<int32_t, ServerSession*>& Members() const { return members_; }
-    const PropertyTable& Properties() const { return properties_; }
 
     // Seats left for this user: reserved seats of other users who have not come in count as taken.
     bool HasSeatFor(const std::string& userId) const;

@@ -283,6 +283,16 @@ TEST_F(RoomServiceIntegrationTest, AFloodingOrGarbageSendingClientIsDroppedAndTh
     EXPECT_TRUE(a->client.IsConnectedAndReady());
 }
 
+TEST_F(RoomServiceIntegrationTest, AUserIdInUseIsRefusedWithAReasonTheGameCanShow) {
+    auto first = Connected("same");
+    TestClient second("same", server.Port());
+    ASSERT_TRUE(second.client.ConnectUsingSettings());
+    ASSERT_TRUE(PumpUntil({first.get(), &second}, [&] { return !second.log.empty(); }));
+    EXPECT_EQ(second.log, (std::vector<std::string>{"disconnected 4"}));
+    EXPECT_EQ(second.client.LastDisconnectReason(), "user id same is in use");
+    EXPECT_TRUE(first->client.IsConnectedAndReady());
+}
+
 TEST_F(RoomServiceIntegrationTest, TheServerStopsCleanlyOnSigterm) {
     auto a = Connected("a");
     EXPECT_EQ(server.Stop(), 0);

@@ -41,7 +41,7 @@ bool ChatClient::Connect(const std::string& appId, const std::string& appVersion
     return true;
 }
 
-void ChatClient::Disconnect(ChatDisconnectCause) {
+void ChatClient::Disconnect() {
     if (State() == ChatState::Disconnected) return;
     SetState(ChatState::Disconnecting);
     stop_ = true;

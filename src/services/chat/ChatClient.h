@@ -26,13 +26,13 @@ public:
 
     // Starts connecting as userId; false when already connected or the id is unusable.
     bool Connect(const std::string& appId, const std::string& appVersion, const std::string& userId);
-    void Disconnect(ChatDisconnectCause cause = ChatDisconnectCause::ClientLogic);
+    // Disconnects for the client's own reasons; OnDisconnected follows.
+    void Disconnect();
     // Delivers what the worker received to the listener.
     void Service();
 
     ChatState State() const { return state_.load(); }
     bool CanChat() const { return State() == ChatState::ConnectedToChat; }
-    const std::string& UserId() const { return userId_; }
     bool SetOnlineStatus(int32_t status);
     // Not encrypted: the transport carries it as it is.
     bool SendPrivateMessage(const std::string& target, const std::string& message);

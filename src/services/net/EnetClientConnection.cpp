@@ -43,6 +43,14 @@ void EnetClientConnection::Disconnect() {
     if (peer_) enet_peer_disconnect_later(peer_, 0);
 }
 
+void EnetClientConnection::DisconnectNow() {
+    if (peer_) {
+        enet_peer_disconnect_now(peer_, 0);
+        enet_host_flush(host_);
+    }
+    Close();
+}
+
 bool EnetClientConnection::Send(std::span<const uint8_t> bytes, NetChannel channel) {
     if (!connected_) return false;
     enet_uint32 flags = channel == NetChannel::Reliable ? ENET_PACKET_FLAG_RELIABLE : 0;
@@ -57,10 +65,6 @@ bool EnetClientConnection::Send(std::span<const uint8_t> bytes, NetChannel chann
 
 void EnetClientConnection::Flush() {
     if (host_) enet_host_flush(host_);
-}
-
-uint32_t EnetClientConnection::RoundTripMs() const {
-    return peer_ ? peer_->roundTripTime : 0;
 }
 
 void EnetClientConnection::Service(std::vector<Event>& out, uint32_t timeoutMs) {

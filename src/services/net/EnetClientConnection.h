@@ -29,13 +29,13 @@ public:
     bool Connect(const std::string& host, uint16_t port);
     // Asks the server to close the connection; a Disconnected event follows.
     void Disconnect();
+    // Closes at once, without waiting for the server; no event follows.
+    void DisconnectNow();
     bool Send(std::span<const uint8_t> bytes, NetChannel channel);
     // Sends what is queued and appends what arrived, waiting up to timeoutMs for the first event.
     void Service(std::vector<Event>& out, uint32_t timeoutMs = 0);
     void Flush();
     bool IsConnected() const { return connected_; }
-    // Round-trip time ENet measures, in milliseconds.
-    uint32_t RoundTripMs() const;
 
 private:
     void Close();

@@ -14,7 +14,6 @@ public:
     static NetStream ForReading(NetArgs values) { return NetStream(false, std::move(values)); }
 
     bool isWriting() const { return writing_; }
-    bool isReading() const { return !writing_; }
 
     void SendNext(const NetValue& value) { values_.push_back(value); }
     void SendNext(const Vector3& v) { values_.push_back(ToNet(v)); }

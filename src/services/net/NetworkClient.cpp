@@ -89,13 +89,6 @@ std::vector<const NetPlayer*> NetworkClient::PlayerList() const {
     return list;
 }
 
-std::vector<const NetPlayer*> NetworkClient::PlayerListOthers() const {
-    std::vector<const NetPlayer*> list;
-    for (const NetPlayer* p : PlayerList())
-        if (!p->isLocal) list.push_back(p);
-    return list;
-}
-
 // --- connection ---
 
 bool NetworkClient::ConnectUsingSettings() {
@@ -343,6 +336,7 @@ void NetworkClient::Service() {
                 break;
             case EnetClientConnection::Event::Kind::Received:
                 HandlePacket(event.data);
+                if (!connection_) return;  // refused
                 break;
             case EnetClientConnection::Event::Kind::Disconnected:
                 HandleTransportDisconnect();
@@ -392,7 +386,9 @@ void NetworkClient::Handle(const RefusedMsg& m) {
     refusalCause_ = m.code == NetErrorCode::VersionMismatch ? DisconnectCause::VersionMismatch
                                                             : DisconnectCause::DisconnectByServerLogic;
     spdlog::warn("net: refused by the server: {}", m.reason);
-    if (connection_) connection_->Disconnect();
+    // The server closes the connection after a refusal; do not wait for its goodbye.
+    if (connection_) connection_->DisconnectNow();
+    HandleTransportDisconnect();
 }
 
 void NetworkClient::Handle(const TimeReplyMsg& m) {

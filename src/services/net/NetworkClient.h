@@ -66,7 +66,6 @@ public:
     const NetPlayer* LocalPlayer() const;
     const NetPlayer* MasterClient() const;
     std::vector<const NetPlayer*> PlayerList() const;  // by actor number
-    std::vector<const NetPlayer*> PlayerListOthers() const;
     const NetRoom* CurrentRoom() const { return room_ ? &*room_ : nullptr; }
 
     // --- lobby and rooms; each returns false when the request cannot be sent ---

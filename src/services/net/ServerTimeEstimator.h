@@ -10,7 +10,6 @@ class ServerTimeEstimator {
 public:
     void AddSample(double sentLocal, double serverTime, double receivedLocal);
     void Reset() { samples_.clear(); }
-    bool HasEstimate() const { return !samples_.empty(); }
     double ServerTimeAt(double localTime) const;
 
 private:

@@ -32,7 +32,6 @@ public:
             const_cast<T&>(item).Fields(*this);
     }
 
-    const std::vector<uint8_t>& Bytes() const { return buffer_; }
     std::vector<uint8_t> Take() { return std::move(buffer_); }
 
 private:
