@@ -23,12 +23,15 @@ const AnimationClip* Animation::GetClip(const std::string& name) const {
     return it == clips_.end() ? nullptr : &it->second;
 }
 
-bool Animation::Play() { return Play(clip); }
+bool Animation::Play() {
+    return Play(clip);
+}
 
 bool Animation::Play(const std::string& name) {
     const AnimationClip* found = GetClip(name);
     if (!found) {
-        Debug::LogWarning("The animation state " + name + " could not be played because it couldn't be found!");
+        Debug::LogWarning("The animation state " + name +
+                          " could not be played because it couldn't be found!");
         return false;
     }
     ++session_;

@@ -12,8 +12,8 @@ class GameObject;
 enum class WrapMode : int { Once = 1, Loop = 2, ClampForever = 8 };
 
 struct AnimationEvent {
-    float time = 0.0f;          // seconds into the clip
-    std::string functionName;   // the handler called on the object's behaviours
+    float time = 0.0f;         // seconds into the clip
+    std::string functionName;  // the handler called on the object's behaviours
 };
 
 struct AnimationClip {

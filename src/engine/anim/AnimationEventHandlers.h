@@ -18,7 +18,9 @@ public:
 protected:
     template <typename T>
     void RegisterAnimationEvent(const std::string& functionName, void (T::*handler)()) {
-        handlers_[functionName] = [handler](AnimationEventHandlers& self) { (dynamic_cast<T&>(self).*handler)(); };
+        handlers_[functionName] = [handler](AnimationEventHandlers& self) {
+            (dynamic_cast<T&>(self).*handler)();
+        };
     }
 
 private:

@@ -25,7 +25,8 @@ void ClipPlayback::Collect(float from, float to, bool includeFrom, std::vector<s
     for (const AnimationEvent& e : clip_->events)
         if ((e.time > from || (includeFrom && e.time == from)) && e.time <= to) due.push_back(&e);
     std::stable_sort(due.begin(), due.end(), [](auto* a, auto* b) { return a->time < b->time; });
-    for (auto* e : due) out.push_back(e->functionName);
+    for (auto* e : due)
+        out.push_back(e->functionName);
 }
 
 std::vector<std::string> ClipPlayback::Advance(float dt) {
@@ -55,7 +56,8 @@ std::vector<std::string> ClipPlayback::Advance(float dt) {
 bool ClipPlayback::Raise(GameObject& object, const std::string& functionName) {
     Ref<GameObject> alive(&object);
     std::vector<Ref<MonoBehaviour>> behaviours;
-    for (MonoBehaviour* b : object.GetComponents<MonoBehaviour>()) behaviours.emplace_back(b);
+    for (MonoBehaviour* b : object.GetComponents<MonoBehaviour>())
+        behaviours.emplace_back(b);
     bool handled = false;
     for (Ref<MonoBehaviour>& ref : behaviours) {
         if (!alive) return false;
@@ -63,7 +65,8 @@ bool ClipPlayback::Raise(GameObject& object, const std::string& functionName) {
         if (handlers && handlers->HandleAnimationEvent(functionName)) handled = true;
     }
     if (!handled && alive)
-        Debug::LogError("AnimationEvent '" + functionName + "' has no receiver! Are you missing a component?");
+        Debug::LogError("AnimationEvent '" + functionName +
+                        "' has no receiver! Are you missing a component?");
     return static_cast<bool>(alive);
 }
 

@@ -28,7 +28,9 @@ InputSystem::InputSystem() {
     AddAxis("Joystick Move Y", AxisSource::Fed, KeyCode::DownArrow, KeyCode::UpArrow);
 }
 
-void InputSystem::AddButton(const std::string& name, std::vector<KeyCode> keys) { buttons_[name].keys = std::move(keys); }
+void InputSystem::AddButton(const std::string& name, std::vector<KeyCode> keys) {
+    buttons_[name].keys = std::move(keys);
+}
 
 void InputSystem::AddAxis(const std::string& name, AxisSource source, KeyCode negative, KeyCode positive) {
     VirtualAxis& axis = axes_[name];
@@ -41,12 +43,13 @@ void InputSystem::AddAxis(const std::string& name, AxisSource source, KeyCode ne
 
 void InputSystem::FrameStart() {
     AdvanceTouches();
-    for (auto& [key, state] : keys_) state.Advance();
+    for (auto& [key, state] : keys_)
+        state.Advance();
     for (auto& [name, button] : buttons_) {
         button.fed.Advance();
         bool wasHeld = button.held;
-        button.held = button.fed.held() ||
-                      std::any_of(button.keys.begin(), button.keys.end(), [&](KeyCode k) { return GetKey(k); });
+        button.held = button.fed.held() || std::any_of(button.keys.begin(), button.keys.end(),
+                                                       [&](KeyCode k) { return GetKey(k); });
         button.down = button.held && !wasHeld;
         button.up = !button.held && wasHeld;
     }
@@ -70,15 +73,15 @@ void InputSystem::AdvanceAxes() {
             axis.pulse = axis.queued.front();
             axis.queued.erase(axis.queued.begin());
         }
-        float target = RawValue(axis);
-        axis.smoothed = axis.negative == KeyCode::None
-                            ? target
-                            : Mathf::MoveTowards(axis.smoothed, target, kKeyAxisSensitivity * Time::unscaledDeltaTime);
+        axis.smoothedKeys = Mathf::MoveTowards(axis.smoothedKeys, KeyValue(axis),
+                                               kKeyAxisSensitivity * Time::unscaledDeltaTime);
     }
 }
 
 void InputSystem::AdvanceTouches() {
-    std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(touches_, [](const Touch& t) {
+        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    });
     for (Touch& t : touches_) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = Vector2::zero();
@@ -91,7 +94,8 @@ void InputSystem::AdvanceTouches() {
             later.push_back(e);
             continue;
         }
-        auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == e.fingerId; });
+        auto it = std::find_if(touches_.begin(), touches_.end(),
+                               [&](const Touch& t) { return t.fingerId == e.fingerId; });
         if (it == touches_.end()) {
             if (e.phase != TouchPhase::Began) continue;
             touches_.push_back({e.fingerId, e.position, Vector2::zero(), TouchPhase::Began});
@@ -130,7 +134,16 @@ InputSystem::VirtualAxis* InputSystem::FindAxis(const std::string& name) {
     return nullptr;
 }
 
-float InputSystem::RawValue(const VirtualAxis& axis) const {
+float InputSystem::KeyValue(const VirtualAxis& axis) const {
+    return (GetKey(axis.positive) ? 1.0f : 0.0f) - (GetKey(axis.negative) ? 1.0f : 0.0f);
+}
+
+float InputSystem::Combine(const VirtualAxis& axis, float keys) const {
+    float value = FedValue(axis) + keys;
+    return axis.negative == KeyCode::None ? value : Mathf::Clamp(value, -1.0f, 1.0f);
+}
+
+float InputSystem::FedValue(const VirtualAxis& axis) const {
     float value = axis.pulse + axis.held;
     // Only a drag turns the view; the jump to where a press lands does not.
     bool dragging = Key(KeyCode::Mouse0).held() && !Key(KeyCode::Mouse0).down();
@@ -141,23 +154,23 @@ float InputSystem::RawValue(const VirtualAxis& axis) const {
         case AxisSource::MouseY:
             if (dragging) value += mouseDelta_.y * kDragScale;
             break;
-        case AxisSource::Scroll: value += scroll_; break;
-        case AxisSource::Fed: break;
+        case AxisSource::Scroll:
+            value += scroll_;
+            break;
+        case AxisSource::Fed:
+            break;
     }
-    if (axis.negative != KeyCode::None)
-        value = Mathf::Clamp(value + (GetKey(axis.positive) ? 1.0f : 0.0f) - (GetKey(axis.negative) ? 1.0f : 0.0f),
-                             -1.0f, 1.0f);
     return value;
 }
 
 float InputSystem::GetAxis(const std::string& name) {
     VirtualAxis* axis = FindAxis(name);
-    return axis ? axis->smoothed : 0.0f;
+    return axis ? Combine(*axis, axis->smoothedKeys) : 0.0f;
 }
 
 float InputSystem::GetAxisRaw(const std::string& name) {
     VirtualAxis* axis = FindAxis(name);
-    return axis ? RawValue(*axis) : 0.0f;
+    return axis ? Combine(*axis, KeyValue(*axis)) : 0.0f;
 }
 
 bool InputSystem::GetButton(const std::string& name) {
@@ -177,17 +190,29 @@ bool InputSystem::GetButtonUp(const std::string& name) {
 
 // ---- feeding ------------------------------------------------------------------------------------
 
-void InputSystem::SetAxis(const std::string& name, float value) { axes_[name].queued.push_back(value); }
+void InputSystem::SetAxis(const std::string& name, float value) {
+    axes_[name].queued.push_back(value);
+}
 
-void InputSystem::HoldAxis(const std::string& name, float value) { axes_[name].held = value; }
+void InputSystem::HoldAxis(const std::string& name, float value) {
+    axes_[name].held = value;
+}
 
-void InputSystem::SetButton(const std::string& name, bool pressed) { buttons_[name].fed.Queue(pressed); }
+void InputSystem::SetButton(const std::string& name, bool pressed) {
+    buttons_[name].fed.Queue(pressed);
+}
 
-void InputSystem::SetKey(KeyCode key, bool pressed) { keys_[key].Queue(pressed); }
+void InputSystem::SetKey(KeyCode key, bool pressed) {
+    keys_[key].Queue(pressed);
+}
 
-void InputSystem::MoveMouse(Vector2 position) { queuedMouse_ = position; }
+void InputSystem::MoveMouse(Vector2 position) {
+    queuedMouse_ = position;
+}
 
-void InputSystem::Scroll(float delta) { queuedScroll_ += delta; }
+void InputSystem::Scroll(float delta) {
+    queuedScroll_ += delta;
+}
 
 void InputSystem::FeedTouch(int fingerId, TouchPhase phase, Vector2 position) {
     auto last = std::find_if(touchEvents_.rbegin(), touchEvents_.rend(),
@@ -208,14 +233,15 @@ void InputSystem::FeedTouch(int fingerId, TouchPhase phase, Vector2 position) {
 }
 
 void InputSystem::ReleaseAll() {
-    for (auto& [key, state] : keys_) state = ButtonState();
+    for (auto& [key, state] : keys_)
+        state = ButtonState();
     for (auto& [name, button] : buttons_) {
         button.fed = ButtonState();
         button.held = button.down = button.up = false;
     }
     for (auto& [name, axis] : axes_) {
         axis.queued.clear();
-        axis.pulse = axis.held = axis.smoothed = 0.0f;
+        axis.pulse = axis.held = axis.smoothedKeys = 0.0f;
     }
     touchEvents_.clear();
     touches_.clear();

@@ -20,7 +20,7 @@ class InputSystem : public EngineSystem {
 public:
     // Axis units per pixel of mouse drag or touch movement.
     static constexpr float kDragScale = 0.1f;
-    // Units per second at which keyboard axes move toward their target in GetAxis.
+    // Units per second at which the keys' part of an axis moves toward its target in GetAxis.
     static constexpr float kKeyAxisSensitivity = 3.0f;
 
     InputSystem();
@@ -64,7 +64,7 @@ private:
         std::vector<float> queued;  // one value per coming frame
         float pulse = 0.0f;         // this frame's fed value
         float held = 0.0f;
-        float smoothed = 0.0f;
+        float smoothedKeys = 0.0f;  // the keys' part eases in and out; fed values do not
     };
     struct TouchEvent {
         int fingerId;
@@ -75,7 +75,10 @@ private:
     const ButtonState& Key(KeyCode key) const;
     VirtualButton* FindButton(const std::string& name);
     VirtualAxis* FindAxis(const std::string& name);
-    float RawValue(const VirtualAxis& axis) const;
+    // Fed, held, mouse and wheel contributions.
+    float FedValue(const VirtualAxis& axis) const;
+    float KeyValue(const VirtualAxis& axis) const;
+    float Combine(const VirtualAxis& axis, float keys) const;
     void AdvanceTouches();
     void AdvanceMouse();
     void AdvanceAxes();

@@ -10,9 +10,12 @@ std::unique_ptr<btCollisionShape> CapsuleCollider::BuildShape(Vector3 scale) con
     float r = std::fabs(radius) * axis.Across(scale);
     float body = std::max(std::fabs(height) * axis.Along(scale) - 2.0f * r, 0.0f);
     switch (axis.direction) {
-        case 0: return std::make_unique<btCapsuleShapeX>(r, body);
-        case 2: return std::make_unique<btCapsuleShapeZ>(r, body);
-        default: return std::make_unique<btCapsuleShape>(r, body);
+        case 0:
+            return std::make_unique<btCapsuleShapeX>(r, body);
+        case 2:
+            return std::make_unique<btCapsuleShapeZ>(r, body);
+        default:
+            return std::make_unique<btCapsuleShape>(r, body);
     }
 }
 

@@ -21,7 +21,8 @@ struct SweepResult : btCollisionWorld::ClosestConvexResultCallback {
     }
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        return object != self_ && object->hasContactResponse() && ClosestConvexResultCallback::needsCollision(proxy);
+        return object != self_ && object->hasContactResponse() &&
+               ClosestConvexResultCallback::needsCollision(proxy);
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         if (r.m_hitCollisionObject == self_ || !r.m_hitCollisionObject->hasContactResponse()) return 1;

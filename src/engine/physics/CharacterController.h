@@ -9,7 +9,9 @@ enum class CollisionFlags : int { None = 0, Sides = 1, Above = 2, Below = 4 };
 constexpr CollisionFlags operator|(CollisionFlags a, CollisionFlags b) {
     return static_cast<CollisionFlags>(static_cast<int>(a) | static_cast<int>(b));
 }
-constexpr bool Any(CollisionFlags set, CollisionFlags flag) { return (static_cast<int>(set) & static_cast<int>(flag)) != 0; }
+constexpr bool Any(CollisionFlags set, CollisionFlags flag) {
+    return (static_cast<int>(set) & static_cast<int>(flag)) != 0;
+}
 
 class CharacterController : public Collider {
 public:

@@ -10,12 +10,17 @@
 namespace stel {
 
 namespace {
-Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+Vector3 Abs(Vector3 v) {
+    return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
+}
 }  // namespace
 
-Collider::Collider() { Register(); }
+Collider::Collider() {
+    Register();
+}
 
-Collider::Collider(const Collider& other) : Behaviour(other), isTrigger(other.isTrigger), center(other.center) {
+Collider::Collider(const Collider& other)
+    : Behaviour(other), isTrigger(other.isTrigger), center(other.center) {
     Register();
 }
 
@@ -30,7 +35,9 @@ Collider::~Collider() {
         if (auto* world = Engine::Get().FindSystem<PhysicsWorld>()) world->Unregister(this);
 }
 
-Rigidbody* Collider::attachedRigidbody() const { return gameObject() ? GetComponentInParent<Rigidbody>() : nullptr; }
+Rigidbody* Collider::attachedRigidbody() const {
+    return gameObject() ? GetComponentInParent<Rigidbody>() : nullptr;
+}
 
 bool Collider::IsLive() const {
     GameObject* go = gameObject();
@@ -60,7 +67,8 @@ void Collider::SyncStandalone(PhysicsWorld& world, bool carriedByBody) {
     }
     Transform* t = transform();
     ShapeFor(t->lossyScale());
-    if (!ownBody_) ownBody_ = std::make_unique<PhysicsBody>(world.bullet(), std::make_unique<btCollisionObject>());
+    if (!ownBody_)
+        ownBody_ = std::make_unique<PhysicsBody>(world.bullet(), std::make_unique<btCollisionObject>());
     ownBody_->SetParts({{this, shapeVersion_, LocalPose()}});
     btCollisionObject& object = ownBody_->object();
     btTransform pose = ToBt(t->position(), t->rotation());
@@ -68,7 +76,7 @@ void Collider::SyncStandalone(PhysicsWorld& world, bool carriedByBody) {
         object.setWorldTransform(pose);
         if (ownBody_->inWorld()) world.bullet().updateSingleAabb(&object);
     }
-    PhysicsBody::Kind kind = isTrigger      ? PhysicsBody::Kind::Trigger
+    PhysicsBody::Kind kind = isTrigger       ? PhysicsBody::Kind::Trigger
                              : IsCharacter() ? PhysicsBody::Kind::Character
                                              : PhysicsBody::Kind::Static;
     if (kind != PhysicsBody::Kind::Static) {

@@ -20,10 +20,12 @@ Vector3 VelocityOf(const Collider* c) {
 // Behaviours on the collider's object, then on its body's object when that is another one.
 std::vector<Ref<MonoBehaviour>> Receivers(const Collider* c) {
     std::vector<Ref<MonoBehaviour>> out;
-    for (MonoBehaviour* b : c->gameObject()->GetComponents<MonoBehaviour>()) out.emplace_back(b);
+    for (MonoBehaviour* b : c->gameObject()->GetComponents<MonoBehaviour>())
+        out.emplace_back(b);
     Rigidbody* rb = c->attachedRigidbody();
     if (rb && rb->gameObject() != c->gameObject())
-        for (MonoBehaviour* b : rb->gameObject()->GetComponents<MonoBehaviour>()) out.emplace_back(b);
+        for (MonoBehaviour* b : rb->gameObject()->GetComponents<MonoBehaviour>())
+            out.emplace_back(b);
     return out;
 }
 }  // namespace
@@ -40,7 +42,8 @@ std::map<ContactTracker::Key, ContactTracker::Pair> ContactTracker::Collect(btDi
             Collider* cb = b->PartCollider(pt.m_index1);
             if (!ca || !cb || ca == cb) continue;
             bool swap = ca->GetInstanceID() > cb->GetInstanceID();
-            Key key = swap ? Key{cb->GetInstanceID(), ca->GetInstanceID()} : Key{ca->GetInstanceID(), cb->GetInstanceID()};
+            Key key = swap ? Key{cb->GetInstanceID(), ca->GetInstanceID()}
+                           : Key{ca->GetInstanceID(), cb->GetInstanceID()};
             if (!touching_.contains(key) && pt.getDistance() > kTouchDistance) continue;
             Pair& pair = now[key];
             if (!pair.first) {
@@ -64,7 +67,8 @@ void ContactTracker::Update(btDispatcher& dispatcher) {
     for (auto& [key, pair] : touching_)
         if (!now.contains(key) && pair.first && pair.second) events.push_back({Phase::Exit, pair});
     touching_ = std::move(now);
-    for (const Event& e : events) Raise(e);
+    for (const Event& e : events)
+        Raise(e);
 }
 
 void ContactTracker::Raise(const Event& e) {
@@ -75,8 +79,8 @@ void ContactTracker::Raise(const Event& e) {
     Deliver(e.phase, e.pair.second.get(), e.pair.first.get(), e.pair.contacts, true);
 }
 
-void ContactTracker::Deliver(Phase phase, Collider* self, Collider* other, const std::vector<ContactPoint>& contacts,
-                             bool flip) {
+void ContactTracker::Deliver(Phase phase, Collider* self, Collider* other,
+                             const std::vector<ContactPoint>& contacts, bool flip) {
     Ref<Collider> selfRef(self), otherRef(other);
     bool trigger = self->isTrigger || other->isTrigger;
     Collision collision;

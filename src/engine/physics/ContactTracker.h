@@ -34,8 +34,8 @@ private:
 
     std::map<Key, Pair> Collect(btDispatcher& dispatcher) const;
     static void Raise(const Event& event);
-    static void Deliver(Phase phase, Collider* self, Collider* other, const std::vector<ContactPoint>& contacts,
-                        bool flip);
+    static void Deliver(Phase phase, Collider* self, Collider* other,
+                        const std::vector<ContactPoint>& contacts, bool flip);
 
     std::map<Key, Pair> touching_;
 };

@@ -10,10 +10,14 @@
 namespace stel {
 
 namespace {
-bool Ready(Rigidbody* rb) { return rb && rb->IsLive() && rb->body() && rb->body()->inWorld(); }
+bool Ready(Rigidbody* rb) {
+    return rb && rb->IsLive() && rb->body() && rb->body()->inWorld();
+}
 }  // namespace
 
-HingeJoint::HingeJoint() { Register(); }
+HingeJoint::HingeJoint() {
+    Register();
+}
 
 HingeJoint::HingeJoint(const HingeJoint& other)
     : Component(other), connectedBody(other.connectedBody), anchor(other.anchor), axis(other.axis) {
@@ -52,10 +56,12 @@ void HingeJoint::SyncToWorld(PhysicsWorld& world) {
     btVector3 pivotA = ToBt(Vector3::Scale(anchor, transform()->lossyScale()));
     btVector3 axisA = ToBt(axis.normalized());
     if (other) {
-        btTransform toB = ToBt(other->position(), other->rotation()).inverse() * ToBt(self->position(), self->rotation());
+        btTransform toB =
+            ToBt(other->position(), other->rotation()).inverse() * ToBt(self->position(), self->rotation());
         btVector3 pivotB = toB * pivotA;
         btVector3 axisB = toB.getBasis() * axisA;
-        constraint_ = std::make_unique<btHingeConstraint>(a, *other->body()->rigidBody(), pivotA, pivotB, axisA, axisB);
+        constraint_ =
+            std::make_unique<btHingeConstraint>(a, *other->body()->rigidBody(), pivotA, pivotB, axisA, axisB);
     } else {
         constraint_ = std::make_unique<btHingeConstraint>(a, pivotA, axisA);
     }

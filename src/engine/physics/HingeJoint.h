@@ -21,7 +21,7 @@ public:
     ~HingeJoint() override;
 
     Ref<Rigidbody> connectedBody;
-    Vector3 anchor;                 // in this object's local space
+    Vector3 anchor;                   // in this object's local space
     Vector3 axis = Vector3::right();  // in this object's local space
 
     bool IsConnected() const { return constraint_ != nullptr; }

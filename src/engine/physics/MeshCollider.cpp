@@ -32,12 +32,14 @@ std::unique_ptr<btCollisionShape> MeshCollider::BuildShape(Vector3 scale) const 
     auto at = [&](size_t i) { return ToBt(Vector3::Scale(vertices_[indices_[i]], scale)); };
     if (convex) {
         auto hull = std::make_unique<btConvexHullShape>();
-        for (size_t i = 0; i < indices_.size(); ++i) hull->addPoint(at(i), false);
+        for (size_t i = 0; i < indices_.size(); ++i)
+            hull->addPoint(at(i), false);
         hull->recalcLocalAabb();
         return hull;
     }
     auto mesh = std::make_unique<btTriangleMesh>();
-    for (size_t i = 0; i + 2 < indices_.size(); i += 3) mesh->addTriangle(at(i), at(i + 1), at(i + 2));
+    for (size_t i = 0; i + 2 < indices_.size(); i += 3)
+        mesh->addTriangle(at(i), at(i + 1), at(i + 2));
     return std::make_unique<OwnedTriangleMeshShape>(std::move(mesh));
 }
 

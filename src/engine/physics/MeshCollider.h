@@ -17,7 +17,9 @@ public:
     const std::vector<int>& indices() const { return indices_; }
 
 protected:
-    ShapeParams Params() const override { return {static_cast<float>(meshVersion_), convex ? 1.0f : 0.0f, 0, 0, 0, 0}; }
+    ShapeParams Params() const override {
+        return {static_cast<float>(meshVersion_), convex ? 1.0f : 0.0f, 0, 0, 0, 0};
+    }
     std::unique_ptr<btCollisionShape> BuildShape(Vector3 scale) const override;
 
 private:

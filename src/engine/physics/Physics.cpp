@@ -14,12 +14,13 @@ bool HitsTriggers(QueryTriggerInteraction q) {
 }
 }  // namespace
 
-std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
-                                            QueryTriggerInteraction triggers) {
+std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
+                                            int layerMask, QueryTriggerInteraction triggers) {
     if (!Engine::Exists()) return {};
-    auto hits =
-        Engine::Get().GetSystem<PhysicsWorld>().RayHits(origin, direction, maxDistance, layerMask, HitsTriggers(triggers));
-    std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    auto hits = Engine::Get().GetSystem<PhysicsWorld>().RayHits(origin, direction, maxDistance, layerMask,
+                                                                HitsTriggers(triggers));
+    std::sort(hits.begin(), hits.end(),
+              [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
     return hits;
 }
 

@@ -17,22 +17,32 @@ enum Group : int {
 // only report moving bodies, as players expect of the reference engines.
 int GroupOf(PhysicsBody::Kind kind) {
     switch (kind) {
-        case PhysicsBody::Kind::Static: return kStatic;
-        case PhysicsBody::Kind::Dynamic: return kDynamic;
-        case PhysicsBody::Kind::Kinematic: return kKinematic;
-        case PhysicsBody::Kind::Trigger: return kTrigger;
-        case PhysicsBody::Kind::Character: return kCharacter;
+        case PhysicsBody::Kind::Static:
+            return kStatic;
+        case PhysicsBody::Kind::Dynamic:
+            return kDynamic;
+        case PhysicsBody::Kind::Kinematic:
+            return kKinematic;
+        case PhysicsBody::Kind::Trigger:
+            return kTrigger;
+        case PhysicsBody::Kind::Character:
+            return kCharacter;
     }
     return kStatic;
 }
 
 int MaskOf(PhysicsBody::Kind kind) {
     switch (kind) {
-        case PhysicsBody::Kind::Static: return kDynamic;
-        case PhysicsBody::Kind::Dynamic: return kStatic | kDynamic | kKinematic | kTrigger | kCharacter;
-        case PhysicsBody::Kind::Kinematic: return kDynamic | kTrigger;
-        case PhysicsBody::Kind::Trigger: return kDynamic | kKinematic | kCharacter;
-        case PhysicsBody::Kind::Character: return kDynamic | kTrigger;
+        case PhysicsBody::Kind::Static:
+            return kDynamic;
+        case PhysicsBody::Kind::Dynamic:
+            return kStatic | kDynamic | kKinematic | kTrigger | kCharacter;
+        case PhysicsBody::Kind::Kinematic:
+            return kDynamic | kTrigger;
+        case PhysicsBody::Kind::Trigger:
+            return kDynamic | kKinematic | kCharacter;
+        case PhysicsBody::Kind::Character:
+            return kDynamic | kTrigger;
     }
     return 0;
 }
@@ -63,7 +73,8 @@ bool PhysicsBody::SetParts(std::vector<Part> parts) {
     if (same) return false;
     ReleaseParts();
     parts_ = std::move(parts);
-    for (Part& p : parts_) p.collider->SetHost(this);
+    for (Part& p : parts_)
+        p.collider->SetHost(this);
     Rebuild();
     return true;
 }
@@ -85,7 +96,8 @@ void PhysicsBody::Rebuild() {
     bool wasIn = inWorld_;
     Leave();
     compound_ = std::make_unique<btCompoundShape>(true, static_cast<int>(parts_.size()));
-    for (Part& p : parts_) compound_->addChildShape(p.local, p.collider->CurrentShape());
+    for (Part& p : parts_)
+        compound_->addChildShape(p.local, p.collider->CurrentShape());
     // A lone convex part at the origin is carried directly: Bullet sweeps only convex bodies for
     // continuous collision detection.
     bool direct = parts_.size() == 1 && parts_[0].collider->CurrentShape()->isConvex() &&

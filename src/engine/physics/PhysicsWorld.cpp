@@ -34,7 +34,9 @@ struct RayCandidates : btBroadphaseRayCallback {
     std::vector<btCollisionObject*> objects;
 };
 
-bool InMask(const Collider* c, int layerMask) { return (layerMask >> c->gameObject()->layer) & 1; }
+bool InMask(const Collider* c, int layerMask) {
+    return (layerMask >> c->gameObject()->layer) & 1;
+}
 }  // namespace
 
 struct PhysicsWorld::Bullet {
@@ -45,43 +47,56 @@ struct PhysicsWorld::Bullet {
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
 };
 
-PhysicsWorld::PhysicsWorld() : bullet_(std::make_unique<Bullet>()), contacts_(std::make_unique<ContactTracker>()) {
+PhysicsWorld::PhysicsWorld()
+    : bullet_(std::make_unique<Bullet>()), contacts_(std::make_unique<ContactTracker>()) {
     bullet_->world.setGravity(ToBt(Physics::gravity));
 }
 
 PhysicsWorld::~PhysicsWorld() = default;
 
-btDiscreteDynamicsWorld& PhysicsWorld::bullet() { return bullet_->world; }
+btDiscreteDynamicsWorld& PhysicsWorld::bullet() {
+    return bullet_->world;
+}
 
-void PhysicsWorld::Unregister(Collider* c) { std::erase(colliders_, c); }
+void PhysicsWorld::Unregister(Collider* c) {
+    std::erase(colliders_, c);
+}
 
 void PhysicsWorld::Unregister(Rigidbody* rb) {
-    for (HingeJoint* j : joints_) j->ForgetBody(rb);
+    for (HingeJoint* j : joints_)
+        j->ForgetBody(rb);
     std::erase(bodies_, rb);
 }
 
-void PhysicsWorld::Unregister(HingeJoint* j) { std::erase(joints_, j); }
+void PhysicsWorld::Unregister(HingeJoint* j) {
+    std::erase(joints_, j);
+}
 
 void PhysicsWorld::Sync() {
-    for (Rigidbody* rb : bodies_) rb->SyncToWorld(*this);
+    for (Rigidbody* rb : bodies_)
+        rb->SyncToWorld(*this);
     for (Collider* c : colliders_) {
         Rigidbody* rb = c->isTrigger ? nullptr : c->attachedRigidbody();
         c->SyncStandalone(*this, rb && rb->IsLive() && c->IsLive());
     }
-    for (HingeJoint* j : joints_) j->SyncToWorld(*this);
+    for (HingeJoint* j : joints_)
+        j->SyncToWorld(*this);
 }
 
 void PhysicsWorld::FixedStep(float dt) {
     Sync();
     bullet_->world.stepSimulation(dt, 1, dt);
-    for (Rigidbody* rb : bodies_) rb->ReadBack();
+    for (Rigidbody* rb : bodies_)
+        rb->ReadBack();
     contacts_->Update(bullet_->dispatcher);
 }
 
-void PhysicsWorld::SceneUnloading() { contacts_->Clear(); }
+void PhysicsWorld::SceneUnloading() {
+    contacts_->Clear();
+}
 
-std::vector<RaycastHit> PhysicsWorld::RayHits(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
-                                              bool hitTriggers) {
+std::vector<RaycastHit> PhysicsWorld::RayHits(Vector3 origin, Vector3 direction, float maxDistance,
+                                              int layerMask, bool hitTriggers) {
     std::vector<RaycastHit> hits;
     direction = direction.normalized();
     maxDistance = std::min(maxDistance, kLongestRay);
@@ -101,7 +116,8 @@ std::vector<RaycastHit> PhysicsWorld::RayHits(Vector3 origin, Vector3 direction,
                                             object->getWorldTransform() * part.local, result);
             if (!result.hasHit()) continue;
             hits.push_back({c, c->attachedRigidbody(), c->transform(), FromBt(result.m_hitPointWorld),
-                            FromBt(result.m_hitNormalWorld.normalized()), result.m_closestHitFraction * maxDistance});
+                            FromBt(result.m_hitNormalWorld.normalized()),
+                            result.m_closestHitFraction * maxDistance});
         }
     }
     return hits;

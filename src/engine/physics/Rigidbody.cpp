@@ -14,10 +14,14 @@ namespace stel {
 namespace {
 constexpr float kTeleportTolerance = 1e-4f;
 
-btScalar Damping(float perSecond) { return btScalar(1.0f - std::exp(-std::max(perSecond, 0.0f))); }
+btScalar Damping(float perSecond) {
+    return btScalar(1.0f - std::exp(-std::max(perSecond, 0.0f)));
+}
 
-btVector3 Factor(RigidbodyConstraints c, RigidbodyConstraints x, RigidbodyConstraints y, RigidbodyConstraints z) {
-    return {HasConstraint(c, x) ? 0.0f : 1.0f, HasConstraint(c, y) ? 0.0f : 1.0f, HasConstraint(c, z) ? 0.0f : 1.0f};
+btVector3 Factor(RigidbodyConstraints c, RigidbodyConstraints x, RigidbodyConstraints y,
+                 RigidbodyConstraints z) {
+    return {HasConstraint(c, x) ? 0.0f : 1.0f, HasConstraint(c, y) ? 0.0f : 1.0f,
+            HasConstraint(c, z) ? 0.0f : 1.0f};
 }
 
 // The radius below which a moving body sweeps its path each step instead of jumping.
@@ -29,7 +33,9 @@ btScalar SweepRadius(btCollisionShape* shape) {
 }
 }  // namespace
 
-Rigidbody::Rigidbody() { Register(); }
+Rigidbody::Rigidbody() {
+    Register();
+}
 
 Rigidbody::Rigidbody(const Rigidbody& other)
     : Component(other),
@@ -76,15 +82,27 @@ void Rigidbody::SetAngularVelocity(Vector3 w) {
     velocityDirty_ = true;
 }
 
-Vector3 Rigidbody::position() const { return transform()->position(); }
-Quaternion Rigidbody::rotation() const { return transform()->rotation(); }
+Vector3 Rigidbody::position() const {
+    return transform()->position();
+}
+Quaternion Rigidbody::rotation() const {
+    return transform()->rotation();
+}
 
 void Rigidbody::Accumulate(Vector3 amount, ForceMode mode, Vector3& impulse, Vector3& velocityChange) {
     switch (mode) {
-        case ForceMode::Force: impulse += amount * Time::fixedDeltaTime; break;
-        case ForceMode::Impulse: impulse += amount; break;
-        case ForceMode::Acceleration: velocityChange += amount * Time::fixedDeltaTime; break;
-        case ForceMode::VelocityChange: velocityChange += amount; break;
+        case ForceMode::Force:
+            impulse += amount * Time::fixedDeltaTime;
+            break;
+        case ForceMode::Impulse:
+            impulse += amount;
+            break;
+        case ForceMode::Acceleration:
+            velocityChange += amount * Time::fixedDeltaTime;
+            break;
+        case ForceMode::VelocityChange:
+            velocityChange += amount;
+            break;
     }
 }
 
@@ -101,7 +119,8 @@ void Rigidbody::AddForceAtPosition(Vector3 force, Vector3 at, ForceMode mode) {
     AddTorque(Vector3::Cross(at - position(), force), mode);
 }
 
-void Rigidbody::AddExplosionForce(float force, Vector3 at, float radius, float upwardsModifier, ForceMode mode) {
+void Rigidbody::AddExplosionForce(float force, Vector3 at, float radius, float upwardsModifier,
+                                  ForceMode mode) {
     Vector3 center = at - Vector3::up() * upwardsModifier;
     Vector3 away = position() - center;
     float distance = away.magnitude();
@@ -111,8 +130,12 @@ void Rigidbody::AddExplosionForce(float force, Vector3 at, float radius, float u
     AddForce(direction * (force * falloff), mode);
 }
 
-void Rigidbody::MovePosition(Vector3 p) { targetPosition_ = p; }
-void Rigidbody::MoveRotation(Quaternion q) { targetRotation_ = q; }
+void Rigidbody::MovePosition(Vector3 p) {
+    targetPosition_ = p;
+}
+void Rigidbody::MoveRotation(Quaternion q) {
+    targetRotation_ = q;
+}
 
 bool Rigidbody::IsSleeping() const {
     if (!body_ || isKinematic) return false;
@@ -153,7 +176,8 @@ void Rigidbody::SyncParts() {
         if (c->isTrigger || !c->IsLive() || c->attachedRigidbody() != this) continue;
         Transform* t = c->transform();
         c->ShapeFor(t->lossyScale());
-        parts.push_back({c, c->shapeVersion(), inverse * ToBt(t->position(), t->rotation()) * c->LocalPose()});
+        parts.push_back(
+            {c, c->shapeVersion(), inverse * ToBt(t->position(), t->rotation()) * c->LocalPose()});
     }
     body_->SetParts(std::move(parts));
 }
@@ -173,11 +197,14 @@ void Rigidbody::SyncMode() {
         btVector3 inertia(1, 1, 1);
         if (!body_->parts().empty()) rb.getCollisionShape()->calculateLocalInertia(m, inertia);
         rb.setMassProps(m, inertia);
-        if (body_->kind() != PhysicsBody::Kind::Dynamic || !body_->inWorld()) rb.forceActivationState(ACTIVE_TAG);
+        if (body_->kind() != PhysicsBody::Kind::Dynamic || !body_->inWorld())
+            rb.forceActivationState(ACTIVE_TAG);
         rb.setLinearFactor(Factor(constraints, RigidbodyConstraints::FreezePositionX,
-                                  RigidbodyConstraints::FreezePositionY, RigidbodyConstraints::FreezePositionZ));
+                                  RigidbodyConstraints::FreezePositionY,
+                                  RigidbodyConstraints::FreezePositionZ));
         rb.setAngularFactor(Factor(constraints, RigidbodyConstraints::FreezeRotationX,
-                                   RigidbodyConstraints::FreezeRotationY, RigidbodyConstraints::FreezeRotationZ));
+                                   RigidbodyConstraints::FreezeRotationY,
+                                   RigidbodyConstraints::FreezeRotationZ));
         // Fast small bodies sweep their path, so a bullet cannot pass through a thin target.
         btScalar radius = SweepRadius(rb.getCollisionShape());
         rb.setCcdMotionThreshold(radius * 0.5f);
@@ -213,7 +240,8 @@ void Rigidbody::SyncPose() {
 void Rigidbody::ApplyPending() {
     btRigidBody& rb = *body_->rigidBody();
     if (isKinematic) {
-        pendingImpulse_ = pendingVelocityChange_ = pendingAngularImpulse_ = pendingAngularVelocityChange_ = {};
+        pendingImpulse_ = pendingVelocityChange_ = pendingAngularImpulse_ =
+            pendingAngularVelocityChange_ = {};
         velocityDirty_ = false;
         return;
     }
@@ -223,12 +251,14 @@ void Rigidbody::ApplyPending() {
         velocityDirty_ = false;
     }
     bool pushed = pendingImpulse_.sqrMagnitude() > 0 || pendingVelocityChange_.sqrMagnitude() > 0 ||
-                  pendingAngularImpulse_.sqrMagnitude() > 0 || pendingAngularVelocityChange_.sqrMagnitude() > 0;
+                  pendingAngularImpulse_.sqrMagnitude() > 0 ||
+                  pendingAngularVelocityChange_.sqrMagnitude() > 0;
     if (!pushed) return;
     rb.applyCentralImpulse(ToBt(pendingImpulse_));
     rb.setLinearVelocity(rb.getLinearVelocity() + ToBt(pendingVelocityChange_) * rb.getLinearFactor());
     rb.applyTorqueImpulse(ToBt(pendingAngularImpulse_));
-    rb.setAngularVelocity(rb.getAngularVelocity() + ToBt(pendingAngularVelocityChange_) * rb.getAngularFactor());
+    rb.setAngularVelocity(rb.getAngularVelocity() +
+                          ToBt(pendingAngularVelocityChange_) * rb.getAngularFactor());
     rb.activate(true);
     pendingImpulse_ = pendingVelocityChange_ = pendingAngularImpulse_ = pendingAngularVelocityChange_ = {};
     velocity_ = FromBt(rb.getLinearVelocity());

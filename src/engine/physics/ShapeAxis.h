@@ -11,8 +11,9 @@ struct ShapeAxis {
 
     float Along(Vector3 scale) const { return direction == 0 ? scale.x : direction == 1 ? scale.y : scale.z; }
     float Across(Vector3 scale) const {
-        return direction == 0 ? std::max(scale.y, scale.z)
-                              : direction == 1 ? std::max(scale.x, scale.z) : std::max(scale.x, scale.y);
+        return direction == 0   ? std::max(scale.y, scale.z)
+               : direction == 1 ? std::max(scale.x, scale.z)
+                                : std::max(scale.x, scale.y);
     }
 };
 

@@ -12,7 +12,9 @@ protected:
     struct Edges {
         bool held, down, up;
     };
-    Edges Fire() { return {Input::GetButton("Fire"), Input::GetButtonDown("Fire"), Input::GetButtonUp("Fire")}; }
+    Edges Fire() {
+        return {Input::GetButton("Fire"), Input::GetButtonDown("Fire"), Input::GetButtonUp("Fire")};
+    }
     void ExpectFire(bool held, bool down, bool up) {
         Edges e = Fire();
         EXPECT_EQ(e.held, held);
@@ -80,6 +82,7 @@ TEST_F(InputTest, AxisFedForOneFrameReturnsToZero) {
     EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 0.0f);
     EXPECT_FLOAT_EQ(Input::GetAxis("Mouse ScrollWheel"), 0.0f);
     EXPECT_FLOAT_EQ(Input::GetAxisRaw("Joystick Move X"), 0.5f);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Joystick Move X"), 0.5f);  // only keys ease in
     InputDriver::HoldAxis("Joystick Move X", 0.0f);
     h.Frame();
     EXPECT_FLOAT_EQ(Input::GetAxisRaw("Joystick Move X"), 0.0f);

@@ -104,7 +104,11 @@ struct ShapeCase {
 TEST_F(RaycastTest, EveryShapeKindReportsItsFrontSurface) {
     const ShapeCase cases[] = {
         {"sphere", [](GameObject* go) { go->AddComponent<SphereCollider>()->radius = 0.5f; }, 9.5f},
-        {"box with centre", [](GameObject* go) { go->AddComponent<BoxCollider>()->center = {0, 0, -1}; }, 8.5f},
+        {"box with centre",
+         [](GameObject* go) {
+             go->AddComponent<BoxCollider>()->center = {0, 0, -1};
+         },
+         8.5f},
         {"capsule along z",
          [](GameObject* go) {
              auto* c = go->AddComponent<CapsuleCollider>();
@@ -152,8 +156,8 @@ TEST_F(RaycastTest, LayerMaskAndTriggersFilterTheHits) {
     near->GetComponent<Collider>()->isTrigger = true;
     ASSERT_TRUE(CastForward(hit));
     EXPECT_EQ(hit.collider, near->GetComponent<Collider>());
-    ASSERT_TRUE(Physics::Raycast(Vector3::zero(), Vector3::forward(), hit, 100.0f, Physics::DefaultRaycastLayers,
-                                 QueryTriggerInteraction::Ignore));
+    ASSERT_TRUE(Physics::Raycast(Vector3::zero(), Vector3::forward(), hit, 100.0f,
+                                 Physics::DefaultRaycastLayers, QueryTriggerInteraction::Ignore));
     EXPECT_EQ(hit.collider, far->GetComponent<Collider>());
 }
 

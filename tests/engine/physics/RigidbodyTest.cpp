@@ -86,7 +86,8 @@ TEST_F(RigidbodyTest, ExplosionPushesAwayWithinItsRadiusOnly) {
     Rigidbody* near = MakeBall("near", {3, 10, 0});
     Rigidbody* far = MakeBall("far", {30, 10, 0});
     near->useGravity = far->useGravity = false;
-    for (Rigidbody* rb : {near, far}) rb->AddExplosionForce(10.0f, {0, 10, 0}, 10.0f, 0.0f, ForceMode::Impulse);
+    for (Rigidbody* rb : {near, far})
+        rb->AddExplosionForce(10.0f, {0, 10, 0}, 10.0f, 0.0f, ForceMode::Impulse);
     Step();
     EXPECT_NEAR(near->velocity().x, 7.0f, 1e-3f);
     EXPECT_NEAR(near->velocity().y, 0.0f, 1e-3f);
