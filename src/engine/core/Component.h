@@ -23,19 +23,36 @@ public:
     bool CompareTag(const std::string& t) const { return tag() == t; }
 
     template <typename T>
-    T* GetComponent() const;
-    template <typename T>
-    T* GetComponentInChildren(bool includeInactive = false) const;
-    template <typename T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
-    template <typename T>
-    T* GetComponentInParent() const;
+    T* GetComponent() const {
+        if constexpr (std::is_same_v<T, Transform>) {
+            return transform();
+        } else {
+            for (auto& c : SiblingComponents())
+                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            return nullptr;
+        }
+    }
+    // These need GameObject.h; G only defers the lookup until the caller has included it.
+    template <typename T, typename G = GameObject>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        return static_cast<const G*>(gameObject_)->template GetComponentInChildren<T>(includeInactive);
+    }
+    template <typename T, typename G = GameObject>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        return static_cast<const G*>(gameObject_)->template GetComponentsInChildren<T>(includeInactive);
+    }
+    template <typename T, typename G = GameObject>
+    T* GetComponentInParent() const {
+        return static_cast<const G*>(gameObject_)->template GetComponentInParent<T>();
+    }
 
     // Copies this component onto another object; null when the type cannot be copied.
     std::unique_ptr<Component> Clone() const { return cloneFn_ ? cloneFn_(*this) : nullptr; }
 
 private:
     friend class GameObject;
+    // The components of this component's object (the transform is not among them).
+    const std::vector<std::unique_ptr<Component>>& SiblingComponents() const;
     using CloneFn = std::unique_ptr<Component> (*)(const Component&);
     GameObject* gameObject_ = nullptr;
     CloneFn cloneFn_ = nullptr;

@@ -18,6 +18,11 @@ void MapTokens(const GameObject* go, detail::CloneScope& scope) {
 
 Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
 
+const std::vector<std::unique_ptr<Component>>& Component::SiblingComponents() const {
+    static const std::vector<std::unique_ptr<Component>> none;
+    return gameObject_ ? gameObject_->components() : none;
+}
+
 const std::string& Component::tag() const {
     static const std::string none;
     return gameObject_ ? gameObject_->tag : none;

@@ -122,21 +122,4 @@ private:
     bool destroying_ = false;
 };
 
-template <typename T>
-T* Component::GetComponent() const {
-    return gameObject_->GetComponent<T>();
-}
-template <typename T>
-T* Component::GetComponentInChildren(bool includeInactive) const {
-    return gameObject_->GetComponentInChildren<T>(includeInactive);
-}
-template <typename T>
-std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
-    return gameObject_->GetComponentsInChildren<T>(includeInactive);
-}
-template <typename T>
-T* Component::GetComponentInParent() const {
-    return gameObject_->GetComponentInParent<T>();
-}
-
 }  // namespace stel
