@@ -1,0 +1,40 @@
+#pragma once
+// The first-person look: turns the view by the look deltas within limits, sways while the scope is up
+// (holding the breath calms it) and kicks on recoil.
+#include "engine/core/Math.h"
+#include "engine/core/MonoBehaviour.h"
+
+namespace stel {
+
+class FPSController : public MonoBehaviour {
+public:
+    float mouseDirection_x = 0.0f, mouseDirection_y = 0.0f;
+    float sensitivityXMult = 1.0f, sensitivityYMult = 1.0f;
+    bool Noise = false;
+    float noiseX = 0.1f, noiseY = 0.1f;  // sway amplitude, degrees
+    float breathHolderValtarget = 1.0f;  // 0 while the breath is held
+    float stunY = 0.0f;                  // recoil, degrees, decaying
+    float yawLimit = 60.0f, pitchLimit = 30.0f;
+    Ref<Transform> view;       // the turning camera rig
+    Ref<GameObject> gunModel;  // hidden while zoomed
+
+    void Start() override;
+    void Update() override;
+
+    void HideGun(bool hide);
+    void Move(Vector3 direction);
+    void Jump(bool pressed);
+    void Kick(float power) { stunY += power * 0.1f; }
+    // Horizontal speed of the rig, for the rifle's bob.
+    float RigSpeed() const { return moveSpeed_; }
+    // Current look angles relative to the rig's rest pose, without sway and recoil.
+    float yaw() const { return yaw_; }
+    float pitch() const { return pitch_; }
+
+private:
+    float yaw_ = 0.0f, pitch_ = 0.0f;
+    float breath_ = 1.0f;
+    float moveSpeed_ = 0.0f;
+};
+
+}  // namespace stel

@@ -1,0 +1,248 @@
+#include "match/GamePlayController.h"
+
+#include "NetworkClient.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Debug.h"
+#include "engine/core/SceneManager.h"
+#include "match/Gun.h"
+#include "match/GunHanddle.h"
+#include "match/Level.h"
+#include "match/LevelsManager.h"
+#include "match/MConstants.h"
+#include "match/MultiPlayerGame.h"
+#include "match/NetworkClock.h"
+#include "match/PlayerController.h"
+#include "match/PlayerCreator.h"
+#include "match/PlayerInputController.h"
+#include "match/TurnTimer.h"
+#include "match_ui/HudMenuManager.h"
+#include "match_ui/OfflineUIController.h"
+#include "match_ui/OnlineUIController.h"
+
+namespace stel {
+
+namespace {
+NetworkClient& Client() { return NetworkClient::Instance(); }
+void Show(const Ref<GameObject>& obj, bool visible) {
+    if (obj) obj->SetActive(visible);
+}
+}  // namespace
+
+bool GamePlayController::IsOfflineLadder() { return Client().OfflineMode() && MultiPlayerGame::isSinglePlayer; }
+
+Level* GamePlayController::CurrentLevel() const { return levelsManager ? levelsManager->CurrentLevel() : nullptr; }
+
+void GamePlayController::Awake() {
+    instance = this;
+    playerControllersList.clear();
+    MConstants::isGameOver = false;
+    Show(mLoadingScreen, true);
+    Level* level = CurrentLevel();
+    if (!level) {
+        Debug::LogError("No level " + std::to_string(MConstants::CurrentLevelNumber) + " for this match");
+        return;
+    }
+    if (MultiPlayerGame::isSinglePlayer)
+        ShowLadderLevel(level);
+    else
+        ShowTwoShooterLevel(level);
+}
+
+void GamePlayController::ShowLadderLevel(Level* level) {
+    level->gameObject()->SetActive(true);
+    if (OfflineUIController) OfflineUIController->InitData(level);
+    currentLevelDistance = static_cast<float>(level->Distance);
+    Show(tapTutorial, MConstants::CurrentLevelNumber == 1);
+}
+
+void GamePlayController::ShowTwoShooterLevel(Level* level) {
+    level->gameObject()->SetActive(true);
+    if (onlineUIController) onlineUIController->InitData(level);
+    if (level->aiTargetPoint) aiLookTransform = level->aiTargetPoint->transform();
+    currentLevelDistance = static_cast<float>(level->Distance);
+}
+
+void GamePlayController::OnEnable() {
+    NetworkCallbackBehaviour::OnEnable();
+    if (loadedPublished_) return;  // the handshake runs once, when first enabled
+    loadedPublished_ = true;
+    Show(levelsModeUi, MultiPlayerGame::isSinglePlayer);
+    Show(multiplayerModeUI, !MultiPlayerGame::isSinglePlayer);
+    Show(mLoadingScreen, true);
+    Client().SetLocalPlayerProperties({{MultiPlayerGame::PLAYER_LOADED_LEVEL, true}});
+}
+
+void GamePlayController::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void GamePlayController::OnPlayerPropertiesUpdate(const NetPlayer&, const PropertyTable& changed) {
+    if (!Client().IsMasterClient() || !changed.count(MultiPlayerGame::PLAYER_LOADED_LEVEL)) return;
+    if (!CheckAllPlayerLoadedLevel()) return;
+    Client().SetRoomProperties({{MultiPlayerGame::START_TIME, NetworkClock::Now()}});
+}
+
+bool GamePlayController::CheckAllPlayerLoadedLevel() const {
+    for (const NetPlayer* player : Client().PlayerList())
+        if (!TryGet<bool>(player->customProperties, MultiPlayerGame::PLAYER_LOADED_LEVEL).value_or(false))
+            return false;
+    return true;
+}
+
+void GamePlayController::OnCountdownTimerIsExpired() { StartGame(); }
+
+void GamePlayController::StartGame() {
+    if (playerCreator) playerCreator->CreatePlayer();
+    MConstants::isGameOver = false;
+    MarkStarted();
+    if (Client().IsMasterClient()) Invoke("SetRandomTurn", 0.25f, [this] { SetRandomTurn(); });
+}
+
+void GamePlayController::MarkStarted() {
+    MConstants::isGameOver = false;
+    isStartedGame = false;
+    MConstants::isTimeStart = true;
+    Show(mLoadingScreen, false);
+}
+
+void GamePlayController::OnTap() {
+    if (!localPlayer || !localPlayer->isPlayerTurn || !isRoundStarted) return;
+    localPlayer->OnTakeShot();
+    isRoundStarted = false;
+    if (turnTimer) turnTimer->isTimerRunning = false;
+}
+
+void GamePlayController::OnShotTaken() {
+    isRoundStarted = MultiPlayerGame::isRushMode;
+    if (turnTimer) turnTimer->isTimerRunning = MultiPlayerGame::isRushMode;
+}
+
+void GamePlayController::SetRandomTurn() { SetTurnData(0); }
+
+void GamePlayController::SetTurnData(int32_t turnId) {
+    Client().SetRoomProperties({{MultiPlayerGame::PLAYER_TURN, true}, {MultiPlayerGame::TURN_ID, turnId}});
+}
+
+void GamePlayController::OnRoomPropertiesUpdate(const PropertyTable& changed) {
+    auto turn = TryGet<bool>(changed, MultiPlayerGame::PLAYER_TURN);
+    auto id = TryGet<int32_t>(changed, MultiPlayerGame::TURN_ID);
+    if (!turn.value_or(false) || !id) return;
+    SetPlayerTurn(*id);
+    Client().SetRoomProperties(
+        {{MultiPlayerGame::PLAYER_TURN, false}, {MultiPlayerGame::TURN_ID, MultiPlayerGame::PARKED_TURN_ID}});
+}
+
+void GamePlayController::SetPlayerTurn(int32_t turnId) {
+    if (IsOfflineLadder())
+        turnId = 0;
+    else if (turnTimer)
+        turnTimer->ResetRound();
+    auto shooters = playerControllersList;
+    for (auto& shooter : shooters)
+        if (shooter) shooter->PlayerTurn(shooter->pController->myId == turnId);
+    lastPlayerTurnId = turnId;
+    isRoundStarted = true;
+}
+
+void GamePlayController::NextPlayerTurn() {
+    if (MConstants::isGameOver || !Client().IsMasterClient() || isRoundStarted) return;
+    for (auto& shooter : playerControllersList) {
+        if (!shooter || shooter->pController->myId == lastPlayerTurnId) continue;
+        SetTurnData(shooter->pController->myId);
+        return;
+    }
+}
+
+void GamePlayController::OnRoundTimeEnd() {
+    if (MultiPlayerGame::isRushMode) {
+        OnGameOver();
+        return;
+    }
+    if (!isRoundStarted) return;
+    if (localPlayer && localPlayer->isPlayerTurn) {
+        if (Gun* gun = localPlayer->CurrentGun()) gun->CancelShooting();
+        if (HudMenuManager::instance) Show(HudMenuManager::instance->scope, false);
+        localPlayer->OnBulletHit(0);
+    }
+    isRoundStarted = false;
+    NextPlayerTurn();
+}
+
+void GamePlayController::OnGameOver() {
+    if (!localPlayer) return;
+    const PlayerController* me = localPlayer->pController.get();
+    const PlayerController* rival = OpponentPlayer ? OpponentPlayer->pController.get() : nullptr;
+    bool localLoses = rival && rival->Score > me->Score;
+    GameOver(localLoses ? me->myId : (rival ? rival->myId : 1 - me->myId));
+}
+
+void GamePlayController::GameOver(int32_t looserId) {
+    int32_t localId = localPlayer ? localPlayer->pController->myId : 0;
+    MConstants::isPlayerWin = looserId != localId;
+    Client().SetRoomProperties({{MultiPlayerGame::IS_GAME_OVER, true}});
+    ScheduleOutcomeSound();
+    if (HudMenuManager::instance) HudMenuManager::instance->GameOverByWait();
+}
+
+void GamePlayController::GameOverOffline() {
+    ScheduleOutcomeSound();
+    Client().SetRoomProperties({{MultiPlayerGame::IS_GAME_OVER, true}});
+    if (HudMenuManager::instance) HudMenuManager::instance->GameOverByWait();
+}
+
+void GamePlayController::GameOverBYForce() {
+    int32_t localId = localPlayer ? localPlayer->pController->myId : 0;
+    GameOver(localId == 0 ? 1 : 0);
+    Show(LeftInfo, false);
+}
+
+void GamePlayController::ScheduleOutcomeSound() {
+    Invoke("PlayLooseWinSound", 2.0f, [this] { PlayLooseWinSound(); });
+}
+
+void GamePlayController::PlayLooseWinSound() {
+    if (!audioSource) return;
+    audioSource->PlayOneShot(MConstants::isPlayerWin ? winSound : looseSound);
+}
+
+void GamePlayController::OnPlayerLeftRoom(const NetPlayer& player) {
+    if (MConstants::isGameOver) return;
+    if (!MConstants::isTimeStart) {
+        MultiPlayerGame::isSinglePlayer = true;
+        StartGame();
+        return;
+    }
+    if (ReplaceLeaverByBot(player)) {
+        MarkStarted();
+        return;
+    }
+    Show(LeftInfo, true);
+    Show(mLoadingScreen, false);
+    Invoke("GameOverBYForce", 4.0f, [this] { GameOverBYForce(); });
+}
+
+bool GamePlayController::ReplaceLeaverByBot(const NetPlayer& leaver) {
+    bool replaced = false;
+    auto shooters = playerControllersList;  // creating a bot appends to the list
+    for (auto& shooter : shooters) {
+        if (!shooter || shooter->pController->isAI) continue;
+        NetworkView* view = shooter->networkView();
+        if (!view || view->ownerActorNr() != leaver.actorNumber) continue;
+        const PlayerController& who = *shooter->pController;
+        shooter->gameObject()->SetActive(false);
+        if (playerCreator)
+            playerCreator->CreateAIPlayer(who.myId, who.playerName, who.countryCode, who.power,
+                                          who.awatarPlayerId, shooter->characterId, who.MaxHeath);
+        SetTurnData(0);
+        replaced = true;
+    }
+    return replaced;
+}
+
+void GamePlayController::OnLeftRoom() { Client().Disconnect(); }
+
+void GamePlayController::OnDisconnected(DisconnectCause) { Leave(); }
+
+void GamePlayController::Leave() { SceneManager::LoadScene("UIscene"); }
+
+}  // namespace stel

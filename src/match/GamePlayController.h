@@ -1,0 +1,98 @@
+#pragma once
+// The session controller of the match scene: picks and shows the level, runs the loading handshake,
+// creates the shooters, hands out turns through the room, notices time-outs and decides the outcome.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "NetworkCallbackBehaviour.h"
+
+namespace stel {
+
+class AudioClip;
+class AudioSource;
+class Sprite;
+class Level;
+class LevelsManager;
+class OfflineUIController;
+class OnlineUIController;
+class PlayerCreator;
+class PlayerInputController;
+class TurnTimer;
+
+class GamePlayController : public NetworkCallbackBehaviour {
+public:
+    static inline Ref<GamePlayController> instance;
+
+    Ref<GameObject> mLoadingScreen;
+    Ref<GameObject> LeftInfo;
+    Ref<PlayerCreator> playerCreator;
+    Ref<PlayerInputController> localPlayer;
+    Ref<PlayerInputController> OpponentPlayer;
+    std::vector<Ref<PlayerInputController>> playerControllersList;
+    int32_t lastPlayerTurnId = 0;
+    bool isRoundStarted = false;
+    bool isStartedGame = false;
+    std::shared_ptr<AudioClip> winSound;
+    std::shared_ptr<AudioClip> looseSound;
+    Ref<AudioSource> audioSource;
+    Ref<TurnTimer> turnTimer;
+    std::vector<std::shared_ptr<Sprite>> emojisList;
+    std::vector<std::string> msgTextList;
+    Ref<Transform> aiLookTransform;
+    Ref<GameObject> levelsModeUi;
+    Ref<GameObject> multiplayerModeUI;
+    Ref<stel::OfflineUIController> OfflineUIController;
+    Ref<OnlineUIController> onlineUIController;
+    Ref<LevelsManager> levelsManager;
+    int32_t currentRound = 1;
+    float currentLevelDistance = 0.0f;
+    Ref<GameObject> rivalTurnMessgae;
+    Ref<GameObject> tapTutorial;
+    Ref<GameObject> shootTutorial;
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+
+    void OnCountdownTimerIsExpired();
+    void StartGame();
+    void OnTap();
+    void OnShotTaken();
+    void SetTurnData(int32_t turnId);
+    void SetRandomTurn();
+    void SetPlayerTurn(int32_t turnId);
+    void NextPlayerTurn();
+    void OnRoundTimeEnd();
+    void OnGameOver();
+    void GameOver(int32_t looserId);
+    void GameOverOffline();
+    void GameOverBYForce();
+    void PlayLooseWinSound();
+    bool CheckAllPlayerLoadedLevel() const;
+    void Leave();
+    void PlayAudianceReactionClip(int) {}
+    void OnApplicationPause(bool) override {}
+
+    void OnRoomPropertiesUpdate(const PropertyTable& changed) override;
+    void OnPlayerPropertiesUpdate(const NetPlayer& player, const PropertyTable& changed) override;
+    void OnPlayerLeftRoom(const NetPlayer& player) override;
+    void OnLeftRoom() override;
+    void OnDisconnected(DisconnectCause cause) override;
+
+    // The level the match flags name; null when it does not exist.
+    Level* CurrentLevel() const;
+    // A ladder match (single-player or bottle) in offline mode: the local shooter shoots without turns.
+    static bool IsOfflineLadder();
+
+private:
+    void ShowLadderLevel(Level* level);
+    void ShowTwoShooterLevel(Level* level);
+    void MarkStarted();
+    void ScheduleOutcomeSound();
+    bool ReplaceLeaverByBot(const NetPlayer& leaver);
+
+    bool loadedPublished_ = false;
+};
+
+}  // namespace stel

@@ -1,0 +1,104 @@
+#pragma once
+// The rifle: zoom steps, readiness, the raise, the fired ray with the wind offset and the bullet it
+// spawns.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/MonoBehaviour.h"
+
+namespace stel {
+
+class AudioClip;
+class AudioSource;
+class Camera;
+class FPSController;
+class PlayerInputController;
+
+class Gun : public MonoBehaviour {
+public:
+    // Seconds the raise ("Reload" pose) takes; the rifle is up at 0.8 of it.
+    static constexpr float RaiseDuration = 0.5f;
+
+    bool Active = true;
+    Ref<GameObject> Bullets;
+    float LifeTimeBullet = 5.0f;
+    Ref<Camera> NormalCamera;
+    Ref<Transform> bulletExitPoint;
+    float FireRate = 0.2f;
+    float KickPower = 10.0f;
+    std::vector<float> ZoomFOVLists;
+    float zoomValue = 30.0f;
+    int32_t IndexZoom = 0;
+    Vector2 Offset;
+    int32_t Spread = 0;
+    float CooldownTime = 0.8f;
+    float BoltTime = 0.35f;
+    float MouseSensitive = 1.0f;
+    float MouseSensitiveZoom = 0.5f;
+    bool Zooming = false;
+    bool isGunReadyToShoot = false;
+    bool isShotCanceld = false;
+    bool isReloading = false;
+    bool SemiAuto = false;
+    bool InfinityAmmo = true;
+    int32_t BulletNum = 1;
+    int32_t Clip = 30, ClipSize = 30, AmmoIn = 1, AmmoPack = 90, AmmoPackMax = 90;
+    bool HideGunWhileZooming = true;
+    std::string IdlePose = "Idle", ShootPose = "Shoot", ReloadPose = "Reload", BoltPose = "Bolt";
+    Ref<GameObject> scope;
+    Ref<PlayerInputController> inputController;
+    float noiseX = 0.1f, noiseY = 0.1f;
+    std::shared_ptr<AudioClip> SoundFire;
+    Ref<AudioSource> audioSource;
+    Ref<GameObject> MuzzleFX;  // template, shown for 3 s at the muzzle
+    Ref<FPSController> fpsController;
+    Ref<GameObject> model;  // the rifle's visible model
+
+    void Awake() override;
+    void Update() override;
+    void FixedUpdate() override;
+
+    virtual void UpdateFixedGun();
+    virtual void UpdateGun();
+    virtual void ZoomDelta(int plus);
+    virtual void Reload();
+    virtual void Zoom();
+    virtual void ZoomToggle();
+    virtual void OffsetAdjust(float x, float y);
+    virtual void ShootAnimation();
+    virtual void Shoot();
+    // Lowers the rifle: out of the scope, not ready; a zoom is refused until the next raise.
+    virtual void CancelShooting();
+
+    void SetActive(bool active);
+    void SetZoom();
+    void SetZoomout();
+    void setZoomIndex() { IndexZoom = 2; }
+    // The raise started by Reload has finished and no shot has been taken since.
+    bool IsRaised() const { return isReloading && state_ == 0; }
+
+    Vector3 getFiringPoint() const;
+    Quaternion getBulletRotation() const;
+    Vector3 getFiringDirection() const;
+    void ShootBullet(Vector3 fPoint, Quaternion fRoation, Vector3 fDirection);
+    // Where the wind carries a bullet aimed at point: P + (-cos a * d, sin a * d, 0), d from the wind.
+    static Vector3 WindAimPoint(Vector3 point);
+
+private:
+    void ShowScope(bool visible);
+    void ShowCancelButton(bool visible);
+    void FireOneBullet();
+    GameObject* SpawnBullet(Vector3 at, Quaternion rotation);
+    void AdvanceCycle();
+    void FollowFieldOfView();
+
+    int state_ = 0;  // 0 idle, 3 raise requested, 4 raising
+    float stateTime_ = 0.0f;
+    float lastShotTime_ = -1000.0f;
+    float restFieldOfView_ = 60.0f;
+};
+
+}  // namespace stel

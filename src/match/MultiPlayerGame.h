@@ -1,0 +1,38 @@
+#pragma once
+// What kind of match is played, and the room and player property keys of the match protocol.
+#include <cstdint>
+
+namespace stel {
+
+struct MultiPlayerGame {
+    static inline bool isSinglePlayer = false;
+    static inline bool isRushMode = false;
+    static inline bool isTimeTrial = false;
+    static inline bool isLastManStandingMode = false;
+    static inline int32_t NO_AI_CAR = 2;
+    static inline int32_t Player_Rank = 1;
+
+    static constexpr const char* PLAYER_COUNTRY = "PlayerCountry";
+    static constexpr const char* PLAYER_AWATAR = "PlayerAwatar";
+    static constexpr const char* PLAYER_READY = "IsPlayerReady";
+    static constexpr const char* PLAYER_LOADED_LEVEL = "PlayerLoadedLevel";
+    static constexpr const char* IS_GAME_OVER = "gameOver";
+    static constexpr const char* PLAYER_TURN = "PlayerTurn";
+    static constexpr const char* TURN_ID = "TURN_ID";
+    static inline const char* PLAYER_LOADING = "loadingPlayer";
+    static inline const char* PLAYER_LEVEL = "playerlevel";
+    static inline const char* PLAYER_SKIN = "playerSkinid";
+    // Room keys the match writes without a named constant.
+    static constexpr const char* START_TIME = "StartTime";
+    static constexpr const char* ELIMINATION_COUNTDOWN = "EliminationCountDownTimer";
+    // The turn id that names no shooter: every hand-over is parked on it.
+    static constexpr int32_t PARKED_TURN_ID = 5;
+
+    static void ResetToStartValues() {
+        isSinglePlayer = isRushMode = isTimeTrial = isLastManStandingMode = false;
+        NO_AI_CAR = 2;
+        Player_Rank = 1;
+    }
+};
+
+}  // namespace stel

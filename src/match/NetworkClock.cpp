@@ -1,0 +1,9 @@
+#include "match/NetworkClock.h"
+
+#include "NetworkClient.h"
+
+namespace stel {
+
+float NetworkClock::Now() { return static_cast<float>(NetworkClient::Instance().Time()); }
+
+}  // namespace stel

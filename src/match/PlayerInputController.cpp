@@ -1,0 +1,246 @@
+#include "match/PlayerInputController.h"
+
+#include <algorithm>
+
+#include "NetConvert.h"
+#include "NetworkView.h"
+#include "engine/core/Random.h"
+#include "engine/input/Input.h"
+#include "match/FPSController.h"
+#include "match/GamePlayController.h"
+#include "match/Gun.h"
+#include "match/GunHanddle.h"
+#include "match/MConstants.h"
+#include "match/MultiPlayerGame.h"
+#include "match/PlayerController.h"
+#include "match/PlayerCreator.h"
+#include "match_ui/HudMenuManager.h"
+#include "match_ui/OfflineUIController.h"
+#include "match_ui/OnlineUIController.h"
+#include "match_ui/PlayerUIController.h"
+
+namespace stel {
+
+namespace {
+GamePlayController* Controller() { return GamePlayController::instance.get(); }
+void Show(const Ref<GameObject>& obj, bool visible) {
+    if (obj) obj->SetActive(visible);
+}
+bool IsVersus() { return !MultiPlayerGame::isSinglePlayer && !MultiPlayerGame::isRushMode; }
+}  // namespace
+
+void PlayerInputController::Awake() {
+    if (!FPSmotor) FPSmotor = GetComponentInChildren<FPSController>(true);
+    if (!gunHanddle) gunHanddle = GetComponentInChildren<GunHanddle>(true);
+    for (auto& gun : dummyGuns) Show(gun, false);
+    if (!dummyGuns.empty()) {
+        dummyGunController = dummyGuns[Random::Range(0, static_cast<int>(dummyGuns.size()))];
+        Show(dummyGunController, true);
+    }
+    RegisterRemoteCalls();
+}
+
+void PlayerInputController::RegisterRemoteCalls() {
+    NetworkView* view = networkView();
+    if (!view) return;
+    view->RegisterRpc("RPCTakeShot", [this](const NetArgs& a, const NetMessageInfo&) {
+        RPCTakeShot(ArgAs<Vector3>(a, 0), ArgAs<Quaternion>(a, 1), ArgAs<Vector3>(a, 2));
+    });
+    view->RegisterRpc("RPCInitData", [this](const NetArgs& a, const NetMessageInfo&) {
+        RPCInitData(ArgAs<int32_t>(a, 0), ArgAs<int32_t>(a, 1), ArgAs<int32_t>(a, 2), ArgAs<std::string>(a, 3),
+                    ArgAs<int32_t>(a, 4), ArgAs<int32_t>(a, 5));
+    });
+    view->RegisterRpc("RPCPrivateMessage", [this](const NetArgs& a, const NetMessageInfo&) {
+        RPCPrivateMessage(ArgAs<int32_t>(a, 0), ArgAs<bool>(a, 1));
+    });
+    view->SetSerializer([this](NetStream& stream, const NetMessageInfo&) {
+        if (stream.isWriting())
+            stream.SendNext(transform()->position());
+        else
+            stream.ReceiveNext<Vector3>();  // receivers keep their own copy where it was created
+    });
+}
+
+void PlayerInputController::Start() {
+    GamePlayController* controller = Controller();
+    if (controller) controller->playerControllersList.push_back(this);
+    pController = GetComponent<PlayerController>();
+    if (!controller) return;
+    if (!IsMineAndHuman()) {
+        controller->OpponentPlayer = this;
+    } else if (gunHanddle && HudMenuManager::instance) {
+        for (auto& gun : gunHanddle->Guns)
+            if (gun) gun->scope = HudMenuManager::instance->scope;
+    }
+}
+
+void PlayerInputController::OnDestroy() {
+    if (GamePlayController* controller = Controller()) {
+        auto& list = controller->playerControllersList;
+        list.erase(std::remove_if(list.begin(), list.end(), [this](const auto& r) { return !r || r == this; }),
+                   list.end());
+    }
+}
+
+bool PlayerInputController::IsMineAndHuman() const {
+    NetworkView* view = networkView();
+    bool mine = !view || view->IsMine();
+    bool bot = pController ? pController->isAI : GetComponent<PlayerController>()->isAI;
+    return mine && !bot;
+}
+
+Gun* PlayerInputController::CurrentGun() const { return gunHanddle ? gunHanddle->CurrentGun.get() : nullptr; }
+
+bool PlayerInputController::CanAim() const {
+    return IsMineAndHuman() && isPlayerTurn && !isShotTaken && !MConstants::isGameOver;
+}
+
+void PlayerInputController::Update() {
+    if (!MultiPlayerGame::isSinglePlayer && IsMineAndHuman() && Input::GetButtonDown("Fire") && Controller())
+        Show(Controller()->rivalTurnMessgae, !isPlayerTurn);
+    if (!CanAim()) {
+        if (FPSmotor) FPSmotor->mouseDirection_x = FPSmotor->mouseDirection_y = 0.0f;
+        return;
+    }
+    ReadLook();
+    ReadFire();
+    ReadZoomAndKeys();
+}
+
+void PlayerInputController::ReadLook() {
+    if (!FPSmotor) return;
+    FPSmotor->mouseDirection_x = Input::GetAxis("Mouse X") * HudMenuManager::sensitivity;
+    FPSmotor->mouseDirection_y = Input::GetAxis("Mouse Y") * HudMenuManager::sensitivity;
+    FPSmotor->Move({Input::GetAxis("Joystick Move X"), 0.0f, Input::GetAxis("Joystick Move Y")});
+    FPSmotor->Jump(Input::GetButton("Jump"));
+    FPSmotor->breathHolderValtarget = Input::GetKey(KeyCode::LeftShift) ? 0.0f : 1.0f;
+}
+
+void PlayerInputController::ReadFire() {
+    if (!gunHanddle) return;
+    if (Input::GetButtonDown("Fire")) gunHanddle->Reload();
+    Gun* gun = CurrentGun();
+    // Held: once the raise is done, the scope comes up.
+    if (gun && Input::GetButton("Fire") && gun->IsRaised() && !gun->Zooming) gunHanddle->Zoom();
+    if (!Input::GetButtonUp("Fire")) return;
+    if (!gun || isShotTaken || !gun->isGunReadyToShoot) {
+        if (gun) gun->CancelShooting();
+        return;
+    }
+    isShotTaken = true;
+    if (MultiPlayerGame::isSinglePlayer) {
+        gunHanddle->Shoot();
+    } else if (MultiPlayerGame::isRushMode) {
+        gunHanddle->Shoot();
+        if (Controller()) Controller()->OnTap();
+    } else if (Controller()) {
+        Controller()->OnTap();
+    }
+    if (MultiPlayerGame::isSinglePlayer && MConstants::CurrentLevelNumber == 1) HideTutorials();
+}
+
+void PlayerInputController::HideTutorials() {
+    if (!Controller()) return;
+    Show(Controller()->tapTutorial, false);
+    Show(Controller()->shootTutorial, false);
+}
+
+void PlayerInputController::ReadZoomAndKeys() {
+    if (!gunHanddle) return;
+    if (Input::GetButtonDown("Zoom")) gunHanddle->Zoom();
+    float wheel = Input::GetAxis("Mouse ScrollWheel");
+    if (wheel < 0.0f) gunHanddle->ZoomAdjust(-1);
+    if (wheel > 0.0f) gunHanddle->ZoomAdjust(1);
+    if (Input::GetKeyDown(KeyCode::R)) gunHanddle->Reload();
+    if (Input::GetKeyDown(KeyCode::Q)) gunHanddle->SwitchGun();
+    if (Input::GetKeyDown(KeyCode::Z)) gunHanddle->OffsetAdjust({0, -1});
+    if (Input::GetKeyDown(KeyCode::X)) gunHanddle->OffsetAdjust({0, 1});
+    if (Input::GetKeyDown(KeyCode::C)) gunHanddle->OffsetAdjust({-1, 0});
+    if (Input::GetKeyDown(KeyCode::V)) gunHanddle->OffsetAdjust({1, 0});
+}
+
+void PlayerInputController::PlayerTurn(bool isTurn) {
+    isPlayerTurn = isTurn || MultiPlayerGame::isRushMode;
+    isShotTaken = !isPlayerTurn;
+    Show(targetBlocker, !isTurn);
+    if (!MultiPlayerGame::isRushMode) {
+        if (!isTurn) {
+            Show(fpsSceneObject, false);
+            Show(tpsSceneObject, false);
+            return;
+        }
+        ++round;
+        if (IsVersus() && HudMenuManager::instance)
+            HudMenuManager::instance->ShowRoundStartingInfo(!pController->isAI);
+    }
+    ShowRigFor(isTurn);
+}
+
+void PlayerInputController::ShowRigFor(bool) {
+    bool firstPerson = IsMineAndHuman();
+    Show(fpsSceneObject, firstPerson);
+    Show(tpsSceneObject, !firstPerson);
+}
+
+void PlayerInputController::OnTakeShot() {
+    Gun* gun = CurrentGun();
+    if (!gun || !networkView()) return;
+    networkView()->RPC("RPCTakeShot", RpcTarget::AllViaServer,
+                       {ToNet(gun->getFiringPoint()), ToNet(gun->getBulletRotation()),
+                        ToNet(gun->getFiringDirection())});
+}
+
+void PlayerInputController::RPCTakeShot(Vector3, Quaternion, Vector3) {
+    if (Controller()) Controller()->OnShotTaken();
+    if (pController && !pController->isAI && gunHanddle) gunHanddle->Shoot();
+}
+
+void PlayerInputController::OnBulletHit(int32_t targetScore) {
+    GamePlayController* controller = Controller();
+    if (MultiPlayerGame::isSinglePlayer) {
+        if (controller && controller->OfflineUIController) controller->OfflineUIController->OnTargetHit(targetScore);
+        isShotTaken = false;
+        return;
+    }
+    if (MConstants::isGameOver) return;
+    pController->OnHitTarget(targetScore);
+    if (controller && controller->onlineUIController)
+        controller->onlineUIController->OnTargetHit(targetScore, !pController->isAI);
+    Invoke("NextTurn", 1.0f, [this] { NextTurn(); });
+}
+
+void PlayerInputController::NextTurn() {
+    if (MultiPlayerGame::isRushMode) {
+        isShotTaken = false;
+        return;
+    }
+    if (Controller()) Controller()->NextPlayerTurn();
+}
+
+void PlayerInputController::SetInitialData(int32_t mId, int32_t power, float maxhealth,
+                                           const std::string& countryCode, int32_t awatarPlayerId,
+                                           int32_t charId) {
+    characterId = charId;
+    if (!pController) pController = GetComponent<PlayerController>();
+    pController->InitData(mId, power, maxhealth, countryCode, awatarPlayerId);
+    if (networkView())
+        networkView()->RPC("RPCInitData", RpcTarget::Others,
+                           {mId, power, static_cast<int32_t>(maxhealth), countryCode, awatarPlayerId, charId});
+}
+
+void PlayerInputController::RPCInitData(int32_t myId, int32_t power, int32_t maxhealth,
+                                        const std::string& countryCode, int32_t awatarPlayerId, int32_t charId) {
+    characterId = charId;
+    if (!pController) pController = GetComponent<PlayerController>();
+    pController->InitData(myId, power, static_cast<float>(maxhealth), countryCode, awatarPlayerId);
+}
+
+void PlayerInputController::SendPrivateMessage(int32_t msgId, bool isTextMsg) {
+    if (networkView()) networkView()->RPC("RPCPrivateMessage", RpcTarget::AllViaServer, {msgId, isTextMsg});
+}
+
+void PlayerInputController::RPCPrivateMessage(int32_t msgId, bool isTextMsg) {
+    if (pController && pController->uIController) pController->uIController->ShowPrivateMessage(msgId, isTextMsg);
+}
+
+}  // namespace stel

@@ -1,0 +1,68 @@
+#pragma once
+// One shooter's turns, input, shot and score reports, and its remote calls.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "NetworkCallbackBehaviour.h"
+#include "engine/core/Math.h"
+
+namespace stel {
+
+class PlayerController;
+class GunHanddle;
+class FPSController;
+class Gun;
+class MonoBehaviour;
+
+class PlayerInputController : public NetworkCallbackBehaviour {
+public:
+    Ref<PlayerController> pController;
+    bool isPlayerTurn = false;
+    bool isShotTaken = false;
+    int32_t characterId = 0;
+    Ref<GameObject> fpsSceneObject;
+    Ref<GameObject> tpsSceneObject;
+    Ref<GunHanddle> gunHanddle;
+    Ref<FPSController> FPSmotor;
+    std::vector<Ref<GameObject>> dummyGuns;  // the third-person rifles; one is shown
+    Ref<GameObject> dummyGunController;
+    int32_t round = 0;
+    Ref<GameObject> targetBlocker;
+    int32_t attackedPower = 0;
+    int32_t mSlapId = 0;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+    void Update() override;
+
+    void PlayerTurn(bool isTurn);
+    void OnTakeShot();
+    void OnBulletHit(int32_t targetScore);
+    void NextTurn();
+    void SetInitialData(int32_t mId, int32_t power, float maxhealth, const std::string& countryCode,
+                        int32_t awatarPlayerId, int32_t characterId);
+    void SendPrivateMessage(int32_t msgId, bool isTextMsg);
+    void ShowHitReaction() {}
+    void ShowLastAnimation(bool) {}
+
+    // The rifle the weapon holder has active; null when there is none.
+    Gun* CurrentGun() const;
+    bool IsMineAndHuman() const;
+
+private:
+    void RegisterRemoteCalls();
+    void RPCTakeShot(Vector3 fPoint, Quaternion fRoation, Vector3 fDirection);
+    void RPCInitData(int32_t myId, int32_t power, int32_t maxhealth, const std::string& countryCode,
+                     int32_t awatarPlayerId, int32_t characterId);
+    void RPCPrivateMessage(int32_t msgId, bool isTextMsg);
+    bool CanAim() const;
+    void ReadLook();
+    void ReadFire();
+    void ReadZoomAndKeys();
+    void ShowRigFor(bool isTurn);
+    void HideTutorials();
+};
+
+}  // namespace stel

@@ -1,0 +1,132 @@
+#include "match/SC_Bullet.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "match/GunHanddle.h"
+#include "match/MConstants.h"
+#include "match/MultiPlayerGame.h"
+#include "match/PlayerController.h"
+#include "match/PlayerInputController.h"
+#include "match/SC_BulletTarget.h"
+
+namespace stel {
+
+namespace {
+constexpr float kSlowMotion = 0.5f;
+constexpr float kMissSpeedMultiplier = 100.0f;
+constexpr float kFastHitSpeedPerUnit = 8.0f;
+constexpr float kAfterHitSpeedMultiplier = 50.0f;
+constexpr float kFastCameraLinger = 1.5f;
+void Show(const Ref<GameObject>& obj, bool visible) {
+    if (obj) obj->SetActive(visible);
+}
+}  // namespace
+
+// Scoring is decided when the bullet first runs, after its spawner has named the shooter.
+void SC_Bullet::Start() { DetectTarget(); }
+
+bool SC_Bullet::IsRushBotBullet() const {
+    return MultiPlayerGame::isRushMode && playerContoller && playerContoller->pController &&
+           playerContoller->pController->isAI;
+}
+
+SC_BulletTarget* SC_Bullet::ScoringTargetOf(Collider* collider) {
+    if (!collider) return nullptr;
+    auto* target = collider->GetComponent<SC_BulletTarget>();
+    return target && target->HasAction ? target : nullptr;
+}
+
+void SC_Bullet::DetectTarget() {
+    RaycastHit hit;
+    SC_BulletTarget* target = nullptr;
+    if (Physics::Raycast(transform()->position(), transform()->forward(), hit, DetectorLength))
+        target = ScoringTargetOf(hit.collider);
+    if (!target) {
+        speedMultiplier = kMissSpeedMultiplier;
+        Show(hitCamera, false);
+        if (playerContoller) playerContoller->OnBulletHit(0);
+        return;
+    }
+    hitDetected = true;
+    isFastHit = DecideFastHit(*target);
+    distance = hit.distance;
+    bool rushBot = IsRushBotBullet();
+    if (!rushBot) {
+        target->inputController = playerContoller;
+        target->FreezeObject(true);
+    }
+    if (rushBot) {
+        Show(hitCamera, false);
+        Show(fastHitCamera, false);
+        speedMultiplier = distance * kFastHitSpeedPerUnit;
+    } else if (isFastHit) {
+        ShowFastHit();
+    } else {
+        ShowSlowedHit();
+    }
+}
+
+bool SC_Bullet::DecideFastHit(const SC_BulletTarget& target) const {
+    if (MultiPlayerGame::isRushMode) return true;
+    bool fast = target.isToDeactive;
+    if (target.targetScore <= 9 && MConstants::CurrentGameMode == MConstants::GAME_MODES::SINGLE_PLAYER) fast = true;
+    if (target.targetScore <= 8 && MConstants::CurrentGameMode == MConstants::GAME_MODES::MULTI_PLAYER &&
+        Random::Range(0, 100) < 50)
+        fast = true;
+    return fast;
+}
+
+void SC_Bullet::ShowFastHit() {
+    Show(hitCamera, false);
+    Show(fastHitCamera, true);
+    speedMultiplier = distance * kFastHitSpeedPerUnit;
+    ShooterCameras(false);
+}
+
+void SC_Bullet::ShowSlowedHit() {
+    Show(hitCamera, true);
+    Show(bulletEffect, true);
+    Show(realBullet, false);
+    Show(fastHitCamera, false);
+    Invoke("OnBulletMesh", bulletActiveTime, [this] { OnBulletMesh(); });
+    Time::timeScale = kSlowMotion;
+    ShooterCameras(false);
+}
+
+void SC_Bullet::OnBulletMesh() { Show(realBullet, true); }
+
+void SC_Bullet::ShooterCameras(bool on) const {
+    if (playerContoller && playerContoller->gunHanddle) playerContoller->gunHanddle->CamerasActive(on);
+}
+
+void SC_Bullet::FixedUpdate() {
+    transform()->Translate(Vector3::forward() * (speed * Time::fixedDeltaTime * speedMultiplier));
+    if (!hitDetected || targetDetected) return;
+    RaycastHit hit;
+    if (!Physics::Raycast(transform()->position(), transform()->forward(), hit, runningLenght)) return;
+    if (SC_BulletTarget* target = ScoringTargetOf(hit.collider)) ReachTarget(*target, hit);
+}
+
+void SC_Bullet::ReachTarget(SC_BulletTarget& target, const RaycastHit& hit) {
+    targetDetected = true;
+    if (hitCamera) {
+        if (auto* animator = hitCamera->GetComponent<Animator>()) animator->SetEnabled(false);
+        hitCamera->SetActive(false);
+    }
+    target.OnHit(hit, *this);
+    Show(realBullet, false);
+    if (isFastHit && fastHitCamera) {
+        fastHitCamera->transform()->SetParent(nullptr);
+        Object::Destroy(fastHitCamera.get(), kFastCameraLinger);
+    } else {
+        Show(fastHitCamera, false);
+    }
+    speedMultiplier = kAfterHitSpeedMultiplier;
+    destroyed = true;
+    Object::Destroy(gameObject(), DestroyDuration);
+}
+
+}  // namespace stel

@@ -1,0 +1,47 @@
+#pragma once
+// A fired bullet: decides at once by a long ray whether it will hit a scoring target, shows the slowed
+// or fast bullet camera, flies, and hands the hit to the target its look-ahead ray reaches.
+#include "engine/core/MonoBehaviour.h"
+
+namespace stel {
+
+class PlayerInputController;
+class SC_BulletTarget;
+
+class SC_Bullet : public MonoBehaviour {
+public:
+    float speed = 1500.0f;
+    float speedMultiplier = 1.0f;
+    float DetectorLength = 2000.0f;
+    float runningLenght = 10.0f;
+    Ref<GameObject> hitCamera;
+    Ref<GameObject> fastHitCamera;
+    Ref<GameObject> bulletEffect;
+    Ref<GameObject> realBullet;
+    float bulletActiveTime = 0.1f;
+    float DestroyDuration = 1.0f;
+    Ref<PlayerInputController> playerContoller;
+    float distance = 0.0f;
+    bool hitDetected = false;
+    bool isFastHit = false;
+    bool targetDetected = false;
+    bool destroyed = false;
+
+    void Start() override;
+    void FixedUpdate() override;
+    void OnBulletMesh();
+
+    // The bullet of a bot in a rush match: shown by no camera and scored at once.
+    bool IsRushBotBullet() const;
+
+private:
+    static SC_BulletTarget* ScoringTargetOf(class Collider* collider);
+    void DetectTarget();
+    bool DecideFastHit(const SC_BulletTarget& target) const;
+    void ShowFastHit();
+    void ShowSlowedHit();
+    void ReachTarget(SC_BulletTarget& target, const struct RaycastHit& hit);
+    void ShooterCameras(bool on) const;
+};
+
+}  // namespace stel

@@ -1,0 +1,57 @@
+#pragma once
+// A scoring collider: a ring of a target, a bottle or a plate. Reports its score to the shooter 0.25 s
+// after a hit, breaks when breakable, and resets for the next shot.
+#include <memory>
+#include <vector>
+
+#include "engine/core/MonoBehaviour.h"
+
+namespace stel {
+
+class Animator;
+class AudioClip;
+class MeshBlink;
+class PlayerInputController;
+class SC_Bullet;
+struct RaycastHit;
+
+class SC_BulletTarget : public MonoBehaviour {
+public:
+    int32_t targetScore = 1;
+    bool HasAction = true;
+    bool isToDeactive = false;
+    Ref<GameObject> toDeactiveObject;
+    Ref<GameObject> ActionCamera;
+    Ref<Animator> targetAnimator;
+    Ref<Animator> targetAnimatorAditional;
+    Ref<MonoBehaviour> monoBehaviour;
+    Ref<MeshBlink> meshBlink;
+    Ref<PlayerInputController> inputController;
+    Ref<GameObject> DecayFX;
+    float DecayDuration = 10.0f;
+    Ref<GameObject> ParticleHit;
+    float ParticleLifeTime = 5.0f;
+    Ref<GameObject> ParticleFlow;
+    float ParticleParticleFlowLifeTime = 5.0f;
+    bool ParticleSticky = true;
+    Ref<GameObject> RootObject;
+    std::vector<std::shared_ptr<AudioClip>> Sounds;
+    int32_t Suffix = 0;
+    float BaseActionDistance = 0.0f;
+
+    void Start() override;
+
+    virtual void OnHit(const RaycastHit& hit, SC_Bullet& bullet);
+    void ShowHitScore();
+    void ResetTarget();
+    void FreezeObject(bool frozen);
+    void AddAudio(Vector3 point);
+
+private:
+    bool PendingIsRushBot() const;
+    void Break(bool scheduleReset);
+    void LeaveMarks(const RaycastHit& hit, SC_Bullet& bullet);
+    void SetBroken(bool broken);
+};
+
+}  // namespace stel

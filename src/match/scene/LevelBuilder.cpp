@@ -1,0 +1,115 @@
+#include "match/scene/LevelBuilder.h"
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "match/Level.h"
+#include "match/SC_BulletTarget.h"
+#include "match/TargetController.h"
+#include "match/scene/SceneParts.h"
+#include "match/scene/TargetTemplates.h"
+
+namespace stel {
+
+namespace {
+constexpr Color kGrass{0.33f, 0.52f, 0.25f};
+constexpr Color kEarth{0.48f, 0.38f, 0.27f};
+constexpr Color kMarker{0.95f, 0.95f, 0.9f};
+constexpr Color kBlocker{0.2f, 0.2f, 0.25f};
+constexpr float kMarkerStep = 10.0f;
+constexpr float kBackstopGap = 3.0f;
+
+GameObject* Collidable(GameObject* parent, const std::string& name, Color color, Vector3 at, Vector3 size) {
+    GameObject* obj = SceneParts::Part(parent, name, PrimitiveMesh::Box, color, at, size);
+    obj->AddComponent<BoxCollider>();
+    return obj;
+}
+}  // namespace
+
+std::vector<Ref<Level>> LevelBuilder::BuildAll(GameObject* parent, const std::string& prefix,
+                                               const nlohmann::json& records) {
+    std::vector<Ref<Level>> levels;
+    for (size_t i = 0; i < records.size(); ++i)
+        levels.push_back(Build(parent, prefix + "_" + std::to_string(i + 1), records[i]));
+    return levels;
+}
+
+Level* LevelBuilder::Build(GameObject* parent, const std::string& name, const nlohmann::json& record) {
+    GameObject* root = SceneParts::Child(parent, name);
+    auto* level = root->AddComponent<Level>();
+    ReadRecord(*level, record);
+    float distance = static_cast<float>(level->Distance);
+
+    GameObject* env = SceneParts::Child(root, "LevelEnv");
+    env->SetActive(false);
+    level->LevelEnv = env;
+    AddScenery(env, distance);
+    AddTargets(*level, env, record.value("targets", nlohmann::json::array()));
+
+    GameObject* overview = SceneParts::Child(root, "LevelCamera", {6.0f, 4.0f, -6.0f});
+    overview->AddComponent<Camera>()->depth = -1.0f;
+    overview->transform()->LookAt({0.0f, 1.5f, distance * 0.5f});
+    level->LevelCamera = overview;
+    root->SetActive(false);
+    return level;
+}
+
+void LevelBuilder::ReadRecord(Level& level, const nlohmann::json& r) {
+    level.TotalRound = r.value("TotalRound", level.TotalRound);
+    level.Distance = r.value("Distance", level.Distance);
+    level.time = r.value("time", level.time);
+    level.maxTargetDeviation = r.value("maxTargetDeviation", level.maxTargetDeviation);
+    level.AITargetDeviation = r.value("AITargetDeviation", level.AITargetDeviation);
+    level.ScoreStarsText = r.value("ScoreStarsText", std::vector<float>{});
+}
+
+void LevelBuilder::AddTargets(Level& level, GameObject* env, const nlohmann::json& targets) {
+    float distance = static_cast<float>(level.Distance);
+    for (const auto& t : targets) {
+        std::string kind = t.value("kind", "ring");
+        float x = t.value("x", 0.0f), y = t.value("y", 1.5f), scale = t.value("scale", 1.0f);
+        GameObject* tmpl = kind == "bottle"  ? TargetTemplates::Bottle()
+                           : kind == "plate" ? TargetTemplates::Plate()
+                                             : TargetTemplates::RingTarget();
+        GameObject* target = GameObject::Instantiate(tmpl, env->transform());
+        target->transform()->SetLocalPosition({x, y, distance});
+        if (auto* controller = target->GetComponent<TargetController>()) {
+            controller->TargetScale = scale;
+            target->transform()->SetLocalScale(Vector3::one() * (2.0f * scale));
+        } else {
+            target->transform()->SetLocalScale(Vector3::one() * scale);
+            target->GetComponent<SC_BulletTarget>()->targetScore = t.value("score", 10);
+        }
+        std::string owner = t.value("owner", "");
+        Vector3 spawn{owner.empty() ? 0.0f : x, 0.0f, 0.0f};
+        if (owner == "opponent") {
+            level.opponentSpawnPoint = SceneParts::Child(env->transform()->parent()->gameObject(), "OpponentSpawn",
+                                                         spawn)->transform();
+            level.aiTargetPoint = SceneParts::Child(env, "AITarget", {x, y, distance});
+            level.OpponentTargetBlocker = AddBlocker(env, x, y, distance);
+        } else if (!level.playerSpawnPoint) {
+            level.playerSpawnPoint = SceneParts::Child(env->transform()->parent()->gameObject(), "PlayerSpawn",
+                                                       spawn)->transform();
+            level.playerTargetBlocker = AddBlocker(env, x, y, distance);
+        }
+    }
+}
+
+GameObject* LevelBuilder::AddBlocker(GameObject* env, float x, float y, float distance) {
+    GameObject* blocker = Collidable(env, "TargetBlocker", kBlocker, {x, y, distance - 1.0f}, {3.0f, 3.0f, 0.1f});
+    blocker->SetActive(false);
+    return blocker;
+}
+
+void LevelBuilder::AddScenery(GameObject* env, float distance) {
+    float length = distance + 2.0f * kBackstopGap;
+    Collidable(env, "Ground", kGrass, {0.0f, -0.05f, length * 0.5f - kBackstopGap}, {30.0f, 0.1f, length + 10.0f});
+    Collidable(env, "Backstop", kEarth, {0.0f, 3.0f, distance + kBackstopGap}, {40.0f, 12.0f, 1.0f});
+    for (float z = kMarkerStep; z < distance; z += kMarkerStep) {
+        GameObject* marker = SceneParts::Child(env, "Marker_" + std::to_string(static_cast<int>(z)), {-5.0f, 0, z});
+        SceneParts::Part(marker, "Post", PrimitiveMesh::Box, kMarker, {0, 0.4f, 0}, {0.1f, 0.8f, 0.1f});
+        SceneParts::Part(marker, "Sign", PrimitiveMesh::Box, kMarker, {0, 0.9f, 0}, {0.5f, 0.25f, 0.04f});
+    }
+}
+
+}  // namespace stel

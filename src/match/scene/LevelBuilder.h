@@ -1,0 +1,31 @@
+#pragma once
+// Builds the level objects of the match scene from the level catalogue (content/levels.json): the
+// Level record, its spawn points, cameras, blockers, targets and scenery.
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Object.h"
+
+namespace stel {
+
+class GameObject;
+class Level;
+
+class LevelBuilder {
+public:
+    // One level; hidden until the match shows it.
+    static Level* Build(GameObject* parent, const std::string& name, const nlohmann::json& record);
+    // Every level of one array of the catalogue, in order.
+    static std::vector<Ref<Level>> BuildAll(GameObject* parent, const std::string& prefix,
+                                            const nlohmann::json& records);
+
+private:
+    static void ReadRecord(Level& level, const nlohmann::json& record);
+    static void AddTargets(Level& level, GameObject* env, const nlohmann::json& targets);
+    static void AddScenery(GameObject* env, float distance);
+    static GameObject* AddBlocker(GameObject* env, float x, float y, float distance);
+};
+
+}  // namespace stel

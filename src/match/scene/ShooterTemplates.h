@@ -1,0 +1,27 @@
+#pragma once
+// The shooter templates (one per catalogue weapon, named "Sniper_<ID>") and the bullet with its slowed
+// and fast hit cameras.
+#include <string>
+
+#include "engine/core/GameObject.h"
+
+namespace stel {
+
+struct ShooterTemplates {
+    // The bullet crosses any target in a fixed time whatever the distance (its speed is multiplied by
+    // the distance), so one speed serves every level up to MaxTargetDistance without a physics step
+    // outrunning the look-ahead ray.
+    static constexpr float BulletSpeed = 0.2f;
+    static constexpr float LookAhead = 10.0f;
+    static constexpr float MaxTargetDistance = 300.0f;
+    static constexpr float EyeHeight = 1.6f;
+    // The slowed approach of the bullet camera, then the speed-up.
+    static constexpr float BulletCameraClip = 1.2f;
+    static constexpr float BulletCameraSpeedUpAt = 1.0f;
+
+    static std::string TemplateName(int weaponId) { return "Sniper_" + std::to_string(weaponId); }
+    static GameObject* Shooter(int weaponId, int weaponCount);
+    static GameObject* Bullet();
+};
+
+}  // namespace stel

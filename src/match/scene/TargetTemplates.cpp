@@ -1,0 +1,134 @@
+#include "match/scene/TargetTemplates.h"
+
+#include <array>
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CylinderCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "match/MeshBlink.h"
+#include "match/SC_BulletTarget.h"
+#include "match/TargetController.h"
+#include "match/scene/SceneParts.h"
+
+namespace stel {
+
+namespace {
+constexpr Color kWood{0.45f, 0.32f, 0.2f};
+constexpr Color kBoard{0.85f, 0.82f, 0.74f};
+constexpr std::array<Color, 5> kRingColours = {
+    Color{0.95f, 0.95f, 0.95f}, Color{0.1f, 0.1f, 0.1f}, Color{0.2f, 0.45f, 0.9f}, Color{0.9f, 0.15f, 0.15f},
+    Color{1.0f, 0.85f, 0.1f}};
+
+GameObject* CloseUpCamera(GameObject* parent, Vector3 at) {
+    GameObject* obj = SceneParts::Child(parent, "ActionCamera", at);
+    auto* camera = obj->AddComponent<Camera>();
+    camera->fieldOfView = 30.0f;
+    camera->depth = 3.0f;
+    obj->SetActive(false);
+    return obj;
+}
+
+void WireEffects(SC_BulletTarget* target) {
+    target->DecayFX = TargetTemplates::BulletHole();
+    target->ParticleHit = TargetTemplates::HitSpark();
+}
+
+void AddRing(GameObject* target, int score, GameObject* closeUp) {
+    float radius = (11 - score) * TargetTemplates::RingStep;
+    Vector3 at{0.0f, 0.0f, -(score - 1) * TargetTemplates::RingStagger};
+    GameObject* ring = SceneParts::Part(target, "Ring_" + std::to_string(score), PrimitiveMesh::Disc,
+                                        kRingColours[(10 - score) / 2], at, {2 * radius, 2 * radius, 1.0f});
+    auto* collider = ring->AddComponent<CylinderCollider>();
+    collider->radius = 0.5f;  // of the unit disc, scaled by the ring's size
+    collider->height = TargetTemplates::RingThickness;
+    collider->direction = 2;
+    auto* scoring = ring->AddComponent<SC_BulletTarget>();
+    scoring->targetScore = score;
+    scoring->ActionCamera = closeUp;
+    WireEffects(scoring);
+    if (score != 10) return;
+    // The bull's-eye flashes a highlight when hit.
+    GameObject* glow = SceneParts::Part(ring, "Glow", PrimitiveMesh::Disc, {1.0f, 1.0f, 0.6f}, {0, 0, -0.001f},
+                                        Vector3::one());
+    auto* glowRenderer = glow->GetComponent<MeshRenderer>();
+    glowRenderer->SetEnabled(false);
+    auto* blink = ring->AddComponent<MeshBlink>();
+    blink->meshrenderer = glowRenderer;
+    scoring->meshBlink = blink;
+}
+
+GameObject* Stand(GameObject* parent, float height) {
+    GameObject* stand = SceneParts::Child(parent, "Stand");
+    SceneParts::Part(stand, "LegLeft", PrimitiveMesh::Box, kWood, {-0.6f, -height / 2, 0.1f}, {0.08f, height, 0.08f});
+    SceneParts::Part(stand, "LegRight", PrimitiveMesh::Box, kWood, {0.6f, -height / 2, 0.1f}, {0.08f, height, 0.08f});
+    return stand;
+}
+}  // namespace
+
+GameObject* TargetTemplates::RingTarget() {
+    return SceneParts::Template("RingTarget", [](GameObject* root) {
+        auto* controller = root->AddComponent<TargetController>();
+        controller->TargetScale = 0.5f;
+        GameObject* board = SceneParts::Part(root, "Board", PrimitiveMesh::Box, kBoard, {0, 0, 0.03f},
+                                             {2.4f, 2.4f, 0.04f});
+        board->AddComponent<BoxCollider>();
+        Stand(root, 1.5f);
+        GameObject* closeUp = CloseUpCamera(root, {0.0f, 0.0f, -4.0f});
+        for (int score = 1; score <= 10; ++score) AddRing(root, score, closeUp);
+    });
+}
+
+GameObject* TargetTemplates::Bottle() {
+    return SceneParts::Template("Bottle", [](GameObject* root) {
+        auto* collider = root->AddComponent<CylinderCollider>();
+        collider->radius = 0.12f;
+        collider->height = 0.6f;
+        GameObject* glass = SceneParts::Part(root, "Glass", PrimitiveMesh::Cylinder, {0.2f, 0.6f, 0.3f}, {},
+                                             {0.24f, 0.3f, 0.24f});
+        SceneParts::Part(root, "Table", PrimitiveMesh::Box, kWood, {0.0f, -0.65f, 0.0f}, {0.5f, 0.7f, 0.5f});
+        auto* scoring = root->AddComponent<SC_BulletTarget>();
+        scoring->isToDeactive = true;
+        scoring->toDeactiveObject = glass;
+        WireEffects(scoring);
+    });
+}
+
+GameObject* TargetTemplates::Plate() {
+    return SceneParts::Template("Plate", [](GameObject* root) {
+        auto* collider = root->AddComponent<CylinderCollider>();
+        collider->radius = 0.3f;
+        collider->height = 0.03f;
+        collider->direction = 2;
+        GameObject* dish = SceneParts::Part(root, "Dish", PrimitiveMesh::Disc, {0.9f, 0.5f, 0.2f}, {},
+                                            {0.6f, 0.6f, 1.0f});
+        SceneParts::Part(root, "Post", PrimitiveMesh::Box, kWood, {0.0f, -0.8f, 0.05f}, {0.06f, 1.4f, 0.06f});
+        auto* scoring = root->AddComponent<SC_BulletTarget>();
+        scoring->isToDeactive = true;
+        scoring->toDeactiveObject = dish;
+        WireEffects(scoring);
+    });
+}
+
+GameObject* TargetTemplates::BulletHole() {
+    return SceneParts::Template("BulletHole", [](GameObject* root) {
+        SceneParts::Part(root, "Hole", PrimitiveMesh::Disc, {0.05f, 0.05f, 0.05f}, {0, 0, -0.002f},
+                         {0.05f, 0.05f, 1.0f});
+    });
+}
+
+GameObject* TargetTemplates::HitSpark() {
+    return SceneParts::Template("HitSpark", [](GameObject* root) {
+        auto* sparks = root->AddComponent<ParticleSystem>();
+        sparks->loop = false;
+        sparks->burstCount = 12;
+        sparks->rateOverTime = 0.0f;
+        sparks->startLifetime = 0.4f;
+        sparks->startSpeed = 2.0f;
+        sparks->startSize = 0.04f;
+        sparks->startColor = {1.0f, 0.8f, 0.4f};
+    });
+}
+
+}  // namespace stel

@@ -1,0 +1,20 @@
+#pragma once
+// The target templates of the match scene: a ring target of ten scoring rings, a bottle and a plate
+// that break, with the bullet hole and impact effect they leave.
+#include "engine/core/GameObject.h"
+
+namespace stel {
+
+struct TargetTemplates {
+    static constexpr float RingStep = 0.1f;        // ring k has radius (11 - k) * RingStep, local units
+    static constexpr float RingStagger = 0.01f;    // a better ring sits this much nearer the shooter
+    static constexpr float RingThickness = 0.008f;
+
+    static GameObject* RingTarget();
+    static GameObject* Bottle();
+    static GameObject* Plate();
+    static GameObject* BulletHole();
+    static GameObject* HitSpark();
+};
+
+}  // namespace stel

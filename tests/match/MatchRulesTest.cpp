@@ -1,0 +1,141 @@
+// The match's fixed rules: time texts, fees and rewards, the wind offset, stars by time.
+#include <gtest/gtest.h>
+
+#include "Harness.h"
+#include "engine/core/GameObject.h"
+#include "match/ClockText.h"
+#include "match/Gun.h"
+#include "match/Level.h"
+#include "match/LevelsManager.h"
+#include "match/MConstants.h"
+#include "match/MultiPlayerGame.h"
+#include "match/TimeTrialController.h"
+#include "match/Timer.h"
+#include "match/autoplay/AimSolver.h"
+
+namespace stel {
+namespace {
+
+struct TimeCase {
+    float seconds;
+    const char* format;
+    const char* text;
+};
+
+TEST(FloatToTime, EveryFormatKey) {
+    const TimeCase cases[] = {
+        {75.5f, "#0:00.0", "1:15.5"},      {75.25f, "0:00.00", "1:15.25"},   {75.5f, "0:00.0", "1:15.5"},
+        {75.125f, "0:00.000", "1:15.125"}, {75.25f, "#0:00.00", "1:15.25"},  {75.125f, "#0:00.000", "1:15.125"},
+        {75.5f, "#0:00", "1:15"},          {75.5f, "#00:00", "01:15"},       {75.25f, "00.00", "15:25"},
+        {75.5f, "00.0", "15:5"},           {75.125f, "00.000", "15:125"},    {5.5f, "#0.0", "5:5"},
+        {5.125f, "#00.000", "05:125"},     {0.0f, "#0:00.0", "0:00.0"},      {3599.9f, "#0:00", "59:59"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TimeTrialController::FloatToTime(c.seconds, c.format), c.text) << c.format;
+}
+
+TEST(FloatToTime, AnUnlistedKeyGivesError) {
+    EXPECT_EQ(TimeTrialController::FloatToTime(75.5f, "mm:ss"), "error");
+    EXPECT_EQ(TimeTrialController::FloatToTime(75.5f, ""), "error");
+}
+
+TEST(ClockText, WholeMinutesAndSeconds) {
+    EXPECT_EQ(ClockText::MinutesSeconds(5.0f), "00 : 05");
+    EXPECT_EQ(ClockText::MinutesSeconds(4.99f), "00 : 04");
+    EXPECT_EQ(ClockText::MinutesSeconds(125.0f), "02 : 05");
+}
+
+TEST(MConstantsRules, EntryFeesAndLevelRewardsByBand) {
+    const int fees[][2] = {{1, 100}, {5, 100}, {6, 200}, {10, 200}, {11, 300}, {15, 300}, {16, 400}, {30, 400}};
+    for (auto [n, fee] : fees) EXPECT_EQ(MConstants::GetMTEntryFee(n), fee) << n;
+    EXPECT_EQ(MConstants::GetLevelReward(1, 3), 250);
+    EXPECT_EQ(MConstants::GetLevelReward(7, 2), 300);
+    EXPECT_EQ(MConstants::GetLevelReward(12, 1), 250);
+    EXPECT_EQ(MConstants::GetLevelReward(16, 3), 700);
+    EXPECT_EQ(MConstants::GetLevelReward(16, 0), 100);
+}
+
+class WindTest : public ::testing::Test {
+protected:
+    void SetUp() override { MConstants::ResetToStartValues(); }
+    void TearDown() override { MConstants::ResetToStartValues(); }
+};
+
+TEST_F(WindTest, NoWindAimsAtTheCrosshair) {
+    MConstants::DEAVITION = 0.0f;
+    MConstants::Angle = 37.0f;
+    EXPECT_EQ(Gun::WindAimPoint({1, 2, 100}), (Vector3{1, 2, 100}));
+}
+
+TEST_F(WindTest, ZeroDegreesMovesAlongMinusXAndNinetyAlongPlusY) {
+    MConstants::DEAVITION = 3.0f;
+    MConstants::TARGET_SCALE = 0.5f;  // d = 3 * 0.5 / 3 = 0.5
+    MConstants::Angle = 0.0f;
+    Vector3 east = Gun::WindAimPoint({0, 0, 50});
+    EXPECT_NEAR(east.x, -0.5f, 1e-5f);
+    EXPECT_NEAR(east.y, 0.0f, 1e-5f);
+    EXPECT_EQ(east.z, 50.0f);
+    MConstants::Angle = 90.0f;
+    Vector3 up = Gun::WindAimPoint({0, 0, 50});
+    EXPECT_NEAR(up.x, 0.0f, 1e-5f);
+    EXPECT_NEAR(up.y, 0.5f, 1e-5f);
+}
+
+TEST_F(WindTest, TheAutoplayerAimPointIsCarriedOntoTheMark) {
+    for (float angle : {0.0f, 45.0f, 90.0f, 200.0f, 359.0f}) {
+        MConstants::DEAVITION = 4.2f;
+        MConstants::TARGET_SCALE = 0.5f;
+        MConstants::Angle = angle;
+        Vector3 mark{1.5f, 1.5f, 120.0f};
+        Vector3 landed = Gun::WindAimPoint(AimSolver::AimPoint(mark, 4.2f, angle, 0.5f));
+        EXPECT_NEAR((landed - mark).magnitude(), 0.0f, 1e-5f) << angle;
+    }
+}
+
+TEST(AimSolverTurn, TurnsRightAndUpTowardsThePoint) {
+    LookTurn turn = AimSolver::TurnTowards({0, 0, 0}, {0, 0, 1}, {1, 1, 1});
+    EXPECT_NEAR(turn.yaw, 45.0f, 1e-3f);
+    EXPECT_NEAR(turn.pitch, 35.264f, 1e-2f);
+    LookTurn back = AimSolver::TurnTowards({0, 0, 0}, {0.0f, 0.0f, 1.0f}, {-1, 0, -0.001f});
+    EXPECT_LT(back.yaw, -89.0f);  // the short way round
+}
+
+class LevelTimerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        MConstants::ResetToStartValues();
+        auto* manager = GameObject::Create("levels")->AddComponent<LevelsManager>();
+        level = GameObject::Create("level")->AddComponent<Level>();
+        level->time = 100.0f;
+        manager->Levels = {level};
+        timer = GameObject::Create("timer")->AddComponent<Timer>();
+    }
+    testing::Harness game;
+    Level* level = nullptr;
+    Timer* timer = nullptr;
+};
+
+TEST_F(LevelTimerTest, StarsByTheShareOfTimeLeft) {
+    const float spentAndStars[][2] = {{60.0f, 3}, {70.0f, 3}, {80.0f, 2}, {85.0f, 2}, {90.0f, 1}};
+    for (auto [spent, stars] : spentAndStars) {
+        timer->time = spent;
+        EXPECT_EQ(timer->getStars(), static_cast<int>(stars)) << spent;
+    }
+}
+
+TEST_F(LevelTimerTest, TheLevelShownIsTheOneTheFlagsName) {
+    auto* second = GameObject::Create("second")->AddComponent<Level>();
+    LevelsManager::instance->Levels.push_back(second);
+    auto* bottle = GameObject::Create("bottle")->AddComponent<Level>();
+    LevelsManager::instance->BottleLevels = {nullptr, bottle};
+    MultiPlayerGame::isSinglePlayer = true;
+    MConstants::CurrentLevelNumber = 2;
+    EXPECT_EQ(LevelsManager::instance->CurrentLevel(), second);
+    MConstants::CurrentGameMode = MConstants::GAME_MODES::BOTTLE;
+    EXPECT_EQ(LevelsManager::instance->CurrentLevel(), bottle);
+    MConstants::CurrentLevelNumber = 3;
+    EXPECT_EQ(LevelsManager::instance->CurrentLevel(), nullptr);
+    MultiPlayerGame::ResetToStartValues();
+}
+
+}  // namespace
+}  // namespace stel
