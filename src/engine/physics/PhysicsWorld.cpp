@@ -63,6 +63,7 @@ void PhysicsWorld::Unregister(Collider* c) {
 }
 
 void PhysicsWorld::Unregister(Rigidbody* rb) {
+    carried_.erase(rb);
     for (HingeJoint* j : joints_)
         j->ForgetBody(rb);
     std::erase(bodies_, rb);
@@ -73,12 +74,22 @@ void PhysicsWorld::Unregister(HingeJoint* j) {
 }
 
 void PhysicsWorld::Sync() {
-    for (Rigidbody* rb : bodies_)
-        rb->SyncToWorld(*this);
-    for (Collider* c : colliders_) {
-        Rigidbody* rb = c->isTrigger ? nullptr : c->attachedRigidbody();
-        c->SyncStandalone(*this, rb && rb->IsLive() && c->IsLive());
+    // Which live body carries each collider, worked out once per pass.
+    for (auto& [rb, parts] : carried_)
+        parts.clear();
+    carriedFlags_.assign(colliders_.size(), false);
+    for (size_t i = 0; i < colliders_.size(); ++i) {
+        Collider* c = colliders_[i];
+        if (c->isTrigger || !c->IsLive()) continue;
+        Rigidbody* rb = c->attachedRigidbody();
+        if (!rb || !rb->IsLive()) continue;
+        carried_[rb].push_back(c);
+        carriedFlags_[i] = true;
     }
+    for (Rigidbody* rb : bodies_)
+        rb->SyncToWorld(*this, carried_[rb]);
+    for (size_t i = 0; i < colliders_.size(); ++i)
+        colliders_[i]->SyncStandalone(*this, carriedFlags_[i]);
     for (HingeJoint* j : joints_)
         j->SyncToWorld(*this);
 }

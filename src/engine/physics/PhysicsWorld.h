@@ -2,6 +2,7 @@
 // The physics system: owns the Bullet world, keeps every collider, body and joint in step with its
 // transform before each fixed step and each query, and raises the contact callbacks after the step.
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
@@ -48,6 +49,9 @@ private:
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody*> bodies_;
     std::vector<HingeJoint*> joints_;
+    // Scratch of Sync: the colliders each body carries, and whether each collider is carried.
+    std::unordered_map<Rigidbody*, std::vector<Collider*>> carried_;
+    std::vector<bool> carriedFlags_;
 };
 
 }  // namespace stel

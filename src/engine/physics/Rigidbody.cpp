@@ -149,7 +149,7 @@ void Rigidbody::WakeUp() {
 
 // ---- the world's side ------------------------------------------------------------------------
 
-void Rigidbody::SyncToWorld(PhysicsWorld& world) {
+void Rigidbody::SyncToWorld(PhysicsWorld& world, const std::vector<Collider*>& carried) {
     if (!IsLive()) {
         if (body_) body_->Leave();
         return;
@@ -162,18 +162,17 @@ void Rigidbody::SyncToWorld(PhysicsWorld& world) {
         body_->object().setWorldTransform(ToBt(writtenPosition_, writtenRotation_));
         body_->object().setInterpolationWorldTransform(body_->object().getWorldTransform());
     }
-    SyncParts();
+    SyncParts(carried);
     SyncMode();
     SyncPose();
     ApplyPending();
     velocityBeforeStep_ = velocity_;
 }
 
-void Rigidbody::SyncParts() {
+void Rigidbody::SyncParts(const std::vector<Collider*>& carried) {
     btTransform inverse = ToBt(position(), rotation()).inverse();
     std::vector<PhysicsBody::Part> parts;
-    for (Collider* c : gameObject()->GetComponentsInChildren<Collider>()) {
-        if (c->isTrigger || !c->IsLive() || c->attachedRigidbody() != this) continue;
+    for (Collider* c : carried) {
         Transform* t = c->transform();
         c->ShapeFor(t->lossyScale());
         parts.push_back(

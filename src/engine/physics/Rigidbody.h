@@ -4,6 +4,7 @@
 // settings below are read at every step, so they may change at run time.
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -12,6 +13,7 @@
 
 namespace stel {
 
+class Collider;
 class PhysicsBody;
 class PhysicsWorld;
 
@@ -54,14 +56,15 @@ public:
     bool IsLive() const;
 
     // Used by the physics world.
-    void SyncToWorld(PhysicsWorld& world);
+    // carried: the live colliders that move with this body.
+    void SyncToWorld(PhysicsWorld& world, const std::vector<Collider*>& carried);
     void ReadBack();
     PhysicsBody* body() const { return body_.get(); }
     Vector3 velocityBeforeStep() const { return velocityBeforeStep_; }
 
 private:
     void Register();
-    void SyncParts();
+    void SyncParts(const std::vector<Collider*>& carried);
     void SyncMode();
     void SyncPose();
     void ApplyPending();

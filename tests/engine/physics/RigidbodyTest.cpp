@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "Harness.h"
 #include "PhysicsScene.h"
 #include "engine/core/Time.h"
@@ -92,6 +94,15 @@ TEST_F(RigidbodyTest, ExplosionPushesAwayWithinItsRadiusOnly) {
     EXPECT_NEAR(near->velocity().x, 7.0f, 1e-3f);
     EXPECT_NEAR(near->velocity().y, 0.0f, 1e-3f);
     EXPECT_EQ(far->velocity(), Vector3::zero());
+}
+
+TEST_F(RigidbodyTest, DragSlowsTheBodyByItsRatePerSecond) {
+    Rigidbody* ball = MakeBall("ball", {0, 10, 0});
+    ball->useGravity = false;
+    ball->drag = 1.0f;
+    ball->SetVelocity({10, 0, 0});
+    h.RunFor(1.0f, 50.0f);
+    EXPECT_NEAR(ball->velocity().x, 10.0f * std::exp(-1.0f), 0.05f);
 }
 
 TEST_F(RigidbodyTest, FrozenAxesDoNotMove) {
