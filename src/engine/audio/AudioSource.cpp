@@ -32,12 +32,13 @@ void AudioSource::Release(Voice& v) {
 }
 
 void AudioSource::Play() {
+    playPending_ = false;
     Release(main_);
     main_ = Voice{clip, 0, 0.0f, 1.0f, 0.0f};
     AudioOutput* out = Output();
     if (!clip || !out || clip->samples.empty()) return;
     main_.appliedVolume = EffectiveVolume(main_);
-    main_.voice = out->Start(*clip, main_.appliedVolume, pitch, loop);
+    main_.voice = out->Start(clip, main_.appliedVolume, pitch, loop);
 }
 
 void AudioSource::Stop() {
@@ -51,15 +52,16 @@ void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> oneShot, float vo
     if (!oneShot || !out || oneShot->samples.empty()) return;
     Voice v{oneShot, 0, 0.0f, volumeScale, 0.0f};
     v.appliedVolume = EffectiveVolume(v);
-    v.voice = out->Start(*oneShot, v.appliedVolume, pitch, false);
+    v.voice = out->Start(oneShot, v.appliedVolume, pitch, false);
     if (v.voice != 0) oneShots_.push_back(std::move(v));
 }
 
-void AudioSource::OnEnable() {
-    if (playOnAwake && clip) Play();
-}
+void AudioSource::OnEnable() { playPending_ = playOnAwake; }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    playPending_ = false;
+    Stop();
+}
 
 bool AudioSource::Advance(Voice& v, float seconds, bool loops) {
     v.position += seconds;
@@ -74,6 +76,11 @@ bool AudioSource::Advance(Voice& v, float seconds, bool loops) {
 }
 
 void AudioSource::Update() {
+    if (playPending_) {
+        if (clip) Play();
+        playPending_ = false;
+        return;  // the clip starts sounding this frame
+    }
     float seconds = Time::unscaledDeltaTime * std::max(pitch, 0.0f);
     AudioOutput* out = Output();
     auto refresh = [&](Voice& v) {

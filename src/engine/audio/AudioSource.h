@@ -22,7 +22,7 @@ public:
     float volume = 1.0f;
     float pitch = 1.0f;
     bool loop = false;
-    bool playOnAwake = true;  // plays clip each time the source is enabled
+    bool playOnAwake = true;  // plays clip on the first frame after the source is enabled
     bool mute = false;
 
     void Play();
@@ -52,6 +52,7 @@ private:
 
     Voice main_;
     std::vector<Voice> oneShots_;
+    bool playPending_ = false;  // set up after AddComponent, so the play waits for the first frame
 };
 
 }  // namespace stel

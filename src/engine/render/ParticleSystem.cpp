@@ -9,6 +9,7 @@
 namespace stel {
 
 void ParticleSystem::Play() {
+    playPending_ = false;
     random_.seed(randomSeed);
     cycleTime_ = 0.0f;
     emitDebt_ = 0.0f;
@@ -80,12 +81,16 @@ void ParticleSystem::Simulate(float dt) {
     if (!emitting_ && particles_.empty()) playing_ = false;
 }
 
-void ParticleSystem::OnEnable() {
-    if (playOnAwake) Play();
+void ParticleSystem::OnEnable() { playPending_ = playOnAwake; }
+
+void ParticleSystem::OnDisable() {
+    playPending_ = false;
+    Stop(true);
 }
 
-void ParticleSystem::OnDisable() { Stop(true); }
-
-void ParticleSystem::Update() { Simulate(Time::deltaTime); }
+void ParticleSystem::Update() {
+    if (playPending_) Play();
+    Simulate(Time::deltaTime);
+}
 
 }  // namespace stel

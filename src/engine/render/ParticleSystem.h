@@ -25,7 +25,7 @@ class ParticleSystem : public MonoBehaviour {
 public:
     float duration = 1.0f;  // seconds of one emission cycle
     bool loop = true;
-    bool playOnAwake = true;  // plays each time the object is enabled
+    bool playOnAwake = true;  // plays on the first frame after the object is enabled
     float startLifetime = 1.0f;
     float startSpeed = 5.0f;
     float startSize = 0.2f;
@@ -70,6 +70,7 @@ private:
     float emitDebt_ = 0.0f;
     bool playing_ = false;
     bool emitting_ = false;
+    bool playPending_ = false;  // set up after AddComponent, so the play waits for the first frame
 };
 
 }  // namespace stel
