@@ -11,10 +11,11 @@ enum Group : int {
     kKinematic = 1 << 3,
     kTrigger = 1 << 4,
     kCharacter = 1 << 5,
+    kBodyTrigger = 1 << 6,
 };
 
-// Pairs that can raise a contact: static and kinematic objects never meet each other, and triggers
-// only report moving bodies, as players expect of the reference engines.
+// Pairs that can raise a contact: static and kinematic objects never meet each other, and a trigger
+// reports a meeting only when one side moves as a body, as players expect of the reference engines.
 int GroupOf(PhysicsBody::Kind kind) {
     switch (kind) {
         case PhysicsBody::Kind::Static:
@@ -25,6 +26,8 @@ int GroupOf(PhysicsBody::Kind kind) {
             return kKinematic;
         case PhysicsBody::Kind::Trigger:
             return kTrigger;
+        case PhysicsBody::Kind::BodyTrigger:
+            return kBodyTrigger;
         case PhysicsBody::Kind::Character:
             return kCharacter;
     }
@@ -34,15 +37,17 @@ int GroupOf(PhysicsBody::Kind kind) {
 int MaskOf(PhysicsBody::Kind kind) {
     switch (kind) {
         case PhysicsBody::Kind::Static:
-            return kDynamic;
+            return kDynamic | kBodyTrigger;
         case PhysicsBody::Kind::Dynamic:
-            return kStatic | kDynamic | kKinematic | kTrigger | kCharacter;
+            return kStatic | kDynamic | kKinematic | kTrigger | kBodyTrigger | kCharacter;
         case PhysicsBody::Kind::Kinematic:
-            return kDynamic | kTrigger;
+            return kDynamic | kTrigger | kBodyTrigger;
         case PhysicsBody::Kind::Trigger:
             return kDynamic | kKinematic | kCharacter;
+        case PhysicsBody::Kind::BodyTrigger:
+            return kStatic | kDynamic | kKinematic | kCharacter;
         case PhysicsBody::Kind::Character:
-            return kDynamic | kTrigger;
+            return kDynamic | kTrigger | kBodyTrigger;
     }
     return 0;
 }

@@ -13,7 +13,8 @@ class Collider;
 class PhysicsBody {
 public:
     // Decides which other kinds an object meets in the broadphase.
-    enum class Kind { Static, Dynamic, Kinematic, Trigger, Character };
+    // BodyTrigger: a trigger under a Rigidbody, which moves with it and so meets static colliders too.
+    enum class Kind { Static, Dynamic, Kinematic, Trigger, BodyTrigger, Character };
     struct Part {
         Collider* collider;
         int shapeVersion;

@@ -89,6 +89,23 @@ TEST_F(ContactTest, TriggerReportsEnterAndExitOnceAndNeverACollision) {
     EXPECT_EQ(gateLog->collisionEnters + moverLog->collisionEnters, 0);
 }
 
+TEST_F(ContactTest, TriggerCarriedByABodyMeetsStaticColliders) {
+    GameObject* wall = MakeBox("wall", {5, 2, 0});
+    GameObject* cart = GameObject::Create("cart");
+    cart->transform()->SetPosition({0, 2, 0});
+    cart->AddComponent<Rigidbody>()->isKinematic = true;
+    auto* cartLog = cart->AddComponent<ContactRecorder>();
+    GameObject* sensor = MakeBox("sensor", {0, 2, 0});
+    sensor->GetComponent<Collider>()->isTrigger = true;
+    sensor->transform()->SetParent(cart->transform());
+    for (int i = 1; i <= 50; ++i) {
+        cart->GetComponent<Rigidbody>()->MovePosition({0.1f * i, 2, 0});
+        h.Frame(Time::fixedDeltaTime);
+    }
+    EXPECT_EQ(cartLog->triggerEnters, 1);
+    EXPECT_EQ(cartLog->lastTrigger, wall->GetComponent<Collider>());
+}
+
 TEST_F(ContactTest, DisablingTheTriggerEndsTheContact) {
     GameObject* zone = MakeBox("zone", {0, 2, 0}, {4, 4, 4});
     zone->GetComponent<Collider>()->isTrigger = true;
