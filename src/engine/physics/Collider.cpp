@@ -76,9 +76,10 @@ void Collider::SyncStandalone(PhysicsWorld& world, bool carriedByBody) {
         object.setWorldTransform(pose);
         if (ownBody_->inWorld()) world.bullet().updateSingleAabb(&object);
     }
-    PhysicsBody::Kind kind = isTrigger       ? PhysicsBody::Kind::Trigger
-                             : IsCharacter() ? PhysicsBody::Kind::Character
-                                             : PhysicsBody::Kind::Static;
+    PhysicsBody::Kind kind =
+        isTrigger       ? (attachedRigidbody() ? PhysicsBody::Kind::BodyTrigger : PhysicsBody::Kind::Trigger)
+        : IsCharacter() ? PhysicsBody::Kind::Character
+                        : PhysicsBody::Kind::Static;
     if (kind != PhysicsBody::Kind::Static) {
         object.setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT |
                                  (isTrigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
