@@ -2,7 +2,11 @@
 
 #include <cmath>
 
+#include <algorithm>
+
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 
 namespace stel {
 
@@ -10,6 +14,17 @@ Canvas* Canvas::RootOf(const GameObject* obj) {
     Canvas* found = nullptr;
     for (const Transform* t = obj ? obj->transform() : nullptr; t; t = t->parent())
         if (auto* c = t->gameObject()->GetComponent<Canvas>()) found = c;
+    return found;
+}
+
+std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
+    std::vector<Canvas*> found;
+    for (Scene* scene : Engine::Get().loadedScenes())
+        for (GameObject* root : scene->GetRootGameObjects())
+            for (Canvas* c : root->GetComponentsInChildren<Canvas>())
+                if (c->enabled() && RootOf(c->gameObject()) == c) found.push_back(c);
+    std::stable_sort(found.begin(), found.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return found;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The root of a UI tree. Its rectangle covers the screen; sizes inside are in canvas units, which match
 // the reference resolution and scale with the real screen.
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 
@@ -12,6 +14,9 @@ class Canvas : public Behaviour {
 public:
     // The outermost canvas at or above obj; null when it is on none.
     static Canvas* RootOf(const GameObject* obj);
+    // The enabled, active root canvases of the loaded scenes, bottom first: by sortingOrder, and among
+    // equal orders in scene order. Inside one, parents draw before children and earlier siblings first.
+    static std::vector<Canvas*> RootCanvasesInDrawOrder();
 
     // The screen size the layout was made for.
     Vector2 referenceResolution{1920.0f, 1080.0f};

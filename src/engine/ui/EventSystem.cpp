@@ -5,7 +5,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ClickHandler.h"
@@ -20,19 +19,6 @@
 namespace stel {
 
 namespace {
-
-// Root canvases of the loaded scenes, top-most first.
-std::vector<Canvas*> CanvasesTopFirst() {
-    std::vector<Canvas*> found;
-    for (Scene* scene : Engine::Get().loadedScenes())
-        for (GameObject* root : scene->GetRootGameObjects())
-            for (Canvas* c : root->GetComponentsInChildren<Canvas>())
-                if (c->enabled() && Canvas::RootOf(c->gameObject()) == c) found.push_back(c);
-    std::reverse(found.begin(), found.end());
-    std::stable_sort(found.begin(), found.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder > b->sortingOrder; });
-    return found;
-}
 
 std::optional<Rect> Intersect(const std::optional<Rect>& a, const Rect& b) {
     if (!a) return b;
@@ -81,7 +67,9 @@ EventSystem& EventSystem::current() {
 
 std::vector<EventSystem::Hit> EventSystem::RaycastAll(Vector2 screen) const {
     std::vector<Hit> hits;
-    for (Canvas* canvas : CanvasesTopFirst()) {
+    std::vector<Canvas*> canvases = Canvas::RootCanvasesInDrawOrder();
+    for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
+        Canvas* canvas = *c;
         Vector2 point = canvas->ScreenToCanvas(screen);
         std::vector<Graphic*> found;
         CollectHits(canvas->gameObject(), std::nullopt, point, found);

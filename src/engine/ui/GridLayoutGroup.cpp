@@ -22,12 +22,18 @@ std::pair<int, int> GridLayoutGroup::GridSize(int n, Rect area) const {
     return {columns, CeilDiv(n, columns)};
 }
 
+Vector2 GridLayoutGroup::BlockSize(const std::vector<RectTransform*>& children, Rect area) const {
+    int n = static_cast<int>(children.size());
+    if (n == 0) return {};
+    auto [columns, rows] = GridSize(n, area);
+    return {columns * cellSize.x + (columns - 1) * spacing.x, rows * cellSize.y + (rows - 1) * spacing.y};
+}
+
 void GridLayoutGroup::Arrange(const std::vector<RectTransform*>& children, Rect area) {
     int n = static_cast<int>(children.size());
     if (n == 0) return;
     auto [columns, rows] = GridSize(n, area);
-    Vector2 block{columns * cellSize.x + (columns - 1) * spacing.x,
-                  rows * cellSize.y + (rows - 1) * spacing.y};
+    Vector2 block = BlockSize(children, area);
     Vector2 topLeft = BlockTopLeft(area, block);
     for (int i = 0; i < n; ++i) {
         bool byRow = startAxis == Axis::Horizontal;

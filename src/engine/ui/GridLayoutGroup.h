@@ -18,6 +18,7 @@ public:
     int constraintCount = 2;
 
 protected:
+    Vector2 BlockSize(const std::vector<RectTransform*>& children, Rect area) const override;
     void Arrange(const std::vector<RectTransform*>& children, Rect area) override;
 
 private:

@@ -4,12 +4,10 @@
 
 namespace stel {
 
-void HorizontalOrVerticalLayoutGroup::Arrange(const std::vector<RectTransform*>& children, Rect area) {
-    std::vector<Vector2> sizes;
+Vector2 HorizontalOrVerticalLayoutGroup::BlockSize(const std::vector<RectTransform*>& children, Rect) const {
     Vector2 block;
     for (RectTransform* c : children) {
         Vector2 s = c->size();
-        sizes.push_back(s);
         if (vertical_) {
             block.y += s.y;
             block.x = std::max(block.x, s.x);
@@ -20,6 +18,14 @@ void HorizontalOrVerticalLayoutGroup::Arrange(const std::vector<RectTransform*>&
     }
     float gaps = spacing * static_cast<float>(children.empty() ? 0 : children.size() - 1);
     (vertical_ ? block.y : block.x) += gaps;
+    return block;
+}
+
+void HorizontalOrVerticalLayoutGroup::Arrange(const std::vector<RectTransform*>& children, Rect area) {
+    std::vector<Vector2> sizes;
+    for (RectTransform* c : children)
+        sizes.push_back(c->size());
+    Vector2 block = BlockSize(children, area);
     Vector2 topLeft = BlockTopLeft(area, block), f = AnchorFraction(childAlignment);
     float cursor = vertical_ ? topLeft.y : topLeft.x;
     for (std::size_t i = 0; i < children.size(); ++i) {

@@ -11,6 +11,7 @@ public:
 
 protected:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
+    Vector2 BlockSize(const std::vector<RectTransform*>& children, Rect area) const override;
     void Arrange(const std::vector<RectTransform*>& children, Rect area) override;
 
 private:

@@ -1,6 +1,7 @@
 #include "engine/ui/LayoutGroup.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/RectTransform.h"
 
 namespace stel {
@@ -15,13 +16,24 @@ std::vector<RectTransform*> LayoutGroup::LaidOutChildren() const {
     return out;
 }
 
+Rect LayoutGroup::Area() const {
+    Rect r = GetComponent<RectTransform>()->rect();
+    return {r.x + padding.left, r.y + padding.bottom, r.width - padding.left - padding.right,
+            r.height - padding.top - padding.bottom};
+}
+
+Vector2 LayoutGroup::PreferredSize() const {
+    if (!GetComponent<RectTransform>()) return {};
+    Vector2 block = BlockSize(LaidOutChildren(), Area());
+    return block + Vector2{padding.left + padding.right, padding.top + padding.bottom};
+}
+
 void LayoutGroup::SetLayout() {
     auto* own = GetComponent<RectTransform>();
     if (!own) return;
-    Rect r = own->rect();
-    Rect area{r.x + padding.left, r.y + padding.bottom, r.width - padding.left - padding.right,
-              r.height - padding.top - padding.bottom};
-    Arrange(LaidOutChildren(), area);
+    if (auto* fitter = GetComponent<ContentSizeFitter>(); fitter && fitter->enabled())
+        fitter->Fit(*own, PreferredSize());
+    Arrange(LaidOutChildren(), Area());
 }
 
 Vector2 LayoutGroup::BlockTopLeft(Rect area, Vector2 block) const {

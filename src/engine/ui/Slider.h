@@ -1,10 +1,13 @@
 #pragma once
 // A value between minValue and maxValue, set by code or by dragging along the slider's rectangle.
+#include "engine/core/Object.h"
 #include "engine/ui/DragHandler.h"
 #include "engine/ui/Event.h"
 #include "engine/ui/Selectable.h"
 
 namespace stel {
+
+class RectTransform;
 
 class Slider : public Selectable, public DragHandler {
 public:
@@ -14,6 +17,10 @@ public:
     float maxValue = 1.0f;
     bool wholeNumbers = false;
     Direction direction = Direction::LeftToRight;
+    // Drawn parts that follow the value: the fill spans from the start to it, the handle sits at it
+    // (their anchors along the slider's axis are set).
+    Ref<RectTransform> fillRect;
+    Ref<RectTransform> handleRect;
     Event<float> onValueChanged;
 
     // Always within the range (rounded with wholeNumbers), whatever the range was changed to.
@@ -35,6 +42,9 @@ private:
     void Set(float v, bool notify);
     // The value under a canvas point, along the slider's direction.
     void SetFromPoint(Vector2 point);
+    void UpdateVisuals();
+    int axis() const;
+    bool reversed() const;
     float value_ = 0.0f;
 };
 

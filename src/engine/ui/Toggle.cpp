@@ -1,5 +1,6 @@
 #include "engine/ui/Toggle.h"
 
+#include "engine/ui/Graphic.h"
 #include "engine/ui/ToggleGroup.h"
 
 namespace stel {
@@ -8,6 +9,7 @@ namespace stel {
 Toggle::Toggle(const Toggle& other)
     : Selectable(other),
       ClickHandler(other),
+      graphic(other.graphic),
       onValueChanged(other.onValueChanged),
       isOn_(other.isOn_),
       group_(other.group_) {
@@ -43,6 +45,7 @@ void Toggle::Set(bool value, bool notify) {
         else if (!group_->allowSwitchOff && !group_->AnyTogglesOn())
             isOn_ = true;
     }
+    if (graphic) graphic->SetEnabled(isOn_);
     if (notify && isOn_ != was) onValueChanged.Invoke(isOn_);
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 // An on/off switch, optionally one of an exclusive group.
+#include "engine/core/Object.h"
 #include "engine/ui/ClickHandler.h"
 #include "engine/ui/Event.h"
 #include "engine/ui/Selectable.h"
 
 namespace stel {
 
+class Graphic;
 class ToggleGroup;
 
 class Toggle : public Selectable, public ClickHandler {
@@ -14,6 +16,8 @@ public:
     Toggle(const Toggle& other);
     ~Toggle() override;
 
+    // The check mark, shown while the toggle is on.
+    Ref<Graphic> graphic;
     Event<bool> onValueChanged;
 
     bool isOn() const { return isOn_; }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -64,6 +65,24 @@ TEST_F(LayoutGroupTest, GridFitsColumnsToItsWidthOrTakesAFixedCount) {
     layout->SetLayout();
     ExpectCorner(cells[5], 905, 495);  // column 1, row 1
     ExpectCorner(cells[3], 795, 275);  // column 0, row 3, below the grid's own rectangle
+}
+
+TEST_F(LayoutGroupTest, AFitterGrowsTheContentToItsItems) {
+    RectTransform* content = Make("content", canvas, {}, {400, 10});
+    content->SetFixedAnchors({0.5f, 1.0f});  // grows downwards from a fixed top edge
+    Rect before = content->GetWorldRect();
+    auto* layout = content->gameObject()->AddComponent<VerticalLayoutGroup>();
+    layout->padding = {0, 0, 20, 10};
+    layout->spacing = 5;
+    content->gameObject()->AddComponent<ContentSizeFitter>()->verticalFit =
+        ContentSizeFitter::FitMode::PreferredSize;
+    for (int i = 0; i < 4; ++i)
+        Make("item" + std::to_string(i), content, {}, {300, 50});
+    layout->SetLayout();
+    EXPECT_EQ(content->size(), (Vector2{400, 20 + 4 * 50 + 3 * 5 + 10}));
+    EXPECT_FLOAT_EQ(content->GetWorldRect().max().y, before.max().y);
+    ExpectCorner(content->transform()->GetChild(3)->gameObject()->GetComponent<RectTransform>(), 760,
+                 before.max().y - 20 - 4 * 50 - 3 * 5);
 }
 
 }  // namespace

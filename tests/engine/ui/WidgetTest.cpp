@@ -118,6 +118,26 @@ TEST_F(WidgetTest, SliderKeepsItsValueInRangeAndTellsOnlyChanges) {
     EXPECT_EQ(seen, (std::vector<float>{1.0f, -0.5f, 4.0f}));
 }
 
+TEST_F(WidgetTest, SliderAndToggleKeepTheirDrawnPartsInStep) {
+    auto* s = Widget<Slider>("s", canvas, {}, {200, 20});
+    s->fillRect = Make("fill", s, {}, {});
+    s->handleRect = Make("handle", s, {}, {20, 20});
+    s->direction = Slider::Direction::RightToLeft;
+    s->SetNormalizedValue(0.25f);
+    EXPECT_EQ(s->fillRect->anchorMin.x, 0.75f);
+    EXPECT_EQ(s->fillRect->anchorMax.x, 1.0f);
+    EXPECT_EQ(s->handleRect->anchorMin.x, 0.75f);
+    EXPECT_EQ(s->handleRect->anchorMax.x, 0.75f);
+    EXPECT_EQ(s->handleRect->anchorMin.y, 0.5f);  // the other axis is left alone
+
+    auto* t = Widget<Toggle>("t", canvas, {}, {10, 10});
+    t->graphic = Panel("check", t, {}, {10, 10});
+    t->SetIsOnWithoutNotify(false);
+    EXPECT_FALSE(t->graphic->enabled());
+    t->Click();
+    EXPECT_TRUE(t->graphic->enabled());
+}
+
 TEST_F(WidgetTest, InputFieldCountsCharactersNotBytes) {
     auto* f = Widget<InputField>("f", canvas, {}, {10, 10});
     f->textComponent = Panel("shown", f, {}, {10, 10})->gameObject()->AddComponent<Text>();
