@@ -93,7 +93,20 @@ void SC_Bullet::ShowSlowedHit() {
     Show(fastHitCamera, false);
     Invoke("OnBulletMesh", bulletActiveTime, [this] { OnBulletMesh(); });
     Time::timeScale = kSlowMotion;
+    slowedTime_ = true;
     ShooterCameras(false);
+}
+
+void SC_Bullet::SpeedUp(float multiplier) {
+    Time::timeScale = 1.0f;
+    slowedTime_ = false;
+    speedMultiplier = multiplier;
+}
+
+// A bullet that ends before its camera's speed-up (it met its target at once, or its lifetime ran out)
+// must not leave the game in slow motion.
+void SC_Bullet::OnDestroy() {
+    if (slowedTime_) Time::timeScale = 1.0f;
 }
 
 void SC_Bullet::OnBulletMesh() { Show(realBullet, true); }

@@ -29,7 +29,10 @@ public:
 
     void Start() override;
     void FixedUpdate() override;
+    void OnDestroy() override;
     void OnBulletMesh();
+    // The bullet camera's approach has ended and the game runs at full speed again.
+    void SpeedUp(float multiplier);
 
     // The bullet of a bot in a rush match: shown by no camera and scored at once.
     bool IsRushBotBullet() const;
@@ -42,6 +45,8 @@ private:
     void ShowSlowedHit();
     void ReachTarget(SC_BulletTarget& target, const struct RaycastHit& hit);
     void ShooterCameras(bool on) const;
+
+    bool slowedTime_ = false;  // this bullet slowed the game and has not yet sped it up
 };
 
 }  // namespace stel

@@ -11,9 +11,11 @@ constexpr float kSpeedUpPerUnit = 1.9f;
 }  // namespace
 
 void SC_BulletCamera::OnSpeedUPAnimation() {
-    Time::timeScale = 1.0f;
-    if (!ScBullet) return;
-    ScBullet->speedMultiplier = ScBullet->distance * kSpeedUpPerUnit;
+    if (!ScBullet) {
+        Time::timeScale = 1.0f;
+        return;
+    }
+    ScBullet->SpeedUp(ScBullet->distance * kSpeedUpPerUnit);
     if (ScBullet->bulletEffect) {
         ScBullet->bulletEffect->SetActive(false);
         ScBullet->bulletEffect->SetActive(true);

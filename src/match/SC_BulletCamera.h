@@ -13,13 +13,17 @@ public:
     Ref<SC_Bullet> ScBullet;
     Ref<MeshRenderer> renderer;
 
-    SC_BulletCamera() { RegisterAnimationEvent("OnSpeedUPAnimation", &SC_BulletCamera::OnSpeedUPAnimation); }
-    SC_BulletCamera(const SC_BulletCamera& other) : SC_BulletCamera() {
-        ScBullet = other.ScBullet;
-        renderer = other.renderer;
+    SC_BulletCamera() { RegisterHandlers(); }
+    // References are copied by construction so that a copy of the bullet points at its own parts.
+    SC_BulletCamera(const SC_BulletCamera& other)
+        : MonoBehaviour(other), ScBullet(other.ScBullet), renderer(other.renderer) {
+        RegisterHandlers();
     }
     // Raised by the camera's animation when the slowed approach ends.
     void OnSpeedUPAnimation();
+
+private:
+    void RegisterHandlers() { RegisterAnimationEvent("OnSpeedUPAnimation", &SC_BulletCamera::OnSpeedUPAnimation); }
 };
 
 }  // namespace stel

@@ -120,7 +120,9 @@ void Autoplayer::Aim(PlayerInputController& shooter) {
 void Autoplayer::Release() {
     roundBefore_ = HudRound();
     scoreBefore_ = HudScore();
-    report_.shots.push_back({WindStrengthShown(), WindAngleShown(), 0});
+    auto* hud = HudMenuManager::instance.get();
+    double shown = hud && hud->windTextValue ? std::strtod(hud->windTextValue->text.c_str(), nullptr) : 0.0;
+    report_.shots.push_back({shown, WindAngleShown(), 0});
     InputDriver::ReleaseButton("Fire");
     InputDriver::ReleaseKey(KeyCode::LeftShift);
     state_ = State::AwaitingScore;

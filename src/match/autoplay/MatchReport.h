@@ -8,8 +8,8 @@
 namespace stel {
 
 struct ShotRecord {
-    float windStrength = 0.0f;
-    float windAngle = 0.0f;
+    double windStrength = 0.0;  // as the HUD shows it
+    double windAngle = 0.0;
     int score = 0;
 };
 
