@@ -1,21 +1,111 @@
 #include "match_ui/HudMenuManager.h"
 
+#include "analytics/LumenAnalyticsScript.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Random.h"
+#include "engine/ui/Text.h"
+#include "match/GamePlayController.h"
+#include "match/Gun.h"
+#include "match/GunHanddle.h"
+#include "match/MConstants.h"
+#include "match/MultiPlayerGame.h"
+#include "match/PlayerInputController.h"
+#include "match_ui/DecimalText.h"
+#include "match_ui/GameOverMenuManager.h"
+#include "match_ui/GameOverUIController.h"
+#include "match_ui/OnlineUIController.h"
+
 namespace stel {
 
-void HudMenuManager::Awake() { instance = this; }
-void HudMenuManager::OnEnable() {}
-void HudMenuManager::Start() {}
-void HudMenuManager::SetWindEffectValues(float, bool) {}
-void HudMenuManager::ShowRoundStartingInfo(bool) {}
-void HudMenuManager::GameOverByWait() {}
-void HudMenuManager::GameOver() {}
-void HudMenuManager::GameComplete() {}
-void HudMenuManager::PauseGame() {}
-void HudMenuManager::CancelShot() {}
-void HudMenuManager::SendPrivateMessage(int) {}
-void HudMenuManager::SendPrivateTextMessage(int) {}
-void HudMenuManager::doubleReward() {}
-void HudMenuManager::doubleMultiplayer() {}
-void HudMenuManager::SendQuickChat(int, bool) {}
+namespace {
+void Show(const Ref<GameObject>& obj, bool shown) {
+    if (obj) obj->SetActive(shown);
+}
+}  // namespace
+
+void HudMenuManager::Awake() {
+    instance = this;
+    if (MultiPlayerGame::isRushMode) Show(IsRushTime, true);
+}
+
+void HudMenuManager::OnEnable() { MConstants::isGamePlay = true; }
+
+void HudMenuManager::Start() {
+    if (!LumenAnalyticsScript::instance) return;
+    LumenAnalyticsScript::instance->AddLevelEvent("level_start", static_cast<int>(MConstants::CurrentGameMode),
+                                                  MultiPlayerGame::isRushMode, MConstants::CurrentLevelNumber);
+}
+
+void HudMenuManager::SetWindEffectValues(float maxWindValue, bool isChangeValue) {
+    if (maxWindValue == 0.0f) {
+        MConstants::DEAVITION = 0.0f;
+        return;
+    }
+    GameObject* panel = WindUIObject && WindUIObject->transform()->parent()
+                            ? WindUIObject->transform()->parent()->gameObject()
+                            : nullptr;
+    if (panel) panel->SetActive(false);
+    if (isChangeValue) {
+        MConstants::DEAVITION = Random::Range(maxWindValue, 3.0f * maxWindValue);
+        MConstants::Angle = static_cast<float>(Random::Range(0, 360));
+    }
+    if (WindArrow) WindArrow->transform()->SetLocalEulerAngles({0.0f, 0.0f, MConstants::Angle});
+    if (windTextValue) windTextValue->text = DecimalText::UpToTwoDecimals(MConstants::DEAVITION);
+    if (panel) panel->SetActive(true);
+}
+
+void HudMenuManager::ShowRoundStartingInfo(bool isPlayerTurn) {
+    if (roundStartingText) roundStartingText->text = isPlayerTurn ? "Your Turn" : "Rival`s Turn";
+    if (isPlayerTurn && audioSource && goAudioClip) audioSource->PlayOneShot(goAudioClip);
+    const int round = GamePlayController::instance && GamePlayController::instance->onlineUIController
+                          ? GamePlayController::instance->onlineUIController->currentRound
+                          : 1;
+    const std::string r = std::to_string(round);
+    if (roundinfoText) roundinfoText->text = "Round " + r + " (" + r + "/" + std::to_string(5) + ")";
+    Show(roundInfoObject, true);
+}
+
+void HudMenuManager::GameOverByWait() {
+    MConstants::isGameOver = true;
+    Invoke("GameOver", 3.0f, [this] { GameOver(); });
+}
+
+void HudMenuManager::GameOver() {
+    if (GamePlayController::instance) {
+        Show(GamePlayController::instance->levelsModeUi, false);
+        Show(GamePlayController::instance->multiplayerModeUI, false);
+    }
+    Show(gameOverMenu, true);
+}
+
+void HudMenuManager::GameComplete() {
+    MConstants::isPlayerWin = true;
+    GameOver();
+}
+
+void HudMenuManager::PauseGame() { Show(PauseMenu, true); }
+
+void HudMenuManager::CancelShot() {
+    GamePlayController* game = GamePlayController::instance.get();
+    if (game && game->localPlayer && game->localPlayer->gunHanddle && game->localPlayer->gunHanddle->CurrentGun)
+        game->localPlayer->gunHanddle->CurrentGun->CancelShooting();
+    Show(cancelBtn, false);
+}
+
+void HudMenuManager::SendPrivateMessage(int MsgId) { SendQuickChat(MsgId, false); }
+void HudMenuManager::SendPrivateTextMessage(int MsgId) { SendQuickChat(MsgId, true); }
+
+void HudMenuManager::SendQuickChat(int msgId, bool isTextMsg) {
+    GamePlayController* game = GamePlayController::instance.get();
+    if (game && game->localPlayer) game->localPlayer->SendPrivateMessage(msgId, isTextMsg);
+}
+
+void HudMenuManager::doubleReward() {
+    if (GameOverManager) GameOverManager->DoubleReward();
+}
+
+void HudMenuManager::doubleMultiplayer() {
+    if (GameOverManager && GameOverManager->winnerUiController) GameOverManager->winnerUiController->DoubleReward();
+}
 
 }  // namespace stel

@@ -1,13 +1,101 @@
 #include "match_ui/OfflineUIController.h"
 
+#include <cmath>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "match/GamePlayController.h"
+#include "match/Level.h"
+#include "match/MConstants.h"
+#include "match_ui/DecimalText.h"
+#include "match_ui/HudMenuManager.h"
+
 namespace stel {
 
-void OfflineUIController::InitData(Level*) {}
-void OfflineUIController::RefreshData() {}
-void OfflineUIController::OnTargetHit(int) {}
-void OfflineUIController::SetWindValues() {}
-Routine OfflineUIController::StarRoutine() { co_return; }
-float OfflineUIController::LastThreshold() const { return 0.0f; }
-void OfflineUIController::ShowShotPopup(int) {}
+namespace {
+void Show(const Ref<GameObject>& obj, bool shown) {
+    if (obj) obj->SetActive(shown);
+}
+void SetText(const Ref<Text>& label, const std::string& text) {
+    if (label) label->text = text;
+}
+}  // namespace
+
+void OfflineUIController::InitData(Level* currentData) {
+    currentLevelData = currentData;
+    std::vector<float>& thresholds = currentData->ScoreStarsText;
+    // Bottle levels derive stars 1 and 2 from the top score; the shared level record keeps them.
+    if (MConstants::CurrentGameMode == MConstants::GAME_MODES::BOTTLE && thresholds.size() >= 3) {
+        thresholds[0] = std::trunc(70.0f * thresholds[2] / 100.0f);
+        thresholds[1] = std::trunc(85.0f * thresholds[2] / 100.0f);
+    }
+    for (size_t i = 0; i < ScoreStarsText.size() && i < thresholds.size(); ++i)
+        SetText(ScoreStarsText[i], DecimalText::Shortest(thresholds[i]));
+    if (ScoreProgressBar) ScoreProgressBar->fillAmount = 0.0f;
+    MaxRound = currentData->TotalRound;
+    SetWindValues();
+    RefreshData();
+    SetText(DistanceText, std::to_string(currentData->Distance));
+    if (MConstants::CurrentLevelNumber == 3) Show(levelReward, true);
+}
+
+float OfflineUIController::LastThreshold() const {
+    return currentLevelData && !currentLevelData->ScoreStarsText.empty() ? currentLevelData->ScoreStarsText.back()
+                                                                         : 0.0f;
+}
+
+void OfflineUIController::RefreshData() {
+    SetText(roundText, std::to_string(currentRound) + "/" + std::to_string(MaxRound));
+    const float top = LastThreshold();
+    SetText(ScoreText, DecimalText::Shortest(currentScore) + "/" + DecimalText::Shortest(top));
+    if (ScoreProgressBar) ScoreProgressBar->fillAmount = top > 0.0f ? currentScore / top : 0.0f;
+    if (currentLevelData && !currentLevelData->ScoreStarsText.empty() &&
+        currentScore >= currentLevelData->ScoreStarsText.front())
+        StartCoroutine(StarRoutine());
+}
+
+void OfflineUIController::ShowShotPopup(int score) {
+    if (score > 0) {
+        if (audioSource && static_cast<int>(CountingSoundArray.size()) >= score)
+            audioSource->PlayOneShot(CountingSoundArray[score - 1]);
+        SetText(ScoreAnimationText, std::to_string(score));
+        Show(ScoreAnimation, true);
+    } else {
+        Show(missShot, true);
+        if (audioSource && missshotAudio) audioSource->PlayOneShot(missshotAudio);
+    }
+}
+
+void OfflineUIController::OnTargetHit(int score) {
+    ShowShotPopup(score);
+    currentRound += 1;
+    currentScore += static_cast<float>(score);
+    if (currentRound <= MaxRound && currentScore < LastThreshold()) {
+        RefreshData();
+        return;
+    }
+    const std::vector<float>& thresholds = currentLevelData->ScoreStarsText;
+    MConstants::isPlayerWin = !thresholds.empty() && currentScore >= thresholds.front();
+    if (GamePlayController::instance) GamePlayController::instance->GameOverOffline();
+    currentRound = MaxRound;
+    RefreshData();
+}
+
+void OfflineUIController::SetWindValues() {
+    if (HudMenuManager::instance && currentLevelData)
+        HudMenuManager::instance->SetWindEffectValues(currentLevelData->maxTargetDeviation, true);
+}
+
+Routine OfflineUIController::StarRoutine() {
+    const std::vector<float> thresholds = currentLevelData ? currentLevelData->ScoreStarsText : std::vector<float>{};
+    for (int i = 0; i < static_cast<int>(thresholds.size()); ++i) {
+        if (i < currentStars || currentScore < thresholds[i]) continue;
+        currentStars = i + 1;
+        if (i < static_cast<int>(StarArray.size())) Show(StarArray[i], true);
+        co_await Wait(0.5f);
+    }
+    co_await Wait(0.001f);
+}
 
 }  // namespace stel

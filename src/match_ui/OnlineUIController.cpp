@@ -1,11 +1,56 @@
 #include "match_ui/OnlineUIController.h"
 
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Text.h"
+#include "match/GamePlayController.h"
+#include "match/Level.h"
+#include "match/MultiPlayerGame.h"
+#include "match_ui/HudMenuManager.h"
+
 namespace stel {
 
-void OnlineUIController::InitData(Level*) {}
-void OnlineUIController::RefreshData() {}
-void OnlineUIController::OnTargetHit(int, bool) {}
-void OnlineUIController::SetWindValues() {}
-void OnlineUIController::ShowShotPopup(int, bool) {}
+void OnlineUIController::InitData(Level* currentData) {
+    currentLevelData = currentData;
+    changeWindSettings = true;
+    RefreshData();
+}
+
+void OnlineUIController::RefreshData() {
+    if (roundText) roundText->text = std::to_string(currentRound) + "/" + std::to_string(MaxRound);
+}
+
+void OnlineUIController::ShowShotPopup(int score, bool isPlayer) {
+    if (score > 0) {
+        // Every possible score has its clip; a missing one is skipped rather than read past the end.
+        if (audioSource && score <= static_cast<int>(CountingSoundArray.size()))
+            audioSource->PlayOneShot(CountingSoundArray[score - 1]);
+        if (ScoreAnimationText) ScoreAnimationText->text = std::to_string(score);
+        if (ScoreAnimation) ScoreAnimation->SetActive(true);
+        return;
+    }
+    if (missShot) missShot->SetActive(true);
+    if (isPlayer && audioSource && missshotAudio) audioSource->PlayOneShot(missshotAudio);
+}
+
+void OnlineUIController::OnTargetHit(int score, bool isPlayer) {
+    if (MultiPlayerGame::isRushMode && !isPlayer) return;
+    ShowShotPopup(score, isPlayer);
+    changeWindSettings = false;
+    const int oldTurns = totalTurns++;
+    if (oldTurns % 2 == 1) {
+        changeWindSettings = true;
+        currentRound += 1;
+    }
+    if (!MultiPlayerGame::isRushMode && currentRound == MaxRound + 1) {
+        currentRound = MaxRound;
+        if (GamePlayController::instance) GamePlayController::instance->OnGameOver();
+    }
+    Invoke("RefreshData", 3.5f, [this] { RefreshData(); });
+}
+
+void OnlineUIController::SetWindValues() {
+    if (HudMenuManager::instance && currentLevelData)
+        HudMenuManager::instance->SetWindEffectValues(currentLevelData->maxTargetDeviation, changeWindSettings);
+}
 
 }  // namespace stel

@@ -17,6 +17,7 @@ public:
     Ref<PlayerController> infoController;
     Ref<Text> nameText;
     std::shared_ptr<Material> mCountryFlag;  // its main texture is the flag
+    Ref<Image> flagImage;                    // the same flag on the canvas
     Ref<Text> ScoreText;
     Ref<Text> healthDecreamentText;
     Ref<SlidingNumber> slidingNumber;

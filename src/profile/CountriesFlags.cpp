@@ -6,6 +6,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
+#include "engine/ui/Dropdown.h"
 
 namespace stel {
 
@@ -347,6 +348,13 @@ std::string CountriesFlags::GetNameOfCountry(const std::string& CountryShortCode
     if (auto it = mapping.find(CountryShortCode); it != mapping.end()) return it->second;
     Debug::Log("CountryShortCode " + CountryShortCode);
     return "United States";
+}
+
+int CountriesFlags::GetIndexByName(const Dropdown* dropDown, const std::string& name) {
+    if (!dropDown || name.empty()) return -1;
+    for (size_t i = 0; i < dropDown->options.size(); ++i)
+        if (dropDown->options[i].text == name) return static_cast<int>(i);
+    return -1;
 }
 
 std::shared_ptr<const Texture2D> CountriesFlags::getRandomConuntryFlag() {

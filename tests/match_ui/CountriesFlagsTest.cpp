@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "Harness.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Dropdown.h"
 #include "profile/CountriesFlags.h"
 
 namespace stel {
@@ -54,6 +56,18 @@ TEST(CountriesFlags, FlagsByCodeAndByPosition) {
     ASSERT_NE(france, nullptr);
     ASSERT_NE(germany, nullptr);
     EXPECT_NE(france->GetPixels32(), germany->GetPixels32());
+}
+
+TEST(CountriesFlags, IndexByNameFindsTheFirstOptionOfThatName) {
+    testing::Harness h;
+    auto* list = GameObject::Create("CountryList")->AddComponent<Dropdown>();
+    for (int i = 0; i < CountriesFlags::kCount; ++i)
+        list->options.push_back({CountriesFlags::GetNameOfCountry(CountriesFlags::CodeOf(i)), nullptr});
+    EXPECT_EQ(CountriesFlags::GetIndexByName(list, " World"), 249);
+    EXPECT_EQ(CountriesFlags::GetIndexByName(list, " Korea"), static_cast<int>(CountriesNames::KP));
+    EXPECT_EQ(CountriesFlags::GetIndexByName(list, "World"), -1);
+    EXPECT_EQ(CountriesFlags::GetIndexByName(list, ""), -1);
+    EXPECT_EQ(CountriesFlags::GetIndexByName(nullptr, " World"), -1);
 }
 
 TEST(CountriesFlags, RandomDrawsReturnCodesFromTheWholeTable) {

@@ -1,0 +1,307 @@
+#include "match_ui/GameOverMenuManager.h"
+
+#include <cmath>
+
+#include "analytics/LumenAnalyticsScript.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Application.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "frontend/MainMenuRequests.h"
+#include "match/GamePlayController.h"
+#include "match/MConstants.h"
+#include "match/MultiPlayerGame.h"
+#include "match/PlayerController.h"
+#include "match/PlayerInputController.h"
+#include "match_ui/DecimalText.h"
+#include "match_ui/GameOverUIController.h"
+#include "match_ui/OfflineUIController.h"
+#include "match_ui/ScGoRewardHandler.h"
+#include "profile/PlayerDataController.h"
+#include "services/net/NetworkClient.h"
+
+namespace stel {
+
+namespace {
+using Mode = MConstants::GAME_MODES;
+constexpr const char* kMenuScene = "UIScene";
+
+void Show(const Ref<GameObject>& obj, bool shown) {
+    if (obj) obj->SetActive(shown);
+}
+void SetText(const Ref<Text>& label, const std::string& text) {
+    if (label) label->text = text;
+}
+PlayerDataSerializeable& Profile() { return PlayerDataController::Instance->playerData; }
+
+// Stores stars at a level's place, growing a short list rather than writing past its end.
+void StoreStars(std::vector<int32_t>& list, int level, int stars) {
+    if (level < 1) return;
+    if (static_cast<int>(list.size()) < level) list.resize(level, 0);
+    list[level - 1] = stars;
+}
+
+PlayerController* ShooterData(const Ref<PlayerInputController>& shooter) {
+    return shooter ? shooter->pController.get() : nullptr;
+}
+}  // namespace
+
+void GameOverMenuManager::Awake() { instance = this; }
+
+void GameOverMenuManager::OnEnable() {
+    if (settled_ || !PlayerDataController::Instance) return;
+    settled_ = true;
+    SettleMatch();
+}
+
+void GameOverMenuManager::SettleMatch() {
+    const bool single = MultiPlayerGame::isSinglePlayer;
+    const bool won = MConstants::isPlayerWin;
+    Show(GameOverMenu, true);
+    Show(multiplayerUI, !single);
+    Show(singlePlayerUI, single);
+
+    GamePlayController* game = GamePlayController::instance.get();
+    const OfflineUIController* ladderHud = game ? game->OfflineUIController.get() : nullptr;
+    const int stars = ladderHud ? ladderHud->currentStars : 0;
+    if (single)
+        SettleSinglePlayer(won, stars, ladderHud ? ladderHud->currentScore : 0.0f);
+    else
+        SettleTwoShooter(won);
+    if (won) {
+        AddExperience();
+        UnlockNextLevel();
+    }
+    SetRewardMeterData(reward);
+    if (game) game->CancelInvoke();
+    ReportLevelComplete();
+    PlayerDataController::Instance->Save();
+    Invoke("waitForAdToShow", 1.5f, [this] { waitForAdToShow(); });
+}
+
+void GameOverMenuManager::SettleSinglePlayer(bool won, int stars, float score) {
+    const int level = MConstants::CurrentLevelNumber;
+    Show(singlePlayerUIWinner, won);
+    Show(singlePlayerUILoser, !won);
+    SetText(winScoreText, DecimalText::Shortest(score));
+    if (!won) {
+        SetText(RewatdText, "0");
+        return;
+    }
+    reward = MConstants::GetLevelReward(level, stars);
+    SetText(RewatdText, std::to_string(reward));
+    PlayerDataSerializeable& profile = Profile();
+    StoreStars(MConstants::CurrentGameMode == Mode::BOTTLE ? profile.StarsListBottle : profile.StarsList, level,
+               stars);
+    StartCoroutine(StarRoutine(stars));
+    ShowMedal(stars);
+}
+
+void GameOverMenuManager::ShowMedal(int stars) {
+    const int medal = stars == 3 ? 0 : stars == 2 ? 1 : 2;
+    static const char* const kMedalNames[] = {"Gold Medal", "Silver Medal", "Bronze Medal"};
+    SetText(MedalText, kMedalNames[medal]);
+    SetText(positionText, std::to_string(medal + 1));
+    if (medalImage && medal < static_cast<int>(medalSprites.size()))
+        medalImage->sprite = medalSprites[medal];
+    Show(medalObject, true);
+}
+
+void GameOverMenuManager::SettleTwoShooter(bool won) {
+    GamePlayController* game = GamePlayController::instance.get();
+    PlayerController* local = game ? ShooterData(game->localPlayer) : nullptr;
+    PlayerController* opponent = game ? ShooterData(game->OpponentPlayer) : nullptr;
+    const int level = MConstants::CurrentLevelNumber;
+    const int prize = 2 * MConstants::GetMTEntryFee(level);
+    PlayerController* winner = won ? local : opponent;
+    PlayerController* loser = won ? opponent : local;
+    if (winnerUiController && winner) winnerUiController->InitData(winner, prize);
+    if (looserUIController && loser) looserUIController->InitData(loser, 0);
+    if (won) {
+        const OfflineUIController* ladderHud = game ? game->OfflineUIController.get() : nullptr;
+        StoreStars(Profile().StarsListMultiplayer, level, ladderHud ? ladderHud->currentStars : 0);
+    }
+}
+
+void GameOverMenuManager::AddExperience() {
+    PlayerDataSerializeable& profile = Profile();
+    profile.xpoints += 250;
+    if (profile.Rank * 1000 < profile.xpoints) MainMenuRequests::isRankUp = true;
+}
+
+void GameOverMenuManager::UnlockNextLevel() {
+    PlayerDataSerializeable& profile = Profile();
+    const int level = MConstants::CurrentLevelNumber;
+    int32_t* lastUnlocked = nullptr;
+    int32_t* selected = nullptr;
+    if (MConstants::CurrentGameMode == Mode::SINGLE_PLAYER) {
+        lastUnlocked = &profile.LastUnlockedLevel;
+        selected = &profile.currentSelectLevel;
+    } else if (MConstants::CurrentGameMode == Mode::BOTTLE) {
+        lastUnlocked = &profile.LastUnlockedLevelBottle;
+        selected = &profile.currentSelectBottleLevel;
+    } else if (MultiPlayerGame::isRushMode) {
+        lastUnlocked = &profile.LastUnlockedLevelRush;
+        selected = &profile.currentSelectRushLevel;
+    } else if (MConstants::CurrentGameMode == Mode::MULTI_PLAYER) {
+        lastUnlocked = &profile.LastUnlockedLevelMultiPlayer;
+        selected = &profile.currentSelectLevelMultiPlayer;
+    }
+    if (!lastUnlocked || *lastUnlocked != level) return;
+    *lastUnlocked += 1;
+    *selected += 1;
+    if (MConstants::CurrentGameMode == Mode::SINGLE_PLAYER && level == 1) showGun = true;
+    if (!profile.isRateUSDone && *selected % 3 == 0) Show(RateUsUI, true);
+}
+
+void GameOverMenuManager::SetRewardMeterData(int meterReward) {
+    for (const auto& meter : rewardBoard)
+        if (meter) Show(meter->parentObject, false);
+    PlayerDataSerializeable& profile = Profile();
+    const int shown = profile.lastRewardIndex;
+    if (shown >= 0 && shown < static_cast<int>(rewardBoard.size()) && rewardBoard[shown])
+        Show(rewardBoard[shown]->parentObject, true);
+    profile.lastRewardIndex = (shown + 1) % 4;
+    for (const auto& meter : rewardBoard)
+        if (meter) meter->levelReward = meterReward;
+}
+
+ScGoRewardHandler* GameOverMenuManager::ShownRewardMeter() const {
+    for (const auto& meter : rewardBoard)
+        if (meter && meter->parentObject && meter->parentObject->activeInHierarchy()) return meter.get();
+    return nullptr;
+}
+
+void GameOverMenuManager::ReportLevelComplete() {
+    if (!LumenAnalyticsScript::instance) return;
+    LumenAnalyticsScript::instance->AddLevelEvent("level_complete", static_cast<int>(MConstants::CurrentGameMode),
+                                                  MultiPlayerGame::isRushMode, MConstants::CurrentLevelNumber);
+}
+
+// With no advert manager in the game there is no interstitial to wait for; only the weapon hint shows.
+void GameOverMenuManager::waitForAdToShow() {
+    if (showGun) Show(gunPanel, true);
+}
+
+Routine GameOverMenuManager::StarRoutine(int stars) {
+    for (int i = 0; i < stars; ++i) {
+        if (i < static_cast<int>(StarArray.size())) Show(StarArray[i], true);
+        co_await Wait(0.5f);
+    }
+    co_await Wait(0.001f);
+}
+
+void GameOverMenuManager::SetCoinsText(int desiredNumber) {
+    initialNumber = currentNumber = CurrentAmount;
+    _desiredNumber = CurrentAmount + static_cast<float>(desiredNumber);
+    requirednum = static_cast<float>(desiredNumber);
+    _startAddingCoins = true;
+}
+
+void GameOverMenuManager::Update() {
+    if (!_startAddingCoins) return;
+    if (currentNumber != _desiredNumber) {
+        if (CoinSound) CoinSound->SetEnabled(true);
+        const float step = coinsAnimationTime * Time::deltaTime * std::fabs(_desiredNumber - initialNumber);
+        const bool up = _desiredNumber > initialNumber;
+        currentNumber += up ? step : -step;
+        if (up ? currentNumber >= _desiredNumber : currentNumber <= _desiredNumber) {
+            currentNumber = _desiredNumber;
+            _startAddingCoins = false;
+            if (up) {
+                if (CoinSound) CoinSound->SetEnabled(false);
+            } else if (PlayerDataController::Instance) {
+                PlayerDataController::Instance->Save();
+            }
+        }
+    } else {
+        _startAddingCoins = false;
+    }
+    const std::string shown = std::to_string(static_cast<long long>(std::trunc(currentNumber)));
+    if (MConstants::CurrentGameMode == Mode::MULTI_PLAYER) {
+        if (winnerUiController) SetText(winnerUiController->rewardText, shown);
+    } else {
+        SetText(RewatdText, shown);
+    }
+}
+
+void GameOverMenuManager::DoubleReward() {
+    if (!PlayerDataController::Instance) return;
+    Profile().PlayerGold += reward;
+    PlayerDataController::Instance->Save();
+}
+
+// The double rewards are paid through a rewarded advert; the game has no advert manager to ask.
+void GameOverMenuManager::UnlockDoubleRewardButton() {}
+void GameOverMenuManager::UnlockDoubleRewardMultiplayerButton() {}
+
+void GameOverMenuManager::SetEarenedGold(int amount) { SetText(totalAmountText, std::to_string(amount)); }
+void GameOverMenuManager::OnClaim() { Show(winButton, true); }
+
+void GameOverMenuManager::closeRateUs() { Show(RateUsUI, false); }
+
+void GameOverMenuManager::RateUSURL() {
+    Show(RateUsUI, false);
+    if (PlayerDataController::Instance) Profile().isRateUSDone = true;
+    Application::OpenURL(MConstants::RATE_US);
+}
+
+void GameOverMenuManager::NeverShoRateUS() {
+    Show(RateUsUI, false);
+    if (PlayerDataController::Instance) Profile().isRateUSDone = true;
+}
+
+void GameOverMenuManager::ShowLoadingScreen() {
+    if (GamePlayController::instance) Show(GamePlayController::instance->mLoadingScreen, true);
+}
+
+void GameOverMenuManager::Retry() {
+    ShowLoadingScreen();
+    SceneManager::LoadSceneAsync(MConstants::Env_1);
+}
+
+void GameOverMenuManager::NextLevel() {
+    if (!PlayerDataController::Instance) return;
+    const PlayerDataSerializeable& profile = Profile();
+    int& level = MConstants::CurrentLevelNumber;
+    const Mode mode = MConstants::CurrentGameMode;
+    if ((mode == Mode::SINGLE_PLAYER && level < profile.LastUnlockedLevel) ||
+        (mode == Mode::BOTTLE && level < profile.LastUnlockedLevelBottle)) {
+        level += 1;
+        if (level > MConstants::MAX_LEVELS) {
+            level = MConstants::MAX_LEVELS;
+            LeaveToMenus(false);
+            return;
+        }
+    } else if (mode == Mode::MULTI_PLAYER && level < profile.LastUnlockedLevelMultiPlayer) {
+        level += 1;
+    } else if (MultiPlayerGame::isRushMode && level < profile.LastUnlockedLevelRush) {
+        level += 1;
+    }
+    Retry();
+}
+
+void GameOverMenuManager::Continue() { LeaveToMenus(false); }
+
+void GameOverMenuManager::ContinueMulti() {
+    if (MultiPlayerGame::isRushMode) {
+        if (MConstants::isPlayerWin)
+            NextLevel();
+        else
+            Retry();
+        return;
+    }
+    LeaveToMenus(true);
+}
+
+void GameOverMenuManager::LeaveToMenus(bool toBotLadder) {
+    ShowLoadingScreen();
+    MainMenuRequests::isGoToGrage = true;
+    if (toBotLadder) MainMenuRequests::isGoToGarageMulti = true;
+    // Leaving the room ends in the menu scene; with no room to leave, go there directly.
+    if (!NetworkClient::Instance().LeaveRoom()) SceneManager::LoadSceneAsync(kMenuScene);
+}
+
+}  // namespace stel

@@ -1,0 +1,98 @@
+#pragma once
+// The game-over screen: settles the match once (stars, unlocks, experience, rewards, save), runs the
+// reward counter, and offers the ways out (retry, next level, back to the menus).
+#include <memory>
+#include <vector>
+
+#include "engine/core/MonoBehaviour.h"
+#include "engine/ui/Sprite.h"
+
+namespace stel {
+
+class Text;
+class Image;
+class AudioSource;
+class GameOverUIController;
+class NoIncreamentor;
+class ScGoRewardHandler;
+
+class GameOverMenuManager : public MonoBehaviour {
+public:
+    static inline Ref<GameOverMenuManager> instance;
+
+    Ref<GameObject> RateUsUI;
+    Ref<GameObject> GameOverMenu;
+    Ref<GameObject> ViewAdvertisment;
+    Ref<GameOverUIController> winnerUiController;
+    Ref<GameOverUIController> looserUIController;
+    Ref<GameObject> multiplayerUI;
+    Ref<GameObject> singlePlayerUI;
+    Ref<GameObject> singlePlayerUIWinner;
+    Ref<GameObject> singlePlayerUILoser;
+    Ref<Text> winScoreText;
+    Ref<Text> RewatdText;
+    Ref<Text> totalAmountText;
+    int reward = 0;
+    bool _startAddingCoins = false;
+    float currentNumber = 0.0f;
+    float initialNumber = 0.0f;
+    float _desiredNumber = 0.0f;
+    float requirednum = 0.0f;
+    float coinsAnimationTime = 1.5f;
+    float CurrentAmount = 0.0f;
+    Ref<AudioSource> CoinSound;
+    std::vector<Ref<GameObject>> StarArray;
+    Ref<Image> medalImage;
+    Ref<GameObject> medalObject;
+    std::vector<SpritePtr> medalSprites;  // gold, silver, bronze
+    Ref<Text> positionText;
+    Ref<Text> MedalText;
+    Ref<GameObject> gunPanel;
+    Ref<GameObject> coin2xAnimation;
+    Ref<GameObject> coin1xAnimation;
+    Ref<NoIncreamentor> animatorScript;
+    std::vector<Ref<ScGoRewardHandler>> rewardBoard;
+    Ref<GameObject> winButton;
+    bool showGun = false;
+
+    void Awake() override;
+    void OnEnable() override;
+    void Update() override;
+
+    void Retry();
+    void NextLevel();
+    void Continue();
+    void ContinueMulti();
+    void DoubleReward();
+    void UnlockDoubleRewardButton();
+    void UnlockDoubleRewardMultiplayerButton();
+    void SetEarenedGold(int amount);
+    void OnClaim();
+    void SetCoinsText(int desiredNumber);
+    void closeRateUs();
+    void RateUSURL();
+    void NeverShoRateUS();
+
+    // True once the match has been settled (the screen settles it on its first showing).
+    bool settled() const { return settled_; }
+    // The reward meter on screen (a ladder result), for the plain claim; null when none shows.
+    ScGoRewardHandler* ShownRewardMeter() const;
+
+private:
+    void SettleMatch();
+    void SettleSinglePlayer(bool won, int stars, float score);
+    void SettleTwoShooter(bool won);
+    void ShowMedal(int stars);
+    void AddExperience();
+    void UnlockNextLevel();
+    void SetRewardMeterData(int meterReward);
+    void ReportLevelComplete();
+    void waitForAdToShow();
+    void LeaveToMenus(bool toBotLadder);
+    void ShowLoadingScreen();
+    Routine StarRoutine(int stars);
+
+    bool settled_ = false;
+};
+
+}  // namespace stel

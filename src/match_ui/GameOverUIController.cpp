@@ -1,0 +1,51 @@
+#include "match_ui/GameOverUIController.h"
+
+#include "engine/render/Material.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "frontend/TextureSprite.h"
+#include "match/MConstants.h"
+#include "match/PlayerController.h"
+#include "match_ui/DecimalText.h"
+#include "match_ui/GameOverMenuManager.h"
+#include "profile/CountriesFlags.h"
+#include "profile/PlayerDataController.h"
+
+namespace stel {
+
+// On a win the button keeps the visibility the scene gave it: with no advert manager in the game
+// there is never a rewarded video to offer.
+void GameOverUIController::OnEnable() {
+    if (!MConstants::isPlayerWin && DoubleRewardButtonMulti) DoubleRewardButtonMulti->SetActive(false);
+}
+
+void GameOverUIController::InitData(PlayerController* p, int reward) {
+    infoController = p;
+    if (nameText) nameText->text = p->playerName;
+    const auto flag = CountriesFlags::LoadFlag(p->countryCode);
+    if (mCountryFlag) mCountryFlag->mainTexture = flag;
+    if (flagImage) flagImage->sprite = TextureSprite::From(flag);
+    if (scoreTxt) scoreTxt->text = DecimalText::Shortest(p->Score);
+    PlayerDataController* store = PlayerDataController::Instance.get();
+    if (p->isLocal && store) {
+        store->playerData.PlayerGold += reward;
+        if (rewardText) rewardText->text = std::to_string(reward);
+        Multiplayerreward = reward;
+    }
+    if (awatarImg && store) {
+        const auto& avatars = store->playerAwaterList;
+        if (p->awatarPlayerId >= 0 && p->awatarPlayerId < static_cast<int>(avatars.size()))
+            awatarImg->sprite = TextureSprite::From(avatars[p->awatarPlayerId]);
+    }
+}
+
+void GameOverUIController::DoubleReward() {
+    PlayerDataController* store = PlayerDataController::Instance.get();
+    if (!store) return;
+    doubleRewardMultiplayer = 2 * Multiplayerreward;
+    store->playerData.PlayerGold += Multiplayerreward;
+    store->Save();
+    if (gameOver) gameOver->SetCoinsText(doubleRewardMultiplayer);
+}
+
+}  // namespace stel

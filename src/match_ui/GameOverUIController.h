@@ -1,0 +1,36 @@
+#pragma once
+// One player's results panel of a two-shooter match: name, flag, avatar, score and reward.
+#include <memory>
+
+#include "engine/core/MonoBehaviour.h"
+
+namespace stel {
+
+class Text;
+class Image;
+class Material;
+class PlayerController;
+class GameOverMenuManager;
+
+class GameOverUIController : public MonoBehaviour {
+public:
+    Ref<PlayerController> infoController;
+    Ref<Text> nameText;
+    Ref<Text> rewardText;
+    Ref<Text> scoreTxt;
+    std::shared_ptr<Material> mCountryFlag;
+    Ref<Image> flagImage;  // the same flag on the canvas
+    Ref<Image> awatarImg;
+    int Multiplayerreward = 0;
+    int doubleRewardMultiplayer = 0;
+    Ref<GameObject> DoubleRewardButtonMulti;
+    Ref<GameOverMenuManager> gameOver;
+
+    void OnEnable() override;
+    // Fills the panel; the local player's reward is paid into the profile at once.
+    void InitData(PlayerController* p, int reward);
+    // After a rewarded advert: pays the reward once more and counts up to twice it.
+    void DoubleReward();
+};
+
+}  // namespace stel

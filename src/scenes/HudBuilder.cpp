@@ -1,0 +1,275 @@
+#include "scenes/HudBuilder.h"
+
+#include "engine/audio/AudioClips.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "frontend/SelfDeactivator.h"
+#include "frontend/SlidingNumber.h"
+#include "match_ui/GameOverMenuManager.h"
+#include "match_ui/HudMenuManager.h"
+#include "match_ui/OfflineUIController.h"
+#include "match_ui/OnlineUIController.h"
+#include "match_ui/PlayerUIController.h"
+#include "match_ui/UIController.h"
+#include "scenes/GameOverScreenBuilder.h"
+#include "scenes/UiFactory.h"
+
+namespace stel {
+
+namespace {
+
+constexpr Vector2 kTop{0.5f, 1.0f};
+constexpr Vector2 kCentre{0.5f, 0.5f};
+constexpr Vector2 kTopLeft{0.0f, 1.0f};
+constexpr Vector2 kTopRight{1.0f, 1.0f};
+constexpr Vector2 kBottomLeft{0.0f, 0.0f};
+constexpr Vector2 kBottom{0.5f, 0.0f};
+constexpr Color kPanelColour{0.05f, 0.08f, 0.12f, 0.65f};
+constexpr Color kGold{1.0f, 0.82f, 0.2f, 1.0f};
+constexpr float kPopupSeconds = 1.2f;
+constexpr float kChatBubbleSeconds = 3.0f;
+
+// A pop-up that switches itself off again a while after it is shown.
+GameObject* Popup(const std::string& name, GameObject* parent, const UiPlace& place, float seconds) {
+    GameObject* obj = UiFactory::Panel(name, parent, place);
+    obj->AddComponent<SelfDeactivator>()->timeToDeactive = seconds;
+    obj->SetActive(false);
+    return obj;
+}
+
+GameObject* Hidden(GameObject* obj) {
+    obj->SetActive(false);
+    return obj;
+}
+
+struct ShotPopups {
+    Text* scoreText;
+    GameObject* score;
+    GameObject* miss;
+};
+
+ShotPopups BuildShotPopups(GameObject* layout) {
+    GameObject* score = Popup("ScoreAnimation", layout, {kCentre, {0, 160}, {300, 160}}, kPopupSeconds);
+    Text* scoreText = UiFactory::Label("ScoreAnimationText", score, {kCentre, {}, {300, 160}}, "", 120);
+    scoreText->color = kGold;
+    GameObject* miss = Popup("missShot", layout, {kCentre, {0, 160}, {400, 140}}, kPopupSeconds);
+    UiFactory::Label("MissText", miss, {kCentre, {}, {400, 140}}, "MISS", 96)->color = Color::red();
+    return {scoreText, score, miss};
+}
+
+void BuildWind(HudMenuManager* hud, GameObject* canvas) {
+    GameObject* panel = UiFactory::Panel("WindPanel", canvas, {kTop, {0, -100}, {280, 170}});
+    UiFactory::Picture("WindBackground", panel, {kCentre, {}, {280, 170}}, UiFactory::Icon("panel"), kPanelColour);
+    GameObject* widget = UiFactory::Panel("WindUIObject", panel, {kCentre, {}, {280, 170}});
+    UiFactory::Label("WindTitle", widget, {kTop, {0, -20}, {260, 36}}, "WIND", 28);
+    hud->WindArrow = UiFactory::Picture("WindArrow", widget, {kCentre, {-60, -10}, {80, 80}},
+                                        UiFactory::Icon("wind_arrow"))
+                         ->gameObject();
+    hud->windTextValue = UiFactory::Label("windTextValue", widget, {kCentre, {50, -10}, {140, 70}}, "0", 48);
+    hud->WindUIObject = widget;
+}
+
+void BuildRoundBanner(HudMenuManager* hud, GameObject* canvas) {
+    GameObject* banner = UiFactory::Panel("roundInfoObject", canvas, {kCentre, {0, 260}, {700, 200}});
+    UiFactory::Picture("Background", banner, {kCentre, {}, {700, 200}}, UiFactory::Icon("panel"), kPanelColour);
+    hud->roundStartingText = UiFactory::Label("roundStartingText", banner, {kCentre, {0, 40}, {680, 90}}, "", 72);
+    hud->roundinfoText = UiFactory::Label("roundinfoText", banner, {kCentre, {0, -50}, {680, 60}}, "", 44);
+    banner->AddComponent<SelfDeactivator>()->timeToDeactive = 2.0f;
+    hud->roundInfoObject = Hidden(banner);
+}
+
+void BuildOverlays(HudMenuManager* hud, GameObject* canvas) {
+    Image* scope = UiFactory::Picture("scope", canvas, {kCentre, {}, {1080, 1080}}, UiFactory::Icon("scope"));
+    hud->scope = Hidden(scope->gameObject());
+
+    Ref<HudMenuManager> hudRef(hud);
+    Button* cancel = UiFactory::LabelledButton("cancelBtn", canvas, {kBottomLeft, {170, 150}, {240, 110}},
+                                               "CANCEL", [hudRef] {
+                                                   if (hudRef) hudRef->CancelShot();
+                                               });
+    hud->cancelBtn = Hidden(cancel->gameObject());
+    UiFactory::LabelledButton("PauseButton", canvas, {kTopRight, {-90, -70}, {120, 100}}, "II", [hudRef] {
+        if (hudRef) hudRef->PauseGame();
+    });
+
+    GameObject* pause = UiFactory::Overlay("PauseMenu", canvas);
+    UiFactory::Picture("Dim", pause, {kCentre, {}, {1920, 1080}}, UiFactory::Icon("panel"), kPanelColour);
+    UiFactory::Label("Title", pause, {kCentre, {0, 160}, {800, 120}}, "PAUSED", 96);
+    Ref<GameObject> pauseRef(pause);
+    UiFactory::LabelledButton("Resume", pause, {kCentre, {0, -40}, {360, 120}}, "RESUME", [pauseRef] {
+        if (pauseRef) pauseRef->SetActive(false);
+    });
+    hud->PauseMenu = Hidden(pause);
+
+    hud->gunUpgradeMessage = Hidden(
+        UiFactory::Label("gunUpgradeMessage", canvas, {kBottom, {0, 260}, {1100, 70}},
+                         "This target is beyond your rifle's range: upgrade it for a steadier shot", 36)
+            ->gameObject());
+    hud->IsRushTime = Hidden(UiFactory::Label("IsRushTime", canvas, {kTopLeft, {200, -60}, {300, 70}}, "RUSH", 56)
+                                 ->gameObject());
+    hud->CameraTutorial = Hidden(UiFactory::Label("CameraTutorial", canvas, {kCentre, {0, -300}, {1100, 70}},
+                                                  "Drag to look around", 44)
+                                     ->gameObject());
+}
+
+GameObject* BuildLadderLayout(GameObject* canvas, OfflineUIController*& out) {
+    GameObject* layout = UiFactory::Overlay("levelsModeUi", canvas);
+    auto* ui = layout->AddComponent<OfflineUIController>();
+    GameObject* panel = UiFactory::Panel("ScorePanel", layout, {kTopLeft, {330, -120}, {600, 200}});
+    UiFactory::Picture("Background", panel, {kCentre, {}, {600, 200}}, UiFactory::Icon("panel"), kPanelColour);
+    UiFactory::Label("ShotsTitle", panel, {kTopLeft, {80, -30}, {140, 40}}, "SHOTS", 26);
+    ui->roundText = UiFactory::Label("roundText", panel, {kTopLeft, {80, -75}, {140, 50}}, "1/5", 40);
+    UiFactory::Label("DistanceTitle", panel, {kTopLeft, {230, -30}, {160, 40}}, "DISTANCE", 26);
+    ui->DistanceText = UiFactory::Label("DistanceText", panel, {kTopLeft, {230, -75}, {160, 50}}, "", 40);
+    ui->ScoreText = UiFactory::Label("ScoreText", panel, {kTopLeft, {450, -55}, {260, 70}}, "0/0", 48);
+
+    UiFactory::Picture("ProgressTrack", panel, {kBottom, {0, 50}, {560, 28}}, UiFactory::Icon("bar"),
+                       Color(1, 1, 1, 0.25f));
+    Image* bar = UiFactory::Picture("ScoreProgressBar", panel, {kBottom, {0, 50}, {560, 28}}, UiFactory::Icon("bar"),
+                                    kGold);
+    bar->fillMethod = Image::FillMethod::Horizontal;
+    bar->SetFillAmount(0.0f);
+    ui->ScoreProgressBar = bar;
+    for (int i = 0; i < 3; ++i) {
+        const float x = -280.0f + 560.0f * static_cast<float>(i + 1) / 3.0f;
+        Image* star = UiFactory::Picture("Star" + std::to_string(i + 1), panel, {kBottom, {x, 50}, {56, 56}},
+                                         UiFactory::Icon("star"), kGold);
+        ui->StarArray.push_back(Hidden(star->gameObject()));
+        ui->ScoreStarsText.push_back(
+            UiFactory::Label("StarScore" + std::to_string(i + 1), panel, {kBottom, {x, 12}, {90, 34}}, "", 26));
+    }
+    ui->levelReward = Hidden(UiFactory::Label("levelReward", layout, {kTopLeft, {330, -250}, {600, 50}},
+                                              "Three stars here unlock a new rifle!", 30)
+                                 ->gameObject());
+    ShotPopups popups = BuildShotPopups(layout);
+    ui->ScoreAnimationText = popups.scoreText;
+    ui->ScoreAnimation = popups.score;
+    ui->missShot = popups.miss;
+    ui->audioSource = layout->AddComponent<AudioSource>();
+    ui->audioSource->playOnAwake = false;
+    ui->CountingSoundArray = AudioClips::CountingClips();
+    ui->missshotAudio = AudioClips::Get("miss");
+    out = ui;
+    return Hidden(layout);
+}
+
+PlayerUIController* BuildPlayerPanel(GameObject* layout, int id) {
+    const bool left = id == 0;
+    const Vector2 anchor = left ? kTopLeft : kTopRight;
+    const float side = left ? 1.0f : -1.0f;
+    GameObject* panel = UiFactory::Panel("PlayerPanel" + std::to_string(id), layout,
+                                         {anchor, {side * 300, -110}, {540, 180}});
+    auto* ui = panel->AddComponent<PlayerUIController>();
+    UiFactory::Picture("Background", panel, {kCentre, {}, {540, 180}}, UiFactory::Icon("panel"), kPanelColour);
+    ui->awatarImg = UiFactory::Picture("awatarImg", panel, {kCentre, {side * -190, 0}, {130, 130}}, nullptr);
+    ui->mCountryFlag = std::make_shared<Material>();
+    ui->flagImage = UiFactory::Picture("flagImage", panel, {kCentre, {side * -60, 40}, {72, 48}}, nullptr);
+    ui->nameText = UiFactory::Label("nameText", panel, {kCentre, {side * 90, 40}, {300, 50}}, "", 34);
+    ui->ScoreText = UiFactory::Label("ScoreText", panel, {kCentre, {side * 60, -35}, {240, 80}}, "0", 64);
+    ui->ScoreText->color = kGold;
+    auto* sliding = panel->AddComponent<SlidingNumber>();
+    sliding->numberText = ui->ScoreText;
+    ui->slidingNumber = sliding;
+    ui->healthDecreamentText = Hidden(UiFactory::Label("healthDecreamentText", panel,
+                                                       {kCentre, {side * 200, -35}, {100, 50}}, "", 30)
+                                          ->gameObject())
+                                   ->GetComponent<Text>();
+
+    const UiPlace bubblePlace{anchor, {side * 300, -260}, {360, 110}};
+    GameObject* textBubble = Popup("TextBubble", layout, bubblePlace, kChatBubbleSeconds);
+    UiFactory::Picture("Background", textBubble, {kCentre, {}, {360, 110}}, UiFactory::Icon("bubble"));
+    ui->msgText = UiFactory::Label("msgText", textBubble, {kCentre, {}, {340, 100}}, "", 32);
+    ui->msgText->color = Color::black();
+    GameObject* emojiBubble = Popup("EmojiBubble", layout, bubblePlace, kChatBubbleSeconds);
+    ui->emojiImage = UiFactory::Picture("emojiImage", emojiBubble, {kCentre, {}, {100, 100}}, nullptr);
+    return ui;
+}
+
+void BuildQuickChat(HudMenuManager* hud, GameObject* layout, const HudContent& content) {
+    Ref<HudMenuManager> hudRef(hud);
+    GameObject* bar = UiFactory::Panel("QuickChat", layout, {kBottom, {0, 70}, {1500, 100}});
+    const int lines = static_cast<int>(content.quickChatLines.size());
+    const int emojis = static_cast<int>(content.emojis.size());
+    const int count = lines + emojis;
+    for (int i = 0; i < count; ++i) {
+        const float x = (static_cast<float>(i) - (count - 1) / 2.0f) * 170.0f;
+        const UiPlace place{kCentre, {x, 0}, {160, 80}};
+        if (i < lines) {
+            const int msgId = i + 1;
+            UiFactory::LabelledButton("Line" + std::to_string(msgId), bar, place, content.quickChatLines[i],
+                                      [hudRef, msgId] {
+                                          if (hudRef) hudRef->SendPrivateTextMessage(msgId);
+                                      });
+        } else {
+            const int msgId = i - lines + 1;
+            Button* button = UiFactory::LabelledButton("Emoji" + std::to_string(msgId), bar, place, "",
+                                                       [hudRef, msgId] {
+                                                           if (hudRef) hudRef->SendPrivateMessage(msgId);
+                                                       });
+            UiFactory::Picture("Icon", button->gameObject(), {kCentre, {}, {70, 70}}, content.emojis[i - lines]);
+        }
+    }
+}
+
+GameObject* BuildTwoShooterLayout(HudMenuManager* hud, GameObject* canvas, const HudContent& content,
+                                  HudObjects& out) {
+    GameObject* layout = UiFactory::Overlay("multiplayerModeUI", canvas);
+    auto* ui = layout->AddComponent<OnlineUIController>();
+    GameObject* centre = UiFactory::Panel("RoundPanel", layout, {kTop, {0, -250}, {300, 110}});
+    UiFactory::Label("RoundTitle", centre, {kTop, {0, -20}, {300, 36}}, "ROUND", 26);
+    ui->roundText = UiFactory::Label("roundText", centre, {kCentre, {0, -15}, {300, 60}}, "1/5", 44);
+    ui->DistanceText = UiFactory::Label("DistanceText", centre, {kBottom, {0, -20}, {300, 36}}, "", 26);
+    ShotPopups popups = BuildShotPopups(layout);
+    ui->ScoreAnimationText = popups.scoreText;
+    ui->ScoreAnimation = popups.score;
+    ui->missShot = popups.miss;
+    ui->audioSource = layout->AddComponent<AudioSource>();
+    ui->audioSource->playOnAwake = false;
+    ui->CountingSoundArray = AudioClips::CountingClips();
+    ui->missshotAudio = AudioClips::Get("miss");
+    for (int id = 0; id < 2; ++id) out.playerPanels[id] = BuildPlayerPanel(layout, id);
+    BuildQuickChat(hud, layout, content);
+    out.onlineUI = ui;
+    return Hidden(layout);
+}
+
+GameObject* BuildLoadingScreen(GameObject* canvas) {
+    GameObject* cover = UiFactory::Overlay("mLoadingScreen", canvas);
+    UiFactory::Picture("Background", cover, {kCentre, {}, {1920, 1080}}, UiFactory::Icon("panel"),
+                       Color(0.02f, 0.03f, 0.05f, 1.0f));
+    UiFactory::Label("LoadingText", cover, {kCentre, {}, {900, 120}}, "LOADING...", 80);
+    return cover;
+}
+
+}  // namespace
+
+HudObjects HudBuilder::Build(const HudContent& content) {
+    HudObjects out;
+    out.canvas = UiFactory::Canvas("HUD", 10);
+    out.canvas->AddComponent<UIController>();
+    HudMenuManager* hud = out.canvas->AddComponent<HudMenuManager>();
+    out.hud = hud;
+    hud->audioSource = out.canvas->AddComponent<AudioSource>();
+    hud->audioSource->playOnAwake = false;
+    hud->goAudioClip = AudioClips::Get("go");
+
+    out.levelsModeUi = BuildLadderLayout(out.canvas, out.offlineUI);
+    out.multiplayerModeUI = BuildTwoShooterLayout(hud, out.canvas, content, out);
+    BuildWind(hud, out.canvas);
+    BuildRoundBanner(hud, out.canvas);
+    BuildOverlays(hud, out.canvas);
+
+    GameOverScreen screen = GameOverScreenBuilder::Build(out.canvas);
+    hud->gameOverMenu = screen.root;
+    hud->GameOverManager = screen.manager;
+    out.gameOverMenu = screen.root;
+    out.gameOver = screen.manager;
+    out.loadingScreen = BuildLoadingScreen(out.canvas);
+    return out;
+}
+
+}  // namespace stel

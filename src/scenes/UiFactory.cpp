@@ -1,0 +1,69 @@
+#include "scenes/UiFactory.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace stel {
+
+GameObject* UiFactory::Canvas(const std::string& name, int sortingOrder) {
+    GameObject* obj = GameObject::Create(name);
+    obj->AddComponent<RectTransform>();
+    obj->AddComponent<stel::Canvas>()->sortingOrder = sortingOrder;
+    return obj;
+}
+
+GameObject* UiFactory::Panel(const std::string& name, GameObject* parent, const UiPlace& place) {
+    GameObject* obj = GameObject::Create(name);
+    obj->transform()->SetParent(parent->transform(), false);
+    auto* rect = obj->AddComponent<RectTransform>();
+    rect->SetFixedAnchors(place.anchor);
+    rect->anchoredPosition = place.position;
+    rect->sizeDelta = place.size;
+    return obj;
+}
+
+GameObject* UiFactory::Overlay(const std::string& name, GameObject* parent) {
+    GameObject* obj = Panel(name, parent, {});
+    obj->GetComponent<RectTransform>()->StretchToParent();
+    return obj;
+}
+
+Text* UiFactory::Label(const std::string& name, GameObject* parent, const UiPlace& place, const std::string& text,
+                       int fontSize, TextAnchor alignment) {
+    auto* label = Panel(name, parent, place)->AddComponent<Text>();
+    label->text = text;
+    label->fontSize = fontSize;
+    label->alignment = alignment;
+    label->raycastTarget = false;
+    return label;
+}
+
+Image* UiFactory::Picture(const std::string& name, GameObject* parent, const UiPlace& place, SpritePtr sprite,
+                          Color color) {
+    auto* image = Panel(name, parent, place)->AddComponent<Image>();
+    image->sprite = std::move(sprite);
+    image->color = color;
+    image->raycastTarget = false;
+    return image;
+}
+
+Button* UiFactory::LabelledButton(const std::string& name, GameObject* parent, const UiPlace& place,
+                                  const std::string& caption, std::function<void()> onClick) {
+    Image* face = Picture(name, parent, place, Icon("button"), Color(0.15f, 0.2f, 0.3f, 0.9f));
+    face->raycastTarget = true;
+    auto* button = face->gameObject()->AddComponent<Button>();
+    button->onClick.AddListener(std::move(onClick));
+    UiPlace whole{{0.5f, 0.5f}, {}, place.size};
+    Label("Text", face->gameObject(), whole, caption, static_cast<int>(place.size.y * 0.45f));
+    return button;
+}
+
+SpritePtr UiFactory::Icon(const std::string& id, int width, int height) {
+    return Sprite::Procedural(id, id, width, height);
+}
+
+}  // namespace stel

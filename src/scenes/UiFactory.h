@@ -1,0 +1,42 @@
+#pragma once
+// Makes UI objects the way a scene editor lays them out: a rectangle anchored at one point of its
+// parent (fractions, 0,0 at the lower left), placed by an offset in canvas units, with one widget.
+#include <functional>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/TextAnchor.h"
+
+namespace stel {
+
+class GameObject;
+class Text;
+class Image;
+class Button;
+
+struct UiPlace {
+    Vector2 anchor{0.5f, 0.5f};
+    Vector2 position;
+    Vector2 size{100.0f, 100.0f};
+};
+
+class UiFactory {
+public:
+    // A canvas of 1920 x 1080 reference units.
+    static GameObject* Canvas(const std::string& name, int sortingOrder = 0);
+    static GameObject* Panel(const std::string& name, GameObject* parent, const UiPlace& place);
+    // A panel covering its parent.
+    static GameObject* Overlay(const std::string& name, GameObject* parent);
+    static Text* Label(const std::string& name, GameObject* parent, const UiPlace& place, const std::string& text,
+                       int fontSize, TextAnchor alignment = TextAnchor::MiddleCenter);
+    static Image* Picture(const std::string& name, GameObject* parent, const UiPlace& place, SpritePtr sprite,
+                          Color color = Color::white());
+    // A button with a caption; onClick is wired to the button's click.
+    static Button* LabelledButton(const std::string& name, GameObject* parent, const UiPlace& place,
+                                  const std::string& caption, std::function<void()> onClick);
+    // A picture the renderer paints by id.
+    static SpritePtr Icon(const std::string& id, int width = 64, int height = 64);
+};
+
+}  // namespace stel
