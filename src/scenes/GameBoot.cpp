@@ -2,15 +2,19 @@
 
 #include <atomic>
 #include <csignal>
+#include <iostream>
 #include <random>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "match/MatchLauncher.h"
+#include "match/autoplay/Autoplayer.h"
 #include "scenes/GameScenes.h"
 
 namespace stel {
@@ -34,6 +38,19 @@ void RunHeadless(Engine& engine, const GameOptions& options) {
         seconds += frame;
     }
 }
+
+// The autoplayer lives across scene loads; when the match is over it writes the report and ends the run.
+void StartAutoplayer(const GameOptions& options) {
+    GameObject* obj = GameObject::Create("Autoplayer");
+    Object::DontDestroyOnLoad(obj);
+    auto* player = obj->AddComponent<Autoplayer>();
+    player->skill = *options.autoplay;
+    player->modeName = options.mode;
+    player->onFinished = [path = options.report](const MatchReport& report) {
+        if (!path.empty()) report.Write(path);
+        Engine::Get().RequestQuit();
+    };
+}
 }  // namespace
 
 int GameBoot::Run(const GameOptions& options) {
@@ -41,10 +58,20 @@ int GameBoot::Run(const GameOptions& options) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
+    if (!options.mode.empty())
+        if (auto why = MatchLauncher::CheckStart(options.mode, options.level)) {
+            std::cerr << "stelmark: cannot start the match: " << *why << '\n';
+            return 2;
+        }
     Engine engine;
     Random::InitState(options.seed ? *options.seed : std::random_device{}());
     GameScenes::RegisterAll();
-    SceneManager::LoadScene(0);
+    if (options.mode.empty()) {
+        SceneManager::LoadScene(0);
+    } else {
+        MatchLauncher::Launch(options.mode, options.level);
+        if (options.autoplay) StartAutoplayer(options);
+    }
     if (!options.headless) Debug::LogWarning("No window on this build yet; running headless");
     RunHeadless(engine, options);
 

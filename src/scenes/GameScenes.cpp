@@ -3,19 +3,20 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "frontend/Splash.h"
+#include "scenes/MatchSceneBuilder.h"
 
 namespace stel {
 
 namespace {
 void BuildSplash(Scene&) { GameObject::Create("Splash")->AddComponent<Splash>(); }
-// Filled in as the menu, match and island scenes are built.
+// Filled in as the menu and island scenes are built.
 void BuildEmpty(Scene&) {}
 }  // namespace
 
 void GameScenes::RegisterAll() {
     SceneManager::AddScene(Splash, BuildSplash);
     SceneManager::AddScene(Menu, BuildEmpty);
-    SceneManager::AddScene(Match, BuildEmpty);
+    SceneManager::AddScene(Match, MatchSceneBuilder::Build);
     SceneManager::AddScene(Island, BuildEmpty);
 }
 

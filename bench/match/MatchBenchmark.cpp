@@ -1,0 +1,77 @@
+// The cost of the match headless: one frame of a running ladder level (logic and physics), and a whole
+// level played by the autoplayer.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <optional>
+
+#include "NetworkClient.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/platform/Application.h"
+#include "match/GamePlayController.h"
+#include "match/MConstants.h"
+#include "match/MatchLauncher.h"
+#include "match/MultiPlayerGame.h"
+#include "match/PlayerInputController.h"
+#include "match/autoplay/Autoplayer.h"
+#include "scenes/GameScenes.h"
+
+namespace stel {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// A fresh engine with the game's scenes and a data directory of its own.
+struct BenchGame {
+    BenchGame() {
+        auto dir = std::filesystem::temp_directory_path() / "stelmark-bench-match";
+        std::filesystem::create_directories(dir);
+        Application::SetPersistentDataPath(dir.string());
+        MConstants::ResetToStartValues();
+        MultiPlayerGame::ResetToStartValues();
+        NetworkClient::Instance().Reset();
+        Random::InitState(7);
+        engine.emplace();
+        GameScenes::RegisterAll();
+    }
+    ~BenchGame() {
+        engine.reset();
+        NetworkClient::Instance().Reset();
+    }
+    bool RunUntil(const std::function<bool()>& done, float seconds) { return engine->RunUntil(done, seconds); }
+    std::optional<Engine> engine;
+};
+
+void BM_LadderLevelFrame(benchmark::State& state) {
+    BenchGame game;
+    MatchLauncher::Launch("ladder", 10);
+    auto ready = [] {
+        auto* c = GamePlayController::instance.get();
+        return c && c->localPlayer && c->localPlayer->isPlayerTurn;
+    };
+    if (!game.RunUntil(ready, 10.0f)) {
+        state.SkipWithError("the level did not start");
+        return;
+    }
+    for (auto _ : state) game.engine->Tick(kFrame);
+}
+BENCHMARK(BM_LadderLevelFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_AutoplayWholeLadderLevel(benchmark::State& state) {
+    for (auto _ : state) {
+        BenchGame game;
+        MatchLauncher::Launch("ladder", static_cast<int>(state.range(0)));
+        GameObject* obj = GameObject::Create("Autoplayer");
+        Object::DontDestroyOnLoad(obj);
+        auto* player = obj->AddComponent<Autoplayer>();
+        bool done = false;
+        player->onFinished = [&](const MatchReport&) { done = true; };
+        if (!game.RunUntil([&] { return done; }, 300.0f)) state.SkipWithError("the level did not finish");
+    }
+}
+BENCHMARK(BM_AutoplayWholeLadderLevel)->Arg(1)->Arg(15)->Arg(30)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace stel

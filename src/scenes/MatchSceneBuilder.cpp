@@ -1,0 +1,112 @@
+#include "scenes/MatchSceneBuilder.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Content.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
+#include "match/CountdownTimeSC.h"
+#include "match/GamePlayController.h"
+#include "match/Level.h"
+#include "match/LevelsManager.h"
+#include "match/PlayerCreator.h"
+#include "match/TurnTimer.h"
+#include "match/scene/LevelBuilder.h"
+#include "match/scene/ShooterTemplates.h"
+#include "match_ui/HudMenuManager.h"
+#include "match_ui/OfflineUIController.h"
+#include "match_ui/OnlineUIController.h"
+#include "match_ui/PlayerUIController.h"
+#include "profile/PlayerDataController.h"
+#include "scenes/HudBuilder.h"
+
+namespace stel {
+
+namespace {
+const std::vector<std::string> kQuickChat = {"Nice shot!", "Good luck!", "Well played", "Oops!", "Again?"};
+constexpr int kDefaultWeaponCount = 10;
+
+int WeaponCount() {
+    if (!PlayerDataController::Instance) return kDefaultWeaponCount;
+    int count = static_cast<int>(PlayerDataController::Instance->playerData.PlayersList.size());
+    return count > 0 ? count : kDefaultWeaponCount;
+}
+
+void BuildSky() {
+    RenderSettings::skyTopColor = {0.32f, 0.55f, 0.86f, 1.0f};
+    RenderSettings::skyHorizonColor = {0.78f, 0.87f, 0.95f, 1.0f};
+    RenderSettings::fog = true;
+    GameObject* sun = GameObject::Create("Sun");
+    sun->AddComponent<Light>()->intensity = 1.1f;
+    sun->transform()->SetEulerAngles({50.0f, -30.0f, 0.0f});
+}
+
+LevelsManager* BuildLevels(const nlohmann::json& catalogue) {
+    GameObject* root = GameObject::Create("LevelsManager");
+    auto* levels = root->AddComponent<LevelsManager>();
+    if (catalogue.is_null()) return levels;
+    auto array = [&](const char* key) { return catalogue.value(key, nlohmann::json::array()); };
+    levels->Levels = LevelBuilder::BuildAll(root, "Level", array("Levels"));
+    levels->BottleLevels = LevelBuilder::BuildAll(root, "BottleLevel", array("BottleLevels"));
+    levels->MultiPlayerLevels = LevelBuilder::BuildAll(root, "MultiPlayerLevel", array("MultiPlayerLevels"));
+    levels->Rush = LevelBuilder::BuildAll(root, "RushLevel", array("Rush"));
+    return levels;
+}
+
+PlayerCreator* BuildPlayerCreator(const HudObjects& hud) {
+    auto* creator = GameObject::Create("PlayerCreator")->AddComponent<PlayerCreator>();
+    int weapons = WeaponCount();
+    for (int id = 1; id <= weapons; ++id) creator->PlayersList.push_back(ShooterTemplates::Shooter(id, weapons));
+    for (PlayerUIController* panel : hud.playerPanels) creator->uiControllerList.push_back(panel);
+    return creator;
+}
+
+TurnTimer* BuildTurnTimer() {
+    auto* timer = GameObject::Create("TurnTimer")->AddComponent<TurnTimer>();
+    timer->roundTime = MatchSceneBuilder::TurnLength;
+    return timer;
+}
+
+GameObject* Marker(const std::string& name) {
+    GameObject* obj = GameObject::Create(name);
+    obj->SetActive(false);
+    return obj;
+}
+
+void BuildController(const HudObjects& hud, LevelsManager* levels, PlayerCreator* creator, TurnTimer* timer) {
+    GameObject* obj = GameObject::Create("GamePlayController");
+    auto* controller = obj->AddComponent<GamePlayController>();
+    controller->mLoadingScreen = hud.loadingScreen;
+    controller->LeftInfo = Marker("LeftInfo");
+    controller->rivalTurnMessgae = Marker("RivalTurnMessage");
+    controller->tapTutorial = Marker("TapTutorial");
+    controller->shootTutorial = Marker("ShootTutorial");
+    controller->playerCreator = creator;
+    controller->turnTimer = timer;
+    controller->levelsManager = levels;
+    controller->levelsModeUi = hud.levelsModeUi;
+    controller->multiplayerModeUI = hud.multiplayerModeUI;
+    controller->OfflineUIController = hud.offlineUI;
+    controller->onlineUIController = hud.onlineUI;
+    controller->msgTextList = kQuickChat;
+    controller->audioSource = obj->AddComponent<AudioSource>();
+    controller->audioSource->playOnAwake = false;
+}
+}  // namespace
+
+nlohmann::json MatchSceneBuilder::LoadLevels() {
+    auto catalogue = Content::Load(LevelsFile);
+    return catalogue ? *catalogue : nlohmann::json();
+}
+
+void MatchSceneBuilder::Build(Scene&) {
+    BuildSky();
+    HudObjects hud = HudBuilder::Build({kQuickChat, {}});
+    // The countdown listens before the controller publishes that this player has loaded.
+    GameObject::Create("CountdownTimer")->AddComponent<CountdownTimeSC>();
+    LevelsManager* levels = BuildLevels(LoadLevels());
+    PlayerCreator* creator = BuildPlayerCreator(hud);
+    BuildController(hud, levels, creator, BuildTurnTimer());
+}
+
+}  // namespace stel

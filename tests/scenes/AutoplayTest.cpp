@@ -1,0 +1,61 @@
+// Whole levels played by the autoplayer through the controls, on simulated time.
+#include "MatchFixture.h"
+
+#include "match/autoplay/Autoplayer.h"
+
+namespace stel::test {
+namespace {
+
+class AutoplayTest : public MatchFixture {
+protected:
+    Autoplayer& Play(const std::string& mode, int level, float skill) {
+        MatchLauncher::Launch(mode, level);
+        GameObject* obj = GameObject::Create("Autoplayer");
+        Object::DontDestroyOnLoad(obj);
+        auto* player = obj->AddComponent<Autoplayer>();
+        player->skill = skill;
+        player->modeName = mode;
+        player->onFinished = [this](const MatchReport& r) { finished = r; };
+        EXPECT_TRUE(game.RunUntil([&] { return player->finished(); }, 240.0f));
+        return *player;
+    }
+    std::optional<MatchReport> finished;
+};
+
+TEST_F(AutoplayTest, SkillOneEarnsThreeStarsOnALadderLevel) {
+    Autoplayer& player = Play("ladder", 6, 1.0f);
+    ASSERT_TRUE(finished);
+    const MatchReport& r = *finished;
+    EXPECT_EQ(r.mode, "ladder");
+    EXPECT_EQ(r.level, 6);
+    EXPECT_EQ(r.stars, 3);
+    EXPECT_TRUE(r.isPlayerWin);
+    ASSERT_FALSE(r.shots.empty());
+    float sum = 0;
+    for (const ShotRecord& s : r.shots) {
+        EXPECT_EQ(s.score, 10);
+        EXPECT_GT(s.windStrength, 0.0f) << "level 6 has wind";
+        sum += static_cast<float>(s.score);
+    }
+    EXPECT_EQ(r.total, sum);
+    EXPECT_GT(r.simulatedSeconds, 5.0f);
+    EXPECT_EQ(player.report().shots.size(), r.shots.size());
+}
+
+TEST_F(AutoplayTest, ABottleLevelEndsWithTheReport) {
+    Play("bottle", 3, 1.0f);
+    ASSERT_TRUE(finished);
+    EXPECT_EQ(finished->stars, 3);
+    for (const ShotRecord& s : finished->shots) EXPECT_EQ(s.score, 10);
+}
+
+TEST_F(AutoplayTest, ALowSkillMissesMoreThanSkillOne) {
+    Play("ladder", 20, 0.0f);
+    ASSERT_TRUE(finished);
+    int tens = 0;
+    for (const ShotRecord& s : finished->shots) tens += s.score == 10;
+    EXPECT_LT(tens, static_cast<int>(finished->shots.size()));
+}
+
+}  // namespace
+}  // namespace stel::test

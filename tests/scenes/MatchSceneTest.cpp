@@ -1,0 +1,273 @@
+// A ladder or versus match from the scene load through its shots, on simulated time.
+#include "MatchFixture.h"
+
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/physics/Collider.h"
+#include "engine/ui/Text.h"
+#include "match/Gun.h"
+#include "match/GunHanddle.h"
+#include "match/PlayerController.h"
+#include "match/PlayerCreator.h"
+#include "match/SC_Bullet.h"
+#include "match/TurnTimer.h"
+#include "match_ui/HudMenuManager.h"
+#include "match_ui/OnlineUIController.h"
+
+namespace stel::test {
+namespace {
+
+using LadderMatch = MatchFixture;
+
+TEST_F(LadderMatch, LoadsCountsDownAndHandsTheFirstTurnToIdZero) {
+    MatchLauncher::Launch("ladder", 4);
+    game.Frame();
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Sniper_Shooting_Final_3Envs");
+    EXPECT_TRUE(Controller().mLoadingScreen->activeSelf());
+    game.RunFor(4.8f);
+    EXPECT_EQ(Shooter(), nullptr) << "the start countdown runs 5 s";
+    ASSERT_TRUE(game.RunUntil([] { return Shooter() && Shooter()->isPlayerTurn; }, 1.0f));
+    EXPECT_EQ(Shooter()->pController->myId, 0);
+    EXPECT_FALSE(Controller().mLoadingScreen->activeSelf());
+    EXPECT_TRUE(MConstants::isTimeStart);
+    EXPECT_EQ(TryGet<int32_t>(NetworkClient::Instance().CurrentRoom()->customProperties, "TURN_ID"), 5);
+    EXPECT_EQ(Controller().currentLevelDistance, static_cast<float>(Controller().CurrentLevel()->Distance));
+}
+
+TEST_F(LadderMatch, TheTapTutorialShowsOnLevelOneOnly) {
+    for (int level : {1, 2}) {
+        SetUp();
+        MatchLauncher::Launch("ladder", level);
+        game.Frame();
+        EXPECT_EQ(Controller().tapTutorial->activeSelf(), level == 1) << level;
+    }
+}
+
+TEST_F(LadderMatch, ATenIsShownSlowedAndANineFast) {
+    StartMatch("ladder", 3);
+    SC_Bullet* ten = FireAt(TargetOfScore(10)->transform()->position())->GetComponent<SC_Bullet>();
+    game.Frame();
+    EXPECT_TRUE(ten->hitDetected);
+    EXPECT_FALSE(ten->isFastHit);
+    EXPECT_EQ(Time::timeScale, 0.5f);
+    EXPECT_TRUE(ten->hitCamera->activeSelf());
+    ASSERT_TRUE(game.RunUntil([] { return LadderHud().currentScore == 10.0f; }, 10.0f));
+    EXPECT_EQ(Time::timeScale, 1.0f) << "the bullet camera sped the bullet up";
+    game.RunFor(3.5f);
+
+    SC_Bullet* fast = FireAt(OnRing(9))->GetComponent<SC_Bullet>();
+    game.Frame();
+    EXPECT_TRUE(fast->isFastHit);
+    EXPECT_TRUE(fast->fastHitCamera->activeSelf());
+    EXPECT_EQ(Time::timeScale, 1.0f);
+    ASSERT_TRUE(game.RunUntil([] { return LadderHud().currentScore == 19.0f; }, 3.0f));
+}
+
+TEST_F(LadderMatch, AMissIsReportedBeforeTheBulletMoves) {
+    StartMatch("ladder", 3);
+    Vector3 wide = TargetOfScore(10)->transform()->position() + Vector3{6, 0, 0};
+    GameObject* bullet = FireAt(wide);
+    Vector3 start = bullet->transform()->position();
+    int roundBefore = LadderHud().currentRound;
+    // The first frame decides before the first physics step moves the bullet.
+    bullet->GetComponent<SC_Bullet>()->Start();
+    EXPECT_EQ(LadderHud().currentRound, roundBefore + 1);
+    EXPECT_EQ(LadderHud().currentScore, 0.0f);
+    EXPECT_EQ(bullet->transform()->position(), start);
+}
+
+TEST_F(LadderMatch, TheLevelEndsEarlyOnTheThirdThresholdWithTheCounterFull) {
+    StartMatch("ladder", 2);
+    Level* level = Controller().CurrentLevel();
+    ASSERT_EQ(level->TotalRound, 5);
+    level->ScoreStarsText = {8.0f, 12.0f, 20.0f};
+    for (int shot = 0; shot < 2; ++shot) {
+        FireAt(TargetOfScore(10)->transform()->position());
+        ASSERT_TRUE(game.RunUntil([&] { return LadderHud().currentScore == 10.0f * (shot + 1); }, 10.0f));
+        if (shot == 0) game.RunFor(3.5f);
+    }
+    EXPECT_TRUE(MConstants::isGameOver);
+    EXPECT_TRUE(MConstants::isPlayerWin);
+    EXPECT_EQ(LadderHud().currentRound, 5);
+    EXPECT_FALSE(HudMenuManager::instance->gameOverMenu->activeSelf());
+    game.RunFor(3.1f);
+    EXPECT_TRUE(HudMenuManager::instance->gameOverMenu->activeSelf());
+}
+
+TEST_F(LadderMatch, FireHeldRaisesThenZoomsAndOnlyAReadyRifleFires) {
+    StartMatch("ladder", 3);
+    Gun* gun = Shooter()->CurrentGun();
+    ASSERT_NE(gun, nullptr);
+    auto bullets = [] { return static_cast<int>(SceneManager::GetActiveScene()->objects().size()); };
+
+    // Released before the raise is done: a cancel, and the scope does not come up afterwards.
+    InputDriver::PressButton("Fire");
+    game.Frame();
+    game.Frame();
+    InputDriver::ReleaseButton("Fire");
+    int before = bullets();
+    game.RunFor(1.0f);
+    EXPECT_FALSE(gun->Zooming);
+    EXPECT_FALSE(Shooter()->isShotTaken);
+    EXPECT_EQ(bullets(), before);
+
+    InputDriver::PressButton("Fire");
+    game.RunFor(Gun::RaiseDuration + 0.1f);
+    EXPECT_TRUE(gun->Zooming);
+    EXPECT_TRUE(gun->isGunReadyToShoot);
+    EXPECT_TRUE(HudMenuManager::instance->scope->activeSelf());
+    InputDriver::ReleaseButton("Fire");
+    game.Frame();
+    game.Frame();
+    EXPECT_TRUE(Shooter()->isShotTaken || LadderHud().currentRound == 2) << "the shot went";
+    EXPECT_FALSE(gun->isGunReadyToShoot);
+
+    // A second release in the same turn fires nothing while the first shot is pending.
+    int afterShot = bullets();
+    InputDriver::PressButton("Fire");
+    game.Frame();
+    InputDriver::ReleaseButton("Fire");
+    game.Frame();
+    game.Frame();
+    EXPECT_LE(bullets(), afterShot);
+}
+
+TEST_F(LadderMatch, ABottleBreaksAndComesBackForTheNextShot) {
+    StartMatch("bottle", 2);
+    SC_BulletTarget* bottle = TargetOfScore(10);
+    ASSERT_TRUE(bottle->isToDeactive);
+    auto* collider = bottle->GetComponent<Collider>();
+    SC_Bullet* bullet = FireAt(bottle->transform()->position())->GetComponent<SC_Bullet>();
+    game.Frame();
+    EXPECT_TRUE(bullet->isFastHit) << "breakables are shown fast";
+    ASSERT_TRUE(game.RunUntil([&] { return !bottle->toDeactiveObject->activeSelf(); }, 2.0f));
+    EXPECT_FALSE(collider->enabled());
+    game.RunFor(1.0f);
+    EXPECT_EQ(LadderHud().currentScore, 10.0f);
+    EXPECT_FALSE(bottle->toDeactiveObject->activeSelf());
+    game.RunFor(0.6f);
+    EXPECT_TRUE(bottle->toDeactiveObject->activeSelf());
+    EXPECT_TRUE(collider->enabled());
+}
+
+TEST_F(LadderMatch, TheFirstTwoLevelsZoomTheSameWhateverTheWeapon) {
+    for (int level : {1, 2, 3}) {
+        SetUp();
+        StartMatch("ladder", level);
+        float zoom = Shooter()->CurrentGun()->zoomValue;
+        if (level < 3)
+            EXPECT_EQ(zoom, 12.0f) << level;
+        else
+            EXPECT_NE(zoom, 12.0f);
+    }
+}
+
+TEST_F(LadderMatch, AWeaponShortOfTheDistanceShowsTheUpgradeHintAndStillFires) {
+    StartMatch("ladder", 30);  // 240 units, beyond every starting weapon's range
+    EXPECT_TRUE(HudMenuManager::instance->gunUpgradeMessage->activeSelf());
+    InputDriver::PressButton("Fire");
+    game.RunFor(Gun::RaiseDuration + 0.1f);
+    InputDriver::ReleaseButton("Fire");
+    ASSERT_TRUE(game.RunUntil([] { return LadderHud().currentRound == 2; }, 10.0f));
+}
+
+using VersusMatch = MatchFixture;
+
+TEST_F(VersusMatch, NinesAndTensAreAlwaysSlowedAnEightHalfTheTime) {
+    StartMatch("versus", 2);
+    auto fastShare = [&](int score) {
+        int fast = 0;
+        std::vector<Ref<GameObject>> bullets;
+        for (int i = 0; i < 40; ++i) bullets.push_back(FireAt(OnRing(score)));
+        game.Frame();
+        for (auto& b : bullets) {
+            fast += b->GetComponent<SC_Bullet>()->isFastHit;
+            Object::DestroyImmediate(b.get());
+        }
+        return fast;
+    };
+    EXPECT_EQ(fastShare(10), 0);
+    EXPECT_EQ(fastShare(9), 0);
+    int eights = fastShare(8);
+    EXPECT_GT(eights, 8);
+    EXPECT_LT(eights, 32);
+    EXPECT_EQ(Time::timeScale, 1.0f);
+}
+
+TEST_F(VersusMatch, TheTurnClockShowsItsLengthAndWarnsFromThreeSeconds) {
+    StartMatch("versus", 2);
+    TurnTimer& clock = *Controller().turnTimer;
+    clock.Text = GameObject::Create("ClockText")->AddComponent<Text>();
+    clock.WarnigClock = GameObject::Create("Warning");
+    clock.roundTime = 5.0f;
+    clock.ResetRound();
+    game.Frame();
+    EXPECT_EQ(clock.Text->text, "00 : 04");
+    EXPECT_FALSE(clock.WarnigClock->activeSelf());
+    clock.ResetRound();
+    clock.startTime += 1.0f / 60.0f;  // the frame about to pass
+    game.Frame();
+    EXPECT_EQ(clock.Text->text, "00 : 05");
+    game.RunFor(2.1f);
+    EXPECT_TRUE(clock.WarnigClock->activeSelf());
+}
+
+TEST_F(VersusMatch, AReleasedShotTravelsAsARemoteCallAndPassesTheTurnAfterItsScore) {
+    StartMatch("versus", 2);
+    InputDriver::PressButton("Fire");
+    game.RunFor(Gun::RaiseDuration + 0.1f);
+    InputDriver::ReleaseButton("Fire");
+    game.Frame();
+    game.Frame();
+    EXPECT_FALSE(Controller().isRoundStarted);
+    EXPECT_FALSE(Controller().turnTimer->isTimerRunning) << "the shot stopped the turn clock";
+    ASSERT_TRUE(game.RunUntil([] { return Controller().onlineUIController->totalTurns == 1; }, 10.0f));
+    ASSERT_TRUE(game.RunUntil([] { return Controller().lastPlayerTurnId == 1; }, 1.5f));
+    EXPECT_FALSE(Shooter()->isPlayerTurn);
+    EXPECT_TRUE(Controller().OpponentPlayer->isPlayerTurn);
+}
+
+TEST_F(VersusMatch, EqualTotalsAreAWinForTheLocalPlayer) {
+    StartMatch("versus", 2);
+    Shooter()->pController->Score = 40;
+    Controller().OpponentPlayer->pController->Score = 40;
+    Controller().OnGameOver();
+    EXPECT_TRUE(MConstants::isPlayerWin);
+    EXPECT_TRUE(MConstants::isGameOver);
+    Controller().OpponentPlayer->pController->Score = 41;
+    Controller().OnGameOver();
+    EXPECT_FALSE(MConstants::isPlayerWin);
+}
+
+TEST_F(VersusMatch, TheSameTurnIdHandedOutTwiceIsStillApplied) {
+    StartMatch("versus", 2);
+    int rounds = Shooter()->round;
+    Controller().isRoundStarted = false;
+    Controller().SetTurnData(0);
+    EXPECT_EQ(Shooter()->round, rounds + 1);
+    Controller().SetTurnData(0);
+    EXPECT_EQ(Shooter()->round, rounds + 2);
+    EXPECT_EQ(TryGet<int32_t>(NetworkClient::Instance().CurrentRoom()->customProperties, "TURN_ID"), 5);
+    // A hand-over without its id changes nothing.
+    NetworkClient::Instance().SetRoomProperties({{"PlayerTurn", true}});
+    EXPECT_EQ(Shooter()->round, rounds + 2);
+}
+
+TEST_F(VersusMatch, ATimeOutIsHandledOncePerTurnAndPassesTheTurn) {
+    StartMatch("versus", 2);
+    PlayerInputController* rival = Controller().OpponentPlayer.get();
+    ASSERT_NE(rival, nullptr);
+    EXPECT_EQ(rival->pController->myId, 1);
+    Controller().turnTimer->roundTime = 5.0f;
+    Controller().turnTimer->ResetRound();
+    game.RunFor(5.1f);
+    EXPECT_EQ(Controller().onlineUIController->totalTurns, 1) << "the time-out scored a miss once";
+    game.RunFor(1.0f);
+    EXPECT_EQ(Controller().onlineUIController->totalTurns, 1);
+    EXPECT_TRUE(rival->isPlayerTurn);
+    EXPECT_FALSE(Shooter()->isPlayerTurn);
+    EXPECT_EQ(Controller().lastPlayerTurnId, 1);
+}
+
+}  // namespace
+}  // namespace stel::test
