@@ -40,7 +40,9 @@ struct BenchGame {
         engine.reset();
         NetworkClient::Instance().Reset();
     }
-    bool RunUntil(const std::function<bool()>& done, float seconds) { return engine->RunUntil(done, seconds); }
+    bool RunUntil(const std::function<bool()>& done, float seconds) {
+        return engine->RunUntil(done, seconds);
+    }
     std::optional<Engine> engine;
 };
 
@@ -55,7 +57,8 @@ void BM_LadderLevelFrame(benchmark::State& state) {
         state.SkipWithError("the level did not start");
         return;
     }
-    for (auto _ : state) game.engine->Tick(kFrame);
+    for (auto _ : state)
+        game.engine->Tick(kFrame);
 }
 BENCHMARK(BM_LadderLevelFrame)->Unit(benchmark::kMicrosecond);
 

@@ -14,11 +14,14 @@ int EliminationCountDownTimer::SubscribeOnCountdownTimerHasExpired(Handler handl
     return nextHandlerId_++;
 }
 
-void EliminationCountDownTimer::UnsubscribeOnCountdownTimerHasExpired(int id) { handlers_.erase(id); }
+void EliminationCountDownTimer::UnsubscribeOnCountdownTimerHasExpired(int id) {
+    handlers_.erase(id);
+}
 
 void EliminationCountDownTimer::OnCountdownTimerHasExpired() {
     auto handlers = handlers_;  // a handler may unsubscribe
-    for (auto& [id, handler] : handlers) handler();
+    for (auto& [id, handler] : handlers)
+        handler();
 }
 
 void EliminationCountDownTimer::Start() {

@@ -32,7 +32,9 @@ void FPSController::HideGun(bool hide) {
     if (gunModel && gunModel->activeSelf() == hide) gunModel->SetActive(!hide);
 }
 
-void FPSController::Move(Vector3 direction) { moveSpeed_ = Vector3{direction.x, 0.0f, direction.z}.magnitude(); }
+void FPSController::Move(Vector3 direction) {
+    moveSpeed_ = Vector3{direction.x, 0.0f, direction.z}.magnitude();
+}
 
 void FPSController::Jump(bool) {}
 

@@ -22,15 +22,21 @@
 namespace stel {
 
 namespace {
-NetworkClient& Client() { return NetworkClient::Instance(); }
+NetworkClient& Client() {
+    return NetworkClient::Instance();
+}
 void Show(const Ref<GameObject>& obj, bool visible) {
     if (obj) obj->SetActive(visible);
 }
 }  // namespace
 
-bool GamePlayController::IsOfflineLadder() { return Client().OfflineMode() && MultiPlayerGame::isSinglePlayer; }
+bool GamePlayController::IsOfflineLadder() {
+    return Client().OfflineMode() && MultiPlayerGame::isSinglePlayer;
+}
 
-Level* GamePlayController::CurrentLevel() const { return levelsManager ? levelsManager->CurrentLevel() : nullptr; }
+Level* GamePlayController::CurrentLevel() const {
+    return levelsManager ? levelsManager->CurrentLevel() : nullptr;
+}
 
 void GamePlayController::Awake() {
     instance = this;
@@ -89,7 +95,9 @@ bool GamePlayController::CheckAllPlayerLoadedLevel() const {
     return true;
 }
 
-void GamePlayController::OnCountdownTimerIsExpired() { StartGame(); }
+void GamePlayController::OnCountdownTimerIsExpired() {
+    StartGame();
+}
 
 void GamePlayController::StartGame() {
     if (playerCreator) playerCreator->CreatePlayer();
@@ -117,7 +125,9 @@ void GamePlayController::OnShotTaken() {
     if (turnTimer) turnTimer->isTimerRunning = MultiPlayerGame::isRushMode;
 }
 
-void GamePlayController::SetRandomTurn() { SetTurnData(0); }
+void GamePlayController::SetRandomTurn() {
+    SetTurnData(0);
+}
 
 void GamePlayController::SetTurnData(int32_t turnId) {
     Client().SetRoomProperties({{MultiPlayerGame::PLAYER_TURN, true}, {MultiPlayerGame::TURN_ID, turnId}});
@@ -239,10 +249,16 @@ bool GamePlayController::ReplaceLeaverByBot(const NetPlayer& leaver) {
     return replaced;
 }
 
-void GamePlayController::OnLeftRoom() { Client().Disconnect(); }
+void GamePlayController::OnLeftRoom() {
+    Client().Disconnect();
+}
 
-void GamePlayController::OnDisconnected(DisconnectCause) { Leave(); }
+void GamePlayController::OnDisconnected(DisconnectCause) {
+    Leave();
+}
 
-void GamePlayController::Leave() { SceneManager::LoadScene("UIscene"); }
+void GamePlayController::Leave() {
+    SceneManager::LoadScene("UIscene");
+}
 
 }  // namespace stel

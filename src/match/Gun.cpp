@@ -66,7 +66,9 @@ void Gun::SetZoomout() {
     ShowCancelButton(false);
 }
 
-void Gun::Zoom() { Zooming = !Zooming; }
+void Gun::Zoom() {
+    Zooming = !Zooming;
+}
 
 void Gun::ZoomToggle() {
     int last = static_cast<int>(ZoomFOVLists.size()) - 1;
@@ -86,7 +88,9 @@ void Gun::ZoomDelta(int plus) {
     if (plus < 0 && IndexZoom > 0) --IndexZoom;
 }
 
-void Gun::OffsetAdjust(float x, float y) { Offset += Vector2{x, y}; }
+void Gun::OffsetAdjust(float x, float y) {
+    Offset += Vector2{x, y};
+}
 
 void Gun::Reload() {
     isShotCanceld = false;
@@ -105,7 +109,9 @@ void Gun::CancelShooting() {
     if (state_ >= 3) state_ = 0;
 }
 
-void Gun::ShootAnimation() { stateTime_ = 0.0f; }
+void Gun::ShootAnimation() {
+    stateTime_ = 0.0f;
+}
 
 Vector3 Gun::getFiringPoint() const {
     if (!NormalCamera) return transform()->position();
@@ -138,7 +144,8 @@ void Gun::Shoot() {
     if (state_ == 0) {
         if (fpsController) fpsController->Kick(KickPower);
         if (audioSource && SoundFire) audioSource->PlayOneShot(SoundFire);
-        for (int i = 0; i < BulletNum; ++i) FireOneBullet();
+        for (int i = 0; i < BulletNum; ++i)
+            FireOneBullet();
         // The bolt cycles within the shot: the state stays idle with a round chambered.
         lastShotTime_ = Time::time;
         if (SemiAuto && Clip > 0) --Clip;
@@ -230,8 +237,8 @@ void Gun::UpdateFixedGun() {
     if (speed < 1.0f) amplitude = 0.05f, frequency = 0.0f;
     if (speed > 2.0f) amplitude = 0.2f, frequency = 1.4f;
     float t = Time::fixedTime, step = Time::fixedDeltaTime;
-    Vector3 bob{std::sin(5.0f * frequency * t) * 0.2f * amplitude, std::cos(10.0f * frequency * t) * 0.3f * amplitude,
-                0.0f};
+    Vector3 bob{std::sin(5.0f * frequency * t) * 0.2f * amplitude,
+                std::cos(10.0f * frequency * t) * 0.3f * amplitude, 0.0f};
     Transform* m = model->transform();
     m->SetLocalPosition(Vector3::Lerp(m->localPosition(), bob, std::min(1.0f, 4.0f * step)));
 }

@@ -24,7 +24,8 @@ void GunHanddle::Start() {
     const SCPlayerDataContainer& weapon = weapons[vid];
     bool firstLevels = MConstants::CurrentLevelNumber == 1 || MConstants::CurrentLevelNumber == 2;
     CurrentGun->zoomValue = firstLevels ? kFirstLevelsZoom : static_cast<float>(weapon.ZoomValue);
-    bool outOfRange = GamePlayController::instance && weapon.Range < GamePlayController::instance->currentLevelDistance;
+    bool outOfRange =
+        GamePlayController::instance && weapon.Range < GamePlayController::instance->currentLevelDistance;
     if (outOfRange && HudMenuManager::instance && HudMenuManager::instance->gunUpgradeMessage)
         HudMenuManager::instance->gunUpgradeMessage->SetActive(true);
 }

@@ -6,7 +6,9 @@
 
 namespace stel {
 
-void LevelsManager::Awake() { instance = this; }
+void LevelsManager::Awake() {
+    instance = this;
+}
 
 Level* LevelsManager::At(const std::vector<Ref<Level>>& levels, int levelNumber) {
     if (levelNumber < 1 || levelNumber > static_cast<int>(levels.size())) return nullptr;

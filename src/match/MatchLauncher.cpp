@@ -17,7 +17,9 @@ constexpr const char* kMatchScene = "Sniper_Shooting_Final_3Envs";
 constexpr const char* kLevelsFile = "levels.json";
 }  // namespace
 
-bool MatchLauncher::IsKnownMode(const std::string& mode) { return LevelArray(mode) != nullptr; }
+bool MatchLauncher::IsKnownMode(const std::string& mode) {
+    return LevelArray(mode) != nullptr;
+}
 
 const char* MatchLauncher::LevelArray(const std::string& mode) {
     if (mode == "ladder") return "Levels";
@@ -34,7 +36,8 @@ std::optional<std::string> MatchLauncher::CheckStart(const std::string& mode, in
     if (!catalogue) return std::string("the level catalogue ") + kLevelsFile + " cannot be read";
     int count = static_cast<int>(catalogue->value(array, nlohmann::json::array()).size());
     if (level < 1 || level > count)
-        return "no level " + std::to_string(level) + " in " + mode + " (levels 1 to " + std::to_string(count) + ")";
+        return "no level " + std::to_string(level) + " in " + mode + " (levels 1 to " +
+               std::to_string(count) + ")";
     return std::nullopt;
 }
 

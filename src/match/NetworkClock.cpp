@@ -4,6 +4,8 @@
 
 namespace stel {
 
-float NetworkClock::Now() { return static_cast<float>(NetworkClient::Instance().Time()); }
+float NetworkClock::Now() {
+    return static_cast<float>(NetworkClient::Instance().Time());
+}
 
 }  // namespace stel

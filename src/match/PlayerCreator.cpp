@@ -19,7 +19,9 @@ const PlayerDataSerializeable* Profile() {
 }
 }  // namespace
 
-void PlayerCreator::Awake() { instance = this; }
+void PlayerCreator::Awake() {
+    instance = this;
+}
 
 void PlayerCreator::OnDestroy() {
     if (instance == this) instance = nullptr;
@@ -38,7 +40,8 @@ PlayerUIController* PlayerCreator::UiPanel(int32_t playerId) const {
 GameObject* PlayerCreator::Spawn(int characterId, const Ref<Transform>& at) const {
     if (characterId < 0 || characterId >= static_cast<int>(PlayersList.size()) || !PlayersList[characterId])
         return nullptr;
-    return NetworkSystem::Get().Instantiate(PlayersList[characterId]->name, at->position(), at->rotation(), 0);
+    return NetworkSystem::Get().Instantiate(PlayersList[characterId]->name, at->position(), at->rotation(),
+                                            0);
 }
 
 PlayerInputController* PlayerCreator::CreatePlayer() {
@@ -63,8 +66,8 @@ PlayerInputController* PlayerCreator::CreatePlayer() {
     int32_t power = 30;
     if (profile && vid >= 0 && vid < static_cast<int>(profile->PlayersList.size()))
         power = static_cast<int32_t>(profile->PlayersList[vid].Accelration);
-    input->SetInitialData(id, power, 0, profile ? profile->countryCode : "", profile ? profile->playerAwatarId : 0,
-                          vid);
+    input->SetInitialData(id, power, 0, profile ? profile->countryCode : "",
+                          profile ? profile->playerAwatarId : 0, vid);
     input->targetBlocker = level->playerTargetBlocker;
 
     if (isMaster && client.OfflineMode() && !MultiPlayerGame::isSinglePlayer) CreateDefaultBot();

@@ -17,7 +17,7 @@ public:
     static inline Ref<PlayerCreator> instance;
 
     std::vector<Ref<Transform>> SpawnPoints;
-    std::vector<Ref<GameObject>> PlayersList;  // shooter templates, one per weapon
+    std::vector<Ref<GameObject>> PlayersList;               // shooter templates, one per weapon
     std::vector<Ref<PlayerUIController>> uiControllerList;  // indexed by player id
     Ref<Level> level;
 
@@ -28,7 +28,8 @@ public:
     PlayerInputController* CreatePlayer();
     // A bot shooter with the given identity at the level's opponent spawn point.
     PlayerInputController* CreateAIPlayer(int32_t id, const std::string& name, const std::string& countryCode,
-                                          int32_t power, int32_t awatarId, int32_t characterId, float maxHealth);
+                                          int32_t power, int32_t awatarId, int32_t characterId,
+                                          float maxHealth);
     // Profile CurrentSelectedCharacter - 1: the weapon's template and rifle index.
     static int getVID();
     PlayerUIController* UiPanel(int32_t playerId) const;

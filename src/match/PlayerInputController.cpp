@@ -22,17 +22,22 @@
 namespace stel {
 
 namespace {
-GamePlayController* Controller() { return GamePlayController::instance.get(); }
+GamePlayController* Controller() {
+    return GamePlayController::instance.get();
+}
 void Show(const Ref<GameObject>& obj, bool visible) {
     if (obj) obj->SetActive(visible);
 }
-bool IsVersus() { return !MultiPlayerGame::isSinglePlayer && !MultiPlayerGame::isRushMode; }
+bool IsVersus() {
+    return !MultiPlayerGame::isSinglePlayer && !MultiPlayerGame::isRushMode;
+}
 }  // namespace
 
 void PlayerInputController::Awake() {
     if (!FPSmotor) FPSmotor = GetComponentInChildren<FPSController>(true);
     if (!gunHanddle) gunHanddle = GetComponentInChildren<GunHanddle>(true);
-    for (auto& gun : dummyGuns) Show(gun, false);
+    for (auto& gun : dummyGuns)
+        Show(gun, false);
     if (!dummyGuns.empty()) {
         dummyGunController = dummyGuns[Random::Range(0, static_cast<int>(dummyGuns.size()))];
         Show(dummyGunController, true);
@@ -47,8 +52,8 @@ void PlayerInputController::RegisterRemoteCalls() {
         RPCTakeShot(ArgAs<Vector3>(a, 0), ArgAs<Quaternion>(a, 1), ArgAs<Vector3>(a, 2));
     });
     view->RegisterRpc("RPCInitData", [this](const NetArgs& a, const NetMessageInfo&) {
-        RPCInitData(ArgAs<int32_t>(a, 0), ArgAs<int32_t>(a, 1), ArgAs<int32_t>(a, 2), ArgAs<std::string>(a, 3),
-                    ArgAs<int32_t>(a, 4), ArgAs<int32_t>(a, 5));
+        RPCInitData(ArgAs<int32_t>(a, 0), ArgAs<int32_t>(a, 1), ArgAs<int32_t>(a, 2),
+                    ArgAs<std::string>(a, 3), ArgAs<int32_t>(a, 4), ArgAs<int32_t>(a, 5));
     });
     view->RegisterRpc("RPCPrivateMessage", [this](const NetArgs& a, const NetMessageInfo&) {
         RPCPrivateMessage(ArgAs<int32_t>(a, 0), ArgAs<bool>(a, 1));
@@ -77,8 +82,9 @@ void PlayerInputController::Start() {
 void PlayerInputController::OnDestroy() {
     if (GamePlayController* controller = Controller()) {
         auto& list = controller->playerControllersList;
-        list.erase(std::remove_if(list.begin(), list.end(), [this](const auto& r) { return !r || r == this; }),
-                   list.end());
+        list.erase(
+            std::remove_if(list.begin(), list.end(), [this](const auto& r) { return !r || r == this; }),
+            list.end());
     }
 }
 
@@ -89,7 +95,9 @@ bool PlayerInputController::IsMineAndHuman() const {
     return mine && !bot;
 }
 
-Gun* PlayerInputController::CurrentGun() const { return gunHanddle ? gunHanddle->CurrentGun.get() : nullptr; }
+Gun* PlayerInputController::CurrentGun() const {
+    return gunHanddle ? gunHanddle->CurrentGun.get() : nullptr;
+}
 
 bool PlayerInputController::CanAim() const {
     return IsMineAndHuman() && isPlayerTurn && !isShotTaken && !MConstants::isGameOver;
@@ -185,9 +193,9 @@ void PlayerInputController::ShowRigFor(bool) {
 void PlayerInputController::OnTakeShot() {
     Gun* gun = CurrentGun();
     if (!gun || !networkView()) return;
-    networkView()->RPC("RPCTakeShot", RpcTarget::AllViaServer,
-                       {ToNet(gun->getFiringPoint()), ToNet(gun->getBulletRotation()),
-                        ToNet(gun->getFiringDirection())});
+    networkView()->RPC(
+        "RPCTakeShot", RpcTarget::AllViaServer,
+        {ToNet(gun->getFiringPoint()), ToNet(gun->getBulletRotation()), ToNet(gun->getFiringDirection())});
 }
 
 void PlayerInputController::RPCTakeShot(Vector3, Quaternion, Vector3) {
@@ -198,7 +206,8 @@ void PlayerInputController::RPCTakeShot(Vector3, Quaternion, Vector3) {
 void PlayerInputController::OnBulletHit(int32_t targetScore) {
     GamePlayController* controller = Controller();
     if (MultiPlayerGame::isSinglePlayer) {
-        if (controller && controller->OfflineUIController) controller->OfflineUIController->OnTargetHit(targetScore);
+        if (controller && controller->OfflineUIController)
+            controller->OfflineUIController->OnTargetHit(targetScore);
         isShotTaken = false;
         return;
     }
@@ -224,12 +233,14 @@ void PlayerInputController::SetInitialData(int32_t mId, int32_t power, float max
     if (!pController) pController = GetComponent<PlayerController>();
     pController->InitData(mId, power, maxhealth, countryCode, awatarPlayerId);
     if (networkView())
-        networkView()->RPC("RPCInitData", RpcTarget::Others,
-                           {mId, power, static_cast<int32_t>(maxhealth), countryCode, awatarPlayerId, charId});
+        networkView()->RPC(
+            "RPCInitData", RpcTarget::Others,
+            {mId, power, static_cast<int32_t>(maxhealth), countryCode, awatarPlayerId, charId});
 }
 
 void PlayerInputController::RPCInitData(int32_t myId, int32_t power, int32_t maxhealth,
-                                        const std::string& countryCode, int32_t awatarPlayerId, int32_t charId) {
+                                        const std::string& countryCode, int32_t awatarPlayerId,
+                                        int32_t charId) {
     characterId = charId;
     if (!pController) pController = GetComponent<PlayerController>();
     pController->InitData(myId, power, static_cast<float>(maxhealth), countryCode, awatarPlayerId);
@@ -240,7 +251,8 @@ void PlayerInputController::SendPrivateMessage(int32_t msgId, bool isTextMsg) {
 }
 
 void PlayerInputController::RPCPrivateMessage(int32_t msgId, bool isTextMsg) {
-    if (pController && pController->uIController) pController->uIController->ShowPrivateMessage(msgId, isTextMsg);
+    if (pController && pController->uIController)
+        pController->uIController->ShowPrivateMessage(msgId, isTextMsg);
 }
 
 }  // namespace stel

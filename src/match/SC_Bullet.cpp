@@ -26,7 +26,9 @@ void Show(const Ref<GameObject>& obj, bool visible) {
 }  // namespace
 
 // Scoring is decided when the bullet first runs, after its spawner has named the shooter.
-void SC_Bullet::Start() { DetectTarget(); }
+void SC_Bullet::Start() {
+    DetectTarget();
+}
 
 bool SC_Bullet::IsRushBotBullet() const {
     return MultiPlayerGame::isRushMode && playerContoller && playerContoller->pController &&
@@ -72,7 +74,8 @@ void SC_Bullet::DetectTarget() {
 bool SC_Bullet::DecideFastHit(const SC_BulletTarget& target) const {
     if (MultiPlayerGame::isRushMode) return true;
     bool fast = target.isToDeactive;
-    if (target.targetScore <= 9 && MConstants::CurrentGameMode == MConstants::GAME_MODES::SINGLE_PLAYER) fast = true;
+    if (target.targetScore <= 9 && MConstants::CurrentGameMode == MConstants::GAME_MODES::SINGLE_PLAYER)
+        fast = true;
     if (target.targetScore <= 8 && MConstants::CurrentGameMode == MConstants::GAME_MODES::MULTI_PLAYER &&
         Random::Range(0, 100) < 50)
         fast = true;
@@ -109,7 +112,9 @@ void SC_Bullet::OnDestroy() {
     if (slowedTime_) Time::timeScale = 1.0f;
 }
 
-void SC_Bullet::OnBulletMesh() { Show(realBullet, true); }
+void SC_Bullet::OnBulletMesh() {
+    Show(realBullet, true);
+}
 
 void SC_Bullet::ShooterCameras(bool on) const {
     if (playerContoller && playerContoller->gunHanddle) playerContoller->gunHanddle->CamerasActive(on);

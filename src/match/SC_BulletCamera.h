@@ -23,7 +23,9 @@ public:
     void OnSpeedUPAnimation();
 
 private:
-    void RegisterHandlers() { RegisterAnimationEvent("OnSpeedUPAnimation", &SC_BulletCamera::OnSpeedUPAnimation); }
+    void RegisterHandlers() {
+        RegisterAnimationEvent("OnSpeedUPAnimation", &SC_BulletCamera::OnSpeedUPAnimation);
+    }
 };
 
 }  // namespace stel

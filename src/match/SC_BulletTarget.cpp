@@ -74,7 +74,8 @@ void SC_BulletTarget::LeaveMarks(const RaycastHit& hit, SC_Bullet& bullet) {
     Transform* sticky = ParticleSticky ? transform() : nullptr;
     Vector3 flight = bullet.transform()->forward();
     if (DecayFX) {
-        GameObject* hole = GameObject::Instantiate(DecayFX.get(), hit.point, Quaternion::LookRotation(flight));
+        GameObject* hole =
+            GameObject::Instantiate(DecayFX.get(), hit.point, Quaternion::LookRotation(flight));
         if (sticky) {
             float s = MConstants::TARGET_SCALE;
             hole->transform()->SetLocalScale({s, s, 2.0f * s});
@@ -93,8 +94,8 @@ void SC_BulletTarget::LeaveMarks(const RaycastHit& hit, SC_Bullet& bullet) {
         Destroy(impact, 2.0f * ParticleLifeTime);
     }
     if (ParticleFlow) {
-        GameObject* flow = GameObject::Instantiate(ParticleFlow.get(), transform()->position(), Quaternion::identity(),
-                                                   bullet.transform());
+        GameObject* flow = GameObject::Instantiate(ParticleFlow.get(), transform()->position(),
+                                                   Quaternion::identity(), bullet.transform());
         Destroy(flow, ParticleParticleFlowLifeTime);
     }
 }

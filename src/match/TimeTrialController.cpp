@@ -21,11 +21,16 @@ struct TimeFormat {
 
 int Value(Part part, float t) {
     switch (part) {
-        case Part::Minutes: return static_cast<int>(std::floor(t / 60.0f));
-        case Part::Seconds: return static_cast<int>(std::floor(t)) % 60;
-        case Part::Hundredths: return static_cast<int>(std::floor(std::fmod(100.0f * t, 100.0f)));
-        case Part::Tenths: return static_cast<int>(std::floor(std::fmod(10.0f * t, 10.0f)));
-        case Part::Thousandths: return static_cast<int>(std::floor(std::fmod(1000.0f * t, 1000.0f)));
+        case Part::Minutes:
+            return static_cast<int>(std::floor(t / 60.0f));
+        case Part::Seconds:
+            return static_cast<int>(std::floor(t)) % 60;
+        case Part::Hundredths:
+            return static_cast<int>(std::floor(std::fmod(100.0f * t, 100.0f)));
+        case Part::Tenths:
+            return static_cast<int>(std::floor(std::fmod(10.0f * t, 10.0f)));
+        case Part::Thousandths:
+            return static_cast<int>(std::floor(std::fmod(1000.0f * t, 1000.0f)));
     }
     return 0;
 }

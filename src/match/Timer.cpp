@@ -17,7 +17,9 @@ Level* LevelOf(std::vector<Ref<Level>> LevelsManager::*array) {
 }
 }  // namespace
 
-void Timer::Awake() { Instance = this; }
+void Timer::Awake() {
+    Instance = this;
+}
 
 void Timer::Start() {
     MConstants::isTimeOver = false;

@@ -21,7 +21,9 @@ namespace stel {
 
 namespace {
 std::atomic<bool> interrupted{false};
-void OnSignal(int) { interrupted = true; }
+void OnSignal(int) {
+    interrupted = true;
+}
 
 // The run's limit: frames or seconds, whichever the options name first reached.
 bool LimitReached(const GameOptions& o, long frames, double seconds) {

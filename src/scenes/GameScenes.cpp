@@ -8,7 +8,9 @@
 namespace stel {
 
 namespace {
-void BuildSplash(Scene&) { GameObject::Create("Splash")->AddComponent<Splash>(); }
+void BuildSplash(Scene&) {
+    GameObject::Create("Splash")->AddComponent<Splash>();
+}
 // Filled in as the menu and island scenes are built.
 void BuildEmpty(Scene&) {}
 }  // namespace

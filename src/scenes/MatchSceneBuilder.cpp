@@ -56,8 +56,10 @@ LevelsManager* BuildLevels(const nlohmann::json& catalogue) {
 PlayerCreator* BuildPlayerCreator(const HudObjects& hud) {
     auto* creator = GameObject::Create("PlayerCreator")->AddComponent<PlayerCreator>();
     int weapons = WeaponCount();
-    for (int id = 1; id <= weapons; ++id) creator->PlayersList.push_back(ShooterTemplates::Shooter(id, weapons));
-    for (PlayerUIController* panel : hud.playerPanels) creator->uiControllerList.push_back(panel);
+    for (int id = 1; id <= weapons; ++id)
+        creator->PlayersList.push_back(ShooterTemplates::Shooter(id, weapons));
+    for (PlayerUIController* panel : hud.playerPanels)
+        creator->uiControllerList.push_back(panel);
     return creator;
 }
 

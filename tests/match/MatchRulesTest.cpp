@@ -24,13 +24,17 @@ struct TimeCase {
 
 TEST(FloatToTime, EveryFormatKey) {
     const TimeCase cases[] = {
-        {75.5f, "#0:00.0", "1:15.5"},      {75.25f, "0:00.00", "1:15.25"},   {75.5f, "0:00.0", "1:15.5"},
-        {75.125f, "0:00.000", "1:15.125"}, {75.25f, "#0:00.00", "1:15.25"},  {75.125f, "#0:00.000", "1:15.125"},
-        {75.5f, "#0:00", "1:15"},          {75.5f, "#00:00", "01:15"},       {75.25f, "00.00", "15:25"},
-        {75.5f, "00.0", "15:5"},           {75.125f, "00.000", "15:125"},    {5.5f, "#0.0", "5:5"},
-        {5.125f, "#00.000", "05:125"},     {0.0f, "#0:00.0", "0:00.0"},      {3599.9f, "#0:00", "59:59"},
+        {75.5f, "#0:00.0", "1:15.5"},    {75.25f, "0:00.00", "1:15.25"},
+        {75.5f, "0:00.0", "1:15.5"},     {75.125f, "0:00.000", "1:15.125"},
+        {75.25f, "#0:00.00", "1:15.25"}, {75.125f, "#0:00.000", "1:15.125"},
+        {75.5f, "#0:00", "1:15"},        {75.5f, "#00:00", "01:15"},
+        {75.25f, "00.00", "15:25"},      {75.5f, "00.0", "15:5"},
+        {75.125f, "00.000", "15:125"},   {5.5f, "#0.0", "5:5"},
+        {5.125f, "#00.000", "05:125"},   {0.0f, "#0:00.0", "0:00.0"},
+        {3599.9f, "#0:00", "59:59"},
     };
-    for (const auto& c : cases) EXPECT_EQ(TimeTrialController::FloatToTime(c.seconds, c.format), c.text) << c.format;
+    for (const auto& c : cases)
+        EXPECT_EQ(TimeTrialController::FloatToTime(c.seconds, c.format), c.text) << c.format;
 }
 
 TEST(FloatToTime, AnUnlistedKeyGivesError) {
@@ -45,8 +49,10 @@ TEST(ClockText, WholeMinutesAndSeconds) {
 }
 
 TEST(MConstantsRules, EntryFeesAndLevelRewardsByBand) {
-    const int fees[][2] = {{1, 100}, {5, 100}, {6, 200}, {10, 200}, {11, 300}, {15, 300}, {16, 400}, {30, 400}};
-    for (auto [n, fee] : fees) EXPECT_EQ(MConstants::GetMTEntryFee(n), fee) << n;
+    const int fees[][2] = {{1, 100},  {5, 100},  {6, 200},  {10, 200},
+                           {11, 300}, {15, 300}, {16, 400}, {30, 400}};
+    for (auto [n, fee] : fees)
+        EXPECT_EQ(MConstants::GetMTEntryFee(n), fee) << n;
     EXPECT_EQ(MConstants::GetLevelReward(1, 3), 250);
     EXPECT_EQ(MConstants::GetLevelReward(7, 2), 300);
     EXPECT_EQ(MConstants::GetLevelReward(12, 1), 250);

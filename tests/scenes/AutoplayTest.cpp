@@ -46,14 +46,16 @@ TEST_F(AutoplayTest, ABottleLevelEndsWithTheReport) {
     Play("bottle", 3, 1.0f);
     ASSERT_TRUE(finished);
     EXPECT_EQ(finished->stars, 3);
-    for (const ShotRecord& s : finished->shots) EXPECT_EQ(s.score, 10);
+    for (const ShotRecord& s : finished->shots)
+        EXPECT_EQ(s.score, 10);
 }
 
 TEST_F(AutoplayTest, ALowSkillMissesMoreThanSkillOne) {
     Play("ladder", 20, 0.0f);
     ASSERT_TRUE(finished);
     int tens = 0;
-    for (const ShotRecord& s : finished->shots) tens += s.score == 10;
+    for (const ShotRecord& s : finished->shots)
+        tens += s.score == 10;
     EXPECT_LT(tens, static_cast<int>(finished->shots.size()));
 }
 

@@ -71,7 +71,8 @@ protected:
     // A bullet of the local shooter fired from the given distance before point, straight at it.
     static GameObject* FireAt(Vector3 point, float distance = 30.0f) {
         Vector3 from = point - Vector3{0, 0, distance};
-        GameObject* bullet = GameObject::Instantiate(ShooterTemplates::Bullet(), from, Quaternion::identity());
+        GameObject* bullet =
+            GameObject::Instantiate(ShooterTemplates::Bullet(), from, Quaternion::identity());
         bullet->GetComponent<SC_Bullet>()->playerContoller = Shooter();
         return bullet;
     }

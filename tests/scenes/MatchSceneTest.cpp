@@ -178,7 +178,8 @@ TEST_F(VersusMatch, NinesAndTensAreAlwaysSlowedAnEightHalfTheTime) {
     auto fastShare = [&](int score) {
         int fast = 0;
         std::vector<Ref<GameObject>> bullets;
-        for (int i = 0; i < 40; ++i) bullets.push_back(FireAt(OnRing(score)));
+        for (int i = 0; i < 40; ++i)
+            bullets.push_back(FireAt(OnRing(score)));
         game.Frame();
         for (auto& b : bullets) {
             fast += b->GetComponent<SC_Bullet>()->isFastHit;

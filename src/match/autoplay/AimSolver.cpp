@@ -5,9 +5,15 @@
 namespace stel {
 
 namespace {
-float Yaw(Vector3 v) { return std::atan2(v.x, v.z) * Mathf::Rad2Deg; }
-float Pitch(Vector3 v) { return std::atan2(v.y, std::sqrt(v.x * v.x + v.z * v.z)) * Mathf::Rad2Deg; }
-float Wrap(float degrees) { return std::remainder(degrees, 360.0f); }
+float Yaw(Vector3 v) {
+    return std::atan2(v.x, v.z) * Mathf::Rad2Deg;
+}
+float Pitch(Vector3 v) {
+    return std::atan2(v.y, std::sqrt(v.x * v.x + v.z * v.z)) * Mathf::Rad2Deg;
+}
+float Wrap(float degrees) {
+    return std::remainder(degrees, 360.0f);
+}
 }  // namespace
 
 Vector3 AimSolver::AimPoint(Vector3 mark, float windStrength, float windAngle, float targetScale) {

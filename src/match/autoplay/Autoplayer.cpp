@@ -62,12 +62,21 @@ void Autoplayer::Update() {
     PlayerInputController* shooter = Shooter();
     if (!shooter) return;
     switch (state_) {
-        case State::Waiting: Wait(*shooter); break;
-        case State::Raising: Raise(*shooter); break;
+        case State::Waiting:
+            Wait(*shooter);
+            break;
+        case State::Raising:
+            Raise(*shooter);
+            break;
         case State::Aiming:
-        case State::Settling: Aim(*shooter); break;
-        case State::AwaitingScore: AwaitScore(); break;
-        case State::Finished: break;
+        case State::Settling:
+            Aim(*shooter);
+            break;
+        case State::AwaitingScore:
+            AwaitScore();
+            break;
+        case State::Finished:
+            break;
     }
 }
 
@@ -101,7 +110,8 @@ void Autoplayer::Aim(PlayerInputController& shooter) {
     Camera* view = shooter.CurrentGun()->NormalCamera.get();
     std::optional<Vector3> mark = VisibleMark(*view);
     if (!mark) return;
-    Vector3 aim = AimSolver::AimPoint(*mark + aimError_, WindStrengthShown(), WindAngleShown(), TargetScaleSeen());
+    Vector3 aim =
+        AimSolver::AimPoint(*mark + aimError_, WindStrengthShown(), WindAngleShown(), TargetScaleSeen());
     Transform* eye = view->transform();
     LookTurn turn = AimSolver::TurnTowards(eye->position(), eye->forward(), aim);
     if (std::fabs(turn.yaw) < AimTolerance && std::fabs(turn.pitch) < AimTolerance) {
@@ -172,7 +182,8 @@ float Autoplayer::TargetScaleSeen() const {
     auto* controller = GamePlayController::instance.get();
     Level* level = controller ? controller->CurrentLevel() : nullptr;
     if (level && level->LevelEnv)
-        if (auto* target = level->LevelEnv->GetComponentInChildren<TargetController>()) return target->TargetScale;
+        if (auto* target = level->LevelEnv->GetComponentInChildren<TargetController>())
+            return target->TargetScale;
     return kStandardTargetScale;
 }
 

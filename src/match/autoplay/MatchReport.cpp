@@ -9,9 +9,14 @@ namespace stel {
 nlohmann::json MatchReport::ToJson() const {
     nlohmann::json shotList = nlohmann::json::array();
     for (const ShotRecord& s : shots)
-        shotList.push_back({{"windStrength", s.windStrength}, {"windAngle", s.windAngle}, {"score", s.score}});
-    return {{"mode", mode},   {"level", level},         {"shots", shotList},
-            {"total", total}, {"stars", stars},         {"isPlayerWin", isPlayerWin},
+        shotList.push_back(
+            {{"windStrength", s.windStrength}, {"windAngle", s.windAngle}, {"score", s.score}});
+    return {{"mode", mode},
+            {"level", level},
+            {"shots", shotList},
+            {"total", total},
+            {"stars", stars},
+            {"isPlayerWin", isPlayerWin},
             {"simulatedSeconds", simulatedSeconds}};
 }
 

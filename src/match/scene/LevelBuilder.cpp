@@ -83,30 +83,35 @@ void LevelBuilder::AddTargets(Level& level, GameObject* env, const nlohmann::jso
         std::string owner = t.value("owner", "");
         Vector3 spawn{owner.empty() ? 0.0f : x, 0.0f, 0.0f};
         if (owner == "opponent") {
-            level.opponentSpawnPoint = SceneParts::Child(env->transform()->parent()->gameObject(), "OpponentSpawn",
-                                                         spawn)->transform();
+            level.opponentSpawnPoint =
+                SceneParts::Child(env->transform()->parent()->gameObject(), "OpponentSpawn", spawn)
+                    ->transform();
             level.aiTargetPoint = SceneParts::Child(env, "AITarget", {x, y, distance});
             level.OpponentTargetBlocker = AddBlocker(env, x, y, distance);
         } else if (!level.playerSpawnPoint) {
-            level.playerSpawnPoint = SceneParts::Child(env->transform()->parent()->gameObject(), "PlayerSpawn",
-                                                       spawn)->transform();
+            level.playerSpawnPoint =
+                SceneParts::Child(env->transform()->parent()->gameObject(), "PlayerSpawn", spawn)
+                    ->transform();
             level.playerTargetBlocker = AddBlocker(env, x, y, distance);
         }
     }
 }
 
 GameObject* LevelBuilder::AddBlocker(GameObject* env, float x, float y, float distance) {
-    GameObject* blocker = Collidable(env, "TargetBlocker", kBlocker, {x, y, distance - 1.0f}, {3.0f, 3.0f, 0.1f});
+    GameObject* blocker =
+        Collidable(env, "TargetBlocker", kBlocker, {x, y, distance - 1.0f}, {3.0f, 3.0f, 0.1f});
     blocker->SetActive(false);
     return blocker;
 }
 
 void LevelBuilder::AddScenery(GameObject* env, float distance) {
     float length = distance + 2.0f * kBackstopGap;
-    Collidable(env, "Ground", kGrass, {0.0f, -0.05f, length * 0.5f - kBackstopGap}, {30.0f, 0.1f, length + 10.0f});
+    Collidable(env, "Ground", kGrass, {0.0f, -0.05f, length * 0.5f - kBackstopGap},
+               {30.0f, 0.1f, length + 10.0f});
     Collidable(env, "Backstop", kEarth, {0.0f, 3.0f, distance + kBackstopGap}, {40.0f, 12.0f, 1.0f});
     for (float z = kMarkerStep; z < distance; z += kMarkerStep) {
-        GameObject* marker = SceneParts::Child(env, "Marker_" + std::to_string(static_cast<int>(z)), {-5.0f, 0, z});
+        GameObject* marker =
+            SceneParts::Child(env, "Marker_" + std::to_string(static_cast<int>(z)), {-5.0f, 0, z});
         SceneParts::Part(marker, "Post", PrimitiveMesh::Box, kMarker, {0, 0.4f, 0}, {0.1f, 0.8f, 0.1f});
         SceneParts::Part(marker, "Sign", PrimitiveMesh::Box, kMarker, {0, 0.9f, 0}, {0.5f, 0.25f, 0.04f});
     }

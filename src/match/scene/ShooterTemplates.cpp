@@ -30,9 +30,11 @@ GameObject* HiddenCamera(GameObject* parent, const std::string& name, Vector3 at
     return obj;
 }
 
-Gun* AddRifle(GameObject* view, Camera* camera, FPSController* look, PlayerInputController* owner, int index) {
+Gun* AddRifle(GameObject* view, Camera* camera, FPSController* look, PlayerInputController* owner,
+              int index) {
     GameObject* rifle = SceneParts::Child(view, "Rifle_" + std::to_string(index + 1), {0.18f, -0.15f, 0.35f});
-    GameObject* model = SceneParts::Part(rifle, "Model", PrimitiveMesh::Box, kSteel, {}, {0.05f, 0.07f, 0.9f});
+    GameObject* model =
+        SceneParts::Part(rifle, "Model", PrimitiveMesh::Box, kSteel, {}, {0.05f, 0.07f, 0.9f});
     GameObject* muzzle = SceneParts::Child(rifle, "Muzzle", {0.0f, 0.02f, 0.5f});
     auto* gun = rifle->AddComponent<Gun>();
     gun->Bullets = ShooterTemplates::Bullet();
@@ -47,12 +49,12 @@ Gun* AddRifle(GameObject* view, Camera* camera, FPSController* look, PlayerInput
 }
 
 void AddThirdPersonModel(GameObject* root, PlayerInputController* input) {
-    GameObject* body = SceneParts::Part(root, "TPS", PrimitiveMesh::Cylinder, kCloth, {0, 0.9f, 0},
-                                        {0.5f, 0.9f, 0.5f});
+    GameObject* body =
+        SceneParts::Part(root, "TPS", PrimitiveMesh::Cylinder, kCloth, {0, 0.9f, 0}, {0.5f, 0.9f, 0.5f});
     input->tpsSceneObject = body;
     for (int i = 0; i < 3; ++i) {
-        GameObject* gun = SceneParts::Part(body, "DummyGun_" + std::to_string(i + 1), PrimitiveMesh::Box, kSteel,
-                                           {0.3f, 0.3f, 0.4f}, {0.08f, 0.1f, 1.0f + 0.2f * i});
+        GameObject* gun = SceneParts::Part(body, "DummyGun_" + std::to_string(i + 1), PrimitiveMesh::Box,
+                                           kSteel, {0.3f, 0.3f, 0.4f}, {0.08f, 0.1f, 1.0f + 0.2f * i});
         input->dummyGuns.push_back(gun);
     }
     body->SetActive(false);
@@ -74,7 +76,8 @@ GameObject* ShooterTemplates::Shooter(int weaponId, int weaponCount) {
         look->view = view->transform();
         auto* holder = fps->AddComponent<GunHanddle>();
         holder->Cameras.push_back(camera);
-        for (int i = 0; i < weaponCount; ++i) holder->Guns.push_back(AddRifle(view, camera, look, input, i));
+        for (int i = 0; i < weaponCount; ++i)
+            holder->Guns.push_back(AddRifle(view, camera, look, input, i));
         look->gunModel = holder->Guns.front()->model;
         input->fpsSceneObject = fps;
         input->gunHanddle = holder;
@@ -89,8 +92,8 @@ GameObject* ShooterTemplates::Bullet() {
         auto* bullet = root->AddComponent<SC_Bullet>();
         bullet->speed = BulletSpeed;
         bullet->runningLenght = LookAhead;
-        GameObject* mesh = SceneParts::Part(root, "RealBullet", PrimitiveMesh::Sphere, {0.8f, 0.65f, 0.3f}, {},
-                                            {0.02f, 0.02f, 0.06f});
+        GameObject* mesh = SceneParts::Part(root, "RealBullet", PrimitiveMesh::Sphere, {0.8f, 0.65f, 0.3f},
+                                            {}, {0.02f, 0.02f, 0.06f});
         bullet->realBullet = mesh;
 
         GameObject* hit = HiddenCamera(root, "HitCamera", {0.05f, 0.04f, -0.25f}, 2.0f);

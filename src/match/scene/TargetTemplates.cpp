@@ -17,9 +17,9 @@ namespace stel {
 namespace {
 constexpr Color kWood{0.45f, 0.32f, 0.2f};
 constexpr Color kBoard{0.85f, 0.82f, 0.74f};
-constexpr std::array<Color, 5> kRingColours = {
-    Color{0.95f, 0.95f, 0.95f}, Color{0.1f, 0.1f, 0.1f}, Color{0.2f, 0.45f, 0.9f}, Color{0.9f, 0.15f, 0.15f},
-    Color{1.0f, 0.85f, 0.1f}};
+constexpr std::array<Color, 5> kRingColours = {Color{0.95f, 0.95f, 0.95f}, Color{0.1f, 0.1f, 0.1f},
+                                               Color{0.2f, 0.45f, 0.9f}, Color{0.9f, 0.15f, 0.15f},
+                                               Color{1.0f, 0.85f, 0.1f}};
 
 GameObject* CloseUpCamera(GameObject* parent, Vector3 at) {
     GameObject* obj = SceneParts::Child(parent, "ActionCamera", at);
@@ -50,8 +50,8 @@ void AddRing(GameObject* target, int score, GameObject* closeUp) {
     WireEffects(scoring);
     if (score != 10) return;
     // The bull's-eye flashes a highlight when hit.
-    GameObject* glow = SceneParts::Part(ring, "Glow", PrimitiveMesh::Disc, {1.0f, 1.0f, 0.6f}, {0, 0, -0.001f},
-                                        Vector3::one());
+    GameObject* glow = SceneParts::Part(ring, "Glow", PrimitiveMesh::Disc, {1.0f, 1.0f, 0.6f},
+                                        {0, 0, -0.001f}, Vector3::one());
     auto* glowRenderer = glow->GetComponent<MeshRenderer>();
     glowRenderer->SetEnabled(false);
     auto* blink = ring->AddComponent<MeshBlink>();
@@ -61,8 +61,10 @@ void AddRing(GameObject* target, int score, GameObject* closeUp) {
 
 GameObject* Stand(GameObject* parent, float height) {
     GameObject* stand = SceneParts::Child(parent, "Stand");
-    SceneParts::Part(stand, "LegLeft", PrimitiveMesh::Box, kWood, {-0.6f, -height / 2, 0.1f}, {0.08f, height, 0.08f});
-    SceneParts::Part(stand, "LegRight", PrimitiveMesh::Box, kWood, {0.6f, -height / 2, 0.1f}, {0.08f, height, 0.08f});
+    SceneParts::Part(stand, "LegLeft", PrimitiveMesh::Box, kWood, {-0.6f, -height / 2, 0.1f},
+                     {0.08f, height, 0.08f});
+    SceneParts::Part(stand, "LegRight", PrimitiveMesh::Box, kWood, {0.6f, -height / 2, 0.1f},
+                     {0.08f, height, 0.08f});
     return stand;
 }
 }  // namespace
@@ -71,12 +73,13 @@ GameObject* TargetTemplates::RingTarget() {
     return SceneParts::Template("RingTarget", [](GameObject* root) {
         auto* controller = root->AddComponent<TargetController>();
         controller->TargetScale = 0.5f;
-        GameObject* board = SceneParts::Part(root, "Board", PrimitiveMesh::Box, kBoard, {0, 0, 0.03f},
-                                             {2.4f, 2.4f, 0.04f});
+        GameObject* board =
+            SceneParts::Part(root, "Board", PrimitiveMesh::Box, kBoard, {0, 0, 0.03f}, {2.4f, 2.4f, 0.04f});
         board->AddComponent<BoxCollider>();
         Stand(root, 1.5f);
         GameObject* closeUp = CloseUpCamera(root, {0.0f, 0.0f, -4.0f});
-        for (int score = 1; score <= 10; ++score) AddRing(root, score, closeUp);
+        for (int score = 1; score <= 10; ++score)
+            AddRing(root, score, closeUp);
     });
 }
 
@@ -101,8 +104,8 @@ GameObject* TargetTemplates::Plate() {
         collider->radius = 0.3f;
         collider->height = 0.03f;
         collider->direction = 2;
-        GameObject* dish = SceneParts::Part(root, "Dish", PrimitiveMesh::Disc, {0.9f, 0.5f, 0.2f}, {},
-                                            {0.6f, 0.6f, 1.0f});
+        GameObject* dish =
+            SceneParts::Part(root, "Dish", PrimitiveMesh::Disc, {0.9f, 0.5f, 0.2f}, {}, {0.6f, 0.6f, 1.0f});
         SceneParts::Part(root, "Post", PrimitiveMesh::Box, kWood, {0.0f, -0.8f, 0.05f}, {0.06f, 1.4f, 0.06f});
         auto* scoring = root->AddComponent<SC_BulletTarget>();
         scoring->isToDeactive = true;

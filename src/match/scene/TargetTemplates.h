@@ -6,8 +6,8 @@
 namespace stel {
 
 struct TargetTemplates {
-    static constexpr float RingStep = 0.1f;        // ring k has radius (11 - k) * RingStep, local units
-    static constexpr float RingStagger = 0.01f;    // a better ring sits this much nearer the shooter
+    static constexpr float RingStep = 0.1f;      // ring k has radius (11 - k) * RingStep, local units
+    static constexpr float RingStagger = 0.01f;  // a better ring sits this much nearer the shooter
     static constexpr float RingThickness = 0.008f;
 
     static GameObject* RingTarget();
