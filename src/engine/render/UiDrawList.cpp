@@ -7,7 +7,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/render/PictureLibrary.h"
 #include "engine/render/TextLayout.h"
@@ -102,7 +101,8 @@ private:
         if (auto* text = go.GetComponent<Text>(); text && text->enabled()) DrawText(*text, r, alpha);
         bool bare = !HasGraphicBelow(&go);
         if (auto* t = go.GetComponent<Toggle>(); t && t->isActiveAndEnabled() && bare) ToggleLook(*t, r, tint, alpha);
-        if (auto* s = go.GetComponent<Slider>(); s && s->isActiveAndEnabled()) SliderLook(*s, r, tint, alpha);
+        if (auto* s = go.GetComponent<Slider>(); s && s->isActiveAndEnabled() && !s->fillRect && !s->handleRect)
+            SliderLook(*s, r, tint, alpha);
         if (auto* f = go.GetComponent<InputField>(); f && f->isActiveAndEnabled()) InputLook(*f, r, tint, alpha, bare);
         if (auto* d = go.GetComponent<Dropdown>(); d && d->isActiveAndEnabled() && d->isExpanded()) overlays_.push_back(d);
     }
@@ -288,21 +288,12 @@ private:
     std::vector<Dropdown*> overlays_;
 };
 
-std::vector<Canvas*> CanvasesBottomFirst() {
-    std::vector<Canvas*> found;
-    for (Scene* scene : Engine::Get().loadedScenes())
-        for (GameObject* root : scene->GetRootGameObjects())
-            for (Canvas* c : root->GetComponentsInChildren<Canvas>())
-                if (c->enabled() && Canvas::RootOf(c->gameObject()) == c) found.push_back(c);
-    std::stable_sort(found.begin(), found.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    return found;
-}
 }  // namespace
 
 UiDrawList UiDrawList::Collect(const UiPointer& pointer, Vector2 screenPixels) {
     UiDrawList list;
     if (!Engine::Exists()) return list;
-    std::vector<Canvas*> canvases = CanvasesBottomFirst();
+    std::vector<Canvas*> canvases = Canvas::RootCanvasesInDrawOrder();
     // All sized before any is drawn: the hover test looks through every canvas.
     for (Canvas* canvas : canvases) canvas->SetScreenSize(screenPixels);
     UiBuilder builder(list, pointer);

@@ -1,7 +1,8 @@
 #pragma once
 // The canvases as triangles to draw, gathered from the widget tree without touching the GPU: images
 // with their fill, labels, the looks of buttons, toggles, sliders and input fields for where the pointer
-// is, open drop-down lists, canvas group fades and RectMask2D clipping. Positions are screen pixels,
+// is, open drop-down lists, canvas group fades and RectMask2D clipping. Toggles and sliders built of
+// their own graphics (check mark, fill and handle) show those; bare ones get a standard look. Positions are screen pixels,
 // origin at the lower left.
 #include <memory>
 #include <vector>

@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/sdl/Display.h"
+#include "engine/render/sdl/DisplayLoop.h"
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -27,9 +28,6 @@ int main(int argc, char** argv) {
         stel::ShowcaseHud::BuildScope(*stel::Camera::main());
     else
         stel::ShowcaseHud::BuildWidgets();
-    for (int i = 0; i < frames && display->PollEvents(); ++i) {
-        engine.Tick(1.0f / 60.0f);
-        display->DrawFrame();
-    }
+    stel::DisplayLoop::Run(engine, *display, [&](long run, double) { return run >= frames; });
     return display->SaveScreenshot(argv[1]) ? 0 : 1;
 }

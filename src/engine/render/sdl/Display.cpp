@@ -88,6 +88,8 @@ std::unique_ptr<Display> Display::Open(const DisplayOptions& options) {
     }
     impl->UpdateSize();
     Screen::fullScreen = options.fullscreen;
+    Debug::Log(std::string("OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
+               reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     return std::unique_ptr<Display>(new Display(std::move(impl)));
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <tuple>
 
 #include "engine/core/Transform.h"
@@ -35,13 +36,16 @@ void main() {
     gl_Position = uViewProj * world;
 })";
 
-const char* kMeshFragment = R"(#version 330 core
+// Compiled twice: with CUTOUT for textured and revealing materials, which may discard pixels, and
+// without, so that the plain meshes keep the early depth test that software renderers rely on.
+const char* kMeshFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
 in float vHeight;
 uniform sampler2D uTexture;
+uniform int uTextured;
 uniform vec2 uTextureScale;
 uniform int uUnlit;
 uniform vec3 uTowardLight;
@@ -54,9 +58,14 @@ uniform float uProgress;  // below 0: no reveal
 uniform float uHalfHeight;
 out vec4 fragColor;
 void main() {
+    vec4 c = vColor;
+#ifdef CUTOUT
     if (uProgress >= 0.0 && uHalfHeight > 0.0 && (vHeight / uHalfHeight) * 0.5 + 0.5 > 1.0 - uProgress) discard;
-    vec4 c = vColor * texture(uTexture, vUv * uTextureScale);
-    if (c.a < 0.01) discard;
+    if (uTextured != 0) {
+        c *= texture(uTexture, vUv * uTextureScale);
+        if (c.a < 0.01) discard;
+    }
+#endif
     if (uUnlit == 0) {
         vec3 n = normalize(vNormal);
         if (!gl_FrontFacing) n = -n;
@@ -73,7 +82,7 @@ out vec2 vNdc;
 void main() {
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
     vNdc = p;
-    gl_Position = vec4(p, 0.9999, 1.0);
+    gl_Position = vec4(p, 1.0, 1.0);  // on the far plane: drawn after the meshes, only where none is
 })";
 
 const char* kSkyFragment = R"(#version 330 core
@@ -141,7 +150,8 @@ auto BatchKey(const MeshDraw& d) {
 
 GlScenePass::GlScenePass(GlTextureCache& textures)
     : textures_(textures),
-      meshProgram_(kMeshVertex, kMeshFragment),
+      meshProgram_(kMeshVertex, (std::string("#version 330 core\n") + kMeshFragment).c_str()),
+      cutoutProgram_(kMeshVertex, (std::string("#version 330 core\n#define CUTOUT\n") + kMeshFragment).c_str()),
       skyProgram_(kSkyVertex, kSkyFragment),
       particleProgram_(kParticleVertex, kParticleFragment),
       dot_(SoftDot()) {
@@ -195,14 +205,13 @@ void GlScenePass::DrawView(const CameraView& view, const SceneLight& light, int 
             glClearColor(cam.backgroundColor.r, cam.backgroundColor.g, cam.backgroundColor.b, 1.0f);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             break;
-        case CameraClearFlags::Skybox:
-            glClear(GL_DEPTH_BUFFER_BIT);
-            DrawSky(view);
-            break;
+        case CameraClearFlags::Skybox: glClear(GL_DEPTH_BUFFER_BIT); break;
         case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
         case CameraClearFlags::Nothing: break;
     }
     DrawMeshes(view, light);
+    if (cam.clearFlags == CameraClearFlags::Skybox) DrawSky(view);
+    DrawTransparent(view);
     DrawParticles(view);
 }
 
@@ -210,8 +219,12 @@ void GlScenePass::DrawSky(const CameraView& view) {
     const Camera& cam = *view.camera;
     float tanHalf = std::tan(cam.fieldOfView * Mathf::Deg2Rad * 0.5f);
     const Transform& t = *cam.transform();
-    glDisable(GL_DEPTH_TEST);
+    // Behind everything: the depth test leaves only the pixels no mesh covered.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
     skyProgram_.Use();
     skyProgram_.Set("uForward", t.forward());
     skyProgram_.Set("uRight", t.right() * (tanHalf * cam.aspect()));
@@ -222,29 +235,36 @@ void GlScenePass::DrawSky(const CameraView& view) {
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+}
+
+void GlScenePass::SetViewUniforms(GlProgram& program, const CameraView& view, const SceneLight& light) {
+    program.Use();
+    program.Set("uViewProj", view.projection * view.view);
+    program.Set("uTexture", 0);
+    program.Set("uTowardLight", light.towardLight);
+    program.Set("uLightColor", Rgb(light.color));
+    program.Set("uAmbient", Rgb(RenderSettings::ambientLight));
+    program.Set("uEye", view.eye);
+    program.Set("uFog", Vector3{RenderSettings::fogStartDistance, RenderSettings::fogEndDistance, RenderSettings::fog ? 1.0f : 0.0f});
+    program.Set("uFogColor", Rgb(RenderSettings::fogColor));
 }
 
 void GlScenePass::DrawMeshes(const CameraView& view, const SceneLight& light) {
-    meshProgram_.Use();
-    meshProgram_.Set("uViewProj", view.projection * view.view);
-    meshProgram_.Set("uTexture", 0);
-    meshProgram_.Set("uTowardLight", light.towardLight);
-    meshProgram_.Set("uLightColor", Rgb(light.color));
-    meshProgram_.Set("uAmbient", Rgb(RenderSettings::ambientLight));
-    meshProgram_.Set("uEye", view.eye);
-    meshProgram_.Set("uFog", Vector3{RenderSettings::fogStartDistance, RenderSettings::fogEndDistance,
-                                     RenderSettings::fog ? 1.0f : 0.0f});
-    meshProgram_.Set("uFogColor", Rgb(RenderSettings::fogColor));
+    SetViewUniforms(meshProgram_, view, light);
+    SetViewUniforms(cutoutProgram_, view, light);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glFrontFace(GL_CW);  // the meshes wind outward in a left-handed world, which shows clockwise on screen
-
-    std::vector<const MeshDraw*> opaque;
-    for (const MeshDraw& d : view.opaque) opaque.push_back(&d);
-    std::stable_sort(opaque.begin(), opaque.end(),
-                     [](const MeshDraw* a, const MeshDraw* b) { return BatchKey(*a) < BatchKey(*b); });
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
+    // Batched by look, near to far inside a batch so hidden pixels fail the depth test early.
+    std::vector<const MeshDraw*> opaque;
+    for (const MeshDraw& d : view.opaque) opaque.push_back(&d);
+    std::sort(opaque.begin(), opaque.end(), [](const MeshDraw* a, const MeshDraw* b) {
+        auto ka = BatchKey(*a), kb = BatchKey(*b);
+        return ka != kb ? ka < kb : a->distance < b->distance;
+    });
     std::vector<MeshInstance> batch;
     for (std::size_t i = 0; i < opaque.size(); ++i) {
         batch.push_back({opaque[i]->model, opaque[i]->material->color});
@@ -253,6 +273,10 @@ void GlScenePass::DrawMeshes(const CameraView& view, const SceneLight& light) {
             batch.clear();
         }
     }
+}
+
+void GlScenePass::DrawTransparent(const CameraView& view) {
+    if (view.transparent.empty()) return;
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -262,6 +286,8 @@ void GlScenePass::DrawMeshes(const CameraView& view, const SceneLight& light) {
 
 void GlScenePass::DrawBatch(const MeshDraw& first, const std::vector<MeshInstance>& instances) {
     const Material& m = *first.material;
+    float progress = m.GetFloat("_Progress", -1.0f);
+    GlProgram& program = m.mainTexture || progress >= 0.0f ? cutoutProgram_ : meshProgram_;
     GlMesh& mesh = *meshes_[static_cast<int>(first.mesh)];
     if (mesh.closed())
         glEnable(GL_CULL_FACE);
@@ -269,10 +295,12 @@ void GlScenePass::DrawBatch(const MeshDraw& first, const std::vector<MeshInstanc
         glDisable(GL_CULL_FACE);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, textures_.Get(m.mainTexture));
-    meshProgram_.Set("uTextureScale", m.mainTextureScale);
-    meshProgram_.Set("uUnlit", m.unlit ? 1 : 0);
-    meshProgram_.Set("uProgress", m.GetFloat("_Progress", -1.0f));
-    meshProgram_.Set("uHalfHeight", mesh.halfHeight());
+    program.Use();
+    program.Set("uTextured", m.mainTexture ? 1 : 0);
+    program.Set("uTextureScale", m.mainTextureScale);
+    program.Set("uUnlit", m.unlit ? 1 : 0);
+    program.Set("uProgress", progress);
+    program.Set("uHalfHeight", mesh.halfHeight());
     mesh.Draw(instances);
 }
 

@@ -18,19 +18,22 @@ public:
     GlScenePass(const GlScenePass&) = delete;
     GlScenePass& operator=(const GlScenePass&) = delete;
 
-    bool ok() const { return meshProgram_.ok() && skyProgram_.ok() && particleProgram_.ok(); }
+    bool ok() const { return meshProgram_.ok() && cutoutProgram_.ok() && skyProgram_.ok() && particleProgram_.ok(); }
     // Draws every camera's view into the bound frame buffer of the given size.
     void Draw(const SceneDrawList& list, int width, int height);
 
 private:
     void DrawView(const CameraView& view, const SceneLight& light, int width, int height);
     void DrawSky(const CameraView& view);
+    static void SetViewUniforms(GlProgram& program, const CameraView& view, const SceneLight& light);
     void DrawMeshes(const CameraView& view, const SceneLight& light);
+    void DrawTransparent(const CameraView& view);
     void DrawBatch(const MeshDraw& first, const std::vector<MeshInstance>& instances);
     void DrawParticles(const CameraView& view);
 
     GlTextureCache& textures_;
     GlProgram meshProgram_;
+    GlProgram cutoutProgram_;
     GlProgram skyProgram_;
     GlProgram particleProgram_;
     std::array<std::unique_ptr<GlMesh>, 6> meshes_;

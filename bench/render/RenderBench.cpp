@@ -1,0 +1,146 @@
+// Frames of a range of a few hundred meshes with a HUD, and of the HUD alone, drawn at 1280 x 720 in a
+// real window. Without a display it runs itself again under a virtual X server with software OpenGL,
+// the setting the game must keep 60 frames per second in.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/PictureLibrary.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/sdl/Display.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace stel {
+namespace {
+
+void Mesh(PrimitiveMesh kind, Vector3 at, Vector3 scale, Color c, const char* picture = nullptr) {
+    GameObject* go = GameObject::Create("Mesh");
+    go->transform()->SetPosition(at);
+    go->transform()->SetLocalScale(scale);
+    auto* r = go->AddComponent<MeshRenderer>();
+    r->mesh = kind;
+    r->SetColor(c);
+    if (picture) r->material().mainTexture = PictureLibrary::Get(picture);
+}
+
+// 300 meshes: ground, rows of stands with target faces, bottles on tables, trees; a smoke puff.
+void BuildRange() {
+    RenderSettings::fog = true;
+    GameObject* cam = GameObject::Create("Camera");
+    cam->tag = "MainCamera";
+    cam->transform()->SetPosition({0, 1.6f, 0});
+    cam->AddComponent<Camera>()->fieldOfView = 50.0f;
+    GameObject* sun = GameObject::Create("Sun");
+    sun->transform()->SetEulerAngles({50, -30, 0});
+    sun->AddComponent<Light>();
+    Mesh(PrimitiveMesh::Plane, {0, 0, 100}, {20, 1, 40}, Color::FromRGBA8(92, 140, 70));
+    for (int i = 0; i < 50; ++i) {
+        float x = (i % 10 - 4.5f) * 3.0f, z = 20.0f + (i / 10) * 25.0f;
+        Mesh(PrimitiveMesh::Box, {x, 1.6f, z + 0.05f}, {1.4f, 1.4f, 0.05f}, Color::FromRGBA8(200, 190, 160));
+        Mesh(PrimitiveMesh::Disc, {x, 1.6f, z}, {1.2f, 1.2f, 1}, Color::white(), "target");
+        Mesh(PrimitiveMesh::Cylinder, {x + 1.0f, 1.05f, z - 5}, {0.12f, 0.15f, 0.12f}, {0.1f, 0.55f, 0.25f, 0.8f});
+        Mesh(PrimitiveMesh::Box, {x + 1.0f, 0.45f, z - 5}, {0.9f, 0.9f, 0.6f}, Color::FromRGBA8(110, 80, 50));
+        Mesh(PrimitiveMesh::Cylinder, {x * 2.0f, 1.5f, z + 12}, {0.4f, 1.5f, 0.4f}, Color::FromRGBA8(90, 62, 40));
+        Mesh(PrimitiveMesh::Sphere, {x * 2.0f, 4.0f, z + 12}, {3, 3.5f, 3}, Color::FromRGBA8(50, 110, 50));
+    }
+    GameObject* smoke = GameObject::Create("Smoke");
+    smoke->transform()->SetPosition({1.5f, 1.2f, 8.0f});
+    smoke->AddComponent<ParticleSystem>()->rateOverTime = 40.0f;
+}
+
+// A HUD of 40 widgets: panels, icons, a fill bar and labels.
+void BuildHud() {
+    GameObject* root = GameObject::Create("HUD");
+    root->AddComponent<RectTransform>();
+    root->AddComponent<Canvas>();
+    auto node = [&](Vector2 at, Vector2 size) {
+        GameObject* go = GameObject::Create("Node");
+        go->transform()->SetParent(root->transform(), false);
+        auto* rt = go->AddComponent<RectTransform>();
+        rt->anchoredPosition = at;
+        rt->sizeDelta = size;
+        return go;
+    };
+    for (int i = 0; i < 10; ++i) {
+        Vector2 at{-800.0f + i * 180.0f, 460.0f};
+        auto* panel = node(at, {170, 120})->AddComponent<Image>();
+        panel->sprite = PictureLibrary::Sprite("panel");
+        panel->color = {0.1f, 0.1f, 0.15f, 0.7f};
+        node(at + Vector2{0, 20}, {64, 64})->AddComponent<Image>()->sprite = PictureLibrary::Sprite(i % 2 ? "star" : "coin");
+        auto* label = node(at + Vector2{0, -35}, {160, 40})->AddComponent<Text>();
+        label->text = "Score " + std::to_string(i * 7);
+        label->fontSize = 28;
+        label->color = Color::white();
+        label->alignment = TextAnchor::MiddleCenter;
+        auto* bar = node(at + Vector2{0, -440}, {160, 20})->AddComponent<Image>();
+        bar->fillMethod = Image::FillMethod::Horizontal;
+        bar->fillAmount = 0.1f * i;
+    }
+}
+
+bool EnsureDisplay(char** argv) {
+    if (std::getenv("DISPLAY")) return true;
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) return false;
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::vector<char*> args{const_cast<char*>("xvfb-run"), const_cast<char*>("-a"), const_cast<char*>("-s"),
+                            const_cast<char*>("-screen 0 1280x720x24")};
+    for (char** a = argv; *a; ++a) args.push_back(*a);
+    args.push_back(nullptr);
+    execvp("xvfb-run", args.data());
+    return false;
+}
+
+void RunFrames(benchmark::State& state, bool withRange) {
+    Engine engine;
+    DisplayOptions options;
+    options.vsync = false;
+    std::unique_ptr<Display> display = Display::Open(options);
+    if (!display) {
+        state.SkipWithError("no window could be opened");
+        return;
+    }
+    if (withRange) BuildRange();
+    BuildHud();
+    if (!withRange) GameObject::Create("Camera")->AddComponent<Camera>()->clearFlags = CameraClearFlags::SolidColor;
+    for (int i = 0; i < 10; ++i) {  // glyphs and textures reach the GPU before timing starts
+        engine.Tick(1.0f / 60.0f);
+        display->DrawFrame();
+    }
+    for (auto _ : state) {
+        display->PollEvents();
+        engine.Tick(1.0f / 60.0f);
+        display->DrawFrame();
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void BM_RangeWithHudFrame(benchmark::State& state) { RunFrames(state, true); }
+void BM_HudOnlyFrame(benchmark::State& state) { RunFrames(state, false); }
+BENCHMARK(BM_RangeWithHudFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_HudOnlyFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+}  // namespace
+}  // namespace stel
+
+int main(int argc, char** argv) {
+    if (!stel::EnsureDisplay(argv)) std::fprintf(stderr, "bench_render: no display and no xvfb-run; frames will be skipped\n");
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,96 @@
+// Runs the showcase in a real window on a virtual X server with Mesa's software OpenGL and looks at the
+// screenshots it writes. Skips where no virtual X server can be had, except in CI, where that fails.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "engine/platform/Texture2D.h"
+
+namespace stel {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool HaveXvfb() { return std::system("command -v xvfb-run >/dev/null 2>&1 && command -v Xvfb >/dev/null 2>&1") == 0; }
+
+bool InCi() {
+    const char* ci = std::getenv("CI");
+    return ci && std::string(ci) == "true";
+}
+
+class ScreenshotTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        if (HaveXvfb()) return;
+        if (InCi()) FAIL() << "xvfb-run is missing; scripts/setup installs it";
+        GTEST_SKIP() << "no xvfb-run here";
+    }
+
+    // Runs the showcase under Xvfb (bounded by a time-out) and loads the picture it wrote.
+    Texture2D Shoot(const std::string& name, const std::string& extra) {
+        fs::path png = fs::temp_directory_path() / ("stelmark-" + name + "-" + std::to_string(::getpid()) + ".png");
+        fs::remove(png);
+        std::string command = "LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy timeout 120 xvfb-run -a -s '-screen 0 1280x720x24' '" +
+                              std::string(RENDER_SHOWCASE_BINARY) + "' '" + png.string() + "' 20 " + extra + " >/dev/null 2>&1";
+        int status = std::system(command.c_str());
+        EXPECT_EQ(status, 0) << command;
+        std::ifstream in(png, std::ios::binary);
+        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        fs::remove(png);
+        Texture2D picture(1, 1);
+        EXPECT_TRUE(picture.LoadImage(bytes)) << "no PNG from " << name;
+        return picture;
+    }
+};
+
+bool Gold(Color32 c) { return c.r > 200 && c.g > 160 && c.b < 110; }
+
+TEST_F(ScreenshotTest, TheScopeShowsTheTargetsGoldCentreInsideABlackSurround) {
+    Texture2D shot = Shoot("scope", "--scope");
+    ASSERT_EQ(shot.width(), 1280);
+    ASSERT_EQ(shot.height(), 720);
+    // Just off the reticle's wires, in the middle of the ten ring.
+    EXPECT_TRUE(Gold(shot.GetPixel(652, 348))) << "centre is not gold";
+    EXPECT_TRUE(Gold(shot.GetPixel(628, 372)));
+    for (auto [x, y] : {std::pair{5, 5}, {1274, 5}, {5, 714}, {1274, 714}}) {
+        Color32 c = shot.GetPixel(x, y);
+        EXPECT_LT(c.r + c.g + c.b, 30) << x << "," << y;
+    }
+    // Further out along the diagonal the rings turn red, then blue.
+    int red = 0, blue = 0;
+    for (int d = 20; d < 200; ++d) {
+        Color32 c = shot.GetPixel(640 + d, 360 + d);
+        red += c.r > 180 && c.g < 90 && c.b < 90;
+        blue += c.b > 170 && c.r < 100;
+    }
+    EXPECT_GT(red, 10);
+    EXPECT_GT(blue, 10);
+}
+
+TEST_F(ScreenshotTest, TheRangeShowsSkyGroundAndReadableHudText) {
+    Texture2D shot = Shoot("hud", "");
+    ASSERT_EQ(shot.width(), 1280);
+    Color32 sky = shot.GetPixel(640, 150), ground = shot.GetPixel(1200, 500);
+    EXPECT_GT(sky.b, sky.r + 40);
+    EXPECT_GT(ground.g, ground.b + 30);
+    // The score bar: white letters on the dark panel, around "Score 87" near the top middle.
+    int light = 0, dark = 0;
+    for (int y = 20; y < 60; ++y)
+        for (int x = 560; x < 720; ++x) {
+            Color32 c = shot.GetPixel(x, y);
+            light += c.r > 220 && c.g > 220 && c.b > 220;
+            dark += c.r < 80 && c.g < 80 && c.b < 100;
+        }
+    EXPECT_GT(light, 200);
+    EXPECT_GT(dark, 1000);
+    Color32 fire = shot.GetPixel(1240, 690);
+    EXPECT_GT(fire.r, 180);
+    EXPECT_LT(fire.g, 100);
+}
+
+}  // namespace
+}  // namespace stel
