@@ -15,6 +15,8 @@ using Picture = std::shared_ptr<Texture2D>;
 const Color kWhite = Color::white();
 const Color kClear = {1, 1, 1, 0};
 const Color kGold = Color::FromRGBA8(255, 196, 42);
+// Corner radii of the stretchable shapes, in their pictures' pixels.
+const std::map<std::string, int> kBorders{{"button", 18}, {"panel", 14}, {"bar", 16}};
 
 Picture Blank(int w, int h, Color c = kClear) {
     auto t = std::make_shared<Texture2D>(w, h);
@@ -227,9 +229,9 @@ const std::map<std::string, std::function<Picture()>>& Recipes() {
         {"wind_arrow", [] { return Icon([](Painter& p, float s) {
              p.Box(s * 0.08f, s * 0.42f, s * 0.56f, s * 0.16f, kWhite, 4).Polygon({{s * 0.92f, s * 0.5f}, {s * 0.56f, s * 0.22f}, {s * 0.56f, s * 0.78f}}, kWhite);
          }); }},
-        {"button", [] { auto t = Blank(128, 64); Painter(*t).Box(0, 0, 128, 64, kWhite, 18); return t; }},
-        {"panel", [] { auto t = Blank(128, 128); Painter(*t).Box(0, 0, 128, 128, kWhite, 14); return t; }},
-        {"bar", [] { auto t = Blank(128, 32); Painter(*t).Box(0, 0, 128, 32, kWhite, 16); return t; }},
+        {"button", [] { auto t = Blank(128, 64); Painter(*t).Box(0, 0, 128, 64, kWhite, kBorders.at("button")); return t; }},
+        {"panel", [] { auto t = Blank(128, 128); Painter(*t).Box(0, 0, 128, 128, kWhite, kBorders.at("panel")); return t; }},
+        {"bar", [] { auto t = Blank(128, 32); Painter(*t).Box(0, 0, 128, 32, kWhite, kBorders.at("bar")); return t; }},
         {"reticle", Reticle},
         {"scope", Scope},
         {"target", Target},
@@ -265,6 +267,11 @@ SpritePtr PictureLibrary::Sprite(const std::string& id) {
     std::shared_ptr<const Texture2D> picture = Get(id);
     if (!picture) return nullptr;
     return Sprite::Procedural(id, id, picture->width(), picture->height());
+}
+
+int PictureLibrary::Border(const std::string& id) {
+    auto it = kBorders.find(id);
+    return it == kBorders.end() ? 0 : it->second;
 }
 
 std::vector<std::string> PictureLibrary::FixedIds() {

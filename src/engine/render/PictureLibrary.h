@@ -27,6 +27,9 @@ public:
     static SpritePtr Sprite(const std::string& id);
     // The ids with a fixed picture (flags, avatars and range boards aside).
     static std::vector<std::string> FixedIds();
+    // Pixels at each edge of the picture that keep their size when it is stretched (the rounded
+    // corners of "panel", "button" and "bar"); 0 for pictures that stretch whole.
+    static int Border(const std::string& id);
 };
 
 }  // namespace stel

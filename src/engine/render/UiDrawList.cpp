@@ -93,6 +93,10 @@ private:
     }
 
     void Widget(const GameObject& go, Rect r) {
+        const RectTransform& rt = *go.GetComponent<RectTransform>();
+        spin_ = go.transform()->eulerAngles().z;
+        if (spin_ > 180.0f) spin_ -= 360.0f;
+        pivot_ = {r.x + rt.pivot.x * r.width, r.y + rt.pivot.y * r.height};
         float alpha = CanvasGroup::EffectiveAlpha(&go);
         if (alpha <= 0.001f) return;
         auto* selectable = go.GetComponent<Selectable>();
@@ -127,16 +131,44 @@ private:
         return out_.batches.back();
     }
 
+    // A canvas point in screen pixels, turned with the widget about its pivot (positive z turns
+    // anticlockwise, as the reference engines turn UI).
+    Vector2 Screen(Vector2 p) const {
+        if (spin_ != 0.0f) {
+            float a = spin_ * Mathf::Deg2Rad, c = std::cos(a), s = std::sin(a);
+            Vector2 d = p - pivot_;
+            p = pivot_ + Vector2{d.x * c - d.y * s, d.x * s + d.y * c};
+        }
+        return p * scale_;
+    }
+
     // A quad from canvas rectangle r with texture coordinates uv.
     void Quad(const std::shared_ptr<const Texture2D>& texture, Rect r, Rect uv, Color c, int version = 0) {
         if (r.width <= 0 || r.height <= 0 || c.a <= 0.0f) return;
         auto& v = BatchFor(texture, version).vertices;
-        Vector2 a{r.x * scale_, r.y * scale_}, b{(r.x + r.width) * scale_, (r.y + r.height) * scale_};
-        UiVertex p0{a, uv.min(), c}, p1{{b.x, a.y}, {uv.max().x, uv.y}, c}, p2{b, uv.max(), c}, p3{{a.x, b.y}, {uv.x, uv.max().y}, c};
+        UiVertex p0{Screen(r.min()), uv.min(), c}, p1{Screen({r.max().x, r.y}), {uv.max().x, uv.y}, c};
+        UiVertex p2{Screen(r.max()), uv.max(), c}, p3{Screen({r.x, r.max().y}), {uv.x, uv.max().y}, c};
         v.insert(v.end(), {p0, p1, p2, p0, p2, p3});
     }
 
-    void Picture(const std::string& id, Rect r, Color c) { Quad(PictureLibrary::Get(id), r, {0, 0, 1, 1}, c); }
+    // A picture whose border pixels keep their size while the middle stretches, as rounded panels need.
+    void Sliced(const std::shared_ptr<const Texture2D>& texture, Rect r, float border, Color c) {
+        float b = std::min({border, r.width / 2, r.height / 2});
+        float u = border / texture->width(), v = border / texture->height();
+        const float xs[4] = {r.x, r.x + b, r.max().x - b, r.max().x}, ys[4] = {r.y, r.y + b, r.max().y - b, r.max().y};
+        const float us[4] = {0, u, 1 - u, 1}, vs[4] = {0, v, 1 - v, 1};
+        for (int j = 0; j < 3; ++j)
+            for (int i = 0; i < 3; ++i)
+                Quad(texture, {xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]}, {us[i], vs[j], us[i + 1] - us[i], vs[j + 1] - vs[j]}, c);
+    }
+
+    void Picture(const std::string& id, Rect r, Color c) {
+        auto texture = PictureLibrary::Get(id);
+        if (int border = PictureLibrary::Border(id); border > 0)
+            Sliced(texture, r, static_cast<float>(border), c);
+        else
+            Quad(texture, r, {0, 0, 1, 1}, c);
+    }
 
     static Rect Fitted(Rect r, const Sprite& s) {
         if (s.width <= 0 || s.height <= 0) return r;
@@ -151,7 +183,14 @@ private:
         auto texture = PictureOf(image.sprite);
         float fill = Mathf::Clamp01(image.fillAmount);
         switch (image.fillMethod) {
-            case Image::FillMethod::None: Quad(texture, r, {0, 0, 1, 1}, c); break;
+            case Image::FillMethod::None: {
+                int border = image.sprite && image.sprite->isProcedural() ? PictureLibrary::Border(image.sprite->proceduralId) : 0;
+                if (border > 0)
+                    Sliced(texture, r, static_cast<float>(border), c);
+                else
+                    Quad(texture, r, {0, 0, 1, 1}, c);
+                break;
+            }
             case Image::FillMethod::Horizontal: Quad(texture, {r.x, r.y, r.width * fill, r.height}, {0, 0, fill, 1}, c); break;
             case Image::FillMethod::Radial: RadialFill(texture, r, fill, c); break;
         }
@@ -176,7 +215,7 @@ private:
             return centre + d * t;
         };
         auto vertex = [&](Vector2 p) {
-            return UiVertex{p * scale_, {(p.x - r.x) / r.width, (p.y - r.y) / r.height}, c};
+            return UiVertex{Screen(p), {(p.x - r.x) / r.width, (p.y - r.y) / r.height}, c};
         };
         auto& v = BatchFor(texture, 0).vertices;
         for (std::size_t i = 0; i + 1 < angles.size(); ++i)
@@ -258,6 +297,7 @@ private:
 
     void DropdownList(const Dropdown& d) {
         clip_.reset();
+        spin_ = 0.0f;
         for (int i = 0; i < static_cast<int>(d.options.size()); ++i) {
             Rect row = d.OptionRect(i);
             bool hover = pointer_.present && row.Contains(pointer_.position / scale_);
@@ -284,6 +324,8 @@ private:
     const UiPointer& pointer_;
     float scale_ = 1.0f;
     std::optional<Rect> clip_;
+    float spin_ = 0.0f;  // the widget's turn about its pivot, degrees
+    Vector2 pivot_;
     const Selectable* hovered_ = nullptr;
     std::vector<Dropdown*> overlays_;
 };

@@ -61,6 +61,21 @@ TEST_F(UiDrawListTest, AnImageBecomesAQuadInScreenPixels) {
     EXPECT_EQ(hi, (Vector2{530, 295}));
 }
 
+TEST_F(UiDrawListTest, RoundedPanelsStretchOnlyTheirMiddleAndTurnedImagesTurnAboutTheirPivot) {
+    Image* panel = Make(canvas, {0, 0}, {400, 100});
+    panel->sprite = PictureLibrary::Sprite("panel");
+    UiDrawList list = Collect();
+    ASSERT_EQ(list.batches.at(0).vertices.size(), 9u * 6u);
+    // The first corner keeps the picture's 14 pixels of border: 7 screen pixels at half scale.
+    EXPECT_FLOAT_EQ(list.batches[0].vertices[1].position.x - list.batches[0].vertices[0].position.x, 7.0f);
+    panel->sprite = nullptr;
+    panel->transform()->SetLocalEulerAngles({0, 0, 90});
+    auto [lo, hi] = Bounds(Collect());
+    EXPECT_NEAR(hi.x - lo.x, 50.0f, 1e-3f);
+    EXPECT_NEAR(hi.y - lo.y, 200.0f, 1e-3f);
+    EXPECT_NEAR((lo.x + hi.x) / 2, 480.0f, 1e-3f);
+}
+
 TEST_F(UiDrawListTest, FillAmountCutsHorizontalAndRadialFills) {
     Image* bar = Make(canvas, {0, 0}, {200, 100});
     bar->fillMethod = Image::FillMethod::Horizontal;
