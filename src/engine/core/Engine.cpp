@@ -80,10 +80,10 @@ void Engine::Tick(float realSeconds) {
     RunStarts();
     RunFixedSteps();
     Time::deltaTime = dt;
-    ForEachLive([](MonoBehaviour* b) { b->Update(); });
+    ForEachLive(updaters_, [](MonoBehaviour* b) { b->Update(); });
     RunInvokes();
     RunRoutines();
-    ForEachLive([](MonoBehaviour* b) { b->LateUpdate(); });
+    ForEachLive(lateUpdaters_, [](MonoBehaviour* b) { b->LateUpdate(); });
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FrameEnd();
     EndOfFrame();
 }
@@ -103,12 +103,18 @@ bool Engine::RunUntil(const std::function<bool()>& condition, float maxSeconds, 
 }
 
 void Engine::RunStarts() {
-    for (size_t i = 0; i < behaviours_.size(); ++i) {
-        MonoBehaviour* b = behaviours_[i];
-        if (b && b->live_ && !b->started_) {
-            b->started_ = true;
-            b->Start();
+    // Disabled ones keep waiting; ones woken by a Start wait for the next frame.
+    std::vector<MonoBehaviour*> waiting;
+    waiting.swap(awaitingStart_);
+    for (size_t i = 0; i < waiting.size(); ++i) {
+        MonoBehaviour* b = waiting[i];
+        if (!b || b->destroyed_) continue;
+        if (!b->live_) {
+            awaitingStart_.push_back(b);
+            continue;
         }
+        b->started_ = true;
+        b->Start();
     }
 }
 
@@ -120,17 +126,16 @@ void Engine::RunFixedSteps() {
         fixedTime_ += step;
         Time::fixedTime = static_cast<float>(fixedTime_);
         Time::deltaTime = Time::fixedDeltaTime;
-        ForEachLive([](MonoBehaviour* b) { b->FixedUpdate(); });
+        ForEachLive(fixedUpdaters_, [](MonoBehaviour* b) { b->FixedUpdate(); });
         for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(Time::fixedDeltaTime);
     }
 }
 
 template <typename Fn>
-void Engine::ForEachLive(Fn fn) {
-    // Behaviours woken during this pass wait for their Start next frame.
-    const size_t count = behaviours_.size();
+void Engine::ForEachLive(const std::vector<MonoBehaviour*>& list, Fn fn) {
+    const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
-        MonoBehaviour* b = behaviours_[i];
+        MonoBehaviour* b = list[i];
         if (b && b->live_ && b->started_) fn(b);
     }
 }
@@ -149,7 +154,7 @@ void Engine::EndOfFrame() {
 
 void Engine::CompactBehaviours() {
     if (!behavioursDirty_) return;
-    std::erase(behaviours_, nullptr);
+    for (auto* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_, &awaitingStart_}) std::erase(*list, nullptr);
     behavioursDirty_ = false;
 }
 
@@ -166,7 +171,10 @@ void Engine::OnComponentAttached(Component* c) {
 
 void Engine::Awaken(MonoBehaviour* b) {
     b->awoken_ = true;
-    behaviours_.push_back(b);
+    awaitingStart_.push_back(b);
+    if (b->calls_ & MonoBehaviour::kFixedUpdate) fixedUpdaters_.push_back(b);
+    if (b->calls_ & MonoBehaviour::kUpdate) updaters_.push_back(b);
+    if (b->calls_ & MonoBehaviour::kLateUpdate) lateUpdaters_.push_back(b);
     b->Awake();
     RefreshLive(b);
 }
@@ -191,8 +199,8 @@ void Engine::Teardown(MonoBehaviour* b) {
     CancelInvokes(b, nullptr);
     if (b->awoken_) {
         b->OnDestroy();
-        auto it = std::find(behaviours_.begin(), behaviours_.end(), b);
-        if (it != behaviours_.end()) *it = nullptr;
+        for (auto* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_, &awaitingStart_})
+            std::replace(list->begin(), list->end(), b, static_cast<MonoBehaviour*>(nullptr));
         behavioursDirty_ = true;
     }
 }

@@ -110,8 +110,9 @@ private:
 
     void RunStarts();
     void RunFixedSteps();
+    // Runs fn on the started, live behaviours of a call list; ones woken during the pass wait.
     template <typename Fn>
-    void ForEachLive(Fn fn);
+    static void ForEachLive(const std::vector<MonoBehaviour*>& list, Fn fn);
     void RunInvokes();
     void RunRoutines();
     void StepRoutine(RoutineEntry& e);
@@ -140,7 +141,9 @@ private:
     int pendingLoad_ = -1;
     std::shared_ptr<AsyncOperation> pendingOperation_;
 
-    std::vector<MonoBehaviour*> behaviours_;  // awoken behaviours, in the order they woke
+    // Awoken behaviours in the order they woke, one list per frame call they override.
+    std::vector<MonoBehaviour*> fixedUpdaters_, updaters_, lateUpdaters_;
+    std::vector<MonoBehaviour*> awaitingStart_;
     bool behavioursDirty_ = false;
     std::vector<InvokeEntry> invokes_;
     std::list<RoutineEntry> routines_;

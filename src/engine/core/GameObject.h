@@ -50,6 +50,7 @@ public:
             };
         }
         T* raw = component.get();
+        if constexpr (std::is_base_of_v<MonoBehaviour, T>) raw->calls_ = T::template CallsOf<T>();
         Attach(std::move(component));
         return raw;
     }

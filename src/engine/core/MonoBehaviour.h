@@ -3,6 +3,7 @@
 // timed routines.
 #include <functional>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -20,7 +21,7 @@ using RoutineId = long;
 class MonoBehaviour : public Behaviour {
 public:
     MonoBehaviour() = default;
-    MonoBehaviour(const MonoBehaviour& other) : Behaviour(other) {}
+    MonoBehaviour(const MonoBehaviour& other) : Behaviour(other), calls_(other.calls_) {}
     ~MonoBehaviour() override;
 
     virtual void Awake() {}
@@ -54,8 +55,22 @@ public:
     void StopCoroutine(RoutineId id);
     void StopAllCoroutines();
 
+    // Which frame calls a behaviour type overrides; the engine calls only those.
+    enum Calls : unsigned { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kAllCalls = 7 };
+    template <typename T>
+    static constexpr unsigned CallsOf() {
+        using Base = void (MonoBehaviour::*)();
+        unsigned calls = 0;
+        if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), Base>) calls |= kFixedUpdate;
+        if constexpr (!std::is_same_v<decltype(&T::Update), Base>) calls |= kUpdate;
+        if constexpr (!std::is_same_v<decltype(&T::LateUpdate), Base>) calls |= kLateUpdate;
+        return calls;
+    }
+
 private:
     friend class Engine;
+    friend class GameObject;
+    unsigned calls_ = kAllCalls;
     bool awoken_ = false;
     bool started_ = false;
     bool live_ = false;  // OnEnable has run and OnDisable not since
