@@ -6,13 +6,17 @@
 #include "engine/render/Material.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "frontend/SelfDeactivator.h"
 #include "frontend/SlidingNumber.h"
+#include "match/SenstivityController.h"
 #include "match_ui/GameOverMenuManager.h"
 #include "match_ui/HudMenuManager.h"
 #include "match_ui/OfflineUIController.h"
 #include "match_ui/OnlineUIController.h"
+#include "match_ui/PauseMenuManager.h"
 #include "match_ui/PlayerUIController.h"
 #include "match_ui/UIController.h"
 #include "scenes/GameOverScreenBuilder.h"
@@ -82,6 +86,37 @@ void BuildRoundBanner(HudMenuManager* hud, GameObject* canvas) {
     hud->roundInfoObject = Hidden(banner);
 }
 
+GameObject* BuildPauseMenu(GameObject* canvas) {
+    GameObject* pause = UiFactory::Overlay("PauseMenu", canvas);
+    auto* menu = pause->AddComponent<PauseMenuManager>();
+    UiFactory::Picture("Dim", pause, {kCentre, {}, {1920, 1080}}, UiFactory::Icon("panel"), kPanelColour);
+    UiFactory::Label("Title", pause, {kCentre, {0, 300}, {800, 120}}, "PAUSED", 96);
+    UiFactory::Label("SensitivityTitle", pause, {kCentre, {0, 170}, {600, 50}}, "AIM SENSITIVITY", 36);
+    GameObject* track = UiFactory::Picture("SensitivitySlider", pause, {kCentre, {0, 110}, {600, 40}},
+                                           UiFactory::Icon("bar"), Color(1, 1, 1, 0.3f))
+                            ->gameObject();
+    auto* slider = track->AddComponent<Slider>();
+    slider->minValue = SenstivityController::MinimumSensitivity;
+    slider->maxValue = 2.0f;
+    Image* fill = UiFactory::Picture("Fill", track, {kCentre, {}, {600, 40}}, UiFactory::Icon("bar"), kGold);
+    fill->GetComponent<RectTransform>()->StretchToParent();
+    slider->fillRect = fill->GetComponent<RectTransform>();
+    slider->GetComponent<Image>()->raycastTarget = true;
+    pause->AddComponent<SenstivityController>()->slider = slider;
+
+    Ref<PauseMenuManager> m(menu);
+    UiFactory::LabelledButton("Resume", pause, {kCentre, {0, -30}, {380, 110}}, "RESUME", [m] {
+        if (m) m->Resume();
+    });
+    UiFactory::LabelledButton("Retry", pause, {kCentre, {0, -160}, {380, 110}}, "RETRY", [m] {
+        if (m) m->Retry();
+    });
+    UiFactory::LabelledButton("Menu", pause, {kCentre, {0, -290}, {380, 110}}, "MENU", [m] {
+        if (m) m->Continue();
+    });
+    return pause;
+}
+
 void BuildOverlays(HudMenuManager* hud, GameObject* canvas) {
     Image* scope = UiFactory::Picture("scope", canvas, {kCentre, {}, {1080, 1080}}, UiFactory::Icon("scope"));
     hud->scope = Hidden(scope->gameObject());
@@ -96,14 +131,7 @@ void BuildOverlays(HudMenuManager* hud, GameObject* canvas) {
         if (hudRef) hudRef->PauseGame();
     });
 
-    GameObject* pause = UiFactory::Overlay("PauseMenu", canvas);
-    UiFactory::Picture("Dim", pause, {kCentre, {}, {1920, 1080}}, UiFactory::Icon("panel"), kPanelColour);
-    UiFactory::Label("Title", pause, {kCentre, {0, 160}, {800, 120}}, "PAUSED", 96);
-    Ref<GameObject> pauseRef(pause);
-    UiFactory::LabelledButton("Resume", pause, {kCentre, {0, -40}, {360, 120}}, "RESUME", [pauseRef] {
-        if (pauseRef) pauseRef->SetActive(false);
-    });
-    hud->PauseMenu = Hidden(pause);
+    hud->PauseMenu = Hidden(BuildPauseMenu(canvas));
 
     hud->gunUpgradeMessage = Hidden(
         UiFactory::Label("gunUpgradeMessage", canvas, {kBottom, {0, 260}, {1100, 70}},

@@ -12,6 +12,8 @@
 #include "match_ui/HudMenuManager.h"
 #include "match_ui/OfflineUIController.h"
 #include "match_ui/OnlineUIController.h"
+#include "match_ui/PauseMenuManager.h"
+#include "engine/ui/Slider.h"
 #include "match_ui/PlayerUIController.h"
 #include "frontend/SlidingNumber.h"
 #include "profile/CountriesFlags.h"
@@ -283,9 +285,21 @@ TEST_F(HudTest, GameOverWaitMarksTheMatchOverAndOpensTheScreenThreeSecondsLater)
     EXPECT_FALSE(game->multiplayerModeUI->activeSelf());
 }
 
-TEST_F(HudTest, PauseAndCancelButtons) {
+TEST_F(HudTest, PauseStopsTheTurnClockUntilResumedAndSetsTheSensitivity) {
     hud.hud->PauseGame();
     EXPECT_TRUE(hud.hud->PauseMenu->activeSelf());
+    EXPECT_TRUE(hud.hud->gamepaused);
+    auto* slider = hud.hud->PauseMenu->GetComponentInChildren<Slider>();
+    ASSERT_NE(slider, nullptr);
+    slider->SetValue(1.25f);
+    EXPECT_EQ(HudMenuManager::sensitivity, 1.25f);
+    hud.hud->PauseMenu->GetComponent<PauseMenuManager>()->Resume();
+    EXPECT_FALSE(hud.hud->PauseMenu->activeSelf());
+    EXPECT_FALSE(hud.hud->gamepaused);
+    HudMenuManager::sensitivity = 0.3f;
+}
+
+TEST_F(HudTest, CancelButtonGoesWithTheShot) {
     hud.hud->cancelBtn->SetActive(true);
     hud.hud->CancelShot();  // no shooter yet: only the button goes
     EXPECT_FALSE(hud.hud->cancelBtn->activeSelf());

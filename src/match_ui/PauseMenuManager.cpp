@@ -1,0 +1,39 @@
+#include "match_ui/PauseMenuManager.h"
+
+#include "engine/core/SceneManager.h"
+#include "frontend/MainMenuRequests.h"
+#include "match/GamePlayController.h"
+#include "match/MConstants.h"
+#include "match_ui/HudMenuManager.h"
+#include "services/net/NetworkClient.h"
+
+namespace stel {
+
+namespace {
+void SetPaused(bool paused) {
+    if (HudMenuManager::instance) HudMenuManager::instance->gamepaused = paused;
+}
+void ShowLoadingScreen() {
+    if (GamePlayController::instance && GamePlayController::instance->mLoadingScreen)
+        GamePlayController::instance->mLoadingScreen->SetActive(true);
+}
+}  // namespace
+
+void PauseMenuManager::OnEnable() { SetPaused(true); }
+void PauseMenuManager::OnDisable() { SetPaused(false); }
+
+void PauseMenuManager::Resume() { gameObject()->SetActive(false); }
+
+void PauseMenuManager::Retry() {
+    ShowLoadingScreen();
+    SceneManager::LoadSceneAsync(MConstants::Env_1);
+}
+
+// With no advert manager there is no interstitial to show on the way out.
+void PauseMenuManager::Continue() {
+    ShowLoadingScreen();
+    MainMenuRequests::isGoToGrage = true;
+    if (!NetworkClient::Instance().LeaveRoom()) SceneManager::LoadSceneAsync("UIScene");
+}
+
+}  // namespace stel
