@@ -241,7 +241,7 @@ bool GamePlayController::ReplaceLeaverByBot(const NetPlayer& leaver) {
         const PlayerController& who = *shooter->pController;
         shooter->gameObject()->SetActive(false);
         if (playerCreator)
-            playerCreator->CreateAIPlayer(who.myId, who.playerName, who.countryCode, who.power,
+            playerCreator->CreateAIPlayer(who.myId, who.playerName, who.countryCode, who.Score, who.power,
                                           who.awatarPlayerId, shooter->characterId, who.MaxHeath);
         SetTurnData(0);
         replaced = true;

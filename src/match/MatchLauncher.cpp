@@ -64,6 +64,7 @@ void MatchLauncher::EnsureProfileStore() {
 void MatchLauncher::Launch(const std::string& mode, int level) {
     EnsureProfileStore();
     SetMatchFlags(mode, level);
+    if (!MultiPlayerGame::isSinglePlayer) MultiPlayerGame::setAIData();
     NetworkSystem::Get();  // the room's clock follows the engine's from here on
     NetworkClient& client = NetworkClient::Instance();
     client.SetOfflineMode(true);

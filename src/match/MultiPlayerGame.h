@@ -1,6 +1,11 @@
 #pragma once
 // What kind of match is played, and the room and player property keys of the match protocol.
 #include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "match/AIPlayerData.h"
 
 namespace stel {
 
@@ -28,10 +33,28 @@ struct MultiPlayerGame {
     // The turn id that names no shooter: every hand-over is parked on it.
     static constexpr int32_t PARKED_TURN_ID = 5;
 
+    static constexpr const char* BotNamesFile = "botnames.json";
+    static constexpr int BotIdentities = 4;
+    // The built-in bot names (content/botnames.json), read on first use.
+    static const std::vector<std::string>& AI_NamesList();
+    // The bot identities of the current match series; empty until drawn.
+    static inline std::vector<AIPlayerData> TempNamesList;
+
+    // Draws the four bot identities unless they are drawn already.
+    static void setAIData();
+    static void ClearAIData() { TempNamesList.clear(); }
+    // Removes and returns a uniformly drawn element; "" for an empty list.
+    static std::string getRandomeName(std::vector<std::string>& list);
+    static std::string getDefaultPlayerName();
+    static std::string getPlayerName();
+    static Color GetColor(int choice);
+    static bool IsInternetConnection();
+
     static void ResetToStartValues() {
         isSinglePlayer = isRushMode = isTimeTrial = isLastManStandingMode = false;
         NO_AI_CAR = 2;
         Player_Rank = 1;
+        TempNamesList.clear();
     }
 };
 

@@ -1,7 +1,10 @@
 #include "match/PlayerCreator.h"
 
+#include <algorithm>
+
 #include "NetworkClient.h"
 #include "NetworkSystem.h"
+#include "engine/core/Random.h"
 #include "match/GamePlayController.h"
 #include "match/Level.h"
 #include "match/LevelsManager.h"
@@ -50,6 +53,7 @@ PlayerInputController* PlayerCreator::CreatePlayer() {
     level = LevelsManager::instance ? LevelsManager::instance->CurrentLevel() : nullptr;
     if (!level) return nullptr;
     if (level->LevelCamera) level->LevelCamera->SetActive(false);
+    SpawnPoints = {level->playerSpawnPoint, level->opponentSpawnPoint};  // by player id
     if (!level->playerSpawnPoint) return nullptr;
     int vid = getVID();
     GameObject* shooter = Spawn(vid, level->playerSpawnPoint);
@@ -70,27 +74,61 @@ PlayerInputController* PlayerCreator::CreatePlayer() {
                           profile ? profile->playerAwatarId : 0, vid);
     input->targetBlocker = level->playerTargetBlocker;
 
-    if (isMaster && client.OfflineMode() && !MultiPlayerGame::isSinglePlayer) CreateDefaultBot();
+    if (isMaster && client.OfflineMode() && !MultiPlayerGame::isSinglePlayer) CreateAIPlayer(1);
     return input;
 }
 
-PlayerInputController* PlayerCreator::CreateAIPlayer(int32_t id, const std::string& name,
-                                                     const std::string& countryCode, int32_t power,
-                                                     int32_t awatarId, int32_t characterId, float maxHealth) {
-    if (!level || !level->opponentSpawnPoint) return nullptr;
-    GameObject* shooter = Spawn(characterId, level->opponentSpawnPoint);
-    if (!shooter) return nullptr;
-    auto* input = shooter->GetComponent<PlayerInputController>();
+int32_t PlayerCreator::BotPower(int32_t w) {
+    int32_t k = w <= 5 ? 1 : w <= 9 ? 2 : w <= 19 ? 3 : 4;
+    return std::min(30 + 5 * k * w, 300);
+}
+
+int PlayerCreator::DrawBotWeapon() const {
+    int count = static_cast<int>(PlayersList.size());
+    int weapon = Random::Range(0, count);
+    for (int draw = 1; draw < 20 && weapon == getVID(); ++draw)
+        weapon = Random::Range(0, count);
+    return weapon;
+}
+
+PlayerInputController* PlayerCreator::MakeBot(GameObject* shooter, int32_t id, const std::string& name,
+                                              const std::string& country) {
     auto* data = shooter->GetComponent<PlayerController>();
-    data->isAI = true;
+    data->myId = id;
     data->playerName = name;
-    input->SetInitialData(id, power, maxHealth, countryCode, awatarId, characterId);
+    data->countryCode = country;
+    data->isAI = true;
+    return shooter->GetComponent<PlayerInputController>();
+}
+
+PlayerInputController* PlayerCreator::CreateAIPlayer(int32_t id) {
+    if (!level || !level->opponentSpawnPoint) return nullptr;
+    int weapon = DrawBotWeapon();
+    GameObject* shooter = Spawn(weapon, level->opponentSpawnPoint);
+    if (!shooter) return nullptr;
+    MultiPlayerGame::setAIData();
+    const AIPlayerData& who = MultiPlayerGame::TempNamesList.front();
+    PlayerInputController* input = MakeBot(shooter, id, who.aiName, who.aiCountry);
     input->targetBlocker = level->OpponentTargetBlocker;
+    const PlayerDataSerializeable* profile = Profile();
+    int32_t power = BotPower(profile ? profile->LastWinCount : 0);
+    int avatars = PlayerDataController::Instance
+                      ? static_cast<int>(PlayerDataController::Instance->playerAwaterList.size())
+                      : 0;
+    input->SetInitialData(id, power, 0, who.aiCountry, Random::Range(0, avatars), weapon);
     return input;
 }
 
-void PlayerCreator::CreateDefaultBot() {
-    CreateAIPlayer(1, "Rival", "pk", 30, 0, getVID(), 0.0f);
+PlayerInputController* PlayerCreator::CreateAIPlayer(int32_t id, const std::string& playerName,
+                                                     const std::string& playerCountry, float, int32_t power,
+                                                     int32_t awatarId, int32_t characterId, float MaxHealth) {
+    if (id < 0 || id >= static_cast<int32_t>(SpawnPoints.size()) || !SpawnPoints[id]) return nullptr;
+    GameObject* shooter = Spawn(characterId, SpawnPoints[id]);
+    if (!shooter) return nullptr;
+    PlayerInputController* input = MakeBot(shooter, id, playerName, playerCountry);
+    input->SetInitialData(id, power, 0, playerCountry, awatarId, characterId);
+    input->pController->MaxHeath = MaxHealth;
+    return input;
 }
 
 }  // namespace stel

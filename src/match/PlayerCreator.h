@@ -26,17 +26,24 @@ public:
 
     // The local shooter; null when the level has no player spawn point or the weapon has no template.
     PlayerInputController* CreatePlayer();
-    // A bot shooter with the given identity at the level's opponent spawn point.
-    PlayerInputController* CreateAIPlayer(int32_t id, const std::string& name, const std::string& countryCode,
-                                          int32_t power, int32_t awatarId, int32_t characterId,
-                                          float maxHealth);
+    // The bot of a fresh match: a drawn identity and weapon, its power from the player's winning run.
+    PlayerInputController* CreateAIPlayer(int32_t id);
+    // A bot that takes over from a leaver, with the leaver's identity (health is not used).
+    PlayerInputController* CreateAIPlayer(int32_t id, const std::string& playerName,
+                                          const std::string& playerCountry, float health, int32_t power,
+                                          int32_t awatarId, int32_t characterId, float MaxHealth);
+    // min(30 + 5 k w, 300) for w wins in a row, k growing with w.
+    static int32_t BotPower(int32_t lastWinCount);
+    // A weapon index other than the player's, when 20 draws can find one.
+    int DrawBotWeapon() const;
     // Profile CurrentSelectedCharacter - 1: the weapon's template and rifle index.
     static int getVID();
     PlayerUIController* UiPanel(int32_t playerId) const;
 
 private:
     GameObject* Spawn(int characterId, const Ref<Transform>& at) const;
-    void CreateDefaultBot();
+    PlayerInputController* MakeBot(GameObject* shooter, int32_t id, const std::string& name,
+                                   const std::string& country);
 };
 
 }  // namespace stel

@@ -6,6 +6,7 @@
 #include "NetworkView.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
+#include "match/DummyGunController.h"
 #include "match/FPSController.h"
 #include "match/GamePlayController.h"
 #include "match/Gun.h"
@@ -37,10 +38,10 @@ void PlayerInputController::Awake() {
     if (!FPSmotor) FPSmotor = GetComponentInChildren<FPSController>(true);
     if (!gunHanddle) gunHanddle = GetComponentInChildren<GunHanddle>(true);
     for (auto& gun : dummyGuns)
-        Show(gun, false);
+        if (gun) gun->gameObject()->SetActive(false);
     if (!dummyGuns.empty()) {
         dummyGunController = dummyGuns[Random::Range(0, static_cast<int>(dummyGuns.size()))];
-        Show(dummyGunController, true);
+        if (dummyGunController) dummyGunController->gameObject()->SetActive(true);
     }
     RegisterRemoteCalls();
 }
@@ -70,6 +71,8 @@ void PlayerInputController::Start() {
     GamePlayController* controller = Controller();
     if (controller) controller->playerControllersList.push_back(this);
     pController = GetComponent<PlayerController>();
+    if (MultiPlayerGame::isRushMode && pController->isAI && dummyGunController)
+        dummyGunController->StartFireDummy();
     if (!controller) return;
     if (!IsMineAndHuman()) {
         controller->OpponentPlayer = this;
@@ -178,6 +181,7 @@ void PlayerInputController::PlayerTurn(bool isTurn) {
             return;
         }
         ++round;
+        if (pController->isAI && dummyGunController) dummyGunController->StartFireDummy();
         if (IsVersus() && HudMenuManager::instance)
             HudMenuManager::instance->ShowRoundStartingInfo(!pController->isAI);
     }

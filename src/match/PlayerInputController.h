@@ -13,6 +13,7 @@ class PlayerController;
 class GunHanddle;
 class FPSController;
 class Gun;
+class DummyGunController;
 class MonoBehaviour;
 
 class PlayerInputController : public NetworkCallbackBehaviour {
@@ -25,8 +26,8 @@ public:
     Ref<GameObject> tpsSceneObject;
     Ref<GunHanddle> gunHanddle;
     Ref<FPSController> FPSmotor;
-    std::vector<Ref<GameObject>> dummyGuns;  // the third-person rifles; one is shown
-    Ref<GameObject> dummyGunController;
+    std::vector<Ref<DummyGunController>> dummyGuns;  // the third-person rifles; one is shown
+    Ref<DummyGunController> dummyGunController;
     int32_t round = 0;
     Ref<GameObject> targetBlocker;
     int32_t attackedPower = 0;

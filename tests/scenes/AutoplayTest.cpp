@@ -59,5 +59,28 @@ TEST_F(AutoplayTest, ALowSkillMissesMoreThanSkillOne) {
     EXPECT_LT(tens, static_cast<int>(finished->shots.size()));
 }
 
+TEST_F(AutoplayTest, AVersusMatchAgainstTheBotRunsItsFiveRoundsToAPaidOutcome) {
+    Play("versus", 11, 1.0f);
+    ASSERT_TRUE(finished);
+    const MatchReport& r = *finished;
+    ASSERT_TRUE(r.opponent);
+    EXPECT_EQ(r.shots.size(), 5u);
+    EXPECT_EQ(r.opponent->shots.size(), 5u);
+    EXPECT_EQ(r.playerTotal, 50.0f);
+    EXPECT_EQ(r.isPlayerWin, r.playerTotal >= r.opponentTotal);
+    EXPECT_EQ(r.goldAfter - r.goldBefore, r.reward);
+    EXPECT_EQ(r.reward, 600) << "a win on level 11";
+}
+
+TEST_F(AutoplayTest, ARushMatchRunsToItsClock) {
+    Play("rush", 1, 1.0f);
+    ASSERT_TRUE(finished);
+    ASSERT_TRUE(finished->opponent);
+    EXPECT_GT(finished->shots.size(), 5u);
+    EXPECT_FALSE(finished->opponent->shots.empty()) << "the bot fired too";
+    float rushLength = 60.0f;
+    EXPECT_GT(finished->simulatedSeconds, rushLength);
+}
+
 }  // namespace
 }  // namespace stel::test

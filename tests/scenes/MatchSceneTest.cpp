@@ -1,10 +1,13 @@
 // A ladder or versus match from the scene load through its shots, on simulated time.
 #include "MatchFixture.h"
 
+#include <set>
+
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Text.h"
+#include "match/DummyGunController.h"
 #include "match/Gun.h"
 #include "match/GunHanddle.h"
 #include "match/PlayerController.h"
@@ -268,6 +271,67 @@ TEST_F(VersusMatch, ATimeOutIsHandledOncePerTurnAndPassesTheTurn) {
     EXPECT_TRUE(rival->isPlayerTurn);
     EXPECT_FALSE(Shooter()->isPlayerTurn);
     EXPECT_EQ(Controller().lastPlayerTurnId, 1);
+}
+
+using BotMatch = MatchFixture;
+
+TEST_F(BotMatch, TheBotIsCreatedWithADrawnIdentityAndAnotherWeapon) {
+    StartMatch("versus", 2);
+    PlayerInputController* bot = Controller().OpponentPlayer.get();
+    ASSERT_NE(bot, nullptr);
+    EXPECT_TRUE(bot->pController->isAI);
+    EXPECT_EQ(bot->pController->myId, 1);
+    EXPECT_EQ(bot->pController->playerName, MultiPlayerGame::TempNamesList.front().aiName);
+    EXPECT_EQ(bot->pController->power, 30) << "a fresh profile has no winning run";
+    EXPECT_EQ(bot->targetBlocker, Controller().CurrentLevel()->OpponentTargetBlocker);
+    EXPECT_NE(bot->characterId, PlayerCreator::getVID());
+    for (int i = 0; i < 200; ++i)
+        ASSERT_NE(PlayerCreator::instance->DrawBotWeapon(), PlayerCreator::getVID());
+}
+
+TEST_F(BotMatch, WithNoDeviationTheBotAimsExactlyAtItsPoint) {
+    StartMatch("versus", 2);
+    MConstants::AI_DEAVITION = 0.0f;
+    DummyGunController* gun = Controller().OpponentPlayer->dummyGunController.get();
+    ASSERT_NE(gun, nullptr);
+    gun->ShootBullet();
+    Vector3 mark = Controller().aiLookTransform->position();
+    Transform* muzzle = gun->aiBulletTransform.get();
+    EXPECT_LT(Vector3::Angle(muzzle->forward(), mark - muzzle->position()), 0.01f);
+}
+
+TEST_F(BotMatch, TheBotShootsFourSecondsIntoItsTurn) {
+    StartMatch("versus", 2);
+    Controller().isRoundStarted = false;
+    Controller().SetTurnData(1);
+    DummyGunController* gun = Controller().OpponentPlayer->dummyGunController.get();
+    EXPECT_TRUE(gun->IsInvoking("ShootBullet"));
+    game.RunFor(3.9f);
+    EXPECT_TRUE(Controller().isRoundStarted);
+    game.RunFor(0.2f);
+    EXPECT_FALSE(Controller().isRoundStarted) << "the bot's shot was taken";
+}
+
+TEST_F(BotMatch, ARushBotFiresEveryEightSecondsUntilTheGameIsOver) {
+    StartMatch("rush", 2);
+    PlayerInputController* bot = Controller().OpponentPlayer.get();
+    std::set<int64_t> bullets;
+    auto countBullets = [&] {
+        for (auto& obj : SceneManager::GetActiveScene()->objects())
+            if (auto* b = obj->GetComponent<SC_Bullet>(); b && b->playerContoller == bot)
+                bullets.insert(b->GetInstanceID());
+    };
+    for (int frame = 0; frame < 60 * 20; ++frame) {
+        game.Frame();
+        countBullets();
+    }
+    EXPECT_EQ(bullets.size(), 3u) << "at 3.5 s, 11.5 s and 19.5 s";
+    MConstants::isGameOver = true;
+    for (int frame = 0; frame < 60 * 17; ++frame) {
+        game.Frame();
+        countBullets();
+    }
+    EXPECT_EQ(bullets.size(), 4u) << "the shot due at 27.5 s still goes, then no more";
 }
 
 }  // namespace

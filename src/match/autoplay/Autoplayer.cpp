@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputDriver.h"
@@ -12,14 +11,18 @@
 #include "match/FPSController.h"
 #include "match/GamePlayController.h"
 #include "match/Gun.h"
-#include "match/GunHanddle.h"
 #include "match/Level.h"
 #include "match/MConstants.h"
+#include "match/MultiPlayerGame.h"
+#include "match/PlayerController.h"
 #include "match/PlayerInputController.h"
 #include "match/SC_BulletTarget.h"
 #include "match/TargetController.h"
+#include "match_ui/GameOverMenuManager.h"
 #include "match_ui/HudMenuManager.h"
 #include "match_ui/OfflineUIController.h"
+#include "match_ui/ScGoRewardHandler.h"
+#include "profile/PlayerDataController.h"
 
 namespace stel {
 
@@ -28,9 +31,14 @@ constexpr float kLookBeforeShot = 0.3f;  // seconds a player takes to read the w
 constexpr float kStandardTargetScale = 0.5f;
 constexpr float kMaxAxisPerFrame = 400.0f;
 
+GamePlayController* Controller() {
+    return GamePlayController::instance.get();
+}
 OfflineUIController* LadderHud() {
-    auto* controller = GamePlayController::instance.get();
-    return controller ? controller->OfflineUIController.get() : nullptr;
+    return Controller() ? Controller()->OfflineUIController.get() : nullptr;
+}
+PlayerDataSerializeable* Profile() {
+    return PlayerDataController::Instance ? &PlayerDataController::Instance->playerData : nullptr;
 }
 
 bool Visible(const SC_BulletTarget& target) {
@@ -42,24 +50,55 @@ float Gaussian() {
     float u = std::max(Random::value(), 1e-6f), v = Random::value();
     return std::sqrt(-2.0f * std::log(u)) * std::cos(2.0f * Mathf::PI * v);
 }
+
+int UnlockedLevel(const PlayerDataSerializeable& p) {
+    if (MultiPlayerGame::isRushMode) return p.LastUnlockedLevelRush;
+    switch (MConstants::CurrentGameMode) {
+        case MConstants::GAME_MODES::BOTTLE:
+            return p.LastUnlockedLevelBottle;
+        case MConstants::GAME_MODES::MULTI_PLAYER:
+            return p.LastUnlockedLevelMultiPlayer;
+        default:
+            return p.LastUnlockedLevel;
+    }
+}
 }  // namespace
 
 PlayerInputController* Autoplayer::Shooter() const {
-    auto* controller = GamePlayController::instance.get();
-    return controller ? controller->localPlayer.get() : nullptr;
+    return Controller() ? Controller()->localPlayer.get() : nullptr;
+}
+
+PlayerInputController* Autoplayer::Opponent() const {
+    return Controller() ? Controller()->OpponentPlayer.get() : nullptr;
 }
 
 void Autoplayer::Update() {
-    if (startTime_ < 0.0f && GamePlayController::instance) startTime_ = Time::unscaledTime;
+    if (startTime_ < 0.0f && Controller()) {
+        startTime_ = Time::unscaledTime;
+        report_.goldBefore = Profile() ? Profile()->PlayerGold : 0;
+    }
     if (state_ == State::Finished) return;
-    if (MConstants::isGameOver) {
-        AwaitScore();
-        if (HudMenuManager::instance && HudMenuManager::instance->gameOverMenu &&
-            HudMenuManager::instance->gameOverMenu->activeInHierarchy())
-            Finish();
+    WatchOpponent();
+    PlayerInputController* shooter = Shooter();
+    if (MConstants::isGameOver && state_ < State::Claiming) {
+        if (state_ == State::AwaitingScore && shooter) AwaitScore(*shooter);
+        if (GameOverMenuManager::instance && GameOverMenuManager::instance->settled())
+            state_ = State::Claiming;
+        auto* hud = HudMenuManager::instance.get();
+        bool screenUp = hud && hud->gameOverMenu && hud->gameOverMenu->activeInHierarchy();
+        if (screenUp && !GameOverMenuManager::instance) Finish();  // nothing to claim
         return;
     }
-    PlayerInputController* shooter = Shooter();
+    switch (state_) {
+        case State::Claiming:
+            Claim();
+            return;
+        case State::Paying:
+            AwaitPayment();
+            return;
+        default:
+            break;
+    }
     if (!shooter) return;
     switch (state_) {
         case State::Waiting:
@@ -73,15 +112,15 @@ void Autoplayer::Update() {
             Aim(*shooter);
             break;
         case State::AwaitingScore:
-            AwaitScore();
+            AwaitScore(*shooter);
             break;
-        case State::Finished:
+        default:
             break;
     }
 }
 
 bool Autoplayer::ReadyForShot(PlayerInputController& shooter) const {
-    if (!shooter.isPlayerTurn || shooter.isShotTaken || !shooter.gunHanddle) return false;
+    if (!shooter.isPlayerTurn || shooter.isShotTaken) return false;
     Gun* gun = shooter.CurrentGun();
     return gun && gun->NormalCamera && gun->NormalCamera->isActiveAndEnabled();
 }
@@ -110,8 +149,8 @@ void Autoplayer::Aim(PlayerInputController& shooter) {
     Camera* view = shooter.CurrentGun()->NormalCamera.get();
     std::optional<Vector3> mark = VisibleMark(*view);
     if (!mark) return;
-    Vector3 aim =
-        AimSolver::AimPoint(*mark + aimError_, WindStrengthShown(), WindAngleShown(), TargetScaleSeen());
+    Vector3 aim = AimSolver::AimPoint(*mark + aimError_, static_cast<float>(WindStrengthShown()),
+                                      WindAngleShown(), TargetScaleSeen());
     Transform* eye = view->transform();
     LookTurn turn = AimSolver::TurnTowards(eye->position(), eye->forward(), aim);
     if (std::fabs(turn.yaw) < AimTolerance && std::fabs(turn.pitch) < AimTolerance) {
@@ -128,29 +167,75 @@ void Autoplayer::Aim(PlayerInputController& shooter) {
 }
 
 void Autoplayer::Release() {
-    roundBefore_ = HudRound();
-    scoreBefore_ = HudScore();
-    auto* hud = HudMenuManager::instance.get();
-    double shown = hud && hud->windTextValue ? std::strtod(hud->windTextValue->text.c_str(), nullptr) : 0.0;
-    report_.shots.push_back({shown, WindAngleShown(), 0});
+    roundBefore_ = LadderHud() ? LadderHud()->currentRound : 0;
+    scoreBefore_ = ScoreShown();
+    shotSeen_ = false;
+    report_.shots.push_back({WindStrengthShown(), WindAngleShown(), 0});
     InputDriver::ReleaseButton("Fire");
     InputDriver::ReleaseKey(KeyCode::LeftShift);
     state_ = State::AwaitingScore;
 }
 
-void Autoplayer::AwaitScore() {
-    if (state_ != State::AwaitingScore) return;
-    // The HUD counts the shot (the level's last one may leave the counter where it was, but ends it).
-    bool counted = HudRound() != roundBefore_ || HudScore() != scoreBefore_ || MConstants::isGameOver;
-    if (!counted) return;
-    report_.shots.back().score = HudScore() - scoreBefore_;
+// Ladder: the HUD counts the shot (the level's last one may leave the counter where it was, but ends
+// the level). Versus: the score shows on the panel, or the turn passes on a miss. Rush: the score
+// shows, or the rifle is free again after a miss.
+bool Autoplayer::ShotCounted(PlayerInputController& shooter) const {
+    if (ScoreShown() != scoreBefore_ || MConstants::isGameOver) return true;
+    if (LadderHud() && MultiPlayerGame::isSinglePlayer) return LadderHud()->currentRound != roundBefore_;
+    if (!MultiPlayerGame::isRushMode) return shotSeen_ && !shooter.isPlayerTurn;
+    return shotSeen_ && !shooter.isShotTaken;
+}
+
+void Autoplayer::AwaitScore(PlayerInputController& shooter) {
+    if (shooter.isShotTaken) shotSeen_ = true;
+    if (!ShotCounted(shooter)) return;
+    report_.shots.back().score = static_cast<int>(ScoreShown() - scoreBefore_);
     state_ = State::Waiting;
     readySince_ = -1.0f;
 }
 
+// The opponent's panel score; each change is a scoring shot, each turn it ends without one a miss.
+void Autoplayer::WatchOpponent() {
+    PlayerInputController* rival = Opponent();
+    if (!rival || !rival->pController || MultiPlayerGame::isSinglePlayer) return;
+    if (!report_.opponent)
+        report_.opponent =
+            OpponentRecord{rival->pController->playerName, rival->pController->countryCode, {}};
+    float score = rival->pController->Score;
+    if (score != opponentScore_) {
+        report_.opponent->shots.push_back(static_cast<int>(score - opponentScore_));
+        opponentScore_ = score;
+    }
+    if (!MultiPlayerGame::isRushMode && rival->round > opponentShots_ && !rival->isPlayerTurn) {
+        // A turn of the opponent has ended: a miss when nothing was scored for it.
+        if (static_cast<int>(report_.opponent->shots.size()) < rival->round)
+            report_.opponent->shots.push_back(0);
+        opponentShots_ = rival->round;
+    }
+}
+
+void Autoplayer::Claim() {
+    goldAtClaim_ = Profile() ? Profile()->PlayerGold : 0;
+    // The plain claim on the first meter shown.
+    if (!GameOverMenuManager::instance) return Finish();
+    for (auto& meter : GameOverMenuManager::instance->rewardBoard)
+        if (meter && meter->gameObject()->activeInHierarchy()) {
+            meter->OnNoThanks();
+            state_ = State::Paying;
+            return;
+        }
+    Finish();
+}
+
+void Autoplayer::AwaitPayment() {
+    PlayerDataSerializeable* profile = Profile();
+    int expected = GameOverMenuManager::instance ? GameOverMenuManager::instance->reward : 0;
+    if (profile && profile->PlayerGold == goldAtClaim_ && expected > 0) return;
+    Finish();
+}
+
 std::optional<Vector3> Autoplayer::VisibleMark(const Camera& view) const {
-    auto* controller = GamePlayController::instance.get();
-    Level* level = controller ? controller->CurrentLevel() : nullptr;
+    Level* level = Controller() ? Controller()->CurrentLevel() : nullptr;
     if (!level || !level->LevelEnv) return std::nullopt;
     const SC_BulletTarget* best = nullptr;
     float bestSide = 0.0f;
@@ -166,10 +251,10 @@ std::optional<Vector3> Autoplayer::VisibleMark(const Camera& view) const {
     return best->transform()->position();
 }
 
-float Autoplayer::WindStrengthShown() const {
+double Autoplayer::WindStrengthShown() const {
     auto* hud = HudMenuManager::instance.get();
-    if (!hud || !hud->windTextValue) return 0.0f;
-    return std::strtof(hud->windTextValue->text.c_str(), nullptr);
+    if (!hud || !hud->windTextValue) return 0.0;
+    return std::strtod(hud->windTextValue->text.c_str(), nullptr);
 }
 
 float Autoplayer::WindAngleShown() const {
@@ -179,32 +264,33 @@ float Autoplayer::WindAngleShown() const {
 }
 
 float Autoplayer::TargetScaleSeen() const {
-    auto* controller = GamePlayController::instance.get();
-    Level* level = controller ? controller->CurrentLevel() : nullptr;
+    Level* level = Controller() ? Controller()->CurrentLevel() : nullptr;
     if (level && level->LevelEnv)
         if (auto* target = level->LevelEnv->GetComponentInChildren<TargetController>())
             return target->TargetScale;
     return kStandardTargetScale;
 }
 
-int Autoplayer::HudScore() const {
-    OfflineUIController* hud = LadderHud();
-    return hud ? static_cast<int>(hud->currentScore) : 0;
-}
-
-int Autoplayer::HudRound() const {
-    OfflineUIController* hud = LadderHud();
-    return hud ? hud->currentRound : 0;
+float Autoplayer::ScoreShown() const {
+    if (MultiPlayerGame::isSinglePlayer) return LadderHud() ? LadderHud()->currentScore : 0.0f;
+    PlayerInputController* shooter = Shooter();
+    return shooter && shooter->pController ? shooter->pController->Score : 0.0f;
 }
 
 void Autoplayer::Finish() {
     OfflineUIController* hud = LadderHud();
+    PlayerDataSerializeable* profile = Profile();
     report_.mode = modeName;
     report_.level = MConstants::CurrentLevelNumber;
-    report_.total = hud ? hud->currentScore : 0.0f;
-    report_.stars = hud ? hud->currentStars : 0;
+    report_.total = ScoreShown();
+    report_.stars = hud && MultiPlayerGame::isSinglePlayer ? hud->currentStars : 0;
     report_.isPlayerWin = MConstants::isPlayerWin;
     report_.simulatedSeconds = Time::unscaledTime - std::max(startTime_, 0.0f);
+    report_.playerTotal = ScoreShown();
+    report_.opponentTotal = Opponent() && Opponent()->pController ? Opponent()->pController->Score : 0.0f;
+    report_.goldAfter = profile ? profile->PlayerGold : 0;
+    report_.reward = report_.goldAfter - report_.goldBefore;  // what the match paid
+    report_.unlockedLevel = profile ? UnlockedLevel(*profile) : 0;
     state_ = State::Finished;
     if (onFinished) onFinished(report_);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Plays the local shooter through the same virtual controls a player uses, seeing only what a player
-// sees: the target, the wind on the HUD, the view through the scope. It raises the scope, turns onto
-// the mark allowing for the wind, holds its breath and releases; when the match is over it writes the
-// report and ends the run.
+// sees: the target, the wind on the HUD, the view through the scope, the scores on the panels. It
+// raises the scope, turns onto the mark allowing for the wind, holds its breath and releases; on the
+// game-over screen it takes the plain reward; once the gold is paid it hands over the report.
 #include <functional>
 #include <optional>
 #include <string>
@@ -21,7 +21,7 @@ public:
     // 1 allows for the wind exactly and aims true; lower skills add aiming error.
     float skill = 1.0f;
     std::string modeName;
-    // Called once with the report when the match is over.
+    // Called once with the report when the match is over and paid.
     std::function<void(const MatchReport&)> onFinished;
 
     static constexpr float AimTolerance = 0.004f;  // degrees
@@ -33,30 +33,38 @@ public:
     bool finished() const { return state_ == State::Finished; }
 
 private:
-    enum class State { Waiting, Raising, Aiming, Settling, AwaitingScore, Finished };
+    enum class State { Waiting, Raising, Aiming, Settling, AwaitingScore, Claiming, Paying, Finished };
 
     PlayerInputController* Shooter() const;
+    PlayerInputController* Opponent() const;
     bool ReadyForShot(PlayerInputController& shooter) const;
     std::optional<Vector3> VisibleMark(const Camera& view) const;
-    float WindStrengthShown() const;
+    double WindStrengthShown() const;
     float WindAngleShown() const;
     float TargetScaleSeen() const;
-    int HudScore() const;
-    int HudRound() const;
+    float ScoreShown() const;
+    bool ShotCounted(PlayerInputController& shooter) const;
 
     void Wait(PlayerInputController& shooter);
     void Raise(PlayerInputController& shooter);
     void Aim(PlayerInputController& shooter);
-    void AwaitScore();
-    void Finish();
     void Release();
+    void AwaitScore(PlayerInputController& shooter);
+    void WatchOpponent();
+    void Claim();
+    void AwaitPayment();
+    void Finish();
 
     State state_ = State::Waiting;
     MatchReport report_;
     Vector3 aimError_;
     int settle_ = 0;
     int roundBefore_ = 0;
-    int scoreBefore_ = 0;
+    float scoreBefore_ = 0.0f;
+    bool shotSeen_ = false;
+    float opponentScore_ = 0.0f;
+    int opponentShots_ = 0;
+    int goldAtClaim_ = 0;
     float startTime_ = -1.0f;
     float readySince_ = -1.0f;
 };

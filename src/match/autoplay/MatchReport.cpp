@@ -11,13 +11,24 @@ nlohmann::json MatchReport::ToJson() const {
     for (const ShotRecord& s : shots)
         shotList.push_back(
             {{"windStrength", s.windStrength}, {"windAngle", s.windAngle}, {"score", s.score}});
-    return {{"mode", mode},
-            {"level", level},
-            {"shots", shotList},
-            {"total", total},
-            {"stars", stars},
-            {"isPlayerWin", isPlayerWin},
-            {"simulatedSeconds", simulatedSeconds}};
+    nlohmann::json out = {{"mode", mode},
+                          {"level", level},
+                          {"shots", shotList},
+                          {"total", total},
+                          {"stars", stars},
+                          {"isPlayerWin", isPlayerWin},
+                          {"simulatedSeconds", simulatedSeconds},
+                          {"reward", reward},
+                          {"goldBefore", goldBefore},
+                          {"goldAfter", goldAfter},
+                          {"unlockedLevel", unlockedLevel}};
+    if (opponent) {
+        out["opponent"] = {
+            {"name", opponent->name}, {"country", opponent->country}, {"shots", opponent->shots}};
+        out["playerTotal"] = playerTotal;
+        out["opponentTotal"] = opponentTotal;
+    }
+    return out;
 }
 
 bool MatchReport::Write(const std::string& path) const {

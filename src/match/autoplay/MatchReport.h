@@ -1,5 +1,6 @@
 #pragma once
 // The JSON report of one autoplayed match: every shot with the wind shown and its score, the outcome.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,12 @@ struct ShotRecord {
     int score = 0;
 };
 
+struct OpponentRecord {
+    std::string name;
+    std::string country;
+    std::vector<int> shots;  // the score of each of its shots
+};
+
 struct MatchReport {
     std::string mode;
     int level = 1;
@@ -21,6 +28,15 @@ struct MatchReport {
     int stars = 0;
     bool isPlayerWin = false;
     float simulatedSeconds = 0.0f;
+    // Two-shooter matches.
+    std::optional<OpponentRecord> opponent;
+    float playerTotal = 0.0f;
+    float opponentTotal = 0.0f;
+    // The gold the match paid into the profile, and the profile's gold around it.
+    int reward = 0;
+    int goldBefore = 0;
+    int goldAfter = 0;
+    int unlockedLevel = 0;
 
     nlohmann::json ToJson() const;
     // False, with the reason logged, when the file cannot be written.

@@ -97,9 +97,10 @@ void LevelBuilder::AddTargets(Level& level, GameObject* env, const nlohmann::jso
     }
 }
 
+// A screen only: it hides the target from view while it is not that shooter's turn, and stops no bullet.
 GameObject* LevelBuilder::AddBlocker(GameObject* env, float x, float y, float distance) {
-    GameObject* blocker =
-        Collidable(env, "TargetBlocker", kBlocker, {x, y, distance - 1.0f}, {3.0f, 3.0f, 0.1f});
+    GameObject* blocker = SceneParts::Part(env, "TargetBlocker", PrimitiveMesh::Box, kBlocker,
+                                           {x, y, distance - 1.0f}, {3.0f, 3.0f, 0.1f});
     blocker->SetActive(false);
     return blocker;
 }

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "match/DummyGunController.h"
 #include "match/FPSController.h"
 #include "match/Gun.h"
 #include "match/GunHanddle.h"
@@ -53,9 +54,17 @@ void AddThirdPersonModel(GameObject* root, PlayerInputController* input) {
         SceneParts::Part(root, "TPS", PrimitiveMesh::Cylinder, kCloth, {0, 0.9f, 0}, {0.5f, 0.9f, 0.5f});
     input->tpsSceneObject = body;
     for (int i = 0; i < 3; ++i) {
-        GameObject* gun = SceneParts::Part(body, "DummyGun_" + std::to_string(i + 1), PrimitiveMesh::Box,
-                                           kSteel, {0.3f, 0.3f, 0.4f}, {0.08f, 0.1f, 1.0f + 0.2f * i});
-        input->dummyGuns.push_back(gun);
+        float length = 1.0f + 0.2f * i;
+        GameObject* gun = SceneParts::Child(body, "DummyGun_" + std::to_string(i + 1), {0.3f, 0.35f, 0.4f});
+        SceneParts::Part(gun, "Model", PrimitiveMesh::Box, kSteel, {}, {0.08f, 0.1f, length});
+        auto* rifle = gun->AddComponent<DummyGunController>();
+        rifle->aiBulletTransform =
+            SceneParts::Child(gun, "Muzzle", {0, 0.03f, length * 0.5f + 0.05f})->transform();
+        rifle->Bullets = ShooterTemplates::Bullet();
+        rifle->GunCameraAI = HiddenCamera(gun, "GunCameraAI", {0.2f, 0.15f, -0.6f}, 1.0f);
+        rifle->inputController = input;
+        rifle->audiosource = gun->AddComponent<AudioSource>();
+        input->dummyGuns.push_back(rifle);
     }
     body->SetActive(false);
 }

@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/PictureLibrary.h"
 #include "match/MeshBlink.h"
 #include "match/SC_BulletTarget.h"
 #include "match/TargetController.h"
@@ -39,7 +40,9 @@ void AddRing(GameObject* target, int score, GameObject* closeUp) {
     float radius = (11 - score) * TargetTemplates::RingStep;
     Vector3 at{0.0f, 0.0f, -(score - 1) * TargetTemplates::RingStagger};
     GameObject* ring = SceneParts::Part(target, "Ring_" + std::to_string(score), PrimitiveMesh::Disc,
-                                        kRingColours[(10 - score) / 2], at, {2 * radius, 2 * radius, 1.0f});
+                                        kRingColours[(score - 1) / 2], at, {2 * radius, 2 * radius, 1.0f});
+    // The painted face shows the rings with their numbers; the ring discs only take the hits.
+    ring->GetComponent<MeshRenderer>()->SetEnabled(false);
     auto* collider = ring->AddComponent<CylinderCollider>();
     collider->radius = 0.5f;  // of the unit disc, scaled by the ring's size
     collider->height = TargetTemplates::RingThickness;
@@ -80,6 +83,11 @@ GameObject* TargetTemplates::RingTarget() {
         GameObject* closeUp = CloseUpCamera(root, {0.0f, 0.0f, -4.0f});
         for (int score = 1; score <= 10; ++score)
             AddRing(root, score, closeUp);
+        // Level with the bull's-eye, so its hit highlight still shows in front.
+        float diameter = 20.0f * RingStep;
+        GameObject* face = SceneParts::Part(root, "Face", PrimitiveMesh::Disc, Color::white(),
+                                            {0.0f, 0.0f, -9.0f * RingStagger}, {diameter, diameter, 1.0f});
+        face->GetComponent<MeshRenderer>()->material().mainTexture = PictureLibrary::Get("target");
     });
 }
 
