@@ -37,7 +37,7 @@ Picture Star(Color fill, Color edge) {
     });
 }
 
-Picture Coin() {
+Picture OneCoin() {
     return Icon([](Painter& p, float s) {
         Vector2 o{s / 2, s / 2};
         p.Circle(o, s * 0.47f, Color::FromRGBA8(196, 132, 20)).Circle(o, s * 0.41f, kGold);
@@ -55,10 +55,30 @@ Picture Cash() {
     });
 }
 
-Picture Reticle() {
-    Picture t = Blank(512, 512);
-    Painter p(*t);
-    const float s = 512.0f, c = s / 2;
+Picture Medal(Color metal, Color rim) {
+    return Icon([&](Painter& p, float s) {
+        p.Polygon({{s * 0.3f, 0}, {s * 0.45f, 0}, {s * 0.55f, s * 0.5f}, {s * 0.4f, s * 0.5f}}, Color::FromRGBA8(200, 40, 50));
+        p.Polygon({{s * 0.55f, 0}, {s * 0.7f, 0}, {s * 0.6f, s * 0.5f}, {s * 0.45f, s * 0.5f}}, Color::FromRGBA8(40, 80, 190));
+        p.Circle({s / 2, s * 0.64f}, s * 0.32f, rim).Circle({s / 2, s * 0.64f}, s * 0.26f, metal);
+        p.Star({s / 2, s * 0.65f}, s * 0.15f, s * 0.065f, rim);
+    });
+}
+
+Picture Coins() {
+    return Icon([](Painter& p, float s) {
+        Color edge = Color::FromRGBA8(196, 132, 20), face = kGold;
+        for (int i = 0; i < 4; ++i) {
+            float y = s * (0.78f - i * 0.1f);
+            p.Box(s * 0.14f, y - s * 0.07f, s * 0.5f, s * 0.12f, edge, s * 0.06f).Box(s * 0.14f, y - s * 0.09f, s * 0.5f, s * 0.1f, face, s * 0.05f);
+        }
+        p.Circle({s * 0.68f, s * 0.6f}, s * 0.26f, edge).Circle({s * 0.68f, s * 0.6f}, s * 0.21f, face);
+        p.Star({s * 0.68f, s * 0.6f}, s * 0.12f, s * 0.05f, Color::FromRGBA8(255, 236, 150));
+    });
+}
+
+// Fine wires to the centre, thick posts outside, mil dots and a red centre dot, on what the picture holds.
+void PaintReticle(Painter& p, float s) {
+    const float c = s / 2;
     Color ink = Color::FromRGBA8(10, 10, 10);
     p.Line({0, c}, {s, c}, 2.0f, ink).Line({c, 0}, {c, s}, 2.0f, ink);
     // Thick posts on the outer parts of the cross, thin wires to the centre.
@@ -70,6 +90,12 @@ Picture Reticle() {
         }
     }
     p.Circle({c, c}, 3.0f, Color::FromRGBA8(230, 30, 30));
+}
+
+Picture Reticle() {
+    Picture t = Blank(512, 512);
+    Painter p(*t);
+    PaintReticle(p, 512.0f);
     return t;
 }
 
@@ -85,7 +111,9 @@ Picture Scope() {
             float shade = Mathf::Clamp01((d - 0.82f) / 0.18f);
             t->SetPixel(x, y, {0, 0, 0, static_cast<uint8_t>(std::lround(shade * shade * 230.0f))});
         }
-    Painter(*t).Ring(o, r - 1.0f, r + 6.0f, Color::FromRGBA8(25, 25, 25));
+    Painter p(*t);
+    p.Ring(o, r - 1.0f, r + 6.0f, Color::FromRGBA8(25, 25, 25));
+    PaintReticle(p, s);
     return t;
 }
 
@@ -184,7 +212,7 @@ const std::map<std::string, std::function<Picture()>>& Recipes() {
         {"ring", [] { return Icon([](Painter& p, float s) { p.Ring({s / 2, s / 2}, s * 0.38f, s * 0.48f, kWhite); }); }},
         {"star", [] { return Star(kGold, Color::FromRGBA8(190, 120, 10)); }},
         {"star_empty", [] { return Star(Color::FromRGBA8(70, 70, 80), Color::FromRGBA8(40, 40, 48)); }},
-        {"coin", Coin},
+        {"coin", OneCoin},
         {"cash", Cash},
         {"check", [] { return Icon([](Painter& p, float s) {
              p.Line({s * 0.18f, s * 0.52f}, {s * 0.42f, s * 0.76f}, s * 0.13f, kWhite).Line({s * 0.42f, s * 0.76f}, {s * 0.84f, s * 0.26f}, s * 0.13f, kWhite);
@@ -226,6 +254,19 @@ const std::map<std::string, std::function<Picture()>>& Recipes() {
              p.Box(s * 0.26f, s * 0.14f, s * 0.48f, s * 0.34f, kWhite, 20).Box(s * 0.44f, s * 0.46f, s * 0.12f, s * 0.22f, kWhite);
              p.Box(s * 0.28f, s * 0.68f, s * 0.44f, s * 0.16f, kWhite, 4);
          }); }},
+        {"crosshair", [] { return Icon([](Painter& p, float s) {
+             p.Ring({s / 2, s / 2}, s * 0.3f, s * 0.35f, kWhite).Circle({s / 2, s / 2}, s * 0.04f, kWhite);
+             p.Line({s / 2, s * 0.04f}, {s / 2, s * 0.36f}, s * 0.05f, kWhite).Line({s / 2, s * 0.64f}, {s / 2, s * 0.96f}, s * 0.05f, kWhite);
+             p.Line({s * 0.04f, s / 2}, {s * 0.36f, s / 2}, s * 0.05f, kWhite).Line({s * 0.64f, s / 2}, {s * 0.96f, s / 2}, s * 0.05f, kWhite);
+         }); }},
+        {"burst", [] { return Icon([](Painter& p, float s) {
+             p.Star({s / 2, s / 2}, s * 0.5f, s * 0.2f, Color{1, 1, 1, 0.85f}, 12).Circle({s / 2, s / 2}, s * 0.2f, kWhite);
+         }); }},
+        {"bubble", [] { auto t = Blank(128, 96); Painter(*t).Box(0, 0, 128, 80, kWhite, 16).Polygon({{24, 76}, {48, 76}, {20, 96}}, kWhite); return t; }},
+        {"medal_gold", [] { return Medal(kGold, Color::FromRGBA8(190, 120, 10)); }},
+        {"medal_silver", [] { return Medal(Color::FromRGBA8(215, 220, 228), Color::FromRGBA8(140, 148, 160)); }},
+        {"medal_bronze", [] { return Medal(Color::FromRGBA8(214, 140, 80), Color::FromRGBA8(140, 80, 40)); }},
+        {"coins", Coins},
         {"wind_arrow", [] { return Icon([](Painter& p, float s) {
              p.Box(s * 0.08f, s * 0.42f, s * 0.56f, s * 0.16f, kWhite, 4).Polygon({{s * 0.92f, s * 0.5f}, {s * 0.56f, s * 0.22f}, {s * 0.56f, s * 0.78f}}, kWhite);
          }); }},

@@ -1,9 +1,10 @@
 #pragma once
 // The game's pictures that have no artist behind them, painted in code the first time each is asked
 // for and kept for the run. Ids:
-//   "white", "circle", "ring", "star", "star_empty", "coin", "cash", "check", "lock", "play", "back",
-//   "settings", "sound_on", "sound_off", "home", "retry", "next", "trophy", "wind_arrow" (points right),
-//   "button", "panel", "bar" (rounded shapes to tint), "reticle", "scope" (round view, black outside),
+//   "white", "circle", "ring", "star", "star_empty", "coin", "coins", "cash", "check", "lock", "play",
+//   "back", "settings", "sound_on", "sound_off", "home", "retry", "next", "trophy", "crosshair", "burst",
+//   "medal_gold", "medal_silver", "medal_bronze", "wind_arrow" (points right), "button", "panel", "bar",
+//   (rounded shapes to tint), "bubble" (a speech bubble), "reticle", "scope" (round view, black outside),
 //   "target" (ring face: ring k scores k and its outer edge is (11 - k) / 10 of the radius), "bottle",
 //   "avatar_0" ... "avatar_11", "flag_XX" (two-letter country codes, "flag_EW" the world),
 //   "distance_N" (a range board reading "N m").

@@ -88,9 +88,11 @@ TEST(PictureLibrary, KnowsItsIdsAndNothingElse) {
     EXPECT_FALSE(PictureLibrary::Sprite("nope"));
 }
 
-TEST(PictureLibrary, ScopeIsClearInTheMiddleAndBlackOutside) {
+TEST(PictureLibrary, ScopeIsClearInsideItsReticleAndBlackOutside) {
     auto scope = PictureLibrary::Get("scope");
-    EXPECT_EQ(At(*scope, 0.5f, 0.5f).a, 0);
+    EXPECT_EQ(At(*scope, 0.6f, 0.4f).a, 0);
+    EXPECT_EQ(At(*scope, 0.5f, 0.5f), (Color32{230, 30, 30, 255}));  // the centre dot
+    EXPECT_GT(At(*scope, 0.5f, 0.3f).a, 200);                        // a wire
     EXPECT_EQ(At(*scope, 0.02f, 0.02f), (Color32{0, 0, 0, 255}));
 }
 

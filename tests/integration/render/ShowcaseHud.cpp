@@ -147,7 +147,6 @@ void ShowcaseHud::BuildScope(Camera& camera) {
     right->GetComponent<RectTransform>()->sizeDelta = {-540, 0};
     Picture(right, "white", Color::black());
     Picture(Node("Lens", root, {0.5f, 0.5f}, {0, 0}, {1080, 1080}), "scope");
-    Picture(Node("Reticle", root, {0.5f, 0.5f}, {0, 0}, {1000, 1000}), "reticle");
 }
 
 }  // namespace stel
