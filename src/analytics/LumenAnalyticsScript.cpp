@@ -23,7 +23,8 @@ void LumenAnalyticsScript::AddQuantaEvent(const std::string& EventName) {
     QuantaAnalyticsService::LogEvent(EventName);
 }
 
-void LumenAnalyticsScript::AddQuantaEvent(const std::string& EventName, const std::string& index, int levelNum) {
+void LumenAnalyticsScript::AddQuantaEvent(const std::string& EventName, const std::string& index,
+                                          int levelNum) {
     QuantaAnalyticsService::LogEvent(EventName, index, levelNum);
 }
 

@@ -5,7 +5,9 @@
 
 namespace stel {
 
-void BlinkImage::OnEnable() { StartCoroutine(Blink()); }
+void BlinkImage::OnEnable() {
+    StartCoroutine(Blink());
+}
 
 Routine BlinkImage::Blink() {
     while (true) {

@@ -4,7 +4,9 @@
 
 namespace stel {
 
-void BlinkText::OnEnable() { StartCoroutine(Blink()); }
+void BlinkText::OnEnable() {
+    StartCoroutine(Blink());
+}
 
 Routine BlinkText::Blink() {
     while (true) {

@@ -9,7 +9,8 @@ namespace stel {
 void CarUnlockPopupMenu::OnEnable() {
     if (!PlayerDataController::Instance || !requiredCoins) return;
     const PlayerDataSerializeable& playerData = PlayerDataController::Instance->playerData;
-    const SCPlayerDataContainer* weapon = WeaponRecord::ById(playerData, playerData.CurrentSelectedCharacterToBuy);
+    const SCPlayerDataContainer* weapon =
+        WeaponRecord::ById(playerData, playerData.CurrentSelectedCharacterToBuy);
     if (!weapon) return;
     requiredCoins->text = std::to_string(isUpgrade ? weapon->UpgradePrice : weapon->UnlockPrice);
 }

@@ -4,7 +4,11 @@
 
 namespace stel {
 
-void GlideEventSample::OnStartEvent() { Debug::Log("Tween Started!"); }
-void GlideEventSample::OnCompleteEvent() { Debug::Log("Tween Completed!"); }
+void GlideEventSample::OnStartEvent() {
+    Debug::Log("Tween Started!");
+}
+void GlideEventSample::OnCompleteEvent() {
+    Debug::Log("Tween Completed!");
+}
 
 }  // namespace stel

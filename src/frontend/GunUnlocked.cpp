@@ -19,7 +19,8 @@ void GunUnlocked::OnEnable() {
 }
 
 void GunUnlocked::OnTryNow() {
-    if (PlayerDataController::Instance) PlayerDataController::Instance->playerData.CurrentSelectedCharacter = gunId;
+    if (PlayerDataController::Instance)
+        PlayerDataController::Instance->playerData.CurrentSelectedCharacter = gunId;
 }
 
 }  // namespace stel

@@ -9,7 +9,8 @@ namespace stel {
 void OutOfCashMenu::OnEnable() {
     if (!PlayerDataController::Instance) return;
     const PlayerDataSerializeable& playerData = PlayerDataController::Instance->playerData;
-    const int weaponId = isCarBuy ? playerData.CurrentSelectedCharacterToBuy : playerData.CurrentSelectedCharacter;
+    const int weaponId =
+        isCarBuy ? playerData.CurrentSelectedCharacterToBuy : playerData.CurrentSelectedCharacter;
     const SCPlayerDataContainer* weapon = WeaponRecord::ById(playerData, weaponId);
     if (!weapon) return;
     const int price = isCarBuy ? weapon->UnlockPrice : weapon->UpgradePrice;

@@ -6,6 +6,8 @@ void SelfDeactivator::OnEnable() {
     if (isAutoPlay) Invoke("Deactive", timeToDeactive, [this] { gameObject()->SetActive(false); });
 }
 
-void SelfDeactivator::OnDisable() { CancelInvoke("Deactive"); }
+void SelfDeactivator::OnDisable() {
+    CancelInvoke("Deactive");
+}
 
 }  // namespace stel

@@ -9,7 +9,9 @@
 
 namespace stel {
 
-void SlidingNumber::SetDefault(float v) { initialNumber = desiredNumber = currentNumber = v; }
+void SlidingNumber::SetDefault(float v) {
+    initialNumber = desiredNumber = currentNumber = v;
+}
 
 void SlidingNumber::SetNumber(float v) {
     initialNumber = currentNumber;

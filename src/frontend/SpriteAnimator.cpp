@@ -7,7 +7,9 @@
 
 namespace stel {
 
-void SpriteAnimator::OnEnable() { StartCoroutine(Shuffle()); }
+void SpriteAnimator::OnEnable() {
+    StartCoroutine(Shuffle());
+}
 
 Routine SpriteAnimator::Shuffle() {
     while (true) {
@@ -21,7 +23,8 @@ void SpriteAnimator::ShowRandomAvatars() {
     const auto& avatars = PlayerDataController::Instance->playerAwaterList;
     if (avatars.empty()) return;
     for (const auto& image : animatedImages)
-        if (image) image->sprite = TextureSprite::From(avatars[Random::Range(0, static_cast<int>(avatars.size()))]);
+        if (image)
+            image->sprite = TextureSprite::From(avatars[Random::Range(0, static_cast<int>(avatars.size()))]);
 }
 
 }  // namespace stel

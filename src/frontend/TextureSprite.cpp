@@ -23,7 +23,8 @@ SpritePtr TextureSprite::From(const std::shared_ptr<const Texture2D>& texture) {
     sprite->width = texture->width();
     sprite->height = texture->height();
     sprite->pixels.reserve(static_cast<size_t>(sprite->width) * sprite->height * 4);
-    for (const Color32& p : texture->GetPixels32()) sprite->pixels.insert(sprite->pixels.end(), {p.r, p.g, p.b, p.a});
+    for (const Color32& p : texture->GetPixels32())
+        sprite->pixels.insert(sprite->pixels.end(), {p.r, p.g, p.b, p.a});
     entry = {texture, sprite};
     return sprite;
 }

@@ -32,7 +32,8 @@ void UITextTypeWriter::StartTypeWriter() {
 Routine UITextTypeWriter::PlayText() {
     if (typeWriterSound) typeWriterSound->Play();
     for (size_t at = 0; at < story.size();) {
-        const size_t length = std::min(CharacterLength(static_cast<unsigned char>(story[at])), story.size() - at);
+        const size_t length =
+            std::min(CharacterLength(static_cast<unsigned char>(story[at])), story.size() - at);
         if (txt) txt->text += story.substr(at, length);
         at += length;
         co_await Wait(0.03f);

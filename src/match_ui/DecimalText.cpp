@@ -43,7 +43,8 @@ std::string DecimalText::UpToTwoDecimals(float value) {
     }
     dot = text.find('.');
     if (dot != std::string::npos) {
-        while (text.back() == '0') text.pop_back();
+        while (text.back() == '0')
+            text.pop_back();
         if (text.back() == '.') text.pop_back();
     }
     if (text == "0") return text;

@@ -34,7 +34,9 @@ void Show(const Ref<GameObject>& obj, bool shown) {
 void SetText(const Ref<Text>& label, const std::string& text) {
     if (label) label->text = text;
 }
-PlayerDataSerializeable& Profile() { return PlayerDataController::Instance->playerData; }
+PlayerDataSerializeable& Profile() {
+    return PlayerDataController::Instance->playerData;
+}
 
 // Stores stars at a level's place, growing a short list rather than writing past its end.
 void StoreStars(std::vector<int32_t>& list, int level, int stars) {
@@ -48,7 +50,9 @@ PlayerController* ShooterData(const Ref<PlayerInputController>& shooter) {
 }
 }  // namespace
 
-void GameOverMenuManager::Awake() { instance = this; }
+void GameOverMenuManager::Awake() {
+    instance = this;
+}
 
 void GameOverMenuManager::OnEnable() {
     if (settled_ || !PlayerDataController::Instance) return;
@@ -76,6 +80,7 @@ void GameOverMenuManager::SettleMatch() {
     }
     SetRewardMeterData(reward);
     if (game) game->CancelInvoke();
+    MultiPlayerGame::ClearAIData();
     ReportLevelComplete();
     PlayerDataController::Instance->Save();
     Invoke("waitForAdToShow", 1.5f, [this] { waitForAdToShow(); });
@@ -93,8 +98,8 @@ void GameOverMenuManager::SettleSinglePlayer(bool won, int stars, float score) {
     reward = MConstants::GetLevelReward(level, stars);
     SetText(RewatdText, std::to_string(reward));
     PlayerDataSerializeable& profile = Profile();
-    StoreStars(MConstants::CurrentGameMode == Mode::BOTTLE ? profile.StarsListBottle : profile.StarsList, level,
-               stars);
+    StoreStars(MConstants::CurrentGameMode == Mode::BOTTLE ? profile.StarsListBottle : profile.StarsList,
+               level, stars);
     StartCoroutine(StarRoutine(stars));
     ShowMedal(stars);
 }
@@ -104,8 +109,7 @@ void GameOverMenuManager::ShowMedal(int stars) {
     static const char* const kMedalNames[] = {"Gold Medal", "Silver Medal", "Bronze Medal"};
     SetText(MedalText, kMedalNames[medal]);
     SetText(positionText, std::to_string(medal + 1));
-    if (medalImage && medal < static_cast<int>(medalSprites.size()))
-        medalImage->sprite = medalSprites[medal];
+    if (medalImage && medal < static_cast<int>(medalSprites.size())) medalImage->sprite = medalSprites[medal];
     Show(medalObject, true);
 }
 
@@ -176,8 +180,9 @@ ScGoRewardHandler* GameOverMenuManager::ShownRewardMeter() const {
 
 void GameOverMenuManager::ReportLevelComplete() {
     if (!LumenAnalyticsScript::instance) return;
-    LumenAnalyticsScript::instance->AddLevelEvent("level_complete", static_cast<int>(MConstants::CurrentGameMode),
-                                                  MultiPlayerGame::isRushMode, MConstants::CurrentLevelNumber);
+    LumenAnalyticsScript::instance->AddLevelEvent(
+        "level_complete", static_cast<int>(MConstants::CurrentGameMode), MultiPlayerGame::isRushMode,
+        MConstants::CurrentLevelNumber);
 }
 
 // With no advert manager in the game there is no interstitial to wait for; only the weapon hint shows.
@@ -237,10 +242,16 @@ void GameOverMenuManager::DoubleReward() {
 void GameOverMenuManager::UnlockDoubleRewardButton() {}
 void GameOverMenuManager::UnlockDoubleRewardMultiplayerButton() {}
 
-void GameOverMenuManager::SetEarenedGold(int amount) { SetText(totalAmountText, std::to_string(amount)); }
-void GameOverMenuManager::OnClaim() { Show(winButton, true); }
+void GameOverMenuManager::SetEarenedGold(int amount) {
+    SetText(totalAmountText, std::to_string(amount));
+}
+void GameOverMenuManager::OnClaim() {
+    Show(winButton, true);
+}
 
-void GameOverMenuManager::closeRateUs() { Show(RateUsUI, false); }
+void GameOverMenuManager::closeRateUs() {
+    Show(RateUsUI, false);
+}
 
 void GameOverMenuManager::RateUSURL() {
     Show(RateUsUI, false);
@@ -258,6 +269,7 @@ void GameOverMenuManager::ShowLoadingScreen() {
 }
 
 void GameOverMenuManager::Retry() {
+    MultiPlayerGame::setAIData();
     ShowLoadingScreen();
     SceneManager::LoadSceneAsync(MConstants::Env_1);
 }
@@ -283,7 +295,9 @@ void GameOverMenuManager::NextLevel() {
     Retry();
 }
 
-void GameOverMenuManager::Continue() { LeaveToMenus(false); }
+void GameOverMenuManager::Continue() {
+    LeaveToMenus(false);
+}
 
 void GameOverMenuManager::ContinueMulti() {
     if (MultiPlayerGame::isRushMode) {

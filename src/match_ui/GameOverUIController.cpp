@@ -24,7 +24,7 @@ void GameOverUIController::InitData(PlayerController* p, int reward) {
     if (nameText) nameText->text = p->playerName;
     const auto flag = CountriesFlags::LoadFlag(p->countryCode);
     if (mCountryFlag) mCountryFlag->mainTexture = flag;
-    if (flagImage) flagImage->sprite = TextureSprite::From(flag);
+    if (flagImage) flagImage->sprite = CountriesFlags::LoadFlagSprite(p->countryCode);
     if (scoreTxt) scoreTxt->text = DecimalText::Shortest(p->Score);
     PlayerDataController* store = PlayerDataController::Instance.get();
     if (p->isLocal && store) {

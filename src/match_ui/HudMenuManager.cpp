@@ -28,12 +28,15 @@ void HudMenuManager::Awake() {
     if (MultiPlayerGame::isRushMode) Show(IsRushTime, true);
 }
 
-void HudMenuManager::OnEnable() { MConstants::isGamePlay = true; }
+void HudMenuManager::OnEnable() {
+    MConstants::isGamePlay = true;
+}
 
 void HudMenuManager::Start() {
     if (!LumenAnalyticsScript::instance) return;
-    LumenAnalyticsScript::instance->AddLevelEvent("level_start", static_cast<int>(MConstants::CurrentGameMode),
-                                                  MultiPlayerGame::isRushMode, MConstants::CurrentLevelNumber);
+    LumenAnalyticsScript::instance->AddLevelEvent(
+        "level_start", static_cast<int>(MConstants::CurrentGameMode), MultiPlayerGame::isRushMode,
+        MConstants::CurrentLevelNumber);
 }
 
 void HudMenuManager::SetWindEffectValues(float maxWindValue, bool isChangeValue) {
@@ -83,17 +86,24 @@ void HudMenuManager::GameComplete() {
     GameOver();
 }
 
-void HudMenuManager::PauseGame() { Show(PauseMenu, true); }
+void HudMenuManager::PauseGame() {
+    Show(PauseMenu, true);
+}
 
 void HudMenuManager::CancelShot() {
     GamePlayController* game = GamePlayController::instance.get();
-    if (game && game->localPlayer && game->localPlayer->gunHanddle && game->localPlayer->gunHanddle->CurrentGun)
+    if (game && game->localPlayer && game->localPlayer->gunHanddle &&
+        game->localPlayer->gunHanddle->CurrentGun)
         game->localPlayer->gunHanddle->CurrentGun->CancelShooting();
     Show(cancelBtn, false);
 }
 
-void HudMenuManager::SendPrivateMessage(int MsgId) { SendQuickChat(MsgId, false); }
-void HudMenuManager::SendPrivateTextMessage(int MsgId) { SendQuickChat(MsgId, true); }
+void HudMenuManager::SendPrivateMessage(int MsgId) {
+    SendQuickChat(MsgId, false);
+}
+void HudMenuManager::SendPrivateTextMessage(int MsgId) {
+    SendQuickChat(MsgId, true);
+}
 
 void HudMenuManager::SendQuickChat(int msgId, bool isTextMsg) {
     GamePlayController* game = GamePlayController::instance.get();
@@ -105,7 +115,8 @@ void HudMenuManager::doubleReward() {
 }
 
 void HudMenuManager::doubleMultiplayer() {
-    if (GameOverManager && GameOverManager->winnerUiController) GameOverManager->winnerUiController->DoubleReward();
+    if (GameOverManager && GameOverManager->winnerUiController)
+        GameOverManager->winnerUiController->DoubleReward();
 }
 
 }  // namespace stel

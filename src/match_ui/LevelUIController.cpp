@@ -27,7 +27,8 @@ LadderState LadderOf(const PlayerDataSerializeable& p) {
         return {p.LastUnlockedLevelMultiPlayer, p.currentSelectLevelMultiPlayer, &p.StarsListMultiplayer};
     if (MConstants::CurrentGameMode == Mode::BOTTLE)
         return {p.LastUnlockedLevelBottle, p.currentSelectBottleLevel, &p.StarsListBottle};
-    if (MultiPlayerGame::isRushMode) return {p.LastUnlockedLevelRush, p.currentSelectRushLevel, &p.StarsListBottle};
+    if (MultiPlayerGame::isRushMode)
+        return {p.LastUnlockedLevelRush, p.currentSelectRushLevel, &p.StarsListBottle};
     return {p.LastUnlockedLevel, p.currentSelectLevel, &p.StarsList};
 }
 }  // namespace

@@ -14,7 +14,7 @@ public:
     Ref<Text> requiredCoins;
     Ref<Text> rankText;
     PlayerDataSerializeable* playerData = nullptr;  // the profile store's record, taken when shown
-    Ref<SlidingNumber> goldDisplay;                  // the main menu's gold figure
+    Ref<SlidingNumber> goldDisplay;                 // the main menu's gold figure
 
     void OnEnable() override;
     void giveReward();

@@ -41,8 +41,9 @@ void OfflineUIController::InitData(Level* currentData) {
 }
 
 float OfflineUIController::LastThreshold() const {
-    return currentLevelData && !currentLevelData->ScoreStarsText.empty() ? currentLevelData->ScoreStarsText.back()
-                                                                         : 0.0f;
+    return currentLevelData && !currentLevelData->ScoreStarsText.empty()
+               ? currentLevelData->ScoreStarsText.back()
+               : 0.0f;
 }
 
 void OfflineUIController::RefreshData() {
@@ -88,7 +89,8 @@ void OfflineUIController::SetWindValues() {
 }
 
 Routine OfflineUIController::StarRoutine() {
-    const std::vector<float> thresholds = currentLevelData ? currentLevelData->ScoreStarsText : std::vector<float>{};
+    const std::vector<float> thresholds =
+        currentLevelData ? currentLevelData->ScoreStarsText : std::vector<float>{};
     for (int i = 0; i < static_cast<int>(thresholds.size()); ++i) {
         if (i < currentStars || currentScore < thresholds[i]) continue;
         currentStars = i + 1;

@@ -50,7 +50,8 @@ void OnlineUIController::OnTargetHit(int score, bool isPlayer) {
 
 void OnlineUIController::SetWindValues() {
     if (HudMenuManager::instance && currentLevelData)
-        HudMenuManager::instance->SetWindEffectValues(currentLevelData->maxTargetDeviation, changeWindSettings);
+        HudMenuManager::instance->SetWindEffectValues(currentLevelData->maxTargetDeviation,
+                                                      changeWindSettings);
 }
 
 }  // namespace stel

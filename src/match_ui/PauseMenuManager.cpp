@@ -19,10 +19,16 @@ void ShowLoadingScreen() {
 }
 }  // namespace
 
-void PauseMenuManager::OnEnable() { SetPaused(true); }
-void PauseMenuManager::OnDisable() { SetPaused(false); }
+void PauseMenuManager::OnEnable() {
+    SetPaused(true);
+}
+void PauseMenuManager::OnDisable() {
+    SetPaused(false);
+}
 
-void PauseMenuManager::Resume() { gameObject()->SetActive(false); }
+void PauseMenuManager::Resume() {
+    gameObject()->SetActive(false);
+}
 
 void PauseMenuManager::Retry() {
     ShowLoadingScreen();

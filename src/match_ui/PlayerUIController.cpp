@@ -35,12 +35,13 @@ void PlayerUIController::InitData(PlayerController* pInfoController) {
     if (ScoreText) ScoreText->text = std::to_string(wholeScore);
     const auto flag = CountriesFlags::LoadFlag(pInfoController->countryCode);
     if (mCountryFlag) mCountryFlag->mainTexture = flag;
-    if (flagImage) flagImage->sprite = TextureSprite::From(flag);
+    if (flagImage) flagImage->sprite = CountriesFlags::LoadFlagSprite(pInfoController->countryCode);
     if (slidingNumber) slidingNumber->SetDefault(static_cast<float>(wholeScore));
     if (awatarImg && PlayerDataController::Instance) {
         const auto& avatars = PlayerDataController::Instance->playerAwaterList;
         const int id = pInfoController->awatarPlayerId;
-        if (id >= 0 && id < static_cast<int>(avatars.size())) awatarImg->sprite = TextureSprite::From(avatars[id]);
+        if (id >= 0 && id < static_cast<int>(avatars.size()))
+            awatarImg->sprite = TextureSprite::From(avatars[id]);
     }
 }
 

@@ -17,7 +17,8 @@ constexpr Color kDimmedSlot{0.5f, 0.5f, 0.5f, 1.0f};
 }  // namespace
 
 void ScGoRewardHandler::Awake() {
-    for (const auto& effect : particleEffects) Show(effect, false);
+    for (const auto& effect : particleEffects)
+        Show(effect, false);
 }
 
 void ScGoRewardHandler::AnimationIndex(int animIndex) {
@@ -40,7 +41,9 @@ void ScGoRewardHandler::RewardsIndex(int x) {
     if (rewardTex) rewardTex->text = std::to_string(totalReward);
 }
 
-void ScGoRewardHandler::SetEarnedCoins(int coins) { levelReward = coins; }
+void ScGoRewardHandler::SetEarnedCoins(int coins) {
+    levelReward = coins;
+}
 
 // The multiplied claim needs a rewarded video, and the game has no advert manager to show one: the
 // meter keeps its buttons, as it does when no video is ready.
@@ -56,7 +59,8 @@ Routine ScGoRewardHandler::Claim(int amount, bool multiplied) {
     Show(btnNext, false);
     if (gameOverScript) gameOverScript->SetEarenedGold(amount);
     if (multiplied) co_await Wait(0.5f);
-    if (gameOverScript) Show(multiplied ? gameOverScript->coin2xAnimation : gameOverScript->coin1xAnimation, true);
+    if (gameOverScript)
+        Show(multiplied ? gameOverScript->coin2xAnimation : gameOverScript->coin1xAnimation, true);
     co_await Wait(1.5f);
     PlayerDataController* store = PlayerDataController::Instance.get();
     if (gameOverScript && gameOverScript->animatorScript && store)

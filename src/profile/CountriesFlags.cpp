@@ -1,11 +1,10 @@
 #include "profile/CountriesFlags.h"
 
 #include <array>
-#include <cstdint>
-#include <mutex>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
+#include "engine/render/PictureLibrary.h"
 #include "engine/ui/Dropdown.h"
 
 namespace stel {
@@ -271,43 +270,6 @@ constexpr std::array<CountryEntry, CountriesFlags::kCount> kCountries = {{
     {"EW", " World"},
 }};
 
-constexpr int kFlagWidth = 48;
-constexpr int kFlagHeight = 32;
-
-std::uint32_t HashOf(std::string_view code) {
-    std::uint32_t h = 2166136261u;
-    for (unsigned char c : code) h = (h ^ c) * 16777619u;
-    return h;
-}
-
-Color32 ColourFrom(std::uint32_t bits) {
-    return {static_cast<uint8_t>(bits & 0xff), static_cast<uint8_t>((bits >> 8) & 0xff),
-            static_cast<uint8_t>((bits >> 16) & 0xff), 255};
-}
-
-// No artist drew these: three bands whose colours and direction follow from the code, so every
-// country keeps one recognisable picture; the world flag is a pale disc on blue.
-std::shared_ptr<const Texture2D> PaintFlag(std::string_view code) {
-    auto flag = std::make_shared<Texture2D>(kFlagWidth, kFlagHeight);
-    const bool world = code == CountriesFlags::kWorldCode;
-    const std::uint32_t h = HashOf(code);
-    const Color32 bands[3] = {ColourFrom(h), ColourFrom(h * 2654435761u), ColourFrom(h * 40503u + 977u)};
-    const bool vertical = (h >> 31) != 0;
-    for (int y = 0; y < kFlagHeight; ++y) {
-        for (int x = 0; x < kFlagWidth; ++x) {
-            if (world) {
-                const int dx = x - kFlagWidth / 2, dy = y - kFlagHeight / 2;
-                const bool disc = dx * dx + dy * dy < (kFlagHeight / 3) * (kFlagHeight / 3);
-                flag->SetPixel(x, y, disc ? Color32{230, 240, 250, 255} : Color32{20, 70, 160, 255});
-            } else {
-                const int band = vertical ? x * 3 / kFlagWidth : y * 3 / kFlagHeight;
-                flag->SetPixel(x, y, bands[band]);
-            }
-        }
-    }
-    return flag;
-}
-
 int IndexOf(const std::string& code) {
     for (int i = 0; i < CountriesFlags::kCount; ++i)
         if (code == kCountries[i].code) return i;
@@ -319,7 +281,8 @@ int IndexOf(const std::string& code) {
 const std::unordered_map<std::string, std::string>& CountriesFlags::countryCodes_NamesMapping() {
     static const auto mapping = [] {
         std::unordered_map<std::string, std::string> m;
-        for (const auto& c : kCountries) m.emplace(c.code, c.name);
+        for (const auto& c : kCountries)
+            m.emplace(c.code, c.name);
         return m;
     }();
     return mapping;
@@ -335,12 +298,13 @@ std::shared_ptr<const Texture2D> CountriesFlags::LoadFlag(const std::string& Cou
 
 std::shared_ptr<const Texture2D> CountriesFlags::LoadFlag(int name) {
     if (name < 0 || name >= kCount) return nullptr;
-    // Painted on first use and kept: every panel showing a country shares one picture.
-    static std::array<std::shared_ptr<const Texture2D>, kCount> flags;
-    static std::mutex lock;
-    std::lock_guard guard(lock);
-    if (!flags[name]) flags[name] = PaintFlag(kCountries[name].code);
-    return flags[name];
+    return PictureLibrary::Get(std::string("flag_") + kCountries[name].code);
+}
+
+SpritePtr CountriesFlags::LoadFlagSprite(const std::string& CountryShortCode) {
+    const int index = IndexOf(CountryShortCode.empty() ? kWorldCode : CountryShortCode);
+    if (index < 0) return nullptr;
+    return PictureLibrary::Sprite(std::string("flag_") + kCountries[index].code);
 }
 
 std::string CountriesFlags::GetNameOfCountry(const std::string& CountryShortCode) {
@@ -361,6 +325,8 @@ std::shared_ptr<const Texture2D> CountriesFlags::getRandomConuntryFlag() {
     return LoadFlag(Random::Range(0, kCount));
 }
 
-std::string CountriesFlags::GetRandomCountryName() { return CodeOf(Random::Range(0, kCount)); }
+std::string CountriesFlags::GetRandomCountryName() {
+    return CodeOf(Random::Range(0, kCount));
+}
 
 }  // namespace stel

@@ -56,7 +56,8 @@ std::vector<MeterData> LoadMeters() {
 }
 
 void BuildMeter(GameOverMenuManager* manager, GameObject* parent, int index, const MeterData& data) {
-    GameObject* root = UiFactory::Panel("RewardMeter" + std::to_string(index), parent, {kCentre, {0, -60}, {900, 300}});
+    GameObject* root =
+        UiFactory::Panel("RewardMeter" + std::to_string(index), parent, {kCentre, {0, -60}, {900, 300}});
     auto* meter = root->AddComponent<ScGoRewardHandler>();
     meter->parentObject = root;
     meter->gameOverScript = manager;
@@ -64,20 +65,23 @@ void BuildMeter(GameOverMenuManager* manager, GameObject* parent, int index, con
     for (int i = 0; i < slots; ++i) {
         const float x = (static_cast<float>(i) - (slots - 1) / 2.0f) * 160.0f;
         GameObject* slot = UiFactory::Panel("Slot" + std::to_string(i), root, {kCentre, {x, 60}, {150, 120}});
-        meter->bottle.push_back(UiFactory::Picture("bottle", slot, {kCentre, {}, {60, 110}}, UiFactory::Icon("bottle"))
-                                    ->gameObject());
+        meter->bottle.push_back(
+            UiFactory::Picture("bottle", slot, {kCentre, {}, {60, 110}}, UiFactory::Icon("bottle"))
+                ->gameObject());
         meter->particleEffects.push_back(
-            UiFactory::Picture("burst", slot, {kCentre, {}, {140, 140}}, UiFactory::Icon("burst"), kGold)->gameObject());
+            UiFactory::Picture("burst", slot, {kCentre, {}, {140, 140}}, UiFactory::Icon("burst"), kGold)
+                ->gameObject());
         meter->textList.push_back(UiFactory::Label("x", slot, {kBottom, {0, -20}, {150, 50}},
-                                                   "x" + std::to_string(data.slots[i]), meter->defaultFontsize));
+                                                   "x" + std::to_string(data.slots[i]),
+                                                   meter->defaultFontsize));
     }
     meter->scopeTransform =
         UiFactory::Picture("scopeMarker", root, {kCentre, {0, 60}, {90, 90}}, UiFactory::Icon("crosshair"))
             ->transform();
     meter->rewardTex = UiFactory::Label("rewardTex", root, {kCentre, {0, -50}, {400, 60}}, "0", 48);
     Ref<ScGoRewardHandler> meterRef(meter);
-    Button* watch = UiFactory::LabelledButton("WatchVideo", root, {kCentre, {-200, -125}, {340, 80}}, "CLAIM MORE",
-                                              [meterRef] {
+    Button* watch = UiFactory::LabelledButton("WatchVideo", root, {kCentre, {-200, -125}, {340, 80}},
+                                              "CLAIM MORE", [meterRef] {
                                                   if (meterRef) meterRef->OnWatchVidoAd();
                                               });
     Button* plain = UiFactory::LabelledButton("btnNext", root, {kCentre, {200, -125}, {340, 80}}, "NO THANKS",
@@ -95,12 +99,13 @@ void BuildMeter(GameOverMenuManager* manager, GameObject* parent, int index, con
     Hidden(root);
 }
 
-GameOverUIController* BuildResultPanel(GameOverMenuManager* manager, GameObject* parent, const std::string& name,
-                                       float x, const std::string& title) {
+GameOverUIController* BuildResultPanel(GameOverMenuManager* manager, GameObject* parent,
+                                       const std::string& name, float x, const std::string& title) {
     GameObject* panel = UiFactory::Panel(name, parent, {kCentre, {x, 40}, {560, 520}});
     auto* ui = panel->AddComponent<GameOverUIController>();
     ui->gameOver = manager;
-    UiFactory::Picture("Background", panel, {kCentre, {}, {560, 520}}, UiFactory::Icon("panel"), kPanelColour);
+    UiFactory::Picture("Background", panel, {kCentre, {}, {560, 520}}, UiFactory::Icon("panel"),
+                       kPanelColour);
     UiFactory::Label("Title", panel, {kTop, {0, -45}, {520, 70}}, title, 56)->color = kGold;
     ui->awatarImg = UiFactory::Picture("awatarImg", panel, {kCentre, {0, 90}, {160, 160}}, nullptr);
     ui->mCountryFlag = std::make_shared<Material>();
@@ -111,9 +116,11 @@ GameOverUIController* BuildResultPanel(GameOverMenuManager* manager, GameObject*
     ui->rewardText->color = kGold;
     Ref<GameOverMenuManager> managerRef(manager);
     ui->DoubleRewardButtonMulti =
-        Hidden(UiFactory::LabelledButton("DoubleRewardButtonMulti", panel, {kBottom, {0, 50}, {360, 70}}, "DOUBLE IT",
+        Hidden(UiFactory::LabelledButton("DoubleRewardButtonMulti", panel, {kBottom, {0, 50}, {360, 70}},
+                                         "DOUBLE IT",
                                          [managerRef] {
-                                             if (managerRef) managerRef->UnlockDoubleRewardMultiplayerButton();
+                                             if (managerRef)
+                                                 managerRef->UnlockDoubleRewardMultiplayerButton();
                                          })
                    ->gameObject());
     return ui;
@@ -122,18 +129,20 @@ GameOverUIController* BuildResultPanel(GameOverMenuManager* manager, GameObject*
 void BuildSinglePlayerLayout(GameOverMenuManager* manager, GameObject* panel) {
     GameObject* layout = UiFactory::Overlay("singlePlayerUI", panel);
     manager->singlePlayerUI = Hidden(layout);
-    manager->singlePlayerUIWinner =
-        Hidden(UiFactory::Label("singlePlayerUIWinner", layout, {kTop, {0, -90}, {1000, 110}}, "LEVEL COMPLETE", 90)
-                   ->gameObject());
-    manager->singlePlayerUILoser =
-        Hidden(UiFactory::Label("singlePlayerUILoser", layout, {kTop, {0, -90}, {1000, 110}}, "LEVEL FAILED", 90)
-                   ->gameObject());
+    manager->singlePlayerUIWinner = Hidden(
+        UiFactory::Label("singlePlayerUIWinner", layout, {kTop, {0, -90}, {1000, 110}}, "LEVEL COMPLETE", 90)
+            ->gameObject());
+    manager->singlePlayerUILoser = Hidden(
+        UiFactory::Label("singlePlayerUILoser", layout, {kTop, {0, -90}, {1000, 110}}, "LEVEL FAILED", 90)
+            ->gameObject());
     for (int i = 0; i < 3; ++i) {
-        Image* star = UiFactory::Picture("Star" + std::to_string(i + 1), layout,
-                                         {kTop, {(i - 1) * 130.0f, -220}, {110, 110}}, UiFactory::Icon("star"), kGold);
+        Image* star =
+            UiFactory::Picture("Star" + std::to_string(i + 1), layout,
+                               {kTop, {(i - 1) * 130.0f, -220}, {110, 110}}, UiFactory::Icon("star"), kGold);
         manager->StarArray.push_back(Hidden(star->gameObject()));
     }
-    manager->winScoreText = UiFactory::Label("winScoreText", layout, {kTop, {-250, -330}, {400, 70}}, "0", 56);
+    manager->winScoreText =
+        UiFactory::Label("winScoreText", layout, {kTop, {-250, -330}, {400, 70}}, "0", 56);
     manager->RewatdText = UiFactory::Label("RewatdText", layout, {kTop, {250, -330}, {400, 70}}, "0", 56);
     manager->RewatdText->color = kGold;
     GameObject* medal = UiFactory::Panel("medalObject", layout, {kTop, {620, -220}, {300, 220}});
@@ -145,14 +154,16 @@ void BuildSinglePlayerLayout(GameOverMenuManager* manager, GameObject* panel) {
                              UiFactory::Icon("medal_bronze")};
 
     const std::vector<MeterData> meters = LoadMeters();
-    for (int i = 0; i < kMeters; ++i) BuildMeter(manager, layout, i, meters[i]);
-    manager->totalAmountText = UiFactory::Label("totalAmountText", layout, {kBottom, {0, 250}, {500, 60}}, "", 48);
-    manager->coin1xAnimation =
-        Hidden(UiFactory::Picture("coin1xAnimation", layout, {kCentre, {0, 0}, {200, 200}}, UiFactory::Icon("coins"))
-                   ->gameObject());
-    manager->coin2xAnimation =
-        Hidden(UiFactory::Picture("coin2xAnimation", layout, {kCentre, {0, 0}, {300, 300}}, UiFactory::Icon("coins"))
-                   ->gameObject());
+    for (int i = 0; i < kMeters; ++i)
+        BuildMeter(manager, layout, i, meters[i]);
+    manager->totalAmountText =
+        UiFactory::Label("totalAmountText", layout, {kBottom, {0, 250}, {500, 60}}, "", 48);
+    manager->coin1xAnimation = Hidden(
+        UiFactory::Picture("coin1xAnimation", layout, {kCentre, {0, 0}, {200, 200}}, UiFactory::Icon("coins"))
+            ->gameObject());
+    manager->coin2xAnimation = Hidden(
+        UiFactory::Picture("coin2xAnimation", layout, {kCentre, {0, 0}, {300, 300}}, UiFactory::Icon("coins"))
+            ->gameObject());
 
     Ref<GameOverMenuManager> m(manager);
     GameObject* buttons = UiFactory::Panel("winButton", layout, {kBottom, {0, 110}, {1200, 110}});
@@ -184,7 +195,8 @@ void BuildTwoShooterLayout(GameOverMenuManager* manager, GameObject* panel) {
 
 void BuildRatingPrompt(GameOverMenuManager* manager, GameObject* root) {
     GameObject* prompt = UiFactory::Panel("RateUsUI", root, {kCentre, {}, {900, 500}});
-    UiFactory::Picture("Background", prompt, {kCentre, {}, {900, 500}}, UiFactory::Icon("panel"), kPanelColour);
+    UiFactory::Picture("Background", prompt, {kCentre, {}, {900, 500}}, UiFactory::Icon("panel"),
+                       kPanelColour);
     UiFactory::Label("Question", prompt, {kTop, {0, -100}, {860, 120}}, "Enjoying the game? Rate it!", 56);
     Ref<GameOverMenuManager> m(manager);
     UiFactory::LabelledButton("Rate", prompt, {kBottom, {-280, 90}, {250, 90}}, "RATE", [m] {
@@ -201,7 +213,8 @@ void BuildRatingPrompt(GameOverMenuManager* manager, GameObject* root) {
 
 void BuildGunPanel(GameOverMenuManager* manager, GameObject* root) {
     GameObject* panel = UiFactory::Panel("gunPanel", root, {kCentre, {}, {900, 500}});
-    UiFactory::Picture("Background", panel, {kCentre, {}, {900, 500}}, UiFactory::Icon("panel"), kPanelColour);
+    UiFactory::Picture("Background", panel, {kCentre, {}, {900, 500}}, UiFactory::Icon("panel"),
+                       kPanelColour);
     UiFactory::Label("Title", panel, {kTop, {0, -90}, {860, 100}}, "NEW RIFLE UNLOCKED!", 64)->color = kGold;
     auto* grant = panel->AddComponent<GunUnlocked>();
     grant->gunId = kFirstRewardGunId;
@@ -223,7 +236,8 @@ GameOverScreen GameOverScreenBuilder::Build(GameObject* canvas) {
     GameObject* root = UiFactory::Overlay("gameOverMenu", canvas);
     auto* manager = root->AddComponent<GameOverMenuManager>();
     GameObject* panel = UiFactory::Overlay("GameOverMenu", root);
-    UiFactory::Picture("Background", panel, {kCentre, {}, {1920, 1080}}, UiFactory::Icon("panel"), kPanelColour);
+    UiFactory::Picture("Background", panel, {kCentre, {}, {1920, 1080}}, UiFactory::Icon("panel"),
+                       kPanelColour);
     manager->GameOverMenu = Hidden(panel);
     BuildSinglePlayerLayout(manager, panel);
     BuildTwoShooterLayout(manager, panel);

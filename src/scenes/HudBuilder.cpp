@@ -67,7 +67,8 @@ ShotPopups BuildShotPopups(GameObject* layout) {
 
 void BuildWind(HudMenuManager* hud, GameObject* canvas) {
     GameObject* panel = UiFactory::Panel("WindPanel", canvas, {kTop, {0, -100}, {280, 170}});
-    UiFactory::Picture("WindBackground", panel, {kCentre, {}, {280, 170}}, UiFactory::Icon("panel"), kPanelColour);
+    UiFactory::Picture("WindBackground", panel, {kCentre, {}, {280, 170}}, UiFactory::Icon("panel"),
+                       kPanelColour);
     GameObject* widget = UiFactory::Panel("WindUIObject", panel, {kCentre, {}, {280, 170}});
     UiFactory::Label("WindTitle", widget, {kTop, {0, -20}, {260, 36}}, "WIND", 28);
     hud->WindArrow = UiFactory::Picture("WindArrow", widget, {kCentre, {-60, -10}, {80, 80}},
@@ -79,8 +80,10 @@ void BuildWind(HudMenuManager* hud, GameObject* canvas) {
 
 void BuildRoundBanner(HudMenuManager* hud, GameObject* canvas) {
     GameObject* banner = UiFactory::Panel("roundInfoObject", canvas, {kCentre, {0, 260}, {700, 200}});
-    UiFactory::Picture("Background", banner, {kCentre, {}, {700, 200}}, UiFactory::Icon("panel"), kPanelColour);
-    hud->roundStartingText = UiFactory::Label("roundStartingText", banner, {kCentre, {0, 40}, {680, 90}}, "", 72);
+    UiFactory::Picture("Background", banner, {kCentre, {}, {700, 200}}, UiFactory::Icon("panel"),
+                       kPanelColour);
+    hud->roundStartingText =
+        UiFactory::Label("roundStartingText", banner, {kCentre, {0, 40}, {680, 90}}, "", 72);
     hud->roundinfoText = UiFactory::Label("roundinfoText", banner, {kCentre, {0, -50}, {680, 60}}, "", 44);
     banner->AddComponent<SelfDeactivator>()->timeToDeactive = 2.0f;
     hud->roundInfoObject = Hidden(banner);
@@ -137,8 +140,8 @@ void BuildOverlays(HudMenuManager* hud, GameObject* canvas) {
         UiFactory::Label("gunUpgradeMessage", canvas, {kBottom, {0, 260}, {1100, 70}},
                          "This target is beyond your rifle's range: upgrade it for a steadier shot", 36)
             ->gameObject());
-    hud->IsRushTime = Hidden(UiFactory::Label("IsRushTime", canvas, {kTopLeft, {200, -60}, {300, 70}}, "RUSH", 56)
-                                 ->gameObject());
+    hud->IsRushTime = Hidden(
+        UiFactory::Label("IsRushTime", canvas, {kTopLeft, {200, -60}, {300, 70}}, "RUSH", 56)->gameObject());
     hud->CameraTutorial = Hidden(UiFactory::Label("CameraTutorial", canvas, {kCentre, {0, -300}, {1100, 70}},
                                                   "Drag to look around", 44)
                                      ->gameObject());
@@ -148,7 +151,8 @@ GameObject* BuildLadderLayout(GameObject* canvas, OfflineUIController*& out) {
     GameObject* layout = UiFactory::Overlay("levelsModeUi", canvas);
     auto* ui = layout->AddComponent<OfflineUIController>();
     GameObject* panel = UiFactory::Panel("ScorePanel", layout, {kTopLeft, {330, -120}, {600, 200}});
-    UiFactory::Picture("Background", panel, {kCentre, {}, {600, 200}}, UiFactory::Icon("panel"), kPanelColour);
+    UiFactory::Picture("Background", panel, {kCentre, {}, {600, 200}}, UiFactory::Icon("panel"),
+                       kPanelColour);
     UiFactory::Label("ShotsTitle", panel, {kTopLeft, {80, -30}, {140, 40}}, "SHOTS", 26);
     ui->roundText = UiFactory::Label("roundText", panel, {kTopLeft, {80, -75}, {140, 50}}, "1/5", 40);
     UiFactory::Label("DistanceTitle", panel, {kTopLeft, {230, -30}, {160, 40}}, "DISTANCE", 26);
@@ -157,8 +161,8 @@ GameObject* BuildLadderLayout(GameObject* canvas, OfflineUIController*& out) {
 
     UiFactory::Picture("ProgressTrack", panel, {kBottom, {0, 50}, {560, 28}}, UiFactory::Icon("bar"),
                        Color(1, 1, 1, 0.25f));
-    Image* bar = UiFactory::Picture("ScoreProgressBar", panel, {kBottom, {0, 50}, {560, 28}}, UiFactory::Icon("bar"),
-                                    kGold);
+    Image* bar = UiFactory::Picture("ScoreProgressBar", panel, {kBottom, {0, 50}, {560, 28}},
+                                    UiFactory::Icon("bar"), kGold);
     bar->fillMethod = Image::FillMethod::Horizontal;
     bar->SetFillAmount(0.0f);
     ui->ScoreProgressBar = bar;
@@ -167,8 +171,8 @@ GameObject* BuildLadderLayout(GameObject* canvas, OfflineUIController*& out) {
         Image* star = UiFactory::Picture("Star" + std::to_string(i + 1), panel, {kBottom, {x, 50}, {56, 56}},
                                          UiFactory::Icon("star"), kGold);
         ui->StarArray.push_back(Hidden(star->gameObject()));
-        ui->ScoreStarsText.push_back(
-            UiFactory::Label("StarScore" + std::to_string(i + 1), panel, {kBottom, {x, 12}, {90, 34}}, "", 26));
+        ui->ScoreStarsText.push_back(UiFactory::Label("StarScore" + std::to_string(i + 1), panel,
+                                                      {kBottom, {x, 12}, {90, 34}}, "", 26));
     }
     ui->levelReward = Hidden(UiFactory::Label("levelReward", layout, {kTopLeft, {330, -250}, {600, 50}},
                                               "Three stars here unlock a new rifle!", 30)
@@ -192,7 +196,8 @@ PlayerUIController* BuildPlayerPanel(GameObject* layout, int id) {
     GameObject* panel = UiFactory::Panel("PlayerPanel" + std::to_string(id), layout,
                                          {anchor, {side * 300, -110}, {540, 180}});
     auto* ui = panel->AddComponent<PlayerUIController>();
-    UiFactory::Picture("Background", panel, {kCentre, {}, {540, 180}}, UiFactory::Icon("panel"), kPanelColour);
+    UiFactory::Picture("Background", panel, {kCentre, {}, {540, 180}}, UiFactory::Icon("panel"),
+                       kPanelColour);
     ui->awatarImg = UiFactory::Picture("awatarImg", panel, {kCentre, {side * -190, 0}, {130, 130}}, nullptr);
     ui->mCountryFlag = std::make_shared<Material>();
     ui->flagImage = UiFactory::Picture("flagImage", panel, {kCentre, {side * -60, 40}, {72, 48}}, nullptr);
@@ -234,11 +239,12 @@ void BuildQuickChat(HudMenuManager* hud, GameObject* layout, const HudContent& c
                                       });
         } else {
             const int msgId = i - lines + 1;
-            Button* button = UiFactory::LabelledButton("Emoji" + std::to_string(msgId), bar, place, "",
-                                                       [hudRef, msgId] {
-                                                           if (hudRef) hudRef->SendPrivateMessage(msgId);
-                                                       });
-            UiFactory::Picture("Icon", button->gameObject(), {kCentre, {}, {70, 70}}, content.emojis[i - lines]);
+            Button* button =
+                UiFactory::LabelledButton("Emoji" + std::to_string(msgId), bar, place, "", [hudRef, msgId] {
+                    if (hudRef) hudRef->SendPrivateMessage(msgId);
+                });
+            UiFactory::Picture("Icon", button->gameObject(), {kCentre, {}, {70, 70}},
+                               content.emojis[i - lines]);
         }
     }
 }
@@ -259,7 +265,8 @@ GameObject* BuildTwoShooterLayout(HudMenuManager* hud, GameObject* canvas, const
     ui->audioSource->playOnAwake = false;
     ui->CountingSoundArray = AudioClips::CountingClips();
     ui->missshotAudio = AudioClips::Get("miss");
-    for (int id = 0; id < 2; ++id) out.playerPanels[id] = BuildPlayerPanel(layout, id);
+    for (int id = 0; id < 2; ++id)
+        out.playerPanels[id] = BuildPlayerPanel(layout, id);
     BuildQuickChat(hud, layout, content);
     out.onlineUI = ui;
     return Hidden(layout);

@@ -1,6 +1,7 @@
 #include "scenes/UiFactory.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/PictureLibrary.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -32,8 +33,8 @@ GameObject* UiFactory::Overlay(const std::string& name, GameObject* parent) {
     return obj;
 }
 
-Text* UiFactory::Label(const std::string& name, GameObject* parent, const UiPlace& place, const std::string& text,
-                       int fontSize, TextAnchor alignment) {
+Text* UiFactory::Label(const std::string& name, GameObject* parent, const UiPlace& place,
+                       const std::string& text, int fontSize, TextAnchor alignment) {
     auto* label = Panel(name, parent, place)->AddComponent<Text>();
     label->text = text;
     label->fontSize = fontSize;
@@ -62,8 +63,6 @@ Button* UiFactory::LabelledButton(const std::string& name, GameObject* parent, c
     return button;
 }
 
-SpritePtr UiFactory::Icon(const std::string& id, int width, int height) {
-    return Sprite::Procedural(id, id, width, height);
-}
+SpritePtr UiFactory::Icon(const std::string& id) { return PictureLibrary::Sprite(id); }
 
 }  // namespace stel

@@ -28,15 +28,16 @@ public:
     static GameObject* Panel(const std::string& name, GameObject* parent, const UiPlace& place);
     // A panel covering its parent.
     static GameObject* Overlay(const std::string& name, GameObject* parent);
-    static Text* Label(const std::string& name, GameObject* parent, const UiPlace& place, const std::string& text,
-                       int fontSize, TextAnchor alignment = TextAnchor::MiddleCenter);
+    static Text* Label(const std::string& name, GameObject* parent, const UiPlace& place,
+                       const std::string& text, int fontSize,
+                       TextAnchor alignment = TextAnchor::MiddleCenter);
     static Image* Picture(const std::string& name, GameObject* parent, const UiPlace& place, SpritePtr sprite,
                           Color color = Color::white());
     // A button with a caption; onClick is wired to the button's click.
     static Button* LabelledButton(const std::string& name, GameObject* parent, const UiPlace& place,
                                   const std::string& caption, std::function<void()> onClick);
-    // A picture the renderer paints by id.
-    static SpritePtr Icon(const std::string& id, int width = 64, int height = 64);
+    // A picture of the game's picture library, by id.
+    static SpritePtr Icon(const std::string& id);
 };
 
 }  // namespace stel

@@ -18,7 +18,8 @@ namespace {
 std::vector<nlohmann::json> ReadLines(const std::string& path) {
     std::vector<nlohmann::json> lines;
     std::ifstream in(path);
-    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(nlohmann::json::parse(line));
     return lines;
 }
 
@@ -41,8 +42,8 @@ struct LevelNameCase {
 
 TEST(LevelEventName, SuffixFollowsModeBeforeRush) {
     const LevelNameCase cases[] = {
-        {1, false, "level_start"},    {2, false, "level_start_mt"}, {3, false, "level_start_bt"},
-        {1, true, "level_start_rt"},  {2, true, "level_start_mt"},  {3, true, "level_start_bt"},
+        {1, false, "level_start"},   {2, false, "level_start_mt"}, {3, false, "level_start_bt"},
+        {1, true, "level_start_rt"}, {2, true, "level_start_mt"},  {3, true, "level_start_bt"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(LumenAnalyticsScript::LevelEventName("level_start", c.mode, c.rush), c.expected)
@@ -103,7 +104,8 @@ TEST_F(AnalyticsTest, QuantaDropsEventsWhileCollectionIsOff) {
 TEST_F(AnalyticsTest, DependencyCheckAnswersOnALaterFrame) {
     std::vector<QuantaDependencyStatus> answers;
     QuantaAnalyticsService::SetDependencyStatus(QuantaDependencyStatus::UnavailableMissing);
-    QuantaAnalyticsService::CheckAndFixDependenciesAsync([&](QuantaDependencyStatus s) { answers.push_back(s); });
+    QuantaAnalyticsService::CheckAndFixDependenciesAsync(
+        [&](QuantaDependencyStatus s) { answers.push_back(s); });
     QuantaAnalyticsService::SetDependencyStatus(QuantaDependencyStatus::Available);
     EXPECT_TRUE(answers.empty());
     h.Frame();

@@ -57,7 +57,8 @@ TEST_F(GoldTest, CounterReachesTheTargetInOneSecondAndStopsExactly) {
         auto* counter = label->gameObject()->AddComponent<NoIncreamentor>();
         counter->goldText = label;
         counter->AddRemoveGold(c.initial, c.amount);
-        EXPECT_TRUE(h.log.Contains(" initial" + std::to_string(c.initial) + "goldAmount " + std::to_string(c.amount)));
+        EXPECT_TRUE(h.log.Contains(" initial" + std::to_string(c.initial) + "goldAmount " +
+                                   std::to_string(c.amount)));
         h.RunFor(0.5f);
         const int halfway = std::stoi(label->text);
         EXPECT_GT(std::abs(halfway - c.initial), std::abs(c.amount) / 3) << c.amount;

@@ -16,7 +16,8 @@ inline PlayerDataController* MakeProfileStore(int avatars = 3) {
     GameObject* catalogue = GameObject::Create("PlayerData");
     catalogue->AddComponent<PlayerData>();
     store->defaultPlayerDataObject = catalogue;
-    for (int i = 0; i < avatars; ++i) store->playerAwaterList.push_back(std::make_shared<Texture2D>(2 + i, 2));
+    for (int i = 0; i < avatars; ++i)
+        store->playerAwaterList.push_back(std::make_shared<Texture2D>(2 + i, 2));
     object->SetActive(true);
     store->playerData = PlayerDataSerializeable{};
     return store;

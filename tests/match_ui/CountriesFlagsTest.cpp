@@ -32,10 +32,19 @@ TEST(CountriesFlags, NamesThatDifferFromTheStandard) {
     const struct {
         const char* code;
         const char* name;
-    } cases[] = {{"EW", " World"}, {"GB", " United Kingdom of Great Britain"}, {"US", " United States of America"},
-                 {"CI", " Côte d'Ivoire"}, {"CD", " Congo"}, {"CG", " Congo"}, {"KP", " Korea"}, {"KR", " Korea"},
-                 {"VG", " Virgin Islands British"}, {"VI", " Virgin Islands U.S."}, {"AX", " Åland Islands"}};
-    for (const auto& c : cases) EXPECT_EQ(CountriesFlags::GetNameOfCountry(c.code), c.name);
+    } cases[] = {{"EW", " World"},
+                 {"GB", " United Kingdom of Great Britain"},
+                 {"US", " United States of America"},
+                 {"CI", " Côte d'Ivoire"},
+                 {"CD", " Congo"},
+                 {"CG", " Congo"},
+                 {"KP", " Korea"},
+                 {"KR", " Korea"},
+                 {"VG", " Virgin Islands British"},
+                 {"VI", " Virgin Islands U.S."},
+                 {"AX", " Åland Islands"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CountriesFlags::GetNameOfCountry(c.code), c.name);
 }
 
 TEST(CountriesFlags, UnknownCodeIsUnitedStatesAndLogged) {
@@ -56,6 +65,12 @@ TEST(CountriesFlags, FlagsByCodeAndByPosition) {
     ASSERT_NE(france, nullptr);
     ASSERT_NE(germany, nullptr);
     EXPECT_NE(france->GetPixels32(), germany->GetPixels32());
+
+    auto worldSprite = CountriesFlags::LoadFlagSprite("");
+    ASSERT_NE(worldSprite, nullptr);
+    EXPECT_EQ(worldSprite->proceduralId, "flag_EW");
+    EXPECT_EQ(CountriesFlags::LoadFlagSprite("FR")->proceduralId, "flag_FR");
+    EXPECT_EQ(CountriesFlags::LoadFlagSprite("fr"), nullptr);
 }
 
 TEST(CountriesFlags, IndexByNameFindsTheFirstOptionOfThatName) {

@@ -27,7 +27,8 @@ namespace {
 class GameOverTest : public testing::HudTest {
 protected:
     void SetUp() override {
-        MainMenuRequests::isRankUp = MainMenuRequests::isGoToGrage = MainMenuRequests::isGoToGarageMulti = false;
+        MainMenuRequests::isRankUp = MainMenuRequests::isGoToGrage = MainMenuRequests::isGoToGarageMulti =
+            false;
         SceneManager::AddScene(MConstants::Env_1, [](Scene&) {});
         SceneManager::AddScene("UIScene", [](Scene&) {});
         HudTest::SetUp();
@@ -84,8 +85,9 @@ struct LadderCase {
 };
 
 TEST_F(GameOverTest, LadderWinComputesRewardMedalAndStoresTheStars) {
-    for (const LadderCase c : {LadderCase{7, 2, 300, "Silver Medal", "2"}, LadderCase{16, 3, 700, "Gold Medal", "1"},
-                               LadderCase{2, 1, 150, "Bronze Medal", "3"}}) {
+    for (const LadderCase c :
+         {LadderCase{7, 2, 300, "Silver Medal", "2"}, LadderCase{16, 3, 700, "Gold Medal", "1"},
+          LadderCase{2, 1, 150, "Bronze Medal", "3"}}) {
         SCOPED_TRACE(c.level);
         Reopen();
         profile().PlayerGold = 1000;
@@ -208,7 +210,8 @@ TEST_F(GameOverTest, MetersRotateFromOneGameOverToTheNext) {
         ScGoRewardHandler* meter = ShownMeter();
         ASSERT_NE(meter, nullptr);
         int index = 0;
-        while (screen->rewardBoard[index].get() != meter) ++index;
+        while (screen->rewardBoard[index].get() != meter)
+            ++index;
         shown.push_back(index);
     }
     EXPECT_EQ(shown, (std::vector<int>{0, 1, 2, 3, 0}));
@@ -301,10 +304,22 @@ TEST_F(GameOverTest, SettlingSendsTheLevelEventAndSaves) {
     Open();
     std::ifstream events(h.data.File("lumen_events.jsonl"));
     std::string line, last;
-    while (std::getline(events, line)) last = line;
+    while (std::getline(events, line))
+        last = line;
     EXPECT_NE(last.find("\"level_complete_bt\""), std::string::npos) << last;
     EXPECT_NE(last.find("\"9\""), std::string::npos) << last;
     EXPECT_TRUE(std::filesystem::exists(h.data.File("GameStateqtr.Gd")));
+}
+
+TEST_F(GameOverTest, BotIdentitiesAreForgottenAtSettlingAndDrawnAgainOnRetry) {
+    MultiPlayerGame::setAIData();
+    ASSERT_FALSE(MultiPlayerGame::TempNamesList.empty());
+    LadderResult(3, 0, 0.0f, false);
+    Open();
+    EXPECT_TRUE(MultiPlayerGame::TempNamesList.empty());
+    screen->Retry();
+    EXPECT_FALSE(MultiPlayerGame::TempNamesList.empty());
+    EXPECT_TRUE(hud.loadingScreen->activeSelf());
 }
 
 TEST_F(GameOverTest, NextLevelMovesOnOnlyToAnUnlockedLevel) {

@@ -7,15 +7,15 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "frontend/SlidingNumber.h"
 #include "match/PlayerController.h"
 #include "match_ui/HudMenuManager.h"
 #include "match_ui/OfflineUIController.h"
 #include "match_ui/OnlineUIController.h"
 #include "match_ui/PauseMenuManager.h"
-#include "engine/ui/Slider.h"
 #include "match_ui/PlayerUIController.h"
-#include "frontend/SlidingNumber.h"
 #include "profile/CountriesFlags.h"
 
 namespace stel {
@@ -23,7 +23,9 @@ namespace {
 
 using testing::HudTest;
 
-GameObject* WindPanel(HudMenuManager* hud) { return hud->WindUIObject->transform()->parent()->gameObject(); }
+GameObject* WindPanel(HudMenuManager* hud) {
+    return hud->WindUIObject->transform()->parent()->gameObject();
+}
 
 TEST_F(HudTest, NoWindLeavesPanelAndArrowAlone) {
     MConstants::DEAVITION = 2.5f;
@@ -110,14 +112,16 @@ TEST_F(HudTest, ThirdThresholdOnShotTwoEndsTheLevelWithTheCounterFull) {
 TEST_F(HudTest, LevelBelowTheFirstThresholdEndsAfterTheLastShotAsALoss) {
     UseLevel(3, {10.0f, 20.0f, 30.0f});
     hud.offlineUI->InitData(level);
-    for (int shot = 0; shot < 2; ++shot) hud.offlineUI->OnTargetHit(3);
+    for (int shot = 0; shot < 2; ++shot)
+        hud.offlineUI->OnTargetHit(3);
     EXPECT_FALSE(MConstants::isGameOver);
     hud.offlineUI->OnTargetHit(3);
     EXPECT_TRUE(MConstants::isGameOver);
     EXPECT_FALSE(MConstants::isPlayerWin);
     h.RunFor(1.0f);
     EXPECT_EQ(hud.offlineUI->currentStars, 0);
-    for (const auto& star : hud.offlineUI->StarArray) EXPECT_FALSE(star->activeSelf());
+    for (const auto& star : hud.offlineUI->StarArray)
+        EXPECT_FALSE(star->activeSelf());
 }
 
 TEST_F(HudTest, OneShotPastTwoThresholdsShowsStarOneThenStarTwoHalfASecondLater) {
@@ -195,17 +199,20 @@ TEST_F(TwoShooterHudTest, SecondShotOfARoundKeepsTheWind) {
     hud.onlineUI->SetWindValues();
     EXPECT_EQ(MConstants::DEAVITION, first);
     hud.onlineUI->OnTargetHit(7, false);
-    for (int i = 0; i < 5 && MConstants::DEAVITION == first; ++i) hud.onlineUI->SetWindValues();
+    for (int i = 0; i < 5 && MConstants::DEAVITION == first; ++i)
+        hud.onlineUI->SetWindValues();
     EXPECT_NE(MConstants::DEAVITION, first);
 }
 
 TEST_F(TwoShooterHudTest, RushIgnoresTheBotsShots) {
     MultiPlayerGame::isRushMode = true;
-    for (int i = 0; i < 20; ++i) hud.onlineUI->OnTargetHit(8, false);
+    for (int i = 0; i < 20; ++i)
+        hud.onlineUI->OnTargetHit(8, false);
     EXPECT_EQ(hud.onlineUI->totalTurns, 0);
     EXPECT_EQ(hud.onlineUI->currentRound, 1);
     EXPECT_FALSE(hud.onlineUI->ScoreAnimation->activeSelf());
-    for (int i = 0; i < 12; ++i) hud.onlineUI->OnTargetHit(8, true);
+    for (int i = 0; i < 12; ++i)
+        hud.onlineUI->OnTargetHit(8, true);
     EXPECT_EQ(hud.onlineUI->currentRound, 7) << "rush rounds run on past MaxRound";
     EXPECT_FALSE(MConstants::isGameOver);
 }

@@ -53,7 +53,8 @@ protected:
         b.button = obj->AddComponent<Button>();
         b.ui->levelButton = b.button;
         b.ui->levelNoText = obj->AddComponent<Text>();
-        b.ui->starsSpriteList = {Sprite::Procedural("on", "star", 8, 8), Sprite::Procedural("off", "star_off", 8, 8)};
+        b.ui->starsSpriteList = {Sprite::Procedural("on", "star", 8, 8),
+                                 Sprite::Procedural("off", "star_off", 8, 8)};
         for (int i = 0; i < 3; ++i) {
             b.stars.push_back(GameObject::Create("star")->AddComponent<Image>());
             b.ui->starsList.push_back(b.stars.back());

@@ -12,7 +12,8 @@ class LumenAnalyticsService {
 public:
     static constexpr const char* kFileName = "lumen_events.jsonl";
 
-    static void CustomEvent(const std::string& eventName, const std::map<std::string, nlohmann::json>& params);
+    static void CustomEvent(const std::string& eventName,
+                            const std::map<std::string, nlohmann::json>& params);
     static std::string FilePath();
 };
 

@@ -29,11 +29,19 @@ void QuantaAnalyticsService::CheckAndFixDependenciesAsync(std::function<void(Qua
     MainThreadDispatcher::Enqueue([done = std::move(done), status] { done(status); });
 }
 
-void QuantaAnalyticsService::SetDependencyStatus(QuantaDependencyStatus status) { dependencyStatus = status; }
-void QuantaAnalyticsService::SetAnalyticsCollectionEnabled(bool enabled) { collectionEnabled = enabled; }
-bool QuantaAnalyticsService::analyticsCollectionEnabled() { return collectionEnabled; }
+void QuantaAnalyticsService::SetDependencyStatus(QuantaDependencyStatus status) {
+    dependencyStatus = status;
+}
+void QuantaAnalyticsService::SetAnalyticsCollectionEnabled(bool enabled) {
+    collectionEnabled = enabled;
+}
+bool QuantaAnalyticsService::analyticsCollectionEnabled() {
+    return collectionEnabled;
+}
 
-std::string QuantaAnalyticsService::FilePath() { return JsonLinesFile::PathOf(kFileName); }
+std::string QuantaAnalyticsService::FilePath() {
+    return JsonLinesFile::PathOf(kFileName);
+}
 
 void QuantaAnalyticsService::Write(const std::string& eventName, nlohmann::json params) {
     if (!collectionEnabled) return;
