@@ -5,6 +5,8 @@
 #include <iostream>
 #include <random>
 
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/sdl/SdlMixerOutput.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -13,8 +15,10 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/render/sdl/Display.h"
+#include "engine/render/sdl/DisplayLoop.h"
 #include "match/MatchLauncher.h"
-#include "match/autoplay/Autoplayer.h"
+#include "match/autoplay/AutoplayRun.h"
 #include "scenes/GameScenes.h"
 
 namespace stel {
@@ -41,15 +45,30 @@ void RunHeadless(Engine& engine, const GameOptions& options) {
     }
 }
 
-// The autoplayer lives across scene loads; when the match is over it writes the report and ends the run.
-void StartAutoplayer(const GameOptions& options) {
+// The same loop in a window with sound; false when no window could be opened.
+bool RunWindowed(Engine& engine, const GameOptions& options) {
+    DisplayOptions window;
+    window.fullscreen = options.fullscreen;
+    std::unique_ptr<Display> display = Display::Open(window);
+    if (!display) return false;
+    engine.GetSystem<AudioSystem>().SetOutput(SdlMixerOutput::Open());
+    DisplayLoop::Run(engine, *display,
+                     [&](long frames, double seconds) { return interrupted || LimitReached(options, frames, seconds); });
+    if (!options.screenshot.empty()) display->SaveScreenshot(options.screenshot);
+    return true;
+}
+
+// The autoplayer lives across scene loads; when its matches are over it writes the report and ends
+// the run (status 1 when the report cannot be written).
+void StartAutoplayer(const GameOptions& options, int& status) {
     GameObject* obj = GameObject::Create("Autoplayer");
     Object::DontDestroyOnLoad(obj);
-    auto* player = obj->AddComponent<Autoplayer>();
-    player->skill = *options.autoplay;
-    player->modeName = options.mode;
-    player->onFinished = [path = options.report](const MatchReport& report) {
-        if (!path.empty()) report.Write(path);
+    auto* run = obj->AddComponent<AutoplayRun>();
+    run->skill = *options.autoplay;
+    run->modeName = options.mode;
+    run->then = options.then;
+    run->onDone = [path = options.report, &status](const std::vector<MatchReport>& reports) {
+        if (!path.empty() && !AutoplayRun::Write(path, reports)) status = 1;
         Engine::Get().RequestQuit();
     };
 }
@@ -65,6 +84,7 @@ int GameBoot::Run(const GameOptions& options) {
             std::cerr << "stelmark: cannot start the match: " << *why << '\n';
             return 2;
         }
+    int status = 0;
     Engine engine;
     Random::InitState(options.seed ? *options.seed : std::random_device{}());
     GameScenes::RegisterAll();
@@ -72,14 +92,17 @@ int GameBoot::Run(const GameOptions& options) {
         SceneManager::LoadScene(0);
     } else {
         MatchLauncher::Launch(options.mode, options.level);
-        if (options.autoplay) StartAutoplayer(options);
+        if (options.autoplay) StartAutoplayer(options, status);
     }
-    if (!options.headless) Debug::LogWarning("No window on this build yet; running headless");
-    RunHeadless(engine, options);
+    if (options.headless || !RunWindowed(engine, options)) {
+        if (!options.headless) Debug::LogWarning("No window could be opened; running headless");
+        if (!options.screenshot.empty()) Debug::LogWarning("No screenshot without a window");
+        RunHeadless(engine, options);
+    }
 
     PlayerPrefs::Save();
     Debug::Log("Stelmark stopped after " + std::to_string(Time::frameCount) + " frames");
-    return 0;
+    return status;
 }
 
 }  // namespace stel
