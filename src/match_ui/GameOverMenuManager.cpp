@@ -135,20 +135,23 @@ void GameOverMenuManager::AddExperience() {
     if (profile.Rank * 1000 < profile.xpoints) MainMenuRequests::isRankUp = true;
 }
 
+// A rush match keeps the game mode of the last menu choice, so rush is told apart first: its wins
+// advance the rush ladder, never a ladder of that mode.
 void GameOverMenuManager::UnlockNextLevel() {
     PlayerDataSerializeable& profile = Profile();
     const int level = MConstants::CurrentLevelNumber;
+    const bool rush = MultiPlayerGame::isRushMode;
     int32_t* lastUnlocked = nullptr;
     int32_t* selected = nullptr;
-    if (MConstants::CurrentGameMode == Mode::SINGLE_PLAYER) {
+    if (rush) {
+        lastUnlocked = &profile.LastUnlockedLevelRush;
+        selected = &profile.currentSelectRushLevel;
+    } else if (MConstants::CurrentGameMode == Mode::SINGLE_PLAYER) {
         lastUnlocked = &profile.LastUnlockedLevel;
         selected = &profile.currentSelectLevel;
     } else if (MConstants::CurrentGameMode == Mode::BOTTLE) {
         lastUnlocked = &profile.LastUnlockedLevelBottle;
         selected = &profile.currentSelectBottleLevel;
-    } else if (MultiPlayerGame::isRushMode) {
-        lastUnlocked = &profile.LastUnlockedLevelRush;
-        selected = &profile.currentSelectRushLevel;
     } else if (MConstants::CurrentGameMode == Mode::MULTI_PLAYER) {
         lastUnlocked = &profile.LastUnlockedLevelMultiPlayer;
         selected = &profile.currentSelectLevelMultiPlayer;
@@ -156,7 +159,7 @@ void GameOverMenuManager::UnlockNextLevel() {
     if (!lastUnlocked || *lastUnlocked != level) return;
     *lastUnlocked += 1;
     *selected += 1;
-    if (MConstants::CurrentGameMode == Mode::SINGLE_PLAYER && level == 1) showGun = true;
+    if (!rush && MConstants::CurrentGameMode == Mode::SINGLE_PLAYER && level == 1) showGun = true;
     if (!profile.isRateUSDone && *selected % 3 == 0) Show(RateUsUI, true);
 }
 
@@ -274,13 +277,16 @@ void GameOverMenuManager::Retry() {
     SceneManager::LoadSceneAsync(MConstants::Env_1);
 }
 
+// Rush is told apart first, as for the unlock.
 void GameOverMenuManager::NextLevel() {
     if (!PlayerDataController::Instance) return;
     const PlayerDataSerializeable& profile = Profile();
     int& level = MConstants::CurrentLevelNumber;
     const Mode mode = MConstants::CurrentGameMode;
-    if ((mode == Mode::SINGLE_PLAYER && level < profile.LastUnlockedLevel) ||
-        (mode == Mode::BOTTLE && level < profile.LastUnlockedLevelBottle)) {
+    if (MultiPlayerGame::isRushMode) {
+        if (level < profile.LastUnlockedLevelRush) level += 1;
+    } else if ((mode == Mode::SINGLE_PLAYER && level < profile.LastUnlockedLevel) ||
+               (mode == Mode::BOTTLE && level < profile.LastUnlockedLevelBottle)) {
         level += 1;
         if (level > MConstants::MAX_LEVELS) {
             level = MConstants::MAX_LEVELS;
@@ -288,8 +294,6 @@ void GameOverMenuManager::NextLevel() {
             return;
         }
     } else if (mode == Mode::MULTI_PLAYER && level < profile.LastUnlockedLevelMultiPlayer) {
-        level += 1;
-    } else if (MultiPlayerGame::isRushMode && level < profile.LastUnlockedLevelRush) {
         level += 1;
     }
     Retry();

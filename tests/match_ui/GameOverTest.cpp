@@ -192,6 +192,23 @@ TEST_F(GameOverTest, FirstWinOfLevelOneShowsTheWeaponHintAfterTheAdvertStep) {
     EXPECT_FALSE(profile().PlayersList[1].isLocked);
 }
 
+TEST_F(GameOverTest, RushWinAdvancesTheRushLadderWhateverTheModeLeftBehind) {
+    MultiPlayerGame::isRushMode = true;
+    profile().LastUnlockedLevel = 1;
+    profile().LastUnlockedLevelRush = 1;
+    TwoShooters(60.0f, 30.0f);
+    MConstants::CurrentGameMode = MConstants::GAME_MODES::SINGLE_PLAYER;
+    LadderResult(1, 0, 0.0f, true);
+    Open();
+    EXPECT_EQ(profile().LastUnlockedLevelRush, 2);
+    EXPECT_EQ(profile().currentSelectRushLevel, 2);
+    EXPECT_EQ(profile().LastUnlockedLevel, 1);
+    EXPECT_FALSE(screen->showGun);
+    profile().LastUnlockedLevel = 5;
+    screen->ContinueMulti();
+    EXPECT_EQ(MConstants::CurrentLevelNumber, 2) << "the next rush level, not the ladder's";
+}
+
 TEST_F(GameOverTest, RankUpWhenExperiencePassesTheRank) {
     profile().Rank = 2;
     profile().xpoints = 1800;
