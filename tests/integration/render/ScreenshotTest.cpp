@@ -1,5 +1,5 @@
-// Runs the showcase in a real window on a virtual X server with Mesa's software OpenGL and looks at the
-// screenshots it writes. Skips where no virtual X server can be had, except in CI, where that fails.
+// Runs the showcase and the game in a real window on a virtual X server with Mesa's software OpenGL and
+// looks at the screenshots they write. Skips where no virtual X server can be had, except in CI, where that fails.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -30,12 +30,20 @@ public:
         GTEST_SKIP() << "no xvfb-run here";
     }
 
-    // Runs the showcase under Xvfb (bounded by a time-out) and loads the picture it wrote.
-    Texture2D Shoot(const std::string& name, const std::string& extra) {
-        fs::path png = fs::temp_directory_path() / ("stelmark-" + name + "-" + std::to_string(::getpid()) + ".png");
+    fs::path Png(const std::string& name) const {
+        return fs::temp_directory_path() / ("stelmark-" + name + "-" + std::to_string(::getpid()) + ".png");
+    }
+
+    Texture2D Showcase(const std::string& name, const std::string& extra) {
+        return Shoot(name, "'" + std::string(RENDER_SHOWCASE_BINARY) + "' '" + Png(name).string() + "' 20 " + extra);
+    }
+
+    // Runs a program under Xvfb (bounded by a time-out) and loads the picture it wrote.
+    Texture2D Shoot(const std::string& name, const std::string& program) {
+        fs::path png = Png(name);
         fs::remove(png);
-        std::string command = "LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy timeout 120 xvfb-run -a -s '-screen 0 1280x720x24' '" +
-                              std::string(RENDER_SHOWCASE_BINARY) + "' '" + png.string() + "' 20 " + extra + " >/dev/null 2>&1";
+        std::string command = "LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy timeout 120 xvfb-run -a -s '-screen 0 1280x720x24' " +
+                              program + " >/dev/null 2>&1";
         int status = std::system(command.c_str());
         EXPECT_EQ(status, 0) << command;
         std::ifstream in(png, std::ios::binary);
@@ -50,7 +58,7 @@ public:
 bool Gold(Color32 c) { return c.r > 200 && c.g > 160 && c.b < 110; }
 
 TEST_F(ScreenshotTest, TheScopeShowsTheTargetsGoldCentreInsideABlackSurround) {
-    Texture2D shot = Shoot("scope", "--scope");
+    Texture2D shot = Showcase("scope", "--scope");
     ASSERT_EQ(shot.width(), 1280);
     ASSERT_EQ(shot.height(), 720);
     // Just off the reticle's wires, in the middle of the ten ring.
@@ -72,7 +80,7 @@ TEST_F(ScreenshotTest, TheScopeShowsTheTargetsGoldCentreInsideABlackSurround) {
 }
 
 TEST_F(ScreenshotTest, TheRangeShowsSkyGroundAndReadableHudText) {
-    Texture2D shot = Shoot("hud", "");
+    Texture2D shot = Showcase("hud", "");
     ASSERT_EQ(shot.width(), 1280);
     Color32 sky = shot.GetPixel(640, 150), ground = shot.GetPixel(1200, 500);
     EXPECT_GT(sky.b, sky.r + 40);
@@ -90,6 +98,30 @@ TEST_F(ScreenshotTest, TheRangeShowsSkyGroundAndReadableHudText) {
     Color32 fire = shot.GetPixel(1240, 690);
     EXPECT_GT(fire.r, 180);
     EXPECT_LT(fire.g, 100);
+}
+
+TEST_F(ScreenshotTest, TheGameShowsTheRangeWithTheTargetAheadAndItsHud) {
+    fs::path data = fs::temp_directory_path() / ("stelmark-data-" + std::to_string(::getpid()));
+    Texture2D shot = Shoot("game", "'" + std::string(STELMARK_BINARY) + "' --data-dir '" + data.string() +
+                                       "' --seed 3 --mode ladder --level 1 --seconds 9 --screenshot '" +
+                                       Png("game").string() + "'");
+    fs::remove_all(data);
+    ASSERT_EQ(shot.width(), 1280);
+    // After the start countdown the shooter looks at the target: its gold centre is in the middle.
+    int gold = 0;
+    for (int y = 354; y <= 366; ++y)
+        for (int x = 634; x <= 646; ++x) gold += Gold(shot.GetPixel(x, y));
+    EXPECT_GT(gold, 10);
+    Color32 sky = shot.GetPixel(900, 30), ground = shot.GetPixel(400, 650);
+    EXPECT_GT(sky.b, sky.r + 40);
+    EXPECT_GT(ground.g, ground.b + 30);
+    int letters = 0;  // the HUD's shots and distance labels
+    for (int y = 100; y < 160; ++y)
+        for (int x = 280; x < 480; ++x) {
+            Color32 c = shot.GetPixel(x, y);
+            letters += c.r > 220 && c.g > 220 && c.b > 220;
+        }
+    EXPECT_GT(letters, 100);
 }
 
 }  // namespace
