@@ -62,19 +62,29 @@ void BM_LadderLevelFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_LadderLevelFrame)->Unit(benchmark::kMicrosecond);
 
-void BM_AutoplayWholeLadderLevel(benchmark::State& state) {
+// A whole match played by the autoplayer, from the scene load to the paid outcome.
+void PlayWholeMatch(benchmark::State& state, const char* mode) {
     for (auto _ : state) {
         BenchGame game;
-        MatchLauncher::Launch("ladder", static_cast<int>(state.range(0)));
+        MatchLauncher::Launch(mode, static_cast<int>(state.range(0)));
         GameObject* obj = GameObject::Create("Autoplayer");
         Object::DontDestroyOnLoad(obj);
         auto* player = obj->AddComponent<Autoplayer>();
         bool done = false;
         player->onFinished = [&](const MatchReport&) { done = true; };
-        if (!game.RunUntil([&] { return done; }, 300.0f)) state.SkipWithError("the level did not finish");
+        if (!game.RunUntil([&] { return done; }, 300.0f)) state.SkipWithError("the match did not finish");
     }
 }
+
+void BM_AutoplayWholeLadderLevel(benchmark::State& state) {
+    PlayWholeMatch(state, "ladder");
+}
 BENCHMARK(BM_AutoplayWholeLadderLevel)->Arg(1)->Arg(15)->Arg(30)->Unit(benchmark::kMillisecond);
+
+void BM_AutoplayWholeVersusMatch(benchmark::State& state) {
+    PlayWholeMatch(state, "versus");
+}
+BENCHMARK(BM_AutoplayWholeVersusMatch)->Arg(2)->Arg(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace stel

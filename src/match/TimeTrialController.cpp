@@ -6,6 +6,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/ui/Text.h"
+#include "frontend/MainMenuRequests.h"
 #include "profile/PlayerDataController.h"
 
 namespace stel {
@@ -87,6 +88,7 @@ void TimeTrialController::OnEnable() {
         p.PlayerGold += gold;
         p.PlayerCash += cash;
         p.xpoints += xp;
+        if (p.Rank * 500 < p.xpoints) MainMenuRequests::isRankUp = true;
         PlayerDataController::Instance->Save();
     }
     SetText(currenttimeForTimeMode, FloatToTime(0.0f, "#0:00.0"));

@@ -52,8 +52,9 @@ bool RunWindowed(Engine& engine, const GameOptions& options) {
     std::unique_ptr<Display> display = Display::Open(window);
     if (!display) return false;
     engine.GetSystem<AudioSystem>().SetOutput(SdlMixerOutput::Open());
-    DisplayLoop::Run(engine, *display,
-                     [&](long frames, double seconds) { return interrupted || LimitReached(options, frames, seconds); });
+    DisplayLoop::Run(engine, *display, [&](long frames, double seconds) {
+        return interrupted || LimitReached(options, frames, seconds);
+    });
     if (!options.screenshot.empty()) display->SaveScreenshot(options.screenshot);
     return true;
 }

@@ -1,6 +1,7 @@
 // Whole levels played by the autoplayer through the controls, on simulated time.
 #include "MatchFixture.h"
 
+#include "match/autoplay/AutoplayRun.h"
 #include "match/autoplay/Autoplayer.h"
 
 namespace stel::test {
@@ -80,6 +81,29 @@ TEST_F(AutoplayTest, ARushMatchRunsToItsClock) {
     EXPECT_FALSE(finished->opponent->shots.empty()) << "the bot fired too";
     float rushLength = 60.0f;
     EXPECT_GT(finished->simulatedSeconds, rushLength);
+}
+
+TEST_F(AutoplayTest, ALadderLevelWonAndPaidThenTheNextLevel) {
+    MatchLauncher::Launch("ladder", 1);
+    GameObject* obj = GameObject::Create("Autoplayer");
+    Object::DontDestroyOnLoad(obj);
+    auto* run = obj->AddComponent<AutoplayRun>();
+    run->modeName = "ladder";
+    run->then = "next";
+    std::vector<MatchReport> reports;
+    run->onDone = [&](const std::vector<MatchReport>& r) { reports = r; };
+    ASSERT_TRUE(game.RunUntil([&] { return !reports.empty(); }, 240.0f));
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0].level, 1);
+    EXPECT_EQ(reports[0].unlockedLevel, 2);
+    EXPECT_GT(reports[0].reward, 0);
+    EXPECT_EQ(reports[1].level, 2);
+    EXPECT_EQ(reports[1].goldBefore, reports[0].goldAfter);
+    nlohmann::json doc = AutoplayRun::ToJson(reports);
+    EXPECT_EQ(doc["then"]["level"], 2);
+    for (const char* key : {"mode", "level", "shots", "total", "stars", "isPlayerWin", "simulatedSeconds",
+                            "reward", "goldBefore", "goldAfter", "unlockedLevel"})
+        EXPECT_TRUE(doc.contains(key)) << key;
 }
 
 }  // namespace

@@ -273,6 +273,39 @@ TEST_F(VersusMatch, ATimeOutIsHandledOncePerTurnAndPassesTheTurn) {
     EXPECT_EQ(Controller().lastPlayerTurnId, 1);
 }
 
+TEST_F(VersusMatch, ATimeOutInTheBotsTurnScoresNothingHereAndPassesTheTurn) {
+    StartMatch("versus", 2);
+    Controller().turnTimer->roundTime = 3.0f;
+    Controller().isRoundStarted = false;
+    Controller().SetTurnData(1);
+    Controller().OpponentPlayer->dummyGunController->CancelInvoke("ShootBullet");  // a bot that never fires
+    game.RunFor(3.1f);
+    EXPECT_EQ(Shooter()->pController->Score, 0.0f);
+    EXPECT_EQ(Controller().onlineUIController->totalTurns, 0);
+    EXPECT_TRUE(Shooter()->isPlayerTurn);
+    EXPECT_EQ(Controller().lastPlayerTurnId, 0);
+}
+
+TEST_F(VersusMatch, AnOpponentWhoLeavesBeforeTheStartLeavesALadderMatch) {
+    MatchLauncher::Launch("versus", 2);
+    game.Frame();
+    ASSERT_FALSE(MConstants::isTimeStart);
+    Controller().OnPlayerLeftRoom(NetPlayer{2, "rival", "", false, false, {}});
+    EXPECT_TRUE(MultiPlayerGame::isSinglePlayer);
+    EXPECT_NE(Shooter(), nullptr) << "started at once";
+    EXPECT_TRUE(MConstants::isTimeStart);
+}
+
+TEST_F(VersusMatch, ALeaverWithNoShooterHereEndsTheMatchInOurFavour) {
+    StartMatch("versus", 2);
+    Controller().OnPlayerLeftRoom(NetPlayer{2, "rival", "", false, false, {}});
+    EXPECT_TRUE(Controller().LeftInfo->activeSelf());
+    game.RunFor(4.1f);
+    EXPECT_FALSE(Controller().LeftInfo->activeSelf());
+    EXPECT_TRUE(MConstants::isPlayerWin);
+    EXPECT_TRUE(MConstants::isGameOver);
+}
+
 using BotMatch = MatchFixture;
 
 TEST_F(BotMatch, TheBotIsCreatedWithADrawnIdentityAndAnotherWeapon) {

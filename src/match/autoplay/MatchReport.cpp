@@ -1,9 +1,5 @@
 #include "match/autoplay/MatchReport.h"
 
-#include <fstream>
-
-#include "engine/core/Debug.h"
-
 namespace stel {
 
 nlohmann::json MatchReport::ToJson() const {
@@ -29,16 +25,6 @@ nlohmann::json MatchReport::ToJson() const {
         out["opponentTotal"] = opponentTotal;
     }
     return out;
-}
-
-bool MatchReport::Write(const std::string& path) const {
-    std::ofstream out(path, std::ios::trunc);
-    if (!out) {
-        Debug::LogError("Cannot write the match report to " + path);
-        return false;
-    }
-    out << ToJson().dump(2) << '\n';
-    return static_cast<bool>(out);
 }
 
 }  // namespace stel

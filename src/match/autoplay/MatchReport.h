@@ -39,8 +39,6 @@ struct MatchReport {
     int unlockedLevel = 0;
 
     nlohmann::json ToJson() const;
-    // False, with the reason logged, when the file cannot be written.
-    bool Write(const std::string& path) const;
 };
 
 }  // namespace stel
