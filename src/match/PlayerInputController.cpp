@@ -185,10 +185,10 @@ void PlayerInputController::PlayerTurn(bool isTurn) {
         if (IsVersus() && HudMenuManager::instance)
             HudMenuManager::instance->ShowRoundStartingInfo(!pController->isAI);
     }
-    ShowRigFor(isTurn);
+    ShowRig();
 }
 
-void PlayerInputController::ShowRigFor(bool) {
+void PlayerInputController::ShowRig() {
     bool firstPerson = IsMineAndHuman();
     Show(fpsSceneObject, firstPerson);
     Show(tpsSceneObject, !firstPerson);

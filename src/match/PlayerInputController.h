@@ -62,7 +62,7 @@ private:
     void ReadLook();
     void ReadFire();
     void ReadZoomAndKeys();
-    void ShowRigFor(bool isTurn);
+    void ShowRig();
     void HideTutorials();
 };
 

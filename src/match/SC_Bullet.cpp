@@ -17,7 +17,6 @@ namespace stel {
 namespace {
 constexpr float kSlowMotion = 0.5f;
 constexpr float kMissSpeedMultiplier = 100.0f;
-constexpr float kFastHitSpeedPerUnit = 8.0f;
 constexpr float kAfterHitSpeedMultiplier = 50.0f;
 constexpr float kFastCameraLinger = 1.5f;
 void Show(const Ref<GameObject>& obj, bool visible) {
@@ -63,7 +62,7 @@ void SC_Bullet::DetectTarget() {
     if (rushBot) {
         Show(hitCamera, false);
         Show(fastHitCamera, false);
-        speedMultiplier = distance * kFastHitSpeedPerUnit;
+        speedMultiplier = distance * FastHitSpeedPerUnit;
     } else if (isFastHit) {
         ShowFastHit();
     } else {
@@ -85,7 +84,7 @@ bool SC_Bullet::DecideFastHit(const SC_BulletTarget& target) const {
 void SC_Bullet::ShowFastHit() {
     Show(hitCamera, false);
     Show(fastHitCamera, true);
-    speedMultiplier = distance * kFastHitSpeedPerUnit;
+    speedMultiplier = distance * FastHitSpeedPerUnit;
     ShooterCameras(false);
 }
 

@@ -10,6 +10,9 @@ class SC_BulletTarget;
 
 class SC_Bullet : public MonoBehaviour {
 public:
+    // A fast hit flies at this many times the target's distance, so it takes the same time at any range.
+    static constexpr float FastHitSpeedPerUnit = 8.0f;
+
     float speed = 1500.0f;
     float speedMultiplier = 1.0f;
     float DetectorLength = 2000.0f;

@@ -77,6 +77,7 @@ TEST_F(LadderMatch, AMissIsReportedBeforeTheBulletMoves) {
     EXPECT_EQ(LadderHud().currentRound, roundBefore + 1);
     EXPECT_EQ(LadderHud().currentScore, 0.0f);
     EXPECT_EQ(bullet->transform()->position(), start);
+    Object::DestroyImmediate(bullet);  // its first frame has been played by hand
 }
 
 TEST_F(LadderMatch, TheLevelEndsEarlyOnTheThirdThresholdWithTheCounterFull) {

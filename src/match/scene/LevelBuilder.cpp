@@ -3,6 +3,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "match/DynamicCameraFocus.h"
 #include "match/Level.h"
 #include "match/SC_BulletTarget.h"
 #include "match/TargetController.h"
@@ -49,6 +50,7 @@ Level* LevelBuilder::Build(GameObject* parent, const std::string& name, const nl
     GameObject* overview = SceneParts::Child(root, "LevelCamera", {6.0f, 4.0f, -6.0f});
     overview->AddComponent<Camera>()->depth = -1.0f;
     overview->transform()->LookAt({0.0f, 1.5f, distance * 0.5f});
+    overview->AddComponent<DynamicCameraFocus>();  // drifts while the level waits for its shooter
     level->LevelCamera = overview;
     root->SetActive(false);
     return level;

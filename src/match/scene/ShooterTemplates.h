@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "match/SC_Bullet.h"
 
 namespace stel {
 
@@ -14,6 +15,10 @@ struct ShooterTemplates {
     static constexpr float BulletSpeed = 0.2f;
     static constexpr float LookAhead = 10.0f;
     static constexpr float MaxTargetDistance = 300.0f;
+    static constexpr float FixedStep = 0.02f;
+    // A fast hit is the fastest flight before the target is reached.
+    static_assert(BulletSpeed * FixedStep * SC_Bullet::FastHitSpeedPerUnit * MaxTargetDistance <= LookAhead,
+                  "a physics step must not carry the bullet past its look-ahead ray");
     static constexpr float EyeHeight = 1.6f;
     // The slowed approach of the bullet camera, then the speed-up.
     static constexpr float BulletCameraClip = 1.2f;

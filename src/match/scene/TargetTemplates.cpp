@@ -8,6 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/PictureLibrary.h"
+#include "match/FieldOfViewWithTime.h"
 #include "match/MeshBlink.h"
 #include "match/SC_BulletTarget.h"
 #include "match/TargetController.h"
@@ -25,8 +26,11 @@ constexpr std::array<Color, 5> kRingColours = {Color{0.95f, 0.95f, 0.95f}, Color
 GameObject* CloseUpCamera(GameObject* parent, Vector3 at) {
     GameObject* obj = SceneParts::Child(parent, "ActionCamera", at);
     auto* camera = obj->AddComponent<Camera>();
-    camera->fieldOfView = 30.0f;
     camera->depth = 3.0f;
+    // The close-up closes in on the hit while it shows.
+    auto* zoom = obj->AddComponent<FieldOfViewWithTime>();
+    zoom->camera = camera;
+    zoom->mutiFactor = -2.0f;
     obj->SetActive(false);
     return obj;
 }
