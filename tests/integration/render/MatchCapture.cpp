@@ -1,0 +1,82 @@
+// Plays ladder level 1 with the autoplayer in a window, in fixed frames of 1/60 s so every run shows the
+// same, and writes two pictures into a folder: scope.png, the most zoomed frame through the raised scope,
+// and bullet.png, the last frame of the slowed bullet camera before the hit.
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/platform/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/render/sdl/Display.h"
+#include "match/MatchLauncher.h"
+#include "match/autoplay/Autoplayer.h"
+#include "match_ui/HudMenuManager.h"
+#include "scenes/GameScenes.h"
+
+namespace {
+
+// The view's field of view while the HUD's scope is up; 0 otherwise.
+float ScopeFieldOfView() {
+    auto* hud = stel::HudMenuManager::instance.get();
+    stel::Camera* view = stel::Camera::main();
+    if (!hud || !hud->scope || !hud->scope->activeInHierarchy() || !view) return 0.0f;
+    return view->fieldOfView;
+}
+
+bool BulletCameraOn() {
+    for (stel::Camera* c : stel::Camera::allCameras())
+        if (c->gameObject()->name == "HitCamera") return true;
+    return false;
+}
+
+bool Save(const stel::Texture2D& picture, const std::string& path) {
+    std::vector<uint8_t> png = picture.EncodeToPNG();
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    bool ok = f && std::fwrite(png.data(), 1, png.size(), f) == png.size();
+    if (f) std::fclose(f);
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: match_capture OUTDIR DATADIR\n");
+        return 2;
+    }
+    std::string out = argv[1];
+    stel::Application::SetPersistentDataPath(argv[2]);
+    stel::Engine engine;
+    stel::Random::InitState(3);
+    auto display = stel::Display::Open();
+    if (!display) return 1;
+    stel::GameScenes::RegisterAll();
+    stel::MatchLauncher::Launch("ladder", 1);
+    stel::GameObject* player = stel::GameObject::Create("Autoplayer");
+    stel::Object::DontDestroyOnLoad(player);
+    auto* autoplayer = player->AddComponent<stel::Autoplayer>();
+    autoplayer->modeName = "ladder";
+
+    float bestFov = 1e9f;
+    std::optional<stel::Texture2D> scope, bullet;
+    bool bulletDone = false;
+    for (int frame = 0; frame < 60 * 60 && !bulletDone && display->PollEvents(); ++frame) {
+        engine.Tick(1.0f / 60.0f);
+        display->DrawFrame();
+        if (float fov = ScopeFieldOfView(); fov > 0.0f && fov < bestFov) {
+            bestFov = fov;
+            scope = display->ReadLastFrame();
+        }
+        if (BulletCameraOn())
+            bullet = display->ReadLastFrame();
+        else
+            bulletDone = bullet.has_value();
+    }
+    bool scopeSaved = scope && Save(*scope, out + "/scope.png");
+    bool bulletSaved = bullet && Save(*bullet, out + "/bullet.png");
+    return scopeSaved && bulletSaved ? 0 : 1;
+}
