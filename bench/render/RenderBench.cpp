@@ -1,5 +1,5 @@
-// Frames of a range of a few hundred meshes with a HUD, and of the HUD alone, drawn at 1280 x 720 in a
-// real window. Without a display it runs itself again under a virtual X server with software OpenGL,
+// Frames of a range of a few hundred meshes with a HUD, of the HUD alone and of the game's own match
+// scene, drawn at 1280 x 720 in a real window. Without a display it runs itself again under a virtual X server with software OpenGL,
 // the setting the game must keep 60 frames per second in.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/platform/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -22,6 +24,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "match/MatchLauncher.h"
+#include "scenes/GameScenes.h"
 
 namespace stel {
 namespace {
@@ -104,7 +108,29 @@ bool EnsureDisplay(char** argv) {
     return false;
 }
 
-void RunFrames(benchmark::State& state, bool withRange) {
+enum class Scene { Range, HudOnly, Match };
+
+void Build(Scene scene) {
+    switch (scene) {
+        case Scene::Range:
+            BuildRange();
+            BuildHud();
+            break;
+        case Scene::HudOnly:
+            BuildHud();
+            GameObject::Create("Camera")->AddComponent<Camera>()->clearFlags = CameraClearFlags::SolidColor;
+            break;
+        case Scene::Match:
+            // Ladder level 1 as the game shows it, the start countdown over and the shooter waiting.
+            Application::SetPersistentDataPath("/tmp/stelmark-bench-render");
+            Random::InitState(3);
+            GameScenes::RegisterAll();
+            MatchLauncher::Launch("ladder", 1);
+            break;
+    }
+}
+
+void RunFrames(benchmark::State& state, Scene scene) {
     Engine engine;
     DisplayOptions options;
     options.vsync = false;
@@ -113,10 +139,9 @@ void RunFrames(benchmark::State& state, bool withRange) {
         state.SkipWithError("no window could be opened");
         return;
     }
-    if (withRange) BuildRange();
-    BuildHud();
-    if (!withRange) GameObject::Create("Camera")->AddComponent<Camera>()->clearFlags = CameraClearFlags::SolidColor;
-    for (int i = 0; i < 10; ++i) {  // glyphs and textures reach the GPU before timing starts
+    Build(scene);
+    int warmUp = scene == Scene::Match ? 60 * 7 : 10;
+    for (int i = 0; i < warmUp; ++i) {  // glyphs and textures reach the GPU before timing starts
         engine.Tick(1.0f / 60.0f);
         display->DrawFrame();
     }
@@ -129,10 +154,12 @@ void RunFrames(benchmark::State& state, bool withRange) {
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-void BM_RangeWithHudFrame(benchmark::State& state) { RunFrames(state, true); }
-void BM_HudOnlyFrame(benchmark::State& state) { RunFrames(state, false); }
+void BM_RangeWithHudFrame(benchmark::State& state) { RunFrames(state, Scene::Range); }
+void BM_HudOnlyFrame(benchmark::State& state) { RunFrames(state, Scene::HudOnly); }
+void BM_MatchSceneFrame(benchmark::State& state) { RunFrames(state, Scene::Match); }
 BENCHMARK(BM_RangeWithHudFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 BENCHMARK(BM_HudOnlyFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_MatchSceneFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 }  // namespace
 }  // namespace stel
