@@ -1,6 +1,6 @@
 // Frames of a range of a few hundred meshes with a HUD, of the HUD alone and of the game's own match
-// scene, drawn at 1280 x 720 in a real window. Without a display it runs itself again under a virtual X server with software OpenGL,
-// the setting the game must keep 60 frames per second in.
+// scene, drawn at 1280 x 720 in a real window. Without a display it runs itself again under a virtual X
+// server with software OpenGL, the setting the game must keep 60 frames per second in.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Application.h"
-#include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -55,9 +55,11 @@ void BuildRange() {
         float x = (i % 10 - 4.5f) * 3.0f, z = 20.0f + (i / 10) * 25.0f;
         Mesh(PrimitiveMesh::Box, {x, 1.6f, z + 0.05f}, {1.4f, 1.4f, 0.05f}, Color::FromRGBA8(200, 190, 160));
         Mesh(PrimitiveMesh::Disc, {x, 1.6f, z}, {1.2f, 1.2f, 1}, Color::white(), "target");
-        Mesh(PrimitiveMesh::Cylinder, {x + 1.0f, 1.05f, z - 5}, {0.12f, 0.15f, 0.12f}, {0.1f, 0.55f, 0.25f, 0.8f});
+        Mesh(PrimitiveMesh::Cylinder, {x + 1.0f, 1.05f, z - 5}, {0.12f, 0.15f, 0.12f},
+             {0.1f, 0.55f, 0.25f, 0.8f});
         Mesh(PrimitiveMesh::Box, {x + 1.0f, 0.45f, z - 5}, {0.9f, 0.9f, 0.6f}, Color::FromRGBA8(110, 80, 50));
-        Mesh(PrimitiveMesh::Cylinder, {x * 2.0f, 1.5f, z + 12}, {0.4f, 1.5f, 0.4f}, Color::FromRGBA8(90, 62, 40));
+        Mesh(PrimitiveMesh::Cylinder, {x * 2.0f, 1.5f, z + 12}, {0.4f, 1.5f, 0.4f},
+             Color::FromRGBA8(90, 62, 40));
         Mesh(PrimitiveMesh::Sphere, {x * 2.0f, 4.0f, z + 12}, {3, 3.5f, 3}, Color::FromRGBA8(50, 110, 50));
     }
     GameObject* smoke = GameObject::Create("Smoke");
@@ -83,7 +85,8 @@ void BuildHud() {
         auto* panel = node(at, {170, 120})->AddComponent<Image>();
         panel->sprite = PictureLibrary::Sprite("panel");
         panel->color = {0.1f, 0.1f, 0.15f, 0.7f};
-        node(at + Vector2{0, 20}, {64, 64})->AddComponent<Image>()->sprite = PictureLibrary::Sprite(i % 2 ? "star" : "coin");
+        node(at + Vector2{0, 20}, {64, 64})->AddComponent<Image>()->sprite =
+            PictureLibrary::Sprite(i % 2 ? "star" : "coin");
         auto* label = node(at + Vector2{0, -35}, {160, 40})->AddComponent<Text>();
         label->text = "Score " + std::to_string(i * 7);
         label->fontSize = 28;
@@ -102,7 +105,8 @@ bool EnsureDisplay(char** argv) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     std::vector<char*> args{const_cast<char*>("xvfb-run"), const_cast<char*>("-a"), const_cast<char*>("-s"),
                             const_cast<char*>("-screen 0 1280x720x24")};
-    for (char** a = argv; *a; ++a) args.push_back(*a);
+    for (char** a = argv; *a; ++a)
+        args.push_back(*a);
     args.push_back(nullptr);
     execvp("xvfb-run", args.data());
     return false;
@@ -151,12 +155,19 @@ void RunFrames(benchmark::State& state, Scene scene) {
         display->DrawFrame();
     }
     state.SetItemsProcessed(state.iterations());
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-void BM_RangeWithHudFrame(benchmark::State& state) { RunFrames(state, Scene::Range); }
-void BM_HudOnlyFrame(benchmark::State& state) { RunFrames(state, Scene::HudOnly); }
-void BM_MatchSceneFrame(benchmark::State& state) { RunFrames(state, Scene::Match); }
+void BM_RangeWithHudFrame(benchmark::State& state) {
+    RunFrames(state, Scene::Range);
+}
+void BM_HudOnlyFrame(benchmark::State& state) {
+    RunFrames(state, Scene::HudOnly);
+}
+void BM_MatchSceneFrame(benchmark::State& state) {
+    RunFrames(state, Scene::Match);
+}
 BENCHMARK(BM_RangeWithHudFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 BENCHMARK(BM_HudOnlyFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 BENCHMARK(BM_MatchSceneFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
@@ -165,7 +176,8 @@ BENCHMARK(BM_MatchSceneFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Min
 }  // namespace stel
 
 int main(int argc, char** argv) {
-    if (!stel::EnsureDisplay(argv)) std::fprintf(stderr, "bench_render: no display and no xvfb-run; frames will be skipped\n");
+    if (!stel::EnsureDisplay(argv))
+        std::fprintf(stderr, "bench_render: no display and no xvfb-run; frames will be skipped\n");
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

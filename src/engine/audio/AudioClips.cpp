@@ -36,8 +36,8 @@ Samples Arpeggio(std::initializer_list<float> notes, float step, float lastHold,
     int i = 0, count = static_cast<int>(notes.size());
     for (float hz : notes) {
         bool last = ++i == count;
-        S::MixInto(s, S::Tone(hz, last ? lastHold : step * 1.6f, 0.01f, last ? lastHold * 0.4f : step, wave), at,
-                   0.5f);
+        S::MixInto(s, S::Tone(hz, last ? lastHold : step * 1.6f, 0.01f, last ? lastHold * 0.4f : step, wave),
+                   at, 0.5f);
         at += step;
     }
     S::Normalize(s, 0.7f);
@@ -57,7 +57,8 @@ Samples Coins() {
 
 Samples Typewriter() {
     Samples s;
-    for (int i = 0; i < 5; ++i) S::MixInto(s, S::Noise(0.02f, 0.004f, 0.9f, 30 + i), i * 0.06f, 0.6f);
+    for (int i = 0; i < 5; ++i)
+        S::MixInto(s, S::Noise(0.02f, 0.004f, 0.9f, 30 + i), i * 0.06f, 0.6f);
     s.resize(static_cast<std::size_t>(0.3f * S::kRate), 0.0f);
     S::Normalize(s, 0.4f);
     return s;
@@ -72,17 +73,28 @@ const std::map<std::string, std::function<Samples()>>& Recipes() {
     static const std::map<std::string, std::function<Samples()>> recipes = [] {
         std::map<std::string, std::function<Samples()>> r{
             {"shot", Shot},
-            {"miss", [] { return Scaled(S::Sweep(420.0f, 140.0f, 0.45f, 0.01f, 0.25f, S::Wave::Triangle), 0.6f); }},
+            {"miss",
+             [] { return Scaled(S::Sweep(420.0f, 140.0f, 0.45f, 0.01f, 0.25f, S::Wave::Triangle), 0.6f); }},
             {"coins", Coins},
-            {"win", [] { return Arpeggio({523.25f, 659.25f, 783.99f, 1046.5f}, 0.12f, 0.6f, S::Wave::Triangle); }},
-            {"lose", [] { return Arpeggio({392.0f, 311.13f, 261.63f}, 0.22f, 0.7f, S::Wave::Triangle); }},
-            {"go", [] { return Arpeggio({880.0f, 1318.5f}, 0.13f, 0.3f, S::Wave::Square); }},
+            {"win",
+             [] {
+                 return Arpeggio({523.25f, 659.25f, 783.99f, 1046.5f}, 0.12f, 0.6f, S::Wave::Triangle);
+             }},
+            {"lose",
+             [] {
+                 return Arpeggio({392.0f, 311.13f, 261.63f}, 0.22f, 0.7f, S::Wave::Triangle);
+             }},
+            {"go",
+             [] {
+                 return Arpeggio({880.0f, 1318.5f}, 0.13f, 0.3f, S::Wave::Square);
+             }},
             {"pop", [] { return Scaled(S::Sweep(300.0f, 950.0f, 0.12f, 0.002f, 0.05f), 0.6f); }},
             {"type", Typewriter},
             {"hit", [] { return Scaled(S::Noise(0.25f, 0.05f, 0.15f, 19), 0.8f); }},
             {"click", [] { return Scaled(S::Tone(1800.0f, 0.04f, 0.001f, 0.01f), 0.4f); }},
         };
-        for (int k = 1; k <= kCountingClips; ++k) r["count_" + std::to_string(k)] = [k] { return Counting(k); };
+        for (int k = 1; k <= kCountingClips; ++k)
+            r["count_" + std::to_string(k)] = [k] { return Counting(k); };
         return r;
     }();
     return recipes;
@@ -91,7 +103,8 @@ const std::map<std::string, std::function<Samples()>>& Recipes() {
 const std::map<std::string, std::shared_ptr<const AudioClip>>& Library() {
     static const std::map<std::string, std::shared_ptr<const AudioClip>> clips = [] {
         std::map<std::string, std::shared_ptr<const AudioClip>> made;
-        for (const auto& [name, recipe] : Recipes()) made[name] = std::make_shared<AudioClip>(name, recipe());
+        for (const auto& [name, recipe] : Recipes())
+            made[name] = std::make_shared<AudioClip>(name, recipe());
         return made;
     }();
     return clips;
@@ -105,13 +118,15 @@ std::shared_ptr<const AudioClip> AudioClips::Get(const std::string& name) {
 
 std::vector<std::shared_ptr<const AudioClip>> AudioClips::CountingClips() {
     std::vector<std::shared_ptr<const AudioClip>> out;
-    for (int k = 1; k <= kCountingClips; ++k) out.push_back(Get("count_" + std::to_string(k)));
+    for (int k = 1; k <= kCountingClips; ++k)
+        out.push_back(Get("count_" + std::to_string(k)));
     return out;
 }
 
 std::vector<std::string> AudioClips::Names() {
     std::vector<std::string> names;
-    for (const auto& entry : Library()) names.push_back(entry.first);
+    for (const auto& entry : Library())
+        names.push_back(entry.first);
     return names;
 }
 

@@ -18,7 +18,8 @@ AudioSource::~AudioSource() {
     // The engine may already be gone when a scene's objects are freed at exit.
     if (!Output()) return;
     Release(main_);
-    for (Voice& v : oneShots_) Release(v);
+    for (Voice& v : oneShots_)
+        Release(v);
 }
 
 float AudioSource::EffectiveVolume(const Voice& v) const {
@@ -43,7 +44,8 @@ void AudioSource::Play() {
 
 void AudioSource::Stop() {
     Release(main_);
-    for (Voice& v : oneShots_) Release(v);
+    for (Voice& v : oneShots_)
+        Release(v);
     oneShots_.clear();
 }
 
@@ -56,7 +58,9 @@ void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> oneShot, float vo
     if (v.voice != 0) oneShots_.push_back(std::move(v));
 }
 
-void AudioSource::OnEnable() { playPending_ = playOnAwake; }
+void AudioSource::OnEnable() {
+    playPending_ = playOnAwake;
+}
 
 void AudioSource::OnDisable() {
     playPending_ = false;

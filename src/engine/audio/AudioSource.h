@@ -14,8 +14,13 @@ public:
     AudioSource() = default;
     // A copy takes the settings, not what the original is playing.
     AudioSource(const AudioSource& o)
-        : MonoBehaviour(o), clip(o.clip), volume(o.volume), pitch(o.pitch), loop(o.loop),
-          playOnAwake(o.playOnAwake), mute(o.mute) {}
+        : MonoBehaviour(o),
+          clip(o.clip),
+          volume(o.volume),
+          pitch(o.pitch),
+          loop(o.loop),
+          playOnAwake(o.playOnAwake),
+          mute(o.mute) {}
     ~AudioSource() override;
 
     std::shared_ptr<const AudioClip> clip;

@@ -6,7 +6,9 @@
 
 namespace stel {
 
-AudioSystem* AudioSystem::Current() { return Engine::Exists() ? &Engine::Get().GetSystem<AudioSystem>() : nullptr; }
+AudioSystem* AudioSystem::Current() {
+    return Engine::Exists() ? &Engine::Get().GetSystem<AudioSystem>() : nullptr;
+}
 
 void AudioSystem::SetOutput(std::unique_ptr<AudioOutput> output) {
     output_ = output ? std::move(output) : std::make_unique<NullAudioOutput>();
@@ -15,7 +17,9 @@ void AudioSystem::SetOutput(std::unique_ptr<AudioOutput> output) {
     ApplyListener();
 }
 
-void AudioSystem::FrameEnd() { ApplyListener(); }
+void AudioSystem::FrameEnd() {
+    ApplyListener();
+}
 
 void AudioSystem::ApplyListener() {
     float volume = Mathf::Clamp01(AudioListener::volume);

@@ -16,15 +16,19 @@ float Envelope(float t, float attack, float decay) {
 
 float Shape(float phase, SoundSynth::Wave wave) {
     switch (wave) {
-        case SoundSynth::Wave::Square: return std::sin(phase) >= 0.0f ? 0.6f : -0.6f;
-        case SoundSynth::Wave::Triangle: return std::asin(std::sin(phase)) * 0.6366f;
-        case SoundSynth::Wave::Sine: break;
+        case SoundSynth::Wave::Square:
+            return std::sin(phase) >= 0.0f ? 0.6f : -0.6f;
+        case SoundSynth::Wave::Triangle:
+            return std::asin(std::sin(phase)) * 0.6366f;
+        case SoundSynth::Wave::Sine:
+            break;
     }
     return std::sin(phase);
 }
 }  // namespace
 
-std::vector<float> SoundSynth::Sweep(float f0, float f1, float seconds, float attack, float decay, Wave wave) {
+std::vector<float> SoundSynth::Sweep(float f0, float f1, float seconds, float attack, float decay,
+                                     Wave wave) {
     int n = static_cast<int>(seconds * kRate);
     std::vector<float> out(std::max(n, 0));
     float phase = 0.0f;
@@ -53,14 +57,17 @@ std::vector<float> SoundSynth::Noise(float seconds, float decay, float lowPass, 
 void SoundSynth::MixInto(std::vector<float>& a, const std::vector<float>& b, float offset, float gain) {
     std::size_t start = static_cast<std::size_t>(std::max(0.0f, offset) * kRate);
     if (a.size() < start + b.size()) a.resize(start + b.size(), 0.0f);
-    for (std::size_t i = 0; i < b.size(); ++i) a[start + i] += b[i] * gain;
+    for (std::size_t i = 0; i < b.size(); ++i)
+        a[start + i] += b[i] * gain;
 }
 
 void SoundSynth::Normalize(std::vector<float>& s, float peak) {
     float loudest = 0.0f;
-    for (float v : s) loudest = std::max(loudest, std::fabs(v));
+    for (float v : s)
+        loudest = std::max(loudest, std::fabs(v));
     if (loudest <= 0.0f) return;
-    for (float& v : s) v *= peak / loudest;
+    for (float& v : s)
+        v *= peak / loudest;
 }
 
 }  // namespace stel

@@ -14,7 +14,8 @@ public:
     // A tone gliding from f0 to f1 Hz, with a linear attack and an exponential decay (time constant).
     static std::vector<float> Sweep(float f0, float f1, float seconds, float attack, float decay,
                                     Wave wave = Wave::Sine);
-    static std::vector<float> Tone(float hz, float seconds, float attack, float decay, Wave wave = Wave::Sine) {
+    static std::vector<float> Tone(float hz, float seconds, float attack, float decay,
+                                   Wave wave = Wave::Sine) {
         return Sweep(hz, hz, seconds, attack, decay, wave);
     }
     // Noise through a one-pole low-pass (0..1, 1 = no filtering), with an exponential decay.

@@ -21,9 +21,15 @@ std::vector<Camera*> Camera::allCameras() {
     return cams;
 }
 
-float Camera::pixelWidth() const { return std::max(1.0f, Screen::width * rect.width); }
-float Camera::pixelHeight() const { return std::max(1.0f, Screen::height * rect.height); }
-float Camera::aspect() const { return pixelWidth() / pixelHeight(); }
+float Camera::pixelWidth() const {
+    return std::max(1.0f, Screen::width * rect.width);
+}
+float Camera::pixelHeight() const {
+    return std::max(1.0f, Screen::height * rect.height);
+}
+float Camera::aspect() const {
+    return pixelWidth() / pixelHeight();
+}
 
 Matrix4x4 Camera::worldToCameraMatrix() const {
     return Matrix4x4::View(transform()->position(), transform()->rotation());
@@ -34,7 +40,8 @@ Matrix4x4 Camera::projectionMatrix() const {
 }
 
 Vector3 Camera::ScreenToViewportPoint(Vector3 s) const {
-    return {(s.x - rect.x * Screen::width) / pixelWidth(), (s.y - rect.y * Screen::height) / pixelHeight(), s.z};
+    return {(s.x - rect.x * Screen::width) / pixelWidth(), (s.y - rect.y * Screen::height) / pixelHeight(),
+            s.z};
 }
 
 Vector3 Camera::ViewportToScreenPoint(Vector3 v) const {
@@ -52,7 +59,9 @@ Ray Camera::ViewportPointToRay(Vector3 v) const {
     return Ray(transform()->position() + d * nearClipPlane, d);
 }
 
-Ray Camera::ScreenPointToRay(Vector3 s) const { return ViewportPointToRay(ScreenToViewportPoint(s)); }
+Ray Camera::ScreenPointToRay(Vector3 s) const {
+    return ViewportPointToRay(ScreenToViewportPoint(s));
+}
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
     Vector3 local = Quaternion::Inverse(transform()->rotation()) * (world - transform()->position());
@@ -62,12 +71,16 @@ Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
     return {local.x / (z * tanHalf * aspect()) * 0.5f + 0.5f, local.y / (z * tanHalf) * 0.5f + 0.5f, local.z};
 }
 
-Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+    return ViewportToScreenPoint(WorldToViewportPoint(world));
+}
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 v) const {
     return transform()->position() + ViewportDirection(v) * v.z;
 }
 
-Vector3 Camera::ScreenToWorldPoint(Vector3 s) const { return ViewportToWorldPoint(ScreenToViewportPoint(s)); }
+Vector3 Camera::ScreenToWorldPoint(Vector3 s) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(s));
+}
 
 }  // namespace stel

@@ -52,7 +52,9 @@ const Font* Font::Bold() {
 
 Font::~Font() = default;
 
-float Font::Scale(float emPixels) const { return stbtt_ScaleForMappingEmToPixels(&face_->info, emPixels); }
+float Font::Scale(float emPixels) const {
+    return stbtt_ScaleForMappingEmToPixels(&face_->info, emPixels);
+}
 
 FontMetrics Font::Metrics(float emPixels) const {
     int ascent = 0, descent = 0, gap = 0;
@@ -68,10 +70,13 @@ float Font::Advance(std::uint32_t cp, float emPixels) const {
 }
 
 float Font::Kerning(std::uint32_t a, std::uint32_t b, float emPixels) const {
-    return stbtt_GetCodepointKernAdvance(&face_->info, static_cast<int>(a), static_cast<int>(b)) * Scale(emPixels);
+    return stbtt_GetCodepointKernAdvance(&face_->info, static_cast<int>(a), static_cast<int>(b)) *
+           Scale(emPixels);
 }
 
-bool Font::HasGlyph(std::uint32_t cp) const { return stbtt_FindGlyphIndex(&face_->info, static_cast<int>(cp)) != 0; }
+bool Font::HasGlyph(std::uint32_t cp) const {
+    return stbtt_FindGlyphIndex(&face_->info, static_cast<int>(cp)) != 0;
+}
 
 GlyphImage Font::Rasterize(std::uint32_t cp, float emPixels) const {
     GlyphImage g;

@@ -10,7 +10,7 @@ namespace stel {
 
 struct GlyphImage {
     int width = 0, height = 0;
-    int left = 0, top = 0;  // offset of the bitmap from the pen: right, and up from the baseline
+    int left = 0, top = 0;               // offset of the bitmap from the pen: right, and up from the baseline
     std::vector<std::uint8_t> coverage;  // rows from the top
 };
 

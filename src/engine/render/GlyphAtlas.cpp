@@ -10,7 +10,8 @@ GlyphAtlas::GlyphAtlas(const Font& font, int pixelSize)
     : font_(font), pixelSize_(pixelSize), texture_(std::make_shared<Texture2D>(kSize, kSize)) {
     // White everywhere; glyphs only write coverage into alpha.
     for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x) texture_->SetPixel(x, y, {255, 255, 255, 0});
+        for (int x = 0; x < kSize; ++x)
+            texture_->SetPixel(x, y, {255, 255, 255, 0});
 }
 
 GlyphAtlas& GlyphAtlas::For(const Font& font, int pixelSize) {

@@ -14,8 +14,8 @@ class Material {
 public:
     Color color = Color::white();
     std::shared_ptr<const Texture2D> mainTexture;  // null: colour only
-    Vector2 mainTextureScale = Vector2::one();      // tiling
-    bool unlit = false;                             // ignores the light and fog (sky domes, screens)
+    Vector2 mainTextureScale = Vector2::one();     // tiling
+    bool unlit = false;                            // ignores the light and fog (sky domes, screens)
 
     // Named shader values. "_Progress" in [0, 1] hides the mesh from the top down: 1 hides it all, 0 none.
     void SetFloat(const std::string& name, float value) { floats_[name] = value; }

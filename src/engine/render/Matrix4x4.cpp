@@ -42,7 +42,8 @@ Matrix4x4 Matrix4x4::operator*(const Matrix4x4& o) const {
     for (int row = 0; row < 4; ++row)
         for (int col = 0; col < 4; ++col) {
             float sum = 0.0f;
-            for (int k = 0; k < 4; ++k) sum += (*this)(row, k) * o(k, col);
+            for (int k = 0; k < 4; ++k)
+                sum += (*this)(row, k) * o(k, col);
             r(row, col) = sum;
         }
     return r;

@@ -16,7 +16,8 @@ void AddQuad(MeshGeometry& g, Vector3 centre, Vector3 right, Vector3 up) {
     g.vertices.push_back({centre + right * 0.5f - up * 0.5f, normal, {1, 0}});
     g.vertices.push_back({centre + right * 0.5f + up * 0.5f, normal, {1, 1}});
     g.vertices.push_back({centre - right * 0.5f + up * 0.5f, normal, {0, 1}});
-    for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) g.indices.push_back(base + i);
+    for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u})
+        g.indices.push_back(base + i);
 }
 
 MeshGeometry Box() {
@@ -42,7 +43,8 @@ MeshGeometry Sphere() {
         float v = static_cast<float>(ring) / kSphereRings, polar = v * Mathf::PI;
         for (int seg = 0; seg <= kRoundSegments; ++seg) {
             float u = static_cast<float>(seg) / kRoundSegments, azimuth = u * 2.0f * Mathf::PI;
-            Vector3 n{std::sin(polar) * std::cos(azimuth), -std::cos(polar), std::sin(polar) * std::sin(azimuth)};
+            Vector3 n{std::sin(polar) * std::cos(azimuth), -std::cos(polar),
+                      std::sin(polar) * std::sin(azimuth)};
             g.vertices.push_back({n * 0.5f, n, {1.0f - u, v}});
         }
     }
@@ -50,7 +52,8 @@ MeshGeometry Sphere() {
     for (std::uint32_t ring = 0; ring < kSphereRings; ++ring)
         for (std::uint32_t seg = 0; seg < kRoundSegments; ++seg) {
             std::uint32_t a = ring * row + seg, b = a + row;
-            for (std::uint32_t i : {a, b + 1, a + 1, a, b, b + 1}) g.indices.push_back(i);
+            for (std::uint32_t i : {a, b + 1, a + 1, a, b, b + 1})
+                g.indices.push_back(i);
         }
     return g;
 }
@@ -67,9 +70,11 @@ void AddCap(MeshGeometry& g, float y, float facing) {
     for (std::uint32_t i = 0; i < kRoundSegments; ++i) {
         std::uint32_t a = centre + 1 + i, b = a + 1;
         if (facing > 0.0f) {
-            for (std::uint32_t k : {centre, b, a}) g.indices.push_back(k);
+            for (std::uint32_t k : {centre, b, a})
+                g.indices.push_back(k);
         } else {
-            for (std::uint32_t k : {centre, a, b}) g.indices.push_back(k);
+            for (std::uint32_t k : {centre, a, b})
+                g.indices.push_back(k);
         }
     }
 }
@@ -85,7 +90,8 @@ MeshGeometry Cylinder() {
     }
     for (std::uint32_t i = 0; i < kRoundSegments; ++i) {
         std::uint32_t a = i * 2, b = a + 1, c = a + 2, d = a + 3;
-        for (std::uint32_t k : {a, b, d, a, d, c}) g.indices.push_back(k);
+        for (std::uint32_t k : {a, b, d, a, d, c})
+            g.indices.push_back(k);
     }
     AddCap(g, 1.0f, 1.0f);
     AddCap(g, -1.0f, -1.0f);
@@ -103,7 +109,8 @@ MeshGeometry Disc() {
         g.vertices.push_back({p, n, {p.x + 0.5f, p.y + 0.5f}});
     }
     for (std::uint32_t i = 0; i < kRoundSegments; ++i)
-        for (std::uint32_t k : {0u, i + 2, i + 1}) g.indices.push_back(k);
+        for (std::uint32_t k : {0u, i + 2, i + 1})
+            g.indices.push_back(k);
     return g;
 }
 
@@ -112,7 +119,8 @@ MeshGeometry Plane() {
     g.closed = false;
     g.halfHeight = 0.0f;
     AddQuad(g, Vector3::zero(), Vector3::right() * 10.0f, Vector3::back() * 10.0f);
-    for (auto& v : g.vertices) v.uv = {v.position.x / 10.0f + 0.5f, v.position.z / 10.0f + 0.5f};
+    for (auto& v : g.vertices)
+        v.uv = {v.position.x / 10.0f + 0.5f, v.position.z / 10.0f + 0.5f};
     return g;
 }
 
@@ -120,19 +128,26 @@ MeshGeometry Quad() {
     MeshGeometry g;
     g.closed = false;
     AddQuad(g, Vector3::zero(), Vector3::left(), Vector3::up());
-    for (auto& v : g.vertices) v.uv = {v.position.x + 0.5f, v.position.y + 0.5f};
+    for (auto& v : g.vertices)
+        v.uv = {v.position.x + 0.5f, v.position.y + 0.5f};
     return g;
 }
 }  // namespace
 
 MeshGeometry MeshGeometry::Build(PrimitiveMesh kind) {
     switch (kind) {
-        case PrimitiveMesh::Box: return Box();
-        case PrimitiveMesh::Sphere: return Sphere();
-        case PrimitiveMesh::Cylinder: return Cylinder();
-        case PrimitiveMesh::Disc: return Disc();
-        case PrimitiveMesh::Plane: return Plane();
-        case PrimitiveMesh::Quad: return Quad();
+        case PrimitiveMesh::Box:
+            return Box();
+        case PrimitiveMesh::Sphere:
+            return Sphere();
+        case PrimitiveMesh::Cylinder:
+            return Cylinder();
+        case PrimitiveMesh::Disc:
+            return Disc();
+        case PrimitiveMesh::Plane:
+            return Plane();
+        case PrimitiveMesh::Quad:
+            return Quad();
     }
     return Box();
 }

@@ -18,7 +18,7 @@ struct MeshVertex {
 struct MeshGeometry {
     std::vector<MeshVertex> vertices;
     std::vector<std::uint32_t> indices;
-    bool closed = true;  // a solid seen only from outside; open shapes are drawn from both sides
+    bool closed = true;       // a solid seen only from outside; open shapes are drawn from both sides
     float halfHeight = 0.5f;  // extent along local y, for the top-down reveal
 
     static MeshGeometry Build(PrimitiveMesh kind);

@@ -37,13 +37,16 @@ void Painter::Blend(int x, int y, Color c, float coverage) {
     if (a <= 0.0f) return;
     Color32 d = target_.GetPixel(x, y);
     float da = d.a / 255.0f, outA = a + da * (1.0f - a);
-    auto mix = [&](float src, uint8_t dst) { return (src * a + dst / 255.0f * da * (1.0f - a)) / std::max(outA, 1e-6f); };
+    auto mix = [&](float src, uint8_t dst) {
+        return (src * a + dst / 255.0f * da * (1.0f - a)) / std::max(outA, 1e-6f);
+    };
     target_.SetPixel(x, y, ToColor32({mix(c.r, d.r), mix(c.g, d.g), mix(c.b, d.b), outA}));
 }
 
 template <typename Distance>
 void Painter::Shape(float x0, float y0, float x1, float y1, Color c, Distance distance) {
-    int ix0 = std::max(0, static_cast<int>(std::floor(x0 - 1))), iy0 = std::max(0, static_cast<int>(std::floor(y0 - 1)));
+    int ix0 = std::max(0, static_cast<int>(std::floor(x0 - 1))),
+        iy0 = std::max(0, static_cast<int>(std::floor(y0 - 1)));
     int ix1 = std::min(target_.width(), static_cast<int>(std::ceil(x1 + 1)));
     int iy1 = std::min(target_.height(), static_cast<int>(std::ceil(y1 + 1)));
     for (int y = iy0; y < iy1; ++y)
@@ -56,14 +59,16 @@ void Painter::Shape(float x0, float y0, float x1, float y1, Color c, Distance di
 Painter& Painter::Fill(Color c) {
     Color32 v = ToColor32(c);
     for (int y = 0; y < target_.height(); ++y)
-        for (int x = 0; x < target_.width(); ++x) target_.SetPixel(x, y, v);
+        for (int x = 0; x < target_.width(); ++x)
+            target_.SetPixel(x, y, v);
     return *this;
 }
 
 Painter& Painter::VerticalGradient(Color top, Color bottom) {
     for (int y = 0; y < target_.height(); ++y) {
         Color32 v = ToColor32(Color::Lerp(top, bottom, y / std::max(1.0f, target_.height() - 1.0f)));
-        for (int x = 0; x < target_.width(); ++x) target_.SetPixel(x, y, v);
+        for (int x = 0; x < target_.width(); ++x)
+            target_.SetPixel(x, y, v);
     }
     return *this;
 }
@@ -71,7 +76,8 @@ Painter& Painter::VerticalGradient(Color top, Color bottom) {
 Painter& Painter::HorizontalGradient(Color left, Color right) {
     for (int x = 0; x < target_.width(); ++x) {
         Color32 v = ToColor32(Color::Lerp(left, right, x / std::max(1.0f, target_.width() - 1.0f)));
-        for (int y = 0; y < target_.height(); ++y) target_.SetPixel(x, y, v);
+        for (int y = 0; y < target_.height(); ++y)
+            target_.SetPixel(x, y, v);
     }
     return *this;
 }
@@ -111,19 +117,22 @@ Painter& Painter::Box(float x, float y, float w, float h, Color c, float radius)
 
 Painter& Painter::Erase(int x, int y, int width, int height) {
     for (int py = std::max(0, y); py < std::min(target_.height(), y + height); ++py)
-        for (int px = std::max(0, x); px < std::min(target_.width(), x + width); ++px) target_.SetPixel(px, py, {255, 255, 255, 0});
+        for (int px = std::max(0, x); px < std::min(target_.width(), x + width); ++px)
+            target_.SetPixel(px, py, {255, 255, 255, 0});
     return *this;
 }
 
 Painter& Painter::HorizontalStripes(const std::vector<Color>& bands) {
     float h = static_cast<float>(target_.height()) / std::max<std::size_t>(bands.size(), 1);
-    for (std::size_t i = 0; i < bands.size(); ++i) Box(-1.0f, i * h, target_.width() + 2.0f, h, bands[i]);
+    for (std::size_t i = 0; i < bands.size(); ++i)
+        Box(-1.0f, i * h, target_.width() + 2.0f, h, bands[i]);
     return *this;
 }
 
 Painter& Painter::VerticalStripes(const std::vector<Color>& bands) {
     float w = static_cast<float>(target_.width()) / std::max<std::size_t>(bands.size(), 1);
-    for (std::size_t i = 0; i < bands.size(); ++i) Box(i * w, -1.0f, w, target_.height() + 2.0f, bands[i]);
+    for (std::size_t i = 0; i < bands.size(); ++i)
+        Box(i * w, -1.0f, w, target_.height() + 2.0f, bands[i]);
     return *this;
 }
 
@@ -144,7 +153,8 @@ Painter& Painter::Polygon(const std::vector<Vector2>& pts, Color c) {
     }
     Shape(x0, y0, x1, y1, c, [&](Vector2 p) {
         float d = 1e30f;
-        for (std::size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) d = std::min(d, SegmentDistance(p, pts[j], pts[i]));
+        for (std::size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++)
+            d = std::min(d, SegmentDistance(p, pts[j], pts[i]));
         return InsidePolygon(p, pts) ? -d : d;
     });
     return *this;

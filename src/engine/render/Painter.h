@@ -29,7 +29,8 @@ public:
     Painter& HorizontalStripes(const std::vector<Color>& bands);
     Painter& VerticalStripes(const std::vector<Color>& bands);
     // A star of points tips, the first pointing up, turned by rotation degrees clockwise.
-    Painter& Star(Vector2 centre, float outerRadius, float innerRadius, Color c, int points = 5, float rotation = 0.0f);
+    Painter& Star(Vector2 centre, float outerRadius, float innerRadius, Color c, int points = 5,
+                  float rotation = 0.0f);
     // A filled polygon (any winding, even-odd).
     Painter& Polygon(const std::vector<Vector2>& points, Color c);
     Painter& Line(Vector2 from, Vector2 to, float width, Color c);

@@ -24,7 +24,8 @@ void ParticleSystem::Stop(bool clear) {
 }
 
 void ParticleSystem::Emit(int count) {
-    for (int i = 0; i < count && particleCount() < maxParticles; ++i) SpawnOne();
+    for (int i = 0; i < count && particleCount() < maxParticles; ++i)
+        SpawnOne();
 }
 
 float ParticleSystem::Uniform(float lo, float hi) {
@@ -81,7 +82,9 @@ void ParticleSystem::Simulate(float dt) {
     if (!emitting_ && particles_.empty()) playing_ = false;
 }
 
-void ParticleSystem::OnEnable() { playPending_ = playOnAwake; }
+void ParticleSystem::OnEnable() {
+    playPending_ = playOnAwake;
+}
 
 void ParticleSystem::OnDisable() {
     playPending_ = false;

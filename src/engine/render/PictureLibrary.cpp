@@ -33,7 +33,8 @@ Picture Icon(const std::function<void(Painter&, float)>& draw) {
 
 Picture Star(Color fill, Color edge) {
     return Icon([&](Painter& p, float s) {
-        p.Star({s / 2, s * 0.53f}, s * 0.48f, s * 0.2f, edge).Star({s / 2, s * 0.53f}, s * 0.4f, s * 0.165f, fill);
+        p.Star({s / 2, s * 0.53f}, s * 0.48f, s * 0.2f, edge)
+            .Star({s / 2, s * 0.53f}, s * 0.4f, s * 0.165f, fill);
     });
 }
 
@@ -51,14 +52,17 @@ Picture Cash() {
         Color green = Color::FromRGBA8(46, 150, 70);
         p.Box(s * 0.04f, s * 0.22f, s * 0.92f, s * 0.56f, Color::FromRGBA8(28, 100, 48), 8.0f);
         p.Box(s * 0.08f, s * 0.26f, s * 0.84f, s * 0.48f, green, 6.0f);
-        p.Circle({s / 2, s / 2}, s * 0.16f, Color::FromRGBA8(120, 205, 130)).Text("$", {s / 2, s / 2}, s * 0.26f, green, true);
+        p.Circle({s / 2, s / 2}, s * 0.16f, Color::FromRGBA8(120, 205, 130))
+            .Text("$", {s / 2, s / 2}, s * 0.26f, green, true);
     });
 }
 
 Picture Medal(Color metal, Color rim) {
     return Icon([&](Painter& p, float s) {
-        p.Polygon({{s * 0.3f, 0}, {s * 0.45f, 0}, {s * 0.55f, s * 0.5f}, {s * 0.4f, s * 0.5f}}, Color::FromRGBA8(200, 40, 50));
-        p.Polygon({{s * 0.55f, 0}, {s * 0.7f, 0}, {s * 0.6f, s * 0.5f}, {s * 0.45f, s * 0.5f}}, Color::FromRGBA8(40, 80, 190));
+        p.Polygon({{s * 0.3f, 0}, {s * 0.45f, 0}, {s * 0.55f, s * 0.5f}, {s * 0.4f, s * 0.5f}},
+                  Color::FromRGBA8(200, 40, 50));
+        p.Polygon({{s * 0.55f, 0}, {s * 0.7f, 0}, {s * 0.6f, s * 0.5f}, {s * 0.45f, s * 0.5f}},
+                  Color::FromRGBA8(40, 80, 190));
         p.Circle({s / 2, s * 0.64f}, s * 0.32f, rim).Circle({s / 2, s * 0.64f}, s * 0.26f, metal);
         p.Star({s / 2, s * 0.65f}, s * 0.15f, s * 0.065f, rim);
     });
@@ -69,7 +73,8 @@ Picture Coins() {
         Color edge = Color::FromRGBA8(196, 132, 20), face = kGold;
         for (int i = 0; i < 4; ++i) {
             float y = s * (0.78f - i * 0.1f);
-            p.Box(s * 0.14f, y - s * 0.07f, s * 0.5f, s * 0.12f, edge, s * 0.06f).Box(s * 0.14f, y - s * 0.09f, s * 0.5f, s * 0.1f, face, s * 0.05f);
+            p.Box(s * 0.14f, y - s * 0.07f, s * 0.5f, s * 0.12f, edge, s * 0.06f)
+                .Box(s * 0.14f, y - s * 0.09f, s * 0.5f, s * 0.1f, face, s * 0.05f);
         }
         p.Circle({s * 0.68f, s * 0.6f}, s * 0.26f, edge).Circle({s * 0.68f, s * 0.6f}, s * 0.21f, face);
         p.Star({s * 0.68f, s * 0.6f}, s * 0.12f, s * 0.05f, Color::FromRGBA8(255, 236, 150));
@@ -82,7 +87,9 @@ void PaintReticle(Painter& p, float s) {
     Color ink = Color::FromRGBA8(10, 10, 10);
     p.Line({0, c}, {s, c}, 2.0f, ink).Line({c, 0}, {c, s}, 2.0f, ink);
     // Thick posts on the outer parts of the cross, thin wires to the centre.
-    p.Line({0, c}, {s * 0.3f, c}, 7.0f, ink).Line({s * 0.7f, c}, {s, c}, 7.0f, ink).Line({c, s * 0.7f}, {c, s}, 7.0f, ink);
+    p.Line({0, c}, {s * 0.3f, c}, 7.0f, ink)
+        .Line({s * 0.7f, c}, {s, c}, 7.0f, ink)
+        .Line({c, s * 0.7f}, {c, s}, 7.0f, ink);
     for (int i = 1; i <= 4; ++i) {
         float d = i * s * 0.045f;
         for (float sign : {-1.0f, 1.0f}) {
@@ -123,20 +130,23 @@ Picture Target() {
     const float s = 512.0f, R = s * 0.5f - 2.0f;
     Vector2 o{s / 2, s / 2};
     // Outermost first: 1-2 white, 3-4 black, 5-6 blue, 7-8 red, 9-10 gold.
-    const Color zone[5] = {Color::FromRGBA8(245, 245, 240), Color::FromRGBA8(25, 25, 25), Color::FromRGBA8(40, 140, 220),
-                           Color::FromRGBA8(225, 40, 45), Color::FromRGBA8(255, 215, 40)};
+    const Color zone[5] = {Color::FromRGBA8(245, 245, 240), Color::FromRGBA8(25, 25, 25),
+                           Color::FromRGBA8(40, 140, 220), Color::FromRGBA8(225, 40, 45),
+                           Color::FromRGBA8(255, 215, 40)};
     for (int score = 1; score <= 10; ++score) {
         float outer = R * (11 - score) / 10.0f;
         Color fill = zone[(score - 1) / 2];
         Color line = score <= 4 && score > 2 ? Color::FromRGBA8(200, 200, 200) : Color::FromRGBA8(20, 20, 20);
         p.Circle(o, outer, line).Circle(o, outer - 1.5f, fill);
     }
-    p.Line({o.x - 8, o.y}, {o.x + 8, o.y}, 1.5f, Color::black()).Line({o.x, o.y - 8}, {o.x, o.y + 8}, 1.5f, Color::black());
+    p.Line({o.x - 8, o.y}, {o.x + 8, o.y}, 1.5f, Color::black())
+        .Line({o.x, o.y - 8}, {o.x, o.y + 8}, 1.5f, Color::black());
     for (int score = 1; score <= 8; ++score) {
         float mid = R * (10.5f - score) / 10.0f;
         Color ink = score == 3 || score == 4 ? kWhite : Color::black();
         std::string n = std::to_string(score);
-        for (Vector2 dir : {Vector2{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) p.Text(n, o + dir * mid, R * 0.075f, ink, true);
+        for (Vector2 dir : {Vector2{-1, 0}, {1, 0}, {0, -1}, {0, 1}})
+            p.Text(n, o + dir * mid, R * 0.075f, ink, true);
     }
     return t;
 }
@@ -145,20 +155,23 @@ Picture Bottle() {
     Picture t = Blank(64, 160);
     Painter p(*t);
     Color glass = Color::FromRGBA8(40, 150, 80, 230);
-    p.Box(8, 60, 48, 96, glass, 12).Box(24, 10, 16, 60, glass, 5).Box(22, 4, 20, 10, Color::FromRGBA8(200, 170, 60), 3);
+    p.Box(8, 60, 48, 96, glass, 12)
+        .Box(24, 10, 16, 60, glass, 5)
+        .Box(22, 4, 20, 10, Color::FromRGBA8(200, 170, 60), 3);
     p.Box(14, 70, 6, 70, Color{1, 1, 1, 0.35f}, 3).Box(12, 95, 40, 30, Color::FromRGBA8(240, 230, 200), 2);
     return t;
 }
 
 Picture Avatar(int n) {
-    static const Color backs[] = {Color::FromRGBA8(66, 133, 244), Color::FromRGBA8(234, 67, 53), Color::FromRGBA8(52, 168, 83),
-                                  Color::FromRGBA8(251, 188, 5),  Color::FromRGBA8(142, 68, 173), Color::FromRGBA8(26, 188, 156)};
-    static const Color skins[] = {Color::FromRGBA8(255, 219, 172), Color::FromRGBA8(224, 172, 105), Color::FromRGBA8(141, 85, 36),
-                                  Color::FromRGBA8(198, 134, 66)};
-    static const Color hairs[] = {Color::FromRGBA8(40, 30, 25), Color::FromRGBA8(120, 70, 30), Color::FromRGBA8(230, 190, 90),
-                                  Color::FromRGBA8(90, 90, 95)};
-    static const Color shirts[] = {Color::FromRGBA8(50, 60, 80), Color::FromRGBA8(200, 60, 60), Color::FromRGBA8(70, 120, 60),
-                                   Color::FromRGBA8(240, 240, 240)};
+    static const Color backs[] = {Color::FromRGBA8(66, 133, 244), Color::FromRGBA8(234, 67, 53),
+                                  Color::FromRGBA8(52, 168, 83),  Color::FromRGBA8(251, 188, 5),
+                                  Color::FromRGBA8(142, 68, 173), Color::FromRGBA8(26, 188, 156)};
+    static const Color skins[] = {Color::FromRGBA8(255, 219, 172), Color::FromRGBA8(224, 172, 105),
+                                  Color::FromRGBA8(141, 85, 36), Color::FromRGBA8(198, 134, 66)};
+    static const Color hairs[] = {Color::FromRGBA8(40, 30, 25), Color::FromRGBA8(120, 70, 30),
+                                  Color::FromRGBA8(230, 190, 90), Color::FromRGBA8(90, 90, 95)};
+    static const Color shirts[] = {Color::FromRGBA8(50, 60, 80), Color::FromRGBA8(200, 60, 60),
+                                   Color::FromRGBA8(70, 120, 60), Color::FromRGBA8(240, 240, 240)};
     Picture t = Blank(128, 128);
     Painter p(*t);
     const float s = 128.0f;
@@ -169,23 +182,28 @@ Picture Avatar(int n) {
     p.Box(o.x - s * 0.07f, s * 0.55f, s * 0.14f, s * 0.12f, skin);
     p.Circle({o.x, s * 0.43f}, s * 0.2f, skin);
     if (n % 3 == 0) {  // a cap with a peak
-        p.Box(o.x - s * 0.21f, s * 0.2f, s * 0.42f, s * 0.14f, hair, s * 0.07f).Box(o.x - s * 0.05f, s * 0.3f, s * 0.3f, s * 0.05f, hair, 3);
+        p.Box(o.x - s * 0.21f, s * 0.2f, s * 0.42f, s * 0.14f, hair, s * 0.07f)
+            .Box(o.x - s * 0.05f, s * 0.3f, s * 0.3f, s * 0.05f, hair, 3);
     } else if (n % 3 == 1) {  // short hair
         p.Box(o.x - s * 0.2f, s * 0.22f, s * 0.4f, s * 0.12f, hair, s * 0.06f);
     } else {  // long hair down the sides
         p.Box(o.x - s * 0.22f, s * 0.22f, s * 0.44f, s * 0.14f, hair, s * 0.07f);
-        p.Box(o.x - s * 0.23f, s * 0.3f, s * 0.08f, s * 0.3f, hair, 4).Box(o.x + s * 0.15f, s * 0.3f, s * 0.08f, s * 0.3f, hair, 4);
+        p.Box(o.x - s * 0.23f, s * 0.3f, s * 0.08f, s * 0.3f, hair, 4)
+            .Box(o.x + s * 0.15f, s * 0.3f, s * 0.08f, s * 0.3f, hair, 4);
     }
     Color eye = Color::FromRGBA8(35, 30, 30);
-    p.Circle({o.x - s * 0.075f, s * 0.44f}, s * 0.022f, eye).Circle({o.x + s * 0.075f, s * 0.44f}, s * 0.022f, eye);
-    p.Line({o.x - s * 0.05f, s * 0.53f}, {o.x + s * 0.05f, s * 0.53f}, s * 0.018f, Color::FromRGBA8(150, 60, 60));
+    p.Circle({o.x - s * 0.075f, s * 0.44f}, s * 0.022f, eye)
+        .Circle({o.x + s * 0.075f, s * 0.44f}, s * 0.022f, eye);
+    p.Line({o.x - s * 0.05f, s * 0.53f}, {o.x + s * 0.05f, s * 0.53f}, s * 0.018f,
+           Color::FromRGBA8(150, 60, 60));
     return t;
 }
 
 Picture Distance(const std::string& metres) {
     Picture t = Blank(128, 64);
     Painter p(*t);
-    p.Box(0, 0, 128, 64, Color::FromRGBA8(30, 30, 30), 6).Box(4, 4, 120, 56, Color::FromRGBA8(250, 250, 245), 4);
+    p.Box(0, 0, 128, 64, Color::FromRGBA8(30, 30, 30), 6)
+        .Box(4, 4, 120, 56, Color::FromRGBA8(250, 250, 245), 4);
     p.Text(metres + " m", {64, 32}, 30.0f, Color::FromRGBA8(20, 20, 20), true);
     return t;
 }
@@ -208,71 +226,172 @@ bool IsWholeNumber(const std::string& s) {
 const std::map<std::string, std::function<Picture()>>& Recipes() {
     static const std::map<std::string, std::function<Picture()>> recipes{
         {"white", [] { return Blank(4, 4, kWhite); }},
-        {"circle", [] { return Icon([](Painter& p, float s) { p.Circle({s / 2, s / 2}, s * 0.48f, kWhite); }); }},
-        {"ring", [] { return Icon([](Painter& p, float s) { p.Ring({s / 2, s / 2}, s * 0.38f, s * 0.48f, kWhite); }); }},
+        {"circle",
+         [] { return Icon([](Painter& p, float s) {
+                  p.Circle({s / 2, s / 2}, s * 0.48f, kWhite);
+              }); }},
+        {"ring",
+         [] {
+             return Icon([](Painter& p, float s) { p.Ring({s / 2, s / 2}, s * 0.38f, s * 0.48f, kWhite); });
+         }},
         {"star", [] { return Star(kGold, Color::FromRGBA8(190, 120, 10)); }},
         {"star_empty", [] { return Star(Color::FromRGBA8(70, 70, 80), Color::FromRGBA8(40, 40, 48)); }},
         {"coin", OneCoin},
         {"cash", Cash},
-        {"check", [] { return Icon([](Painter& p, float s) {
-             p.Line({s * 0.18f, s * 0.52f}, {s * 0.42f, s * 0.76f}, s * 0.13f, kWhite).Line({s * 0.42f, s * 0.76f}, {s * 0.84f, s * 0.26f}, s * 0.13f, kWhite);
-         }); }},
-        {"lock", [] { return Icon([](Painter& p, float s) {
-             p.Ring({s / 2, s * 0.4f}, s * 0.15f, s * 0.23f, kWhite).Box(s * 0.2f, s * 0.42f, s * 0.6f, s * 0.46f, kWhite, 10);
-             p.Circle({s / 2, s * 0.6f}, s * 0.06f, Color{0, 0, 0, 0.6f}).Box(s * 0.47f, s * 0.6f, s * 0.06f, s * 0.15f, Color{0, 0, 0, 0.6f});
-         }); }},
-        {"play", [] { return Icon([](Painter& p, float s) { p.Polygon({{s * 0.3f, s * 0.18f}, {s * 0.82f, s * 0.5f}, {s * 0.3f, s * 0.82f}}, kWhite); }); }},
-        {"back", [] { return Icon([](Painter& p, float s) {
-             p.Polygon({{s * 0.12f, s * 0.5f}, {s * 0.48f, s * 0.16f}, {s * 0.48f, s * 0.84f}}, kWhite).Box(s * 0.4f, s * 0.38f, s * 0.48f, s * 0.24f, kWhite, 6);
-         }); }},
-        {"next", [] { return Icon([](Painter& p, float s) {
-             p.Polygon({{s * 0.88f, s * 0.5f}, {s * 0.52f, s * 0.16f}, {s * 0.52f, s * 0.84f}}, kWhite).Box(s * 0.12f, s * 0.38f, s * 0.48f, s * 0.24f, kWhite, 6);
-         }); }},
-        {"settings", [] { return Icon([](Painter& p, float s) {
-             Vector2 o{s / 2, s / 2};
-             p.Star(o, s * 0.46f, s * 0.36f, kWhite, 8).Circle(o, s * 0.36f, kWhite).Circle(o, s * 0.15f, Color{0, 0, 0, 0.75f});
-         }); }},
-        {"sound_on", [] { return Icon([](Painter& p, float s) {
-             p.Ring({s * 0.5f, s / 2}, s * 0.16f, s * 0.22f, kWhite).Ring({s * 0.5f, s / 2}, s * 0.3f, s * 0.36f, kWhite);
-             p.Erase(0, 0, static_cast<int>(s * 0.5f), static_cast<int>(s)).Box(s * 0.12f, s * 0.38f, s * 0.16f, s * 0.24f, kWhite);
-             p.Polygon({{s * 0.26f, s * 0.38f}, {s * 0.5f, s * 0.16f}, {s * 0.5f, s * 0.84f}, {s * 0.26f, s * 0.62f}}, kWhite);
-         }); }},
-        {"sound_off", [] { return Icon([](Painter& p, float s) {
-             p.Box(s * 0.12f, s * 0.38f, s * 0.16f, s * 0.24f, kWhite).Polygon({{s * 0.26f, s * 0.38f}, {s * 0.5f, s * 0.16f}, {s * 0.5f, s * 0.84f}, {s * 0.26f, s * 0.62f}}, kWhite);
-             p.Line({s * 0.6f, s * 0.36f}, {s * 0.86f, s * 0.64f}, s * 0.08f, kWhite).Line({s * 0.86f, s * 0.36f}, {s * 0.6f, s * 0.64f}, s * 0.08f, kWhite);
-         }); }},
-        {"home", [] { return Icon([](Painter& p, float s) {
-             p.Polygon({{s * 0.5f, s * 0.12f}, {s * 0.9f, s * 0.5f}, {s * 0.1f, s * 0.5f}}, kWhite).Box(s * 0.22f, s * 0.46f, s * 0.56f, s * 0.4f, kWhite);
-             p.Box(s * 0.43f, s * 0.62f, s * 0.14f, s * 0.24f, Color{0, 0, 0, 0.6f});
-         }); }},
-        {"retry", [] { return Icon([](Painter& p, float s) {
-             p.Ring({s / 2, s / 2}, s * 0.26f, s * 0.36f, kWhite).Erase(static_cast<int>(s * 0.5f), 0, static_cast<int>(s * 0.3f), static_cast<int>(s * 0.45f));
-             p.Polygon({{s * 0.46f, s * 0.04f}, {s * 0.7f, s * 0.19f}, {s * 0.46f, s * 0.34f}}, kWhite);
-         }); }},
-        {"trophy", [] { return Icon([](Painter& p, float s) {
-             p.Ring({s * 0.26f, s * 0.34f}, s * 0.08f, s * 0.13f, kWhite).Ring({s * 0.74f, s * 0.34f}, s * 0.08f, s * 0.13f, kWhite);
-             p.Box(s * 0.26f, s * 0.14f, s * 0.48f, s * 0.34f, kWhite, 20).Box(s * 0.44f, s * 0.46f, s * 0.12f, s * 0.22f, kWhite);
-             p.Box(s * 0.28f, s * 0.68f, s * 0.44f, s * 0.16f, kWhite, 4);
-         }); }},
-        {"crosshair", [] { return Icon([](Painter& p, float s) {
-             p.Ring({s / 2, s / 2}, s * 0.3f, s * 0.35f, kWhite).Circle({s / 2, s / 2}, s * 0.04f, kWhite);
-             p.Line({s / 2, s * 0.04f}, {s / 2, s * 0.36f}, s * 0.05f, kWhite).Line({s / 2, s * 0.64f}, {s / 2, s * 0.96f}, s * 0.05f, kWhite);
-             p.Line({s * 0.04f, s / 2}, {s * 0.36f, s / 2}, s * 0.05f, kWhite).Line({s * 0.64f, s / 2}, {s * 0.96f, s / 2}, s * 0.05f, kWhite);
-         }); }},
-        {"burst", [] { return Icon([](Painter& p, float s) {
-             p.Star({s / 2, s / 2}, s * 0.5f, s * 0.2f, Color{1, 1, 1, 0.85f}, 12).Circle({s / 2, s / 2}, s * 0.2f, kWhite);
-         }); }},
-        {"bubble", [] { auto t = Blank(128, 96); Painter(*t).Box(0, 0, 128, 80, kWhite, 16).Polygon({{24, 76}, {48, 76}, {20, 96}}, kWhite); return t; }},
+        {"check",
+         [] {
+             return Icon([](Painter& p, float s) {
+                 p.Line({s * 0.18f, s * 0.52f}, {s * 0.42f, s * 0.76f}, s * 0.13f, kWhite)
+                     .Line({s * 0.42f, s * 0.76f}, {s * 0.84f, s * 0.26f}, s * 0.13f, kWhite);
+             });
+         }},
+        {"lock",
+         [] {
+             return Icon([](Painter& p, float s) {
+                 p.Ring({s / 2, s * 0.4f}, s * 0.15f, s * 0.23f, kWhite)
+                     .Box(s * 0.2f, s * 0.42f, s * 0.6f, s * 0.46f, kWhite, 10);
+                 p.Circle({s / 2, s * 0.6f}, s * 0.06f, Color{0, 0, 0, 0.6f})
+                     .Box(s * 0.47f, s * 0.6f, s * 0.06f, s * 0.15f, Color{0, 0, 0, 0.6f});
+             });
+         }},
+        {"play",
+         [] {
+             return Icon([](Painter& p, float s) {
+                 p.Polygon({{s * 0.3f, s * 0.18f}, {s * 0.82f, s * 0.5f}, {s * 0.3f, s * 0.82f}}, kWhite);
+             });
+         }},
+        {"back",
+         [] {
+             return Icon([](Painter& p, float s) {
+                 p.Polygon({{s * 0.12f, s * 0.5f}, {s * 0.48f, s * 0.16f}, {s * 0.48f, s * 0.84f}}, kWhite)
+                     .Box(s * 0.4f, s * 0.38f, s * 0.48f, s * 0.24f, kWhite, 6);
+             });
+         }},
+        {"next",
+         [] {
+             return Icon([](Painter& p, float s) {
+                 p.Polygon({{s * 0.88f, s * 0.5f}, {s * 0.52f, s * 0.16f}, {s * 0.52f, s * 0.84f}}, kWhite)
+                     .Box(s * 0.12f, s * 0.38f, s * 0.48f, s * 0.24f, kWhite, 6);
+             });
+         }},
+        {"settings",
+         [] {
+             return Icon([](Painter& p, float s) {
+                 Vector2 o{s / 2, s / 2};
+                 p.Star(o, s * 0.46f, s * 0.36f, kWhite, 8)
+                     .Circle(o, s * 0.36f, kWhite)
+                     .Circle(o, s * 0.15f, Color{0, 0, 0, 0.75f});
+             });
+         }},
+        {"sound_on",
+         [] {
+             return Icon([](Painter& p, float s) {
+                 p.Ring({s * 0.5f, s / 2}, s * 0.16f, s * 0.22f, kWhite)
+                     .Ring({s * 0.5f, s / 2}, s * 0.3f, s * 0.36f, kWhite);
+                 p.Erase(0, 0, static_cast<int>(s * 0.5f), static_cast<int>(s))
+                     .Box(s * 0.12f, s * 0.38f, s * 0.16f, s * 0.24f, kWhite);
+                 p.Polygon({{s * 0.26f, s * 0.38f},
+                            {s * 0.5f, s * 0.16f},
+                            {s * 0.5f, s * 0.84f},
+                            {s * 0.26f, s * 0.62f}},
+                           kWhite);
+             });
+         }},
+        {"sound_off",
+         [] {
+             return Icon([](Painter& p, float s) {
+                 p.Box(s * 0.12f, s * 0.38f, s * 0.16f, s * 0.24f, kWhite)
+                     .Polygon({{s * 0.26f, s * 0.38f},
+                               {s * 0.5f, s * 0.16f},
+                               {s * 0.5f, s * 0.84f},
+                               {s * 0.26f, s * 0.62f}},
+                              kWhite);
+                 p.Line({s * 0.6f, s * 0.36f}, {s * 0.86f, s * 0.64f}, s * 0.08f, kWhite)
+                     .Line({s * 0.86f, s * 0.36f}, {s * 0.6f, s * 0.64f}, s * 0.08f, kWhite);
+             });
+         }},
+        {"home",
+         [] {
+             return Icon([](Painter& p, float s) {
+                 p.Polygon({{s * 0.5f, s * 0.12f}, {s * 0.9f, s * 0.5f}, {s * 0.1f, s * 0.5f}}, kWhite)
+                     .Box(s * 0.22f, s * 0.46f, s * 0.56f, s * 0.4f, kWhite);
+                 p.Box(s * 0.43f, s * 0.62f, s * 0.14f, s * 0.24f, Color{0, 0, 0, 0.6f});
+             });
+         }},
+        {"retry",
+         [] {
+             return Icon([](Painter& p, float s) {
+                 p.Ring({s / 2, s / 2}, s * 0.26f, s * 0.36f, kWhite)
+                     .Erase(static_cast<int>(s * 0.5f), 0, static_cast<int>(s * 0.3f),
+                            static_cast<int>(s * 0.45f));
+                 p.Polygon({{s * 0.46f, s * 0.04f}, {s * 0.7f, s * 0.19f}, {s * 0.46f, s * 0.34f}}, kWhite);
+             });
+         }},
+        {"trophy",
+         [] {
+             return Icon([](Painter& p, float s) {
+                 p.Ring({s * 0.26f, s * 0.34f}, s * 0.08f, s * 0.13f, kWhite)
+                     .Ring({s * 0.74f, s * 0.34f}, s * 0.08f, s * 0.13f, kWhite);
+                 p.Box(s * 0.26f, s * 0.14f, s * 0.48f, s * 0.34f, kWhite, 20)
+                     .Box(s * 0.44f, s * 0.46f, s * 0.12f, s * 0.22f, kWhite);
+                 p.Box(s * 0.28f, s * 0.68f, s * 0.44f, s * 0.16f, kWhite, 4);
+             });
+         }},
+        {"crosshair",
+         [] {
+             return Icon([](Painter& p, float s) {
+                 p.Ring({s / 2, s / 2}, s * 0.3f, s * 0.35f, kWhite)
+                     .Circle({s / 2, s / 2}, s * 0.04f, kWhite);
+                 p.Line({s / 2, s * 0.04f}, {s / 2, s * 0.36f}, s * 0.05f, kWhite)
+                     .Line({s / 2, s * 0.64f}, {s / 2, s * 0.96f}, s * 0.05f, kWhite);
+                 p.Line({s * 0.04f, s / 2}, {s * 0.36f, s / 2}, s * 0.05f, kWhite)
+                     .Line({s * 0.64f, s / 2}, {s * 0.96f, s / 2}, s * 0.05f, kWhite);
+             });
+         }},
+        {"burst",
+         [] {
+             return Icon([](Painter& p, float s) {
+                 p.Star({s / 2, s / 2}, s * 0.5f, s * 0.2f, Color{1, 1, 1, 0.85f}, 12)
+                     .Circle({s / 2, s / 2}, s * 0.2f, kWhite);
+             });
+         }},
+        {"bubble",
+         [] {
+             auto t = Blank(128, 96);
+             Painter(*t).Box(0, 0, 128, 80, kWhite, 16).Polygon({{24, 76}, {48, 76}, {20, 96}}, kWhite);
+             return t;
+         }},
         {"medal_gold", [] { return Medal(kGold, Color::FromRGBA8(190, 120, 10)); }},
-        {"medal_silver", [] { return Medal(Color::FromRGBA8(215, 220, 228), Color::FromRGBA8(140, 148, 160)); }},
+        {"medal_silver",
+         [] { return Medal(Color::FromRGBA8(215, 220, 228), Color::FromRGBA8(140, 148, 160)); }},
         {"medal_bronze", [] { return Medal(Color::FromRGBA8(214, 140, 80), Color::FromRGBA8(140, 80, 40)); }},
         {"coins", Coins},
-        {"wind_arrow", [] { return Icon([](Painter& p, float s) {
-             p.Box(s * 0.08f, s * 0.42f, s * 0.56f, s * 0.16f, kWhite, 4).Polygon({{s * 0.92f, s * 0.5f}, {s * 0.56f, s * 0.22f}, {s * 0.56f, s * 0.78f}}, kWhite);
-         }); }},
-        {"button", [] { auto t = Blank(128, 64); Painter(*t).Box(0, 0, 128, 64, kWhite, kBorders.at("button")); return t; }},
-        {"panel", [] { auto t = Blank(128, 128); Painter(*t).Box(0, 0, 128, 128, kWhite, kBorders.at("panel")); return t; }},
-        {"bar", [] { auto t = Blank(128, 32); Painter(*t).Box(0, 0, 128, 32, kWhite, kBorders.at("bar")); return t; }},
+        {"wind_arrow",
+         [] {
+             return Icon([](Painter& p, float s) {
+                 p.Box(s * 0.08f, s * 0.42f, s * 0.56f, s * 0.16f, kWhite, 4)
+                     .Polygon({{s * 0.92f, s * 0.5f}, {s * 0.56f, s * 0.22f}, {s * 0.56f, s * 0.78f}},
+                              kWhite);
+             });
+         }},
+        {"button",
+         [] {
+             auto t = Blank(128, 64);
+             Painter(*t).Box(0, 0, 128, 64, kWhite, kBorders.at("button"));
+             return t;
+         }},
+        {"panel",
+         [] {
+             auto t = Blank(128, 128);
+             Painter(*t).Box(0, 0, 128, 128, kWhite, kBorders.at("panel"));
+             return t;
+         }},
+        {"bar",
+         [] {
+             auto t = Blank(128, 32);
+             Painter(*t).Box(0, 0, 128, 32, kWhite, kBorders.at("bar"));
+             return t;
+         }},
         {"reticle", Reticle},
         {"scope", Scope},
         {"target", Target},
@@ -317,7 +436,8 @@ int PictureLibrary::Border(const std::string& id) {
 
 std::vector<std::string> PictureLibrary::FixedIds() {
     std::vector<std::string> ids;
-    for (const auto& entry : Recipes()) ids.push_back(entry.first);
+    for (const auto& entry : Recipes())
+        ids.push_back(entry.first);
     return ids;
 }
 

@@ -10,7 +10,19 @@
 namespace stel {
 
 struct PlatformEvent {
-    enum class Kind { MouseMove, MouseDown, MouseUp, Wheel, KeyDown, KeyUp, Text, FingerDown, FingerMove, FingerUp, FocusLost };
+    enum class Kind {
+        MouseMove,
+        MouseDown,
+        MouseUp,
+        Wheel,
+        KeyDown,
+        KeyUp,
+        Text,
+        FingerDown,
+        FingerMove,
+        FingerUp,
+        FocusLost
+    };
     Kind kind = Kind::MouseMove;
     Vector2 position;
     int button = 0;      // mouse button: 0 left, 1 right, 2 middle

@@ -8,7 +8,9 @@
 
 namespace stel {
 
-bool PlatformInput::OverUi(Vector2 position) const { return EventSystem::current().Raycast(position).graphic != nullptr; }
+bool PlatformInput::OverUi(Vector2 position) const {
+    return EventSystem::current().Raycast(position).graphic != nullptr;
+}
 
 void PlatformInput::Handle(const PlatformEvent& e) {
     using K = PlatformEvent::Kind;
@@ -19,20 +21,32 @@ void PlatformInput::Handle(const PlatformEvent& e) {
             InputDriver::MoveMouse(e.position);
             EventSystem::current().PointerMove(e.position);
             break;
-        case K::MouseDown: MouseDown(e); break;
-        case K::MouseUp: MouseUp(e); break;
+        case K::MouseDown:
+            MouseDown(e);
+            break;
+        case K::MouseUp:
+            MouseUp(e);
+            break;
         case K::Wheel:
             if (OverUi(pointer_.position))
                 EventSystem::current().Scroll(pointer_.position, {0.0f, e.wheel});
             else
                 InputDriver::Scroll(e.wheel);
             break;
-        case K::KeyDown: Key(e, true); break;
-        case K::KeyUp: Key(e, false); break;
-        case K::Text: EventSystem::current().TextInput(e.text); break;
+        case K::KeyDown:
+            Key(e, true);
+            break;
+        case K::KeyUp:
+            Key(e, false);
+            break;
+        case K::Text:
+            EventSystem::current().TextInput(e.text);
+            break;
         case K::FingerDown:
         case K::FingerMove:
-        case K::FingerUp: Finger(e); break;
+        case K::FingerUp:
+            Finger(e);
+            break;
         case K::FocusLost:
             InputDriver::ReleaseAll();
             uiHasMouse_ = false;
@@ -83,7 +97,8 @@ int PlatformInput::FingerId(long long finger) {
     if (it != fingerIds_.end()) return it->second;
     // The lowest number not in use, as touch screens number fingers.
     int id = 0;
-    while (std::any_of(fingerIds_.begin(), fingerIds_.end(), [&](const auto& f) { return f.second == id; })) ++id;
+    while (std::any_of(fingerIds_.begin(), fingerIds_.end(), [&](const auto& f) { return f.second == id; }))
+        ++id;
     return fingerIds_[finger] = id;
 }
 
@@ -104,7 +119,7 @@ void PlatformInput::Finger(const PlatformEvent& e) {
         if (e.kind == K::FingerUp) EventSystem::current().PointerUp(e.position);
     }
     if (!(primary && uiHasPrimary_)) {
-        TouchPhase phase = e.kind == K::FingerDown ? TouchPhase::Began
+        TouchPhase phase = e.kind == K::FingerDown   ? TouchPhase::Began
                            : e.kind == K::FingerMove ? TouchPhase::Moved
                                                      : TouchPhase::Ended;
         InputDriver::Touch(id, phase, e.position);

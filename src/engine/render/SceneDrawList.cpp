@@ -26,7 +26,8 @@ CameraView ViewOf(const Camera& camera, const std::vector<MeshRenderer*>& render
     for (MeshRenderer* r : renderers) {
         if (!r->sharedMaterial || !Sees(camera, *r->gameObject())) continue;
         const Transform& t = *r->transform();
-        MeshDraw d{r->mesh, r->sharedMaterial.get(), Matrix4x4::TRS(t.position(), t.rotation(), t.lossyScale()),
+        MeshDraw d{r->mesh, r->sharedMaterial.get(),
+                   Matrix4x4::TRS(t.position(), t.rotation(), t.lossyScale()),
                    Vector3::Distance(t.position(), v.eye)};
         (d.material->color.a < 0.999f ? v.transparent : v.opaque).push_back(d);
     }
@@ -42,7 +43,8 @@ SceneDrawList SceneDrawList::Collect() {
     SceneDrawList list;
     std::vector<MeshRenderer*> renderers = ActiveComponents<MeshRenderer>();
     std::vector<ParticleSystem*> particles = ActiveComponents<ParticleSystem>();
-    for (Camera* camera : Camera::allCameras()) list.views.push_back(ViewOf(*camera, renderers, particles));
+    for (Camera* camera : Camera::allCameras())
+        list.views.push_back(ViewOf(*camera, renderers, particles));
     for (Light* light : ActiveComponents<Light>()) {
         list.light.towardLight = -light->transform()->forward();
         list.light.color = Color{light->color.r * light->intensity, light->color.g * light->intensity,

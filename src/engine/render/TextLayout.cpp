@@ -22,15 +22,17 @@ std::uint32_t DecodeUtf8(const std::string& s, std::size_t& i) {
     unsigned c = byte(i);
     int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
     std::uint32_t cp = extra == 0 ? c : c & (0x3Fu >> extra);
-    for (int k = 1; k <= extra; ++k) cp = (cp << 6) | (byte(i + k) & 0x3Fu);
+    for (int k = 1; k <= extra; ++k)
+        cp = (cp << 6) | (byte(i + k) & 0x3Fu);
     i += 1 + extra;
     return cp;
 }
 
 bool ParseColor(const std::string& v, Color& out) {
     static const std::map<std::string, Color> named{
-        {"white", Color::white()},  {"black", Color::black()}, {"red", Color::red()},    {"green", Color::green()},
-        {"blue", Color::blue()},    {"yellow", Color::yellow()}, {"grey", Color::grey()}, {"orange", {1, 0.65f, 0, 1}},
+        {"white", Color::white()}, {"black", Color::black()},    {"red", Color::red()},
+        {"green", Color::green()}, {"blue", Color::blue()},      {"yellow", Color::yellow()},
+        {"grey", Color::grey()},   {"orange", {1, 0.65f, 0, 1}},
     };
     if (auto it = named.find(v); it != named.end()) {
         out = it->second;
@@ -76,7 +78,8 @@ private:
         if (tag == "b") return ++bold_, true;
         if (tag == "/b") return bold_ = std::max(0, bold_ - 1), true;
         if (tag == "i" || tag == "/i") return true;  // no slanted face: shown upright
-        if (tag.rfind("color=", 0) == 0 && ParseColor(Unquote(tag.substr(6)), c)) return colors_.push_back(c), true;
+        if (tag.rfind("color=", 0) == 0 && ParseColor(Unquote(tag.substr(6)), c))
+            return colors_.push_back(c), true;
         if (tag == "/color") return Pop(colors_);
         if (tag.rfind("size=", 0) == 0) {
             char* rest = nullptr;
@@ -95,7 +98,8 @@ private:
         return true;
     }
     static std::string Unquote(std::string v) {
-        if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) v = v.substr(1, v.size() - 2);
+        if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+            v = v.substr(1, v.size() - 2);
         return v;
     }
 
@@ -158,14 +162,16 @@ public:
 private:
     float Width(std::size_t begin, std::size_t end) const {
         float w = 0.0f;
-        for (std::size_t i = begin; i < end; ++i) w += Advance(i);
+        for (std::size_t i = begin; i < end; ++i)
+            w += Advance(i);
         return w;
     }
 
     Line Measure(Line line) const {
         line.width = Width(line.begin, line.end);
         float size = style_.fontSize;
-        for (std::size_t i = line.begin; i < line.end; ++i) size = std::max(size, chars_[i].size);
+        for (std::size_t i = line.begin; i < line.end; ++i)
+            size = std::max(size, chars_[i].size);
         if (const Font* f = Font::Regular()) {
             FontMetrics m = f->Metrics(size);
             line.ascent = m.ascent;

@@ -23,7 +23,8 @@ struct TextStyle {
 struct LaidGlyph {
     GlyphAtlas* atlas = nullptr;
     AtlasGlyph glyph;
-    float x = 0, y = 0, width = 0, height = 0;  // the glyph's quad, lower left corner, y up from the box bottom
+    float x = 0, y = 0, width = 0,
+          height = 0;  // the glyph's quad, lower left corner, y up from the box bottom
     Color color;
 };
 

@@ -47,7 +47,9 @@ std::shared_ptr<const Texture2D> PictureOf(const SpritePtr& sprite) {
     return slot.second;
 }
 
-Color Scaled(Color c, float rgb, float alpha) { return {c.r * rgb, c.g * rgb, c.b * rgb, c.a * alpha}; }
+Color Scaled(Color c, float rgb, float alpha) {
+    return {c.r * rgb, c.g * rgb, c.b * rgb, c.a * alpha};
+}
 
 std::optional<Rect> Intersect(const std::optional<Rect>& a, const Rect& b) {
     if (!a) return b;
@@ -71,11 +73,13 @@ public:
         hovered_ = nullptr;
         if (pointer_.present) {
             EventSystem::Hit hit = EventSystem::current().Raycast(pointer_.position);
-            if (hit.graphic && hit.canvas == &canvas) hovered_ = hit.graphic->GetComponentInParent<Selectable>();
+            if (hit.graphic && hit.canvas == &canvas)
+                hovered_ = hit.graphic->GetComponentInParent<Selectable>();
         }
         overlays_.clear();
         Node(*canvas.gameObject(), std::nullopt);
-        for (Dropdown* d : overlays_) DropdownList(*d);
+        for (Dropdown* d : overlays_)
+            DropdownList(*d);
     }
 
 private:
@@ -89,7 +93,8 @@ private:
             clip_ = clip;
             Widget(go, r);
         }
-        for (Transform* child : go.transform()->children()) Node(*child->gameObject(), clip);
+        for (Transform* child : go.transform()->children())
+            Node(*child->gameObject(), clip);
     }
 
     void Widget(const GameObject& go, Rect r) {
@@ -101,14 +106,19 @@ private:
         if (alpha <= 0.001f) return;
         auto* selectable = go.GetComponent<Selectable>();
         Color tint = TintOf(selectable);
-        if (auto* image = go.GetComponent<Image>(); image && image->enabled()) DrawImage(*image, r, tint, alpha);
+        if (auto* image = go.GetComponent<Image>(); image && image->enabled())
+            DrawImage(*image, r, tint, alpha);
         if (auto* text = go.GetComponent<Text>(); text && text->enabled()) DrawText(*text, r, alpha);
         bool bare = !HasGraphicBelow(&go);
-        if (auto* t = go.GetComponent<Toggle>(); t && t->isActiveAndEnabled() && bare) ToggleLook(*t, r, tint, alpha);
-        if (auto* s = go.GetComponent<Slider>(); s && s->isActiveAndEnabled() && !s->fillRect && !s->handleRect)
+        if (auto* t = go.GetComponent<Toggle>(); t && t->isActiveAndEnabled() && bare)
+            ToggleLook(*t, r, tint, alpha);
+        if (auto* s = go.GetComponent<Slider>();
+            s && s->isActiveAndEnabled() && !s->fillRect && !s->handleRect)
             SliderLook(*s, r, tint, alpha);
-        if (auto* f = go.GetComponent<InputField>(); f && f->isActiveAndEnabled()) InputLook(*f, r, tint, alpha, bare);
-        if (auto* d = go.GetComponent<Dropdown>(); d && d->isActiveAndEnabled() && d->isExpanded()) overlays_.push_back(d);
+        if (auto* f = go.GetComponent<InputField>(); f && f->isActiveAndEnabled())
+            InputLook(*f, r, tint, alpha, bare);
+        if (auto* d = go.GetComponent<Dropdown>(); d && d->isActiveAndEnabled() && d->isExpanded())
+            overlays_.push_back(d);
     }
 
     Color TintOf(const Selectable* s) const {
@@ -121,10 +131,13 @@ private:
 
     UiBatch& BatchFor(const std::shared_ptr<const Texture2D>& texture, int version) {
         bool clipped = clip_.has_value();
-        Rect clip = clipped ? Rect{clip_->x * scale_, clip_->y * scale_, clip_->width * scale_, clip_->height * scale_} : Rect{};
+        Rect clip = clipped ? Rect{clip_->x * scale_, clip_->y * scale_, clip_->width * scale_,
+                                   clip_->height * scale_}
+                            : Rect{};
         if (!out_.batches.empty()) {
             UiBatch& last = out_.batches.back();
-            if (last.texture == texture && last.textureVersion == version && last.clipped == clipped && last.clip == clip)
+            if (last.texture == texture && last.textureVersion == version && last.clipped == clipped &&
+                last.clip == clip)
                 return last;
         }
         out_.batches.push_back(UiBatch{texture, version, clipped, clip, {}});
@@ -155,11 +168,13 @@ private:
     void Sliced(const std::shared_ptr<const Texture2D>& texture, Rect r, float border, Color c) {
         float b = std::min({border, r.width / 2, r.height / 2});
         float u = border / texture->width(), v = border / texture->height();
-        const float xs[4] = {r.x, r.x + b, r.max().x - b, r.max().x}, ys[4] = {r.y, r.y + b, r.max().y - b, r.max().y};
+        const float xs[4] = {r.x, r.x + b, r.max().x - b, r.max().x},
+                    ys[4] = {r.y, r.y + b, r.max().y - b, r.max().y};
         const float us[4] = {0, u, 1 - u, 1}, vs[4] = {0, v, 1 - v, 1};
         for (int j = 0; j < 3; ++j)
             for (int i = 0; i < 3; ++i)
-                Quad(texture, {xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]}, {us[i], vs[j], us[i + 1] - us[i], vs[j + 1] - vs[j]}, c);
+                Quad(texture, {xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]},
+                     {us[i], vs[j], us[i + 1] - us[i], vs[j + 1] - vs[j]}, c);
     }
 
     void Picture(const std::string& id, Rect r, Color c) {
@@ -178,21 +193,28 @@ private:
     }
 
     void DrawImage(const Image& image, Rect r, Color tint, float alpha) {
-        Color c = Color{image.color.r * tint.r, image.color.g * tint.g, image.color.b * tint.b, image.color.a * tint.a * alpha};
+        Color c = Color{image.color.r * tint.r, image.color.g * tint.g, image.color.b * tint.b,
+                        image.color.a * tint.a * alpha};
         if (image.preserveAspect && image.sprite) r = Fitted(r, *image.sprite);
         auto texture = PictureOf(image.sprite);
         float fill = Mathf::Clamp01(image.fillAmount);
         switch (image.fillMethod) {
             case Image::FillMethod::None: {
-                int border = image.sprite && image.sprite->isProcedural() ? PictureLibrary::Border(image.sprite->proceduralId) : 0;
+                int border = image.sprite && image.sprite->isProcedural()
+                                 ? PictureLibrary::Border(image.sprite->proceduralId)
+                                 : 0;
                 if (border > 0)
                     Sliced(texture, r, static_cast<float>(border), c);
                 else
                     Quad(texture, r, {0, 0, 1, 1}, c);
                 break;
             }
-            case Image::FillMethod::Horizontal: Quad(texture, {r.x, r.y, r.width * fill, r.height}, {0, 0, fill, 1}, c); break;
-            case Image::FillMethod::Radial: RadialFill(texture, r, fill, c); break;
+            case Image::FillMethod::Horizontal:
+                Quad(texture, {r.x, r.y, r.width * fill, r.height}, {0, 0, fill, 1}, c);
+                break;
+            case Image::FillMethod::Radial:
+                RadialFill(texture, r, fill, c);
+                break;
         }
     }
 
@@ -202,7 +224,8 @@ private:
         Vector2 centre = r.center(), half = r.size() * 0.5f;
         float end = fill * 360.0f;
         std::vector<float> angles;
-        for (float a = 0.0f; a < end; a += 7.5f) angles.push_back(a);
+        for (float a = 0.0f; a < end; a += 7.5f)
+            angles.push_back(a);
         float corner = std::atan2(half.x, half.y) * Mathf::Rad2Deg;
         for (float a : {corner, 180.0f - corner, 180.0f + corner, 360.0f - corner})
             if (a < end) angles.push_back(a);
@@ -225,7 +248,8 @@ private:
     // Label sizes grow with the label's scale, like its rectangle.
     TextStyle StyleOf(const Text& text, const RectTransform* rt) const {
         TextStyle style;
-        style.fontSize = static_cast<float>(std::max(text.fontSize, 1)) * (rt ? std::max(rt->worldScale().y, 1e-3f) : 1.0f);
+        style.fontSize = static_cast<float>(std::max(text.fontSize, 1)) *
+                         (rt ? std::max(rt->worldScale().y, 1e-3f) : 1.0f);
         style.color = text.color;
         style.alignment = text.alignment;
         style.richText = text.supportRichText;
@@ -238,16 +262,19 @@ private:
         const float atlasSize = GlyphAtlas::kSize;
         for (const LaidGlyph& g : layout.glyphs) {
             // Glyph corners on whole pixels keep small text sharp.
-            float x = std::round((origin.x + g.x) * scale_) / scale_, y = std::round((origin.y + g.y) * scale_) / scale_;
-            Rect uv{g.glyph.x / atlasSize, 1.0f - (g.glyph.y + g.glyph.height) / atlasSize, g.glyph.width / atlasSize,
-                    g.glyph.height / atlasSize};
-            Quad(g.atlas->texture(), {x, y, g.width, g.height}, uv, Scaled(g.color, 1.0f, alpha), g.atlas->version());
+            float x = std::round((origin.x + g.x) * scale_) / scale_,
+                  y = std::round((origin.y + g.y) * scale_) / scale_;
+            Rect uv{g.glyph.x / atlasSize, 1.0f - (g.glyph.y + g.glyph.height) / atlasSize,
+                    g.glyph.width / atlasSize, g.glyph.height / atlasSize};
+            Quad(g.atlas->texture(), {x, y, g.width, g.height}, uv, Scaled(g.color, 1.0f, alpha),
+                 g.atlas->version());
         }
     }
 
     void DrawText(const Text& text, Rect r, float alpha) {
         if (text.text.empty()) return;
-        Glyphs(TextLayout::Build(text.text, r.size(), StyleOf(text, text.GetComponent<RectTransform>())), r.min(), alpha);
+        Glyphs(TextLayout::Build(text.text, r.size(), StyleOf(text, text.GetComponent<RectTransform>())),
+               r.min(), alpha);
     }
 
     void ToggleLook(const Toggle& t, Rect r, Color tint, float alpha) {
@@ -260,25 +287,35 @@ private:
     }
 
     void SliderLook(const Slider& s, Rect r, Color tint, float alpha) {
-        bool vertical = s.direction == Slider::Direction::BottomToTop || s.direction == Slider::Direction::TopToBottom;
-        bool reversed = s.direction == Slider::Direction::RightToLeft || s.direction == Slider::Direction::TopToBottom;
+        bool vertical =
+            s.direction == Slider::Direction::BottomToTop || s.direction == Slider::Direction::TopToBottom;
+        bool reversed =
+            s.direction == Slider::Direction::RightToLeft || s.direction == Slider::Direction::TopToBottom;
         float t = s.normalizedValue(), thick = (vertical ? r.width : r.height) * 0.35f;
-        Rect track = vertical ? Rect{r.center().x - thick / 2, r.y, thick, r.height} : Rect{r.x, r.center().y - thick / 2, r.width, thick};
+        Rect track = vertical ? Rect{r.center().x - thick / 2, r.y, thick, r.height}
+                              : Rect{r.x, r.center().y - thick / 2, r.width, thick};
         Picture("bar", track, Scaled(Color::FromRGBA8(60, 66, 74), tint.r, tint.a * alpha));
         float along = vertical ? track.height : track.width, filled = along * (reversed ? 1.0f - t : t);
         Rect fill = track;
-        if (vertical) fill = reversed ? Rect{track.x, track.y + filled, track.width, along - filled} : Rect{track.x, track.y, track.width, filled};
-        else fill = reversed ? Rect{track.x + filled, track.y, along - filled, track.height} : Rect{track.x, track.y, filled, track.height};
+        if (vertical)
+            fill = reversed ? Rect{track.x, track.y + filled, track.width, along - filled}
+                            : Rect{track.x, track.y, track.width, filled};
+        else
+            fill = reversed ? Rect{track.x + filled, track.y, along - filled, track.height}
+                            : Rect{track.x, track.y, filled, track.height};
         Picture("bar", fill, Scaled(kAccent, tint.r, tint.a * alpha));
         float knob = (vertical ? r.width : r.height) * 0.9f;
-        Vector2 at = vertical ? Vector2{r.center().x, track.y + filled} : Vector2{track.x + filled, r.center().y};
-        Picture("circle", {at.x - knob / 2, at.y - knob / 2, knob, knob}, Scaled(Color::white(), tint.r, tint.a * alpha));
+        Vector2 at =
+            vertical ? Vector2{r.center().x, track.y + filled} : Vector2{track.x + filled, r.center().y};
+        Picture("circle", {at.x - knob / 2, at.y - knob / 2, knob, knob},
+                Scaled(Color::white(), tint.r, tint.a * alpha));
     }
 
     void InputLook(const InputField& f, Rect r, Color tint, float alpha, bool bare) {
         if (bare) {
             Picture("panel", r, Scaled(Color::FromRGBA8(150, 156, 164), tint.r, tint.a * alpha));
-            Picture("panel", {r.x + 2, r.y + 2, r.width - 4, r.height - 4}, Scaled(Color::white(), tint.r, tint.a * alpha));
+            Picture("panel", {r.x + 2, r.y + 2, r.width - 4, r.height - 4},
+                    Scaled(Color::white(), tint.r, tint.a * alpha));
         }
         // The caret blinks twice a second in real time while the field has the focus.
         if (!f.isFocused() || std::fmod(Time::unscaledTime, 1.0f) >= 0.5f) return;
@@ -292,7 +329,8 @@ private:
         int index = std::clamp(f.caretPosition(), 0, static_cast<int>(layout.caretStops.size()) - 1);
         Vector2 stop = layout.caretStops.empty() ? Vector2{0, lr.height / 2} : layout.caretStops[index];
         float h = std::max(layout.lineHeight, static_cast<float>(label->fontSize));
-        Quad(nullptr, {lr.x + stop.x, lr.y + stop.y - h * 0.22f, 2.0f / scale_, h}, {0, 0, 1, 1}, Scaled(label->color, 1.0f, alpha));
+        Quad(nullptr, {lr.x + stop.x, lr.y + stop.y - h * 0.22f, 2.0f / scale_, h}, {0, 0, 1, 1},
+             Scaled(label->color, 1.0f, alpha));
     }
 
     void DropdownList(const Dropdown& d) {
@@ -302,21 +340,27 @@ private:
             Rect row = d.OptionRect(i);
             bool hover = pointer_.present && row.Contains(pointer_.position / scale_);
             Quad(nullptr, row, {0, 0, 1, 1}, hover ? Color::FromRGBA8(214, 234, 250) : Color::white());
-            Quad(nullptr, {row.x, row.y, row.width, 1.0f / scale_}, {0, 0, 1, 1}, Color::FromRGBA8(210, 214, 220));
+            Quad(nullptr, {row.x, row.y, row.width, 1.0f / scale_}, {0, 0, 1, 1},
+                 Color::FromRGBA8(210, 214, 220));
             float pad = row.height * 0.15f, x = row.x + pad;
             if (auto picture = PictureOf(d.options[i].image)) {
-                Rect icon = Fitted({x, row.y + pad, row.height - 2 * pad, row.height - 2 * pad}, *d.options[i].image);
+                Rect icon =
+                    Fitted({x, row.y + pad, row.height - 2 * pad, row.height - 2 * pad}, *d.options[i].image);
                 Quad(picture, icon, {0, 0, 1, 1}, Color::white());
                 x += row.height;
             }
-            if (i == d.value()) Picture("check", {row.max().x - row.height, row.y + pad, row.height - 2 * pad, row.height - 2 * pad}, kAccent);
+            if (i == d.value())
+                Picture("check",
+                        {row.max().x - row.height, row.y + pad, row.height - 2 * pad, row.height - 2 * pad},
+                        kAccent);
             TextStyle style;
             style.fontSize = row.height * 0.45f;
             style.color = kInk;
             style.alignment = TextAnchor::MiddleLeft;
             style.wrap = false;
             style.pixelsPerUnit = scale_;
-            Glyphs(TextLayout::Build(d.options[i].text, {row.max().x - x, row.height}, style), {x, row.y}, 1.0f);
+            Glyphs(TextLayout::Build(d.options[i].text, {row.max().x - x, row.height}, style), {x, row.y},
+                   1.0f);
         }
     }
 
@@ -337,9 +381,11 @@ UiDrawList UiDrawList::Collect(const UiPointer& pointer, Vector2 screenPixels) {
     if (!Engine::Exists()) return list;
     std::vector<Canvas*> canvases = Canvas::RootCanvasesInDrawOrder();
     // All sized before any is drawn: the hover test looks through every canvas.
-    for (Canvas* canvas : canvases) canvas->SetScreenSize(screenPixels);
+    for (Canvas* canvas : canvases)
+        canvas->SetScreenSize(screenPixels);
     UiBuilder builder(list, pointer);
-    for (Canvas* canvas : canvases) builder.DrawCanvas(*canvas);
+    for (Canvas* canvas : canvases)
+        builder.DrawCanvas(*canvas);
     return list;
 }
 

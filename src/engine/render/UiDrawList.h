@@ -2,8 +2,8 @@
 // The canvases as triangles to draw, gathered from the widget tree without touching the GPU: images
 // with their fill, labels, the looks of buttons, toggles, sliders and input fields for where the pointer
 // is, open drop-down lists, canvas group fades and RectMask2D clipping. Toggles and sliders built of
-// their own graphics (check mark, fill and handle) show those; bare ones get a standard look. Positions are screen pixels,
-// origin at the lower left.
+// their own graphics (check mark, fill and handle) show those; bare ones get a standard look. Positions are
+// screen pixels, origin at the lower left.
 #include <memory>
 #include <vector>
 
@@ -23,8 +23,8 @@ struct UiBatch {
     std::shared_ptr<const Texture2D> texture;  // null: plain colour
     int textureVersion = 0;                    // glyph atlases grow; a new version needs a new upload
     bool clipped = false;
-    Rect clip;                                 // pixels, when clipped
-    std::vector<UiVertex> vertices;            // three per triangle
+    Rect clip;                       // pixels, when clipped
+    std::vector<UiVertex> vertices;  // three per triangle
 };
 
 // Where the pointer is, for the hover and press looks.

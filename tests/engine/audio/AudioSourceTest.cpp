@@ -33,7 +33,8 @@ struct RecordingOutput : AudioOutput {
     void SetPaused(bool) override {}
     int sounding() const {
         int n = 0;
-        for (auto& [id, v] : voices) n += v.stopped ? 0 : 1;
+        for (auto& [id, v] : voices)
+            n += v.stopped ? 0 : 1;
         return n;
     }
 };
@@ -139,7 +140,8 @@ TEST(AudioClips, EveryNamedSoundIsMadeAndNoneClips) {
         ASSERT_TRUE(clip) << name;
         EXPECT_EQ(clip->name, name);
         EXPECT_GT(clip->length(), 0.02f) << name;
-        for (float s : clip->samples) ASSERT_LE(std::fabs(s), 1.0f) << name;
+        for (float s : clip->samples)
+            ASSERT_LE(std::fabs(s), 1.0f) << name;
     }
     EXPECT_FALSE(AudioClips::Get("nope"));
     EXPECT_EQ(AudioClips::Get("shot"), AudioClips::Get("shot"));
@@ -150,7 +152,8 @@ TEST(AudioClips, CountingClipsRiseInPitchWithThePoints) {
     ASSERT_EQ(clips.size(), 10u);
     auto crossings = [](const AudioClip& c) {
         int n = 0;
-        for (std::size_t i = 1; i < c.samples.size(); ++i) n += (c.samples[i - 1] < 0) != (c.samples[i] < 0);
+        for (std::size_t i = 1; i < c.samples.size(); ++i)
+            n += (c.samples[i - 1] < 0) != (c.samples[i] < 0);
         return n;
     };
     for (std::size_t k = 1; k < clips.size(); ++k) {

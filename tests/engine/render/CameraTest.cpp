@@ -37,7 +37,8 @@ TEST_F(CameraTest, ScreenCentreRayRunsAlongTheViewAxisFromTheNearPlane) {
 
 TEST_F(CameraTest, WorldPointsLandWhereTheirRaysCameFrom) {
     // Screen origin is the lower left; up and right of centre must stay up and right.
-    for (Vector3 screen : {Vector3{640, 360, 10}, Vector3{100, 600, 25}, Vector3{1200, 40, 3}, Vector3{0, 0, 50}}) {
+    for (Vector3 screen :
+         {Vector3{640, 360, 10}, Vector3{100, 600, 25}, Vector3{1200, 40, 3}, Vector3{0, 0, 50}}) {
         Vector3 world = camera->ScreenToWorldPoint(screen);
         ExpectNear(camera->WorldToScreenPoint(world), screen, 2e-2f);
         Ray ray = camera->ScreenPointToRay(screen);

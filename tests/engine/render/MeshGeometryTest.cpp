@@ -27,7 +27,8 @@ TEST_P(MeshGeometryTest, TrianglesWindOutwardAndTheShapeHasItsDocumentedSize) {
         EXPECT_NEAR((&hi.x)[axis], (&GetParam().max.x)[axis], 1e-4f);
     }
     for (std::size_t i = 0; i < g.indices.size(); i += 3) {
-        const MeshVertex &a = g.vertices[g.indices[i]], &b = g.vertices[g.indices[i + 1]], &c = g.vertices[g.indices[i + 2]];
+        const MeshVertex &a = g.vertices[g.indices[i]], &b = g.vertices[g.indices[i + 1]],
+                         &c = g.vertices[g.indices[i + 2]];
         Vector3 face = Vector3::Cross(b.position - a.position, c.position - a.position);
         if (face.sqrMagnitude() < 1e-12f) continue;  // the sphere's poles
         EXPECT_GT(Vector3::Dot(face, a.normal + b.normal + c.normal), 0.0f) << "triangle " << i / 3;
@@ -49,7 +50,8 @@ TEST(MeshGeometry, FlatFacesPointTheWayTheirPicturesAreSeen) {
     EXPECT_EQ(MeshGeometry::Build(PrimitiveMesh::Quad).vertices[0].normal, Vector3::back());
     EXPECT_EQ(MeshGeometry::Build(PrimitiveMesh::Plane).vertices[0].normal, Vector3::up());
     // Seen from the front the picture's right (u = 1) is on the viewer's right (+x).
-    for (const MeshVertex& v : MeshGeometry::Build(PrimitiveMesh::Quad).vertices) EXPECT_NEAR(v.uv.x, v.position.x + 0.5f, 1e-6f);
+    for (const MeshVertex& v : MeshGeometry::Build(PrimitiveMesh::Quad).vertices)
+        EXPECT_NEAR(v.uv.x, v.position.x + 0.5f, 1e-6f);
 }
 
 }  // namespace

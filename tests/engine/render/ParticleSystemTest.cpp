@@ -33,7 +33,8 @@ TEST_F(ParticleSystemTest, PlaysOnItsFirstFrameAndRepeatsExactlyFromItsOwnSeed) 
     system->Play();
     h.RunFor(0.3f + 1.0f / 60.0f);
     ASSERT_EQ(system->particles().size(), first.size());
-    for (std::size_t i = 0; i < first.size(); ++i) EXPECT_EQ(system->particles()[i].position, first[i].position);
+    for (std::size_t i = 0; i < first.size(); ++i)
+        EXPECT_EQ(system->particles()[i].position, first[i].position);
 }
 
 TEST_F(ParticleSystemTest, AOneCycleSystemStopsEmittingThenEndsWithItsLastParticle) {

@@ -78,7 +78,8 @@ TEST(PictureLibrary, KnowsItsIdsAndNothingElse) {
     }
     for (const char* id : {"avatar_0", "avatar_11", "flag_EW", "flag_DE", "flag_QQ", "distance_300"})
         EXPECT_TRUE(PictureLibrary::Get(id)) << id;
-    for (const char* id : {"", "nope", "avatar_12", "avatar_-1", "flag_de", "flag_DEU", "distance_x", "distance_"})
+    for (const char* id :
+         {"", "nope", "avatar_12", "avatar_-1", "flag_de", "flag_DEU", "distance_x", "distance_"})
         EXPECT_FALSE(PictureLibrary::Get(id)) << id;
     EXPECT_EQ(PictureLibrary::Get("star"), PictureLibrary::Get("star"));  // painted once
     SpritePtr s = PictureLibrary::Sprite("coin");

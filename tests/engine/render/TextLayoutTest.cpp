@@ -69,7 +69,8 @@ TEST(TextLayout, RichTextColoursAndBoldPartsButShowsUnknownTagsAsWritten) {
 TEST(TextLayout, CaretStopsRunLeftToRightAlongALine) {
     TextLayout l = TextLayout::Build("Marksman", {500, 50}, Style(TextAnchor::MiddleLeft));
     ASSERT_EQ(l.caretStops.size(), 9u);
-    for (std::size_t i = 1; i < l.caretStops.size(); ++i) EXPECT_GT(l.caretStops[i].x, l.caretStops[i - 1].x);
+    for (std::size_t i = 1; i < l.caretStops.size(); ++i)
+        EXPECT_GT(l.caretStops[i].x, l.caretStops[i - 1].x);
     EXPECT_NEAR(l.caretStops.front().x, 0.0f, 1e-4f);
 }
 

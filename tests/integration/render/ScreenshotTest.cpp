@@ -1,5 +1,6 @@
 // Runs the showcase and the game in a real window on a virtual X server with Mesa's software OpenGL and
-// looks at the screenshots they write. Skips where no virtual X server can be had, except in CI, where that fails.
+// looks at the screenshots they write. Skips where no virtual X server can be had, except in CI, where that
+// fails.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -15,7 +16,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool HaveXvfb() { return std::system("command -v xvfb-run >/dev/null 2>&1 && command -v Xvfb >/dev/null 2>&1") == 0; }
+bool HaveXvfb() {
+    return std::system("command -v xvfb-run >/dev/null 2>&1 && command -v Xvfb >/dev/null 2>&1") == 0;
+}
 
 bool InCi() {
     const char* ci = std::getenv("CI");
@@ -35,15 +38,18 @@ public:
     }
 
     Texture2D Showcase(const std::string& name, const std::string& extra) {
-        return Shoot(name, "'" + std::string(RENDER_SHOWCASE_BINARY) + "' '" + Png(name).string() + "' 20 " + extra);
+        return Shoot(
+            name, "'" + std::string(RENDER_SHOWCASE_BINARY) + "' '" + Png(name).string() + "' 20 " + extra);
     }
 
     // Runs a program under Xvfb (bounded by a time-out) and loads the picture it wrote.
     Texture2D Shoot(const std::string& name, const std::string& program) {
         fs::path png = Png(name);
         fs::remove(png);
-        std::string command = "LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy timeout 120 xvfb-run -a -s '-screen 0 1280x720x24' " +
-                              program + " >/dev/null 2>&1";
+        std::string command =
+            "LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy timeout 120 xvfb-run -a -s '-screen 0 "
+            "1280x720x24' " +
+            program + " >/dev/null 2>&1";
         int status = std::system(command.c_str());
         EXPECT_EQ(status, 0) << command;
         std::ifstream in(png, std::ios::binary);
@@ -55,7 +61,9 @@ public:
     }
 };
 
-bool Gold(Color32 c) { return c.r > 200 && c.g > 160 && c.b < 110; }
+bool Gold(Color32 c) {
+    return c.r > 200 && c.g > 160 && c.b < 110;
+}
 
 TEST_F(ScreenshotTest, TheScopeShowsTheTargetsGoldCentreInsideABlackSurround) {
     Texture2D shot = Showcase("scope", "--scope");
@@ -110,7 +118,8 @@ TEST_F(ScreenshotTest, TheGameShowsTheRangeWithTheTargetAheadAndItsHud) {
     // After the start countdown the shooter looks at the target: its gold centre is in the middle.
     int gold = 0;
     for (int y = 354; y <= 366; ++y)
-        for (int x = 634; x <= 646; ++x) gold += Gold(shot.GetPixel(x, y));
+        for (int x = 634; x <= 646; ++x)
+            gold += Gold(shot.GetPixel(x, y));
     EXPECT_GT(gold, 10);
     Color32 sky = shot.GetPixel(900, 30), ground = shot.GetPixel(400, 650);
     EXPECT_GT(sky.b, sky.r + 40);

@@ -37,7 +37,8 @@ Image* Picture(GameObject* go, const char* id, Color c = Color::white()) {
     return image;
 }
 
-Text* Label(GameObject* go, const std::string& text, int size, Color c, TextAnchor align = TextAnchor::MiddleCenter) {
+Text* Label(GameObject* go, const std::string& text, int size, Color c,
+            TextAnchor align = TextAnchor::MiddleCenter) {
     auto* label = go->AddComponent<Text>();
     label->text = text;
     label->fontSize = size;
@@ -61,16 +62,18 @@ void ShowcaseHud::BuildWidgets() {
     Transform* root = MakeCanvas("HUD", 0)->transform();
     GameObject* bar = Node("TopBar", root, {0.5f, 1.0f}, {0, -16}, {1100, 110});
     Picture(bar, "panel", kPanel);
-    Label(Node("Round", bar->transform(), {0, 0.5f}, {40, 0}, {300, 80}), "Round <b>2</b>/5", 40, Color::white(),
-          TextAnchor::MiddleLeft);
+    Label(Node("Round", bar->transform(), {0, 0.5f}, {40, 0}, {300, 80}), "Round <b>2</b>/5", 40,
+          Color::white(), TextAnchor::MiddleLeft);
     Label(Node("Score", bar->transform(), {0.5f, 0.5f}, {0, 12}, {300, 60}), "Score 87", 46, Color::white());
     GameObject* progress = Node("Progress", bar->transform(), {0.5f, 0.5f}, {0, -32}, {300, 18});
     Picture(progress, "bar", Color{1, 1, 1, 0.25f});
-    Image* fill = Picture(Node("Fill", progress->transform(), {0.5f, 0.5f}, {0, 0}, {300, 18}), "bar", Color::FromRGBA8(90, 200, 90));
+    Image* fill = Picture(Node("Fill", progress->transform(), {0.5f, 0.5f}, {0, 0}, {300, 18}), "bar",
+                          Color::FromRGBA8(90, 200, 90));
     fill->fillMethod = Image::FillMethod::Horizontal;
     fill->fillAmount = 0.62f;
     for (int i = 0; i < 3; ++i)
-        Picture(Node("Star", bar->transform(), {1, 0.5f}, {-230.0f + i * 80.0f, 0}, {72, 72}), i < 2 ? "star" : "star_empty");
+        Picture(Node("Star", bar->transform(), {1, 0.5f}, {-230.0f + i * 80.0f, 0}, {72, 72}),
+                i < 2 ? "star" : "star_empty");
 
     GameObject* wind = Node("Wind", root, {0, 1}, {40, -160}, {260, 150});
     Picture(wind, "panel", kPanel);
@@ -81,7 +84,8 @@ void ShowcaseHud::BuildWidgets() {
 
     GameObject* timer = Node("Timer", root, {1, 1}, {-40, -160}, {130, 130});
     Picture(timer, "circle", Color{0, 0, 0, 0.5f});
-    Image* clock = Picture(Node("Clock", timer->transform(), {0.5f, 0.5f}, {0, 0}, {120, 120}), "ring", Color::FromRGBA8(255, 200, 60));
+    Image* clock = Picture(Node("Clock", timer->transform(), {0.5f, 0.5f}, {0, 0}, {120, 120}), "ring",
+                           Color::FromRGBA8(255, 200, 60));
     clock->fillMethod = Image::FillMethod::Radial;
     clock->fillAmount = 0.7f;
     Label(Node("Seconds", timer->transform(), {0.5f, 0.5f}, {0, 0}, {120, 120}), "7", 54, Color::white());
@@ -95,19 +99,20 @@ void ShowcaseHud::BuildWidgets() {
     Picture(panel, "panel", kPanel);
     GameObject* sound = Node("Sound", panel->transform(), {0, 1}, {30, -30}, {300, 56});
     sound->AddComponent<Toggle>();
-    Label(Node("Label", root, {0, 0}, {140, 400}, {300, 56}), "Sound", 36, Color::white(), TextAnchor::MiddleLeft);
+    Label(Node("Label", root, {0, 0}, {140, 400}, {300, 56}), "Sound", 36, Color::white(),
+          TextAnchor::MiddleLeft);
     Node("Volume", panel->transform(), {0, 1}, {30, -110}, {460, 44})->AddComponent<Slider>()->SetValue(0.7f);
     GameObject* name = Node("Name", panel->transform(), {0, 1}, {30, -180}, {460, 70});
     auto* field = name->AddComponent<InputField>();
-    field->textComponent = Label(Node("Text", name->transform(), {0.5f, 0.5f}, {0, 0}, {420, 60}), "", 36, Color::black(),
-                                 TextAnchor::MiddleLeft);
+    field->textComponent = Label(Node("Text", name->transform(), {0.5f, 0.5f}, {0, 0}, {420, 60}), "", 36,
+                                 Color::black(), TextAnchor::MiddleLeft);
     field->SetText("Marksman");
     field->ActivateInputField();
     GameObject* country = Node("Country", panel->transform(), {0, 1}, {30, -270}, {460, 64});
     Picture(country, "button", Color::white());
     auto* drop = country->AddComponent<Dropdown>();
-    drop->captionText = Label(Node("Caption", country->transform(), {0.5f, 0.5f}, {20, 0}, {380, 60}), "", 34, Color::black(),
-                              TextAnchor::MiddleLeft);
+    drop->captionText = Label(Node("Caption", country->transform(), {0.5f, 0.5f}, {20, 0}, {380, 60}), "", 34,
+                              Color::black(), TextAnchor::MiddleLeft);
     drop->AddOptions(std::vector<Dropdown::OptionData>{{" Germany", PictureLibrary::Sprite("flag_DE")},
                                                        {" Japan", PictureLibrary::Sprite("flag_JP")},
                                                        {" World", PictureLibrary::Sprite("flag_EW")}});
@@ -122,9 +127,10 @@ void ShowcaseHud::BuildWidgets() {
     scroll->content = content->GetComponent<RectTransform>();
     for (int i = 0; i < 6; ++i) {
         GameObject* row = Node("Row", content->transform(), {0.5f, 1}, {0, -i * 70.0f}, {280, 64});
-        Picture(Node("Avatar", row->transform(), {0, 0.5f}, {4, 0}, {56, 56}), ("avatar_" + std::to_string(i)).c_str());
-        Label(Node("Name", row->transform(), {0, 0.5f}, {70, 0}, {200, 56}), "Player " + std::to_string(i + 1), 30,
-              Color::white(), TextAnchor::MiddleLeft);
+        Picture(Node("Avatar", row->transform(), {0, 0.5f}, {4, 0}, {56, 56}),
+                ("avatar_" + std::to_string(i)).c_str());
+        Label(Node("Name", row->transform(), {0, 0.5f}, {70, 0}, {200, 56}),
+              "Player " + std::to_string(i + 1), 30, Color::white(), TextAnchor::MiddleLeft);
     }
     // Open the list the way a player would.
     drop->Show();

@@ -34,7 +34,8 @@ std::unique_ptr<AudioOutput> SdlMixerOutput::Open() {
 
 SdlMixerOutput::~SdlMixerOutput() {
     Mix_HaltChannel(-1);
-    for (auto& [key, c] : chunks_) Mix_FreeChunk(c.chunk);
+    for (auto& [key, c] : chunks_)
+        Mix_FreeChunk(c.chunk);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -58,12 +59,14 @@ Mix_Chunk* SdlMixerOutput::ChunkFor(const std::shared_ptr<const AudioClip>& clip
         float v = std::clamp(a + (b - a) * static_cast<float>(at - k), -1.0f, 1.0f);
         c.frames[i * 2] = c.frames[i * 2 + 1] = static_cast<short>(v * 32767.0f);
     }
-    c.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c.frames.data()), static_cast<Uint32>(c.frames.size() * sizeof(short)));
+    c.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c.frames.data()),
+                                static_cast<Uint32>(c.frames.size() * sizeof(short)));
     if (!c.chunk) return nullptr;
     return chunks_.emplace(key, std::move(c)).first->second.chunk;
 }
 
-int SdlMixerOutput::Start(const std::shared_ptr<const AudioClip>& clip, float volume, float pitch, bool loop) {
+int SdlMixerOutput::Start(const std::shared_ptr<const AudioClip>& clip, float volume, float pitch,
+                          bool loop) {
     if (!clip || clip->samples.empty()) return 0;
     Mix_Chunk* chunk = ChunkFor(clip, pitch);
     if (!chunk) return 0;
@@ -81,13 +84,15 @@ int SdlMixerOutput::ChannelOf(int voice) const {
     if (it == voices_.end()) return -1;
     int channel = it->second.channel;
     auto owner = channelVoice_.find(channel);
-    bool same = owner != channelVoice_.end() && owner->second == voice && Mix_GetChunk(channel) == it->second.chunk;
+    bool same =
+        owner != channelVoice_.end() && owner->second == voice && Mix_GetChunk(channel) == it->second.chunk;
     return same && Mix_Playing(channel) ? channel : -1;
 }
 
 void SdlMixerOutput::SetVolume(int voice, float volume) {
     int channel = ChannelOf(voice);
-    if (channel >= 0) Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    if (channel >= 0)
+        Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
 }
 
 void SdlMixerOutput::Stop(int voice) {

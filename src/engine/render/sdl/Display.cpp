@@ -4,15 +4,15 @@
 
 #include "engine/core/Debug.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/render/PlatformInput.h"
 #include "engine/render/SceneDrawList.h"
 #include "engine/render/Screen.h"
+#include "engine/render/UiDrawList.h"
 #include "engine/render/sdl/Gl.h"
 #include "engine/render/sdl/GlFrameTarget.h"
 #include "engine/render/sdl/GlScenePass.h"
 #include "engine/render/sdl/GlTextureCache.h"
 #include "engine/render/sdl/GlUiPass.h"
-#include "engine/render/PlatformInput.h"
-#include "engine/render/UiDrawList.h"
 #include "engine/render/sdl/SdlEventTranslator.h"
 
 namespace stel {
@@ -96,8 +96,12 @@ std::unique_ptr<Display> Display::Open(const DisplayOptions& options) {
 Display::Display(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 Display::~Display() = default;
 
-int Display::width() const { return impl_->width; }
-int Display::height() const { return impl_->height; }
+int Display::width() const {
+    return impl_->width;
+}
+int Display::height() const {
+    return impl_->height;
+}
 
 bool Display::PollEvents() {
     bool open = true;
@@ -119,17 +123,21 @@ void Display::DrawFrame() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     const int w = impl_->frame->width(), h = impl_->frame->height();
     impl_->scene->Draw(SceneDrawList::Collect(), w, h);
-    impl_->ui->Draw(UiDrawList::Collect(impl_->input.pointer(), {static_cast<float>(w), static_cast<float>(h)}), w, h);
+    impl_->ui->Draw(
+        UiDrawList::Collect(impl_->input.pointer(), {static_cast<float>(w), static_cast<float>(h)}), w, h);
     impl_->frame->BlitToWindow(impl_->width, impl_->height);
     SDL_GL_SwapWindow(impl_->window);
     impl_->textures->Sweep();
 }
 
-Texture2D Display::ReadLastFrame() const { return impl_->frame->Read(); }
+Texture2D Display::ReadLastFrame() const {
+    return impl_->frame->Read();
+}
 
 bool Display::SaveScreenshot(const std::string& path) const {
     std::vector<uint8_t> png = ReadLastFrame().EncodeToPNG();
-    if (auto error = AtomicFile::Write(path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()))) {
+    if (auto error = AtomicFile::Write(
+            path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()))) {
         Debug::LogError("Screenshot not written to " + path + ": " + *error);
         return false;
     }

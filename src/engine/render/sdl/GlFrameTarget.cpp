@@ -5,7 +5,9 @@
 
 namespace stel {
 
-GlFrameTarget::~GlFrameTarget() { Release(); }
+GlFrameTarget::~GlFrameTarget() {
+    Release();
+}
 
 void GlFrameTarget::Release() {
     if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
@@ -41,7 +43,9 @@ bool GlFrameTarget::Resize(int width, int height) {
     return true;
 }
 
-void GlFrameTarget::Bind() const { glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_); }
+void GlFrameTarget::Bind() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+}
 
 void GlFrameTarget::BlitToWindow(int windowWidth, int windowHeight) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);

@@ -55,8 +55,8 @@ void GlMesh::Draw(const std::vector<MeshInstance>& instances) {
     glBindBuffer(GL_ARRAY_BUFFER, instances_);
     if (instances.size() > instanceCapacity_) {
         instanceCapacity_ = instances.size() * 2;
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_ * sizeof(MeshInstance)), nullptr,
-                     GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_ * sizeof(MeshInstance)),
+                     nullptr, GL_STREAM_DRAW);
     }
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(instances.size() * sizeof(MeshInstance)),
                     instances.data());

@@ -53,11 +53,21 @@ GLint GlProgram::Location(const char* name) {
     return at;
 }
 
-void GlProgram::Set(const char* name, float v) { glUniform1f(Location(name), v); }
-void GlProgram::Set(const char* name, int v) { glUniform1i(Location(name), v); }
-void GlProgram::Set(const char* name, Vector2 v) { glUniform2f(Location(name), v.x, v.y); }
-void GlProgram::Set(const char* name, Vector3 v) { glUniform3f(Location(name), v.x, v.y, v.z); }
-void GlProgram::Set(const char* name, Color c) { glUniform4f(Location(name), c.r, c.g, c.b, c.a); }
+void GlProgram::Set(const char* name, float v) {
+    glUniform1f(Location(name), v);
+}
+void GlProgram::Set(const char* name, int v) {
+    glUniform1i(Location(name), v);
+}
+void GlProgram::Set(const char* name, Vector2 v) {
+    glUniform2f(Location(name), v.x, v.y);
+}
+void GlProgram::Set(const char* name, Vector3 v) {
+    glUniform3f(Location(name), v.x, v.y, v.z);
+}
+void GlProgram::Set(const char* name, Color c) {
+    glUniform4f(Location(name), c.r, c.g, c.b, c.a);
+}
 void GlProgram::Set(const char* name, const Matrix4x4& m) {
     glUniformMatrix4fv(Location(name), 1, GL_FALSE, m.m.data());
 }

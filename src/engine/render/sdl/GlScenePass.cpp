@@ -126,7 +126,9 @@ struct ParticleVertex {
     Color color;
 };
 
-Vector3 Rgb(Color c) { return {c.r, c.g, c.b}; }
+Vector3 Rgb(Color c) {
+    return {c.r, c.g, c.b};
+}
 
 std::shared_ptr<const Texture2D> SoftDot() {
     constexpr int size = 32;
@@ -151,7 +153,8 @@ auto BatchKey(const MeshDraw& d) {
 GlScenePass::GlScenePass(GlTextureCache& textures)
     : textures_(textures),
       meshProgram_(kMeshVertex, (std::string("#version 330 core\n") + kMeshFragment).c_str()),
-      cutoutProgram_(kMeshVertex, (std::string("#version 330 core\n#define CUTOUT\n") + kMeshFragment).c_str()),
+      cutoutProgram_(kMeshVertex,
+                     (std::string("#version 330 core\n#define CUTOUT\n") + kMeshFragment).c_str()),
       skyProgram_(kSkyVertex, kSkyFragment),
       particleProgram_(kParticleVertex, kParticleFragment),
       dot_(SoftDot()) {
@@ -187,15 +190,18 @@ GlScenePass::~GlScenePass() {
 
 void GlScenePass::Draw(const SceneDrawList& list, int width, int height) {
     glBindSampler(0, repeatSampler_);
-    for (const CameraView& view : list.views) DrawView(view, list.light, width, height);
+    for (const CameraView& view : list.views)
+        DrawView(view, list.light, width, height);
     glBindSampler(0, 0);
     glDisable(GL_SCISSOR_TEST);
 }
 
 void GlScenePass::DrawView(const CameraView& view, const SceneLight& light, int width, int height) {
     const Camera& cam = *view.camera;
-    int x = static_cast<int>(std::lround(cam.rect.x * width)), y = static_cast<int>(std::lround(cam.rect.y * height));
-    int w = static_cast<int>(std::lround(cam.rect.width * width)), h = static_cast<int>(std::lround(cam.rect.height * height));
+    int x = static_cast<int>(std::lround(cam.rect.x * width)),
+        y = static_cast<int>(std::lround(cam.rect.y * height));
+    int w = static_cast<int>(std::lround(cam.rect.width * width)),
+        h = static_cast<int>(std::lround(cam.rect.height * height));
     glViewport(x, y, w, h);
     glScissor(x, y, w, h);
     glEnable(GL_SCISSOR_TEST);
@@ -205,9 +211,14 @@ void GlScenePass::DrawView(const CameraView& view, const SceneLight& light, int 
             glClearColor(cam.backgroundColor.r, cam.backgroundColor.g, cam.backgroundColor.b, 1.0f);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             break;
-        case CameraClearFlags::Skybox: glClear(GL_DEPTH_BUFFER_BIT); break;
-        case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
-        case CameraClearFlags::Nothing: break;
+        case CameraClearFlags::Skybox:
+            glClear(GL_DEPTH_BUFFER_BIT);
+            break;
+        case CameraClearFlags::Depth:
+            glClear(GL_DEPTH_BUFFER_BIT);
+            break;
+        case CameraClearFlags::Nothing:
+            break;
     }
     DrawMeshes(view, light);
     if (cam.clearFlags == CameraClearFlags::Skybox) DrawSky(view);
@@ -246,7 +257,8 @@ void GlScenePass::SetViewUniforms(GlProgram& program, const CameraView& view, co
     program.Set("uLightColor", Rgb(light.color));
     program.Set("uAmbient", Rgb(RenderSettings::ambientLight));
     program.Set("uEye", view.eye);
-    program.Set("uFog", Vector3{RenderSettings::fogStartDistance, RenderSettings::fogEndDistance, RenderSettings::fog ? 1.0f : 0.0f});
+    program.Set("uFog", Vector3{RenderSettings::fogStartDistance, RenderSettings::fogEndDistance,
+                                RenderSettings::fog ? 1.0f : 0.0f});
     program.Set("uFogColor", Rgb(RenderSettings::fogColor));
 }
 
@@ -260,7 +272,8 @@ void GlScenePass::DrawMeshes(const CameraView& view, const SceneLight& light) {
     glDepthMask(GL_TRUE);
     // Batched by look, near to far inside a batch so hidden pixels fail the depth test early.
     std::vector<const MeshDraw*> opaque;
-    for (const MeshDraw& d : view.opaque) opaque.push_back(&d);
+    for (const MeshDraw& d : view.opaque)
+        opaque.push_back(&d);
     std::sort(opaque.begin(), opaque.end(), [](const MeshDraw* a, const MeshDraw* b) {
         auto ka = BatchKey(*a), kb = BatchKey(*b);
         return ka != kb ? ka < kb : a->distance < b->distance;
@@ -280,7 +293,8 @@ void GlScenePass::DrawTransparent(const CameraView& view) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (const MeshDraw& d : view.transparent) DrawBatch(d, {{d.model, d.material->color}});
+    for (const MeshDraw& d : view.transparent)
+        DrawBatch(d, {{d.model, d.material->color}});
     glDepthMask(GL_TRUE);
 }
 
@@ -328,8 +342,8 @@ void GlScenePass::DrawParticles(const CameraView& view) {
         }
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, textures_.Get(system->texture ? system->texture : dot_));
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads.size() * sizeof(ParticleVertex)), quads.data(),
-                     GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads.size() * sizeof(ParticleVertex)),
+                     quads.data(), GL_STREAM_DRAW);
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(quads.size()));
     }
     glBindVertexArray(0);

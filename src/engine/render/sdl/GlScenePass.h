@@ -18,7 +18,9 @@ public:
     GlScenePass(const GlScenePass&) = delete;
     GlScenePass& operator=(const GlScenePass&) = delete;
 
-    bool ok() const { return meshProgram_.ok() && cutoutProgram_.ok() && skyProgram_.ok() && particleProgram_.ok(); }
+    bool ok() const {
+        return meshProgram_.ok() && cutoutProgram_.ok() && skyProgram_.ok() && particleProgram_.ok();
+    }
     // Draws every camera's view into the bound frame buffer of the given size.
     void Draw(const SceneDrawList& list, int width, int height);
 

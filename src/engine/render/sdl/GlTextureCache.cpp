@@ -11,7 +11,8 @@ GlTextureCache::GlTextureCache() {
 }
 
 GlTextureCache::~GlTextureCache() {
-    for (auto& [key, e] : entries_) glDeleteTextures(1, &e.id);
+    for (auto& [key, e] : entries_)
+        glDeleteTextures(1, &e.id);
     glDeleteTextures(1, &white_);
 }
 

@@ -33,11 +33,14 @@ GlUiPass::GlUiPass(GlTextureCache& textures) : textures_(textures), program_(kVe
     glGenBuffers(1, &buffer_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, position)));
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                          reinterpret_cast<void*>(offsetof(UiVertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, uv)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                          reinterpret_cast<void*>(offsetof(UiVertex, uv)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, color)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                          reinterpret_cast<void*>(offsetof(UiVertex, color)));
     glBindVertexArray(0);
     // Sprites do not repeat: clamping keeps their edges clean.
     glGenSamplers(1, &sampler_);
@@ -83,8 +86,10 @@ void GlUiPass::Draw(const UiDrawList& list, int width, int height) {
         if (batch.vertices.empty()) continue;
         if (batch.clipped) {
             glEnable(GL_SCISSOR_TEST);
-            glScissor(static_cast<GLint>(std::floor(batch.clip.x)), static_cast<GLint>(std::floor(batch.clip.y)),
-                      static_cast<GLsizei>(std::ceil(batch.clip.width)), static_cast<GLsizei>(std::ceil(batch.clip.height)));
+            glScissor(static_cast<GLint>(std::floor(batch.clip.x)),
+                      static_cast<GLint>(std::floor(batch.clip.y)),
+                      static_cast<GLsizei>(std::ceil(batch.clip.width)),
+                      static_cast<GLsizei>(std::ceil(batch.clip.height)));
         } else {
             glDisable(GL_SCISSOR_TEST);
         }

@@ -12,47 +12,75 @@ void SdlEventTranslator::SetSizes(int windowWidth, int windowHeight, int pixelWi
 }
 
 Vector2 SdlEventTranslator::FromWindow(int x, int y) const {
-    float sx = static_cast<float>(pixelWidth_) / windowWidth_, sy = static_cast<float>(pixelHeight_) / windowHeight_;
+    float sx = static_cast<float>(pixelWidth_) / windowWidth_,
+          sy = static_cast<float>(pixelHeight_) / windowHeight_;
     return {x * sx, pixelHeight_ - y * sy};
 }
 
 KeyCode SdlEventTranslator::KeyOf(SDL_Keycode key) {
-    if ((key >= SDLK_a && key <= SDLK_z) || (key >= SDLK_0 && key <= SDLK_9)) return static_cast<KeyCode>(key);
-    if (key >= SDLK_F1 && key <= SDLK_F12) return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (key - SDLK_F1));
+    if ((key >= SDLK_a && key <= SDLK_z) || (key >= SDLK_0 && key <= SDLK_9))
+        return static_cast<KeyCode>(key);
+    if (key >= SDLK_F1 && key <= SDLK_F12)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (key - SDLK_F1));
     switch (key) {
-        case SDLK_BACKSPACE: return KeyCode::Backspace;
-        case SDLK_TAB: return KeyCode::Tab;
+        case SDLK_BACKSPACE:
+            return KeyCode::Backspace;
+        case SDLK_TAB:
+            return KeyCode::Tab;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return KeyCode::Return;
+        case SDLK_KP_ENTER:
+            return KeyCode::Return;
         case SDLK_ESCAPE:
-        case SDLK_AC_BACK: return KeyCode::Escape;
-        case SDLK_SPACE: return KeyCode::Space;
-        case SDLK_DELETE: return KeyCode::Delete;
-        case SDLK_UP: return KeyCode::UpArrow;
-        case SDLK_DOWN: return KeyCode::DownArrow;
-        case SDLK_RIGHT: return KeyCode::RightArrow;
-        case SDLK_LEFT: return KeyCode::LeftArrow;
-        case SDLK_RSHIFT: return KeyCode::RightShift;
-        case SDLK_LSHIFT: return KeyCode::LeftShift;
-        case SDLK_RCTRL: return KeyCode::RightControl;
-        case SDLK_LCTRL: return KeyCode::LeftControl;
-        case SDLK_RALT: return KeyCode::RightAlt;
-        case SDLK_LALT: return KeyCode::LeftAlt;
-        default: return KeyCode::None;
+        case SDLK_AC_BACK:
+            return KeyCode::Escape;
+        case SDLK_SPACE:
+            return KeyCode::Space;
+        case SDLK_DELETE:
+            return KeyCode::Delete;
+        case SDLK_UP:
+            return KeyCode::UpArrow;
+        case SDLK_DOWN:
+            return KeyCode::DownArrow;
+        case SDLK_RIGHT:
+            return KeyCode::RightArrow;
+        case SDLK_LEFT:
+            return KeyCode::LeftArrow;
+        case SDLK_RSHIFT:
+            return KeyCode::RightShift;
+        case SDLK_LSHIFT:
+            return KeyCode::LeftShift;
+        case SDLK_RCTRL:
+            return KeyCode::RightControl;
+        case SDLK_LCTRL:
+            return KeyCode::LeftControl;
+        case SDLK_RALT:
+            return KeyCode::RightAlt;
+        case SDLK_LALT:
+            return KeyCode::LeftAlt;
+        default:
+            return KeyCode::None;
     }
 }
 
 std::optional<EditKey> SdlEventTranslator::EditKeyOf(SDL_Keycode key) {
     switch (key) {
-        case SDLK_BACKSPACE: return EditKey::Backspace;
-        case SDLK_DELETE: return EditKey::Delete;
-        case SDLK_LEFT: return EditKey::Left;
-        case SDLK_RIGHT: return EditKey::Right;
-        case SDLK_HOME: return EditKey::Home;
-        case SDLK_END: return EditKey::End;
+        case SDLK_BACKSPACE:
+            return EditKey::Backspace;
+        case SDLK_DELETE:
+            return EditKey::Delete;
+        case SDLK_LEFT:
+            return EditKey::Left;
+        case SDLK_RIGHT:
+            return EditKey::Right;
+        case SDLK_HOME:
+            return EditKey::Home;
+        case SDLK_END:
+            return EditKey::End;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return EditKey::Submit;
-        default: return std::nullopt;
+        case SDLK_KP_ENTER:
+            return EditKey::Submit;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -77,7 +105,8 @@ std::optional<PlatformEvent> SdlEventTranslator::Translate(const SDL_Event& e) c
         case SDL_MOUSEWHEEL:
             if (e.wheel.which == SDL_TOUCH_MOUSEID) return std::nullopt;
             out.kind = K::Wheel;
-            out.wheel = static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y);
+            out.wheel =
+                static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y);
             return out;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
@@ -93,7 +122,9 @@ std::optional<PlatformEvent> SdlEventTranslator::Translate(const SDL_Event& e) c
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP:
-            out.kind = e.type == SDL_FINGERDOWN ? K::FingerDown : e.type == SDL_FINGERUP ? K::FingerUp : K::FingerMove;
+            out.kind = e.type == SDL_FINGERDOWN ? K::FingerDown
+                       : e.type == SDL_FINGERUP ? K::FingerUp
+                                                : K::FingerMove;
             out.finger = static_cast<long long>(e.tfinger.fingerId);
             out.position = {e.tfinger.x * pixelWidth_, (1.0f - e.tfinger.y) * pixelHeight_};
             return out;
@@ -101,7 +132,8 @@ std::optional<PlatformEvent> SdlEventTranslator::Translate(const SDL_Event& e) c
             if (e.window.event != SDL_WINDOWEVENT_FOCUS_LOST) return std::nullopt;
             out.kind = K::FocusLost;
             return out;
-        default: return std::nullopt;
+        default:
+            return std::nullopt;
     }
 }
 
