@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "frontend/GunUnlocked.h"
 #include "frontend/NoIncreamentor.h"
+#include "frontend/SelfDeactivator.h"
 #include "match_ui/GameOverMenuManager.h"
 #include "match_ui/GameOverUIController.h"
 #include "match_ui/RewardMeterSweep.h"
@@ -25,14 +26,26 @@ constexpr Vector2 kCentre{0.5f, 0.5f};
 constexpr Vector2 kTop{0.5f, 1.0f};
 constexpr Vector2 kBottom{0.5f, 0.0f};
 constexpr Color kPanelColour{0.05f, 0.08f, 0.12f, 0.85f};
+// The screen and its dialogs hide what lies under them.
+constexpr Color kSolidColour{0.05f, 0.08f, 0.12f, 0.97f};
 constexpr Color kGold{1.0f, 0.82f, 0.2f, 1.0f};
 constexpr int kMeters = 4;
+constexpr float kCoinBurstSeconds = 2.5f;
 // The weapon granted with the first win of ladder level 1.
 constexpr int kFirstRewardGunId = 2;
 
 GameObject* Hidden(GameObject* obj) {
     obj->SetActive(false);
     return obj;
+}
+
+// Coins that show for a moment when a claim is paid.
+GameObject* CoinBurst(const std::string& name, GameObject* parent, float size) {
+    GameObject* coins =
+        UiFactory::Picture(name, parent, {kCentre, {0, 0}, {size, size}}, UiFactory::Icon("coins"))
+            ->gameObject();
+    coins->AddComponent<SelfDeactivator>()->timeToDeactive = kCoinBurstSeconds;
+    return Hidden(coins);
 }
 
 struct MeterData {
@@ -141,6 +154,8 @@ void BuildSinglePlayerLayout(GameOverMenuManager* manager, GameObject* panel) {
                                {kTop, {(i - 1) * 130.0f, -220}, {110, 110}}, UiFactory::Icon("star"), kGold);
         manager->StarArray.push_back(Hidden(star->gameObject()));
     }
+    UiFactory::Label("ScoreTitle", layout, {kTop, {-250, -285}, {400, 36}}, "SCORE", 28);
+    UiFactory::Label("RewardTitle", layout, {kTop, {250, -285}, {400, 36}}, "REWARD", 28);
     manager->winScoreText =
         UiFactory::Label("winScoreText", layout, {kTop, {-250, -330}, {400, 70}}, "0", 56);
     manager->RewatdText = UiFactory::Label("RewatdText", layout, {kTop, {250, -330}, {400, 70}}, "0", 56);
@@ -158,12 +173,8 @@ void BuildSinglePlayerLayout(GameOverMenuManager* manager, GameObject* panel) {
         BuildMeter(manager, layout, i, meters[i]);
     manager->totalAmountText =
         UiFactory::Label("totalAmountText", layout, {kBottom, {0, 250}, {500, 60}}, "", 48);
-    manager->coin1xAnimation = Hidden(
-        UiFactory::Picture("coin1xAnimation", layout, {kCentre, {0, 0}, {200, 200}}, UiFactory::Icon("coins"))
-            ->gameObject());
-    manager->coin2xAnimation = Hidden(
-        UiFactory::Picture("coin2xAnimation", layout, {kCentre, {0, 0}, {300, 300}}, UiFactory::Icon("coins"))
-            ->gameObject());
+    manager->coin1xAnimation = CoinBurst("coin1xAnimation", layout, 200);
+    manager->coin2xAnimation = CoinBurst("coin2xAnimation", layout, 300);
 
     Ref<GameOverMenuManager> m(manager);
     GameObject* buttons = UiFactory::Panel("winButton", layout, {kBottom, {0, 110}, {1200, 110}});
@@ -196,7 +207,7 @@ void BuildTwoShooterLayout(GameOverMenuManager* manager, GameObject* panel) {
 void BuildRatingPrompt(GameOverMenuManager* manager, GameObject* root) {
     GameObject* prompt = UiFactory::Panel("RateUsUI", root, {kCentre, {}, {900, 500}});
     UiFactory::Picture("Background", prompt, {kCentre, {}, {900, 500}}, UiFactory::Icon("panel"),
-                       kPanelColour);
+                       kSolidColour);
     UiFactory::Label("Question", prompt, {kTop, {0, -100}, {860, 120}}, "Enjoying the game? Rate it!", 56);
     Ref<GameOverMenuManager> m(manager);
     UiFactory::LabelledButton("Rate", prompt, {kBottom, {-280, 90}, {250, 90}}, "RATE", [m] {
@@ -214,7 +225,7 @@ void BuildRatingPrompt(GameOverMenuManager* manager, GameObject* root) {
 void BuildGunPanel(GameOverMenuManager* manager, GameObject* root) {
     GameObject* panel = UiFactory::Panel("gunPanel", root, {kCentre, {}, {900, 500}});
     UiFactory::Picture("Background", panel, {kCentre, {}, {900, 500}}, UiFactory::Icon("panel"),
-                       kPanelColour);
+                       kSolidColour);
     UiFactory::Label("Title", panel, {kTop, {0, -90}, {860, 100}}, "NEW RIFLE UNLOCKED!", 64)->color = kGold;
     auto* grant = panel->AddComponent<GunUnlocked>();
     grant->gunId = kFirstRewardGunId;
@@ -237,7 +248,7 @@ GameOverScreen GameOverScreenBuilder::Build(GameObject* canvas) {
     auto* manager = root->AddComponent<GameOverMenuManager>();
     GameObject* panel = UiFactory::Overlay("GameOverMenu", root);
     UiFactory::Picture("Background", panel, {kCentre, {}, {1920, 1080}}, UiFactory::Icon("panel"),
-                       kPanelColour);
+                       kSolidColour);
     manager->GameOverMenu = Hidden(panel);
     BuildSinglePlayerLayout(manager, panel);
     BuildTwoShooterLayout(manager, panel);

@@ -167,7 +167,7 @@ GameObject* BuildLadderLayout(GameObject* canvas, OfflineUIController*& out) {
     bar->SetFillAmount(0.0f);
     ui->ScoreProgressBar = bar;
     for (int i = 0; i < 3; ++i) {
-        const float x = -280.0f + 560.0f * static_cast<float>(i + 1) / 3.0f;
+        const float x = -260.0f + 520.0f * static_cast<float>(i + 1) / 3.0f;
         Image* star = UiFactory::Picture("Star" + std::to_string(i + 1), panel, {kBottom, {x, 50}, {56, 56}},
                                          UiFactory::Icon("star"), kGold);
         ui->StarArray.push_back(Hidden(star->gameObject()));

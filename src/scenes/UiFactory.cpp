@@ -22,6 +22,7 @@ GameObject* UiFactory::Panel(const std::string& name, GameObject* parent, const 
     obj->transform()->SetParent(parent->transform(), false);
     auto* rect = obj->AddComponent<RectTransform>();
     rect->SetFixedAnchors(place.anchor);
+    rect->pivot = {0.5f, 0.5f};  // positions name the centre, whatever the anchor
     rect->anchoredPosition = place.position;
     rect->sizeDelta = place.size;
     return obj;
@@ -63,6 +64,8 @@ Button* UiFactory::LabelledButton(const std::string& name, GameObject* parent, c
     return button;
 }
 
-SpritePtr UiFactory::Icon(const std::string& id) { return PictureLibrary::Sprite(id); }
+SpritePtr UiFactory::Icon(const std::string& id) {
+    return PictureLibrary::Sprite(id);
+}
 
 }  // namespace stel

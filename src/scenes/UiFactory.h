@@ -1,6 +1,6 @@
 #pragma once
 // Makes UI objects the way a scene editor lays them out: a rectangle anchored at one point of its
-// parent (fractions, 0,0 at the lower left), placed by an offset in canvas units, with one widget.
+// parent (fractions, 0,0 at the lower left) with its centre placed by an offset in canvas units.
 #include <functional>
 #include <string>
 
