@@ -9,10 +9,12 @@
 
 namespace stel {
 
+// The wind is shown again after every shot, ready for the next: drawn anew when a round begins.
 void OnlineUIController::InitData(Level* currentData) {
     currentLevelData = currentData;
     changeWindSettings = true;
     RefreshData();
+    SetWindValues();
 }
 
 void OnlineUIController::RefreshData() {
@@ -45,6 +47,7 @@ void OnlineUIController::OnTargetHit(int score, bool isPlayer) {
         currentRound = MaxRound;
         if (GamePlayController::instance) GamePlayController::instance->OnGameOver();
     }
+    SetWindValues();
     Invoke("RefreshData", 3.5f, [this] { RefreshData(); });
 }
 

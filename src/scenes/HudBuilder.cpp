@@ -79,7 +79,7 @@ void BuildWind(HudMenuManager* hud, GameObject* canvas) {
 }
 
 void BuildRoundBanner(HudMenuManager* hud, GameObject* canvas) {
-    GameObject* banner = UiFactory::Panel("roundInfoObject", canvas, {kCentre, {0, 260}, {700, 200}});
+    GameObject* banner = UiFactory::Panel("roundInfoObject", canvas, {kCentre, {0, -200}, {700, 200}});
     UiFactory::Picture("Background", banner, {kCentre, {}, {700, 200}}, UiFactory::Icon("panel"),
                        kPanelColour);
     hud->roundStartingText =
@@ -130,14 +130,14 @@ void BuildOverlays(HudMenuManager* hud, GameObject* canvas) {
                                                    if (hudRef) hudRef->CancelShot();
                                                });
     hud->cancelBtn = Hidden(cancel->gameObject());
-    UiFactory::LabelledButton("PauseButton", canvas, {kTopRight, {-90, -70}, {120, 100}}, "II", [hudRef] {
+    UiFactory::LabelledButton("PauseButton", canvas, {kTopRight, {-90, -250}, {120, 100}}, "II", [hudRef] {
         if (hudRef) hudRef->PauseGame();
     });
 
     hud->PauseMenu = Hidden(BuildPauseMenu(canvas));
 
     hud->gunUpgradeMessage = Hidden(
-        UiFactory::Label("gunUpgradeMessage", canvas, {kBottom, {0, 260}, {1100, 70}},
+        UiFactory::Label("gunUpgradeMessage", canvas, {kBottom, {0, 180}, {1600, 60}},
                          "This target is beyond your rifle's range: upgrade it for a steadier shot", 36)
             ->gameObject());
     hud->IsRushTime = Hidden(

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "frontend/SlidingNumber.h"
 #include "match/PlayerController.h"
+#include "match_ui/DecimalText.h"
 #include "match_ui/HudMenuManager.h"
 #include "match_ui/OfflineUIController.h"
 #include "match_ui/OnlineUIController.h"
@@ -192,15 +193,13 @@ TEST_F(TwoShooterHudTest, RoundGoesUpAfterEverySecondShotAndTheTenthEndsTheMatch
     EXPECT_EQ(hud.onlineUI->roundText->text, "5/5");
 }
 
-TEST_F(TwoShooterHudTest, SecondShotOfARoundKeepsTheWind) {
-    hud.onlineUI->SetWindValues();
+TEST_F(TwoShooterHudTest, WindIsDrawnWhenARoundBeginsAndKeptForItsSecondShot) {
     const float first = MConstants::DEAVITION;
+    EXPECT_GE(first, 1.0f) << "set-up draws the first round's wind";
     hud.onlineUI->OnTargetHit(7, true);
-    hud.onlineUI->SetWindValues();
     EXPECT_EQ(MConstants::DEAVITION, first);
+    EXPECT_EQ(hud.hud->windTextValue->text, DecimalText::UpToTwoDecimals(first));
     hud.onlineUI->OnTargetHit(7, false);
-    for (int i = 0; i < 5 && MConstants::DEAVITION == first; ++i)
-        hud.onlineUI->SetWindValues();
     EXPECT_NE(MConstants::DEAVITION, first);
 }
 
