@@ -227,8 +227,9 @@ void GameOverMenuManager::Update() {
     } else {
         _startAddingCoins = false;
     }
+    // The count shows on the results on screen: a rush match keeps the menus' mode but shows panels.
     const std::string shown = std::to_string(static_cast<long long>(std::trunc(currentNumber)));
-    if (MConstants::CurrentGameMode == Mode::MULTI_PLAYER) {
+    if (!MultiPlayerGame::isSinglePlayer) {
         if (winnerUiController) SetText(winnerUiController->rewardText, shown);
     } else {
         SetText(RewatdText, shown);
