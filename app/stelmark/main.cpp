@@ -2,6 +2,10 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "EmbeddedServer.h"
+#include "engine/core/Debug.h"
+#include "engine/platform/Settings.h"
+#include "services/net/NetworkSettings.h"
 #include "scenes/GameBoot.h"
 
 int main(int argc, char** argv) {
@@ -31,6 +35,15 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         std::cerr << "stelmark: " << e.what() << "\n\n" << app.help();
         return 2;
+    }
+    // A hosted server lives for the whole run, on the port the game's own client connects to.
+    stel::EmbeddedServer hosted;
+    if (o.host) {
+        stel::NetworkSettings address;
+        address.SetAddress(stel::Settings::GetString("serverAddress"));
+        stel::ServerOptions server;
+        server.port = address.serverPort;
+        if (!hosted.Start(server)) stel::Debug::LogError("Could not host the room server; playing as a plain client");
     }
     return stel::GameBoot::Run(o);
 }

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "TempDataDir.h"
+
+namespace stel {
+namespace {
+
+struct RunResult {
+    int status;
+    std::string output;
+};
+
+// Runs the game with the given flags, stdout and stderr together.
+RunResult Game(const std::string& flags, const std::string& serverAddress = "") {
+    std::string env = serverAddress.empty() ? "" : "STELMARK_SERVER_ADDRESS=" + serverAddress + " ";
+    std::string command = env + STELMARK_BIN + " " + flags + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string out;
+    std::array<char, 4096> buffer{};
+    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) out.append(buffer.data(), n);
+    int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+TEST(ProgramFlagsTest, HeadlessRunStopsAfterItsFramesAndLogsTheStart) {
+    testing::TempDataDir dir;
+    RunResult r = Game("--headless --frames 5 --seed 3 --data-dir " + dir.path());
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.output.find("Stelmark 1.0.0 started"), std::string::npos);
+    EXPECT_NE(r.output.find("stopped after 5 frames"), std::string::npos);
+}
+
+TEST(ProgramFlagsTest, BadFlagsPrintOneLineAndTheUsageAndExitTwo) {
+    for (const char* flags : {"--bogus", "--frames abc", "--seconds -1", "--mode golf", "--autoplay 2",
+                              "--then sideways"}) {
+        RunResult r = Game(flags);
+        EXPECT_EQ(r.status, 2) << flags;
+        EXPECT_EQ(r.output.rfind("stelmark: ", 0), 0u) << flags;
+        EXPECT_NE(r.output.find("Usage:"), std::string::npos) << flags;
+    }
+}
+
+TEST(ProgramFlagsTest, HelpExitsCleanly) {
+    RunResult r = Game("--help");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.output.find("--headless"), std::string::npos);
+}
+
+TEST(ProgramFlagsTest, HostedServerRunsForTheWholeRun) {
+    testing::TempDataDir dir;
+    RunResult r = Game("--headless --host --frames 3 --data-dir " + dir.path(), "127.0.0.1:27391");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.output.find("listening on 127.0.0.1:27391"), std::string::npos);
+    EXPECT_NE(r.output.find("stopped"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace stel
