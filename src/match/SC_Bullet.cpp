@@ -54,6 +54,9 @@ void SC_Bullet::DetectTarget() {
     hitDetected = true;
     isFastHit = DecideFastHit(*target);
     distance = hit.distance;
+    firstTarget_ = target;
+    firstPoint_ = hit.point;
+    firstNormal_ = hit.normal;
     bool rushBot = IsRushBotBullet();
     if (!rushBot) {
         target->inputController = playerContoller;
@@ -120,11 +123,33 @@ void SC_Bullet::ShooterCameras(bool on) const {
 }
 
 void SC_Bullet::FixedUpdate() {
-    transform()->Translate(Vector3::forward() * (speed * Time::fixedDeltaTime * speedMultiplier));
+    float step = speed * Time::fixedDeltaTime * speedMultiplier;
+    transform()->Translate(Vector3::forward() * step);
+    travelled_ += step;
     if (!hitDetected || targetDetected) return;
     RaycastHit hit;
-    if (!Physics::Raycast(transform()->position(), transform()->forward(), hit, runningLenght)) return;
-    if (SC_BulletTarget* target = ScoringTargetOf(hit.collider)) ReachTarget(*target, hit);
+    if (Physics::Raycast(transform()->position(), transform()->forward(), hit, runningLenght))
+        if (SC_BulletTarget* target = ScoringTargetOf(hit.collider)) return ReachTarget(*target, hit);
+    if (travelled_ >= distance) PassedTheTarget();
+}
+
+// The look-ahead can slip past a target that the first ray only grazed. The first ray decided the hit,
+// so the bullet delivers it there; were the shot lost, the shooter's view would stay off and a ladder
+// level, which has no turn clock, would never end.
+void SC_Bullet::PassedTheTarget() {
+    if (!firstTarget_ || !firstTarget_->gameObject()->activeInHierarchy()) {
+        targetDetected = destroyed = true;
+        ShooterCameras(true);
+        if (playerContoller) playerContoller->OnBulletHit(0);
+        return;
+    }
+    RaycastHit hit;
+    hit.collider = firstTarget_->GetComponent<Collider>();
+    hit.transform = firstTarget_->transform();
+    hit.point = firstPoint_;
+    hit.normal = firstNormal_;
+    hit.distance = distance;
+    ReachTarget(*firstTarget_, hit);
 }
 
 void SC_Bullet::ReachTarget(SC_BulletTarget& target, const RaycastHit& hit) {

@@ -1,6 +1,7 @@
 #pragma once
 // A fired bullet: decides at once by a long ray whether it will hit a scoring target, shows the slowed
 // or fast bullet camera, flies, and hands the hit to the target its look-ahead ray reaches.
+#include "engine/core/Math.h"
 #include "engine/core/MonoBehaviour.h"
 
 namespace stel {
@@ -49,7 +50,12 @@ private:
     void ReachTarget(SC_BulletTarget& target, const struct RaycastHit& hit);
     void ShooterCameras(bool on) const;
 
-    bool slowedTime_ = false;  // this bullet slowed the game and has not yet sped it up
+    void PassedTheTarget();
+
+    bool slowedTime_ = false;
+    Ref<SC_BulletTarget> firstTarget_;  // what the first ray found
+    Vector3 firstPoint_, firstNormal_;
+    float travelled_ = 0.0f;  // this bullet slowed the game and has not yet sped it up
 };
 
 }  // namespace stel

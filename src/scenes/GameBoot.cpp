@@ -85,6 +85,10 @@ int GameBoot::Run(const GameOptions& options) {
             std::cerr << "stelmark: cannot start the match: " << *why << '\n';
             return 2;
         }
+    // An autoplayed match always ends; a run that outlives this limit reports the failure.
+    constexpr float kAutoplayLimitSeconds = 1800.0f;
+    GameOptions run = options;
+    if (run.autoplay && !run.seconds && !run.frames) run.seconds = kAutoplayLimitSeconds;
     int status = 0;
     Engine engine;
     Random::InitState(options.seed ? *options.seed : std::random_device{}());
@@ -95,10 +99,14 @@ int GameBoot::Run(const GameOptions& options) {
         MatchLauncher::Launch(options.mode, options.level);
         if (options.autoplay) StartAutoplayer(options, status);
     }
-    if (options.headless || !RunWindowed(engine, options)) {
-        if (!options.headless) Debug::LogWarning("No window could be opened; running headless");
-        if (!options.screenshot.empty()) Debug::LogWarning("No screenshot without a window");
-        RunHeadless(engine, options);
+    if (run.headless || !RunWindowed(engine, run)) {
+        if (!run.headless) Debug::LogWarning("No window could be opened; running headless");
+        if (!run.screenshot.empty()) Debug::LogWarning("No screenshot without a window");
+        RunHeadless(engine, run);
+    }
+    if (run.autoplay && !engine.quitRequested() && !interrupted && !options.seconds && !options.frames) {
+        std::cerr << "stelmark: the autoplayed match did not end within " << kAutoplayLimitSeconds << " s\n";
+        status = 1;
     }
 
     PlayerPrefs::Save();

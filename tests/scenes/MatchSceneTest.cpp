@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "match/DummyGunController.h"
 #include "match/Gun.h"
@@ -152,6 +153,20 @@ TEST_F(LadderMatch, ABottleBreaksAndComesBackForTheNextShot) {
     game.RunFor(0.6f);
     EXPECT_TRUE(bottle->toDeactiveObject->activeSelf());
     EXPECT_TRUE(collider->enabled());
+}
+
+TEST_F(LadderMatch, AFoundTargetThatTheLookAheadMissesIsStillHit) {
+    StartMatch("bottle", 2);
+    SC_BulletTarget* bottle = TargetOfScore(10);
+    Vector3 at = bottle->transform()->position();
+    SC_Bullet* bullet = FireAt(at)->GetComponent<SC_Bullet>();
+    game.Frame();
+    ASSERT_TRUE(bullet->hitDetected);
+    bottle->transform()->SetPosition(at + Vector3{0.5f, 0, 0});  // out of the flight line
+    ASSERT_TRUE(game.RunUntil([] { return LadderHud().currentScore == 10.0f; }, 3.0f));
+    game.RunFor(1.6f);
+    EXPECT_TRUE(Shooter()->CurrentGun()->NormalCamera->isActiveAndEnabled()) << "the view came back";
+    EXPECT_EQ(Time::timeScale, 1.0f);
 }
 
 TEST_F(LadderMatch, TheFirstTwoLevelsZoomTheSameWhateverTheWeapon) {
