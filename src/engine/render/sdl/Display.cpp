@@ -89,7 +89,8 @@ std::unique_ptr<Display> Display::Open(const DisplayOptions& options) {
     impl->UpdateSize();
     Screen::fullScreen = options.fullscreen;
     Debug::Log(std::string("OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
-               reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+               reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", " + SDL_GetCurrentVideoDriver() +
+               " video");
     return std::unique_ptr<Display>(new Display(std::move(impl)));
 }
 
