@@ -105,7 +105,6 @@ void Gun::CancelShooting() {
     SetZoomout();
     isGunReadyToShoot = false;
     isReloading = false;
-    isShotCanceld = true;
     if (state_ >= 3) state_ = 0;
 }
 

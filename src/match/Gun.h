@@ -70,7 +70,7 @@ public:
     virtual void OffsetAdjust(float x, float y);
     virtual void ShootAnimation();
     virtual void Shoot();
-    // Lowers the rifle: out of the scope, not ready; a zoom is refused until the next raise.
+    // Lowers the rifle: out of the scope, not ready, the raise undone.
     virtual void CancelShooting();
 
     void SetActive(bool active);

@@ -190,6 +190,36 @@ TEST_F(LadderMatch, AWeaponShortOfTheDistanceShowsTheUpgradeHintAndStillFires) {
     ASSERT_TRUE(game.RunUntil([] { return LadderHud().currentRound == 2; }, 10.0f));
 }
 
+TEST_F(LadderMatch, TheCancelButtonLowersTheRifleAndTheZoomControlRaisesTheScope) {
+    StartMatch("ladder", 3);
+    Gun* gun = Shooter()->CurrentGun();
+    InputDriver::PressButton("Fire");
+    game.RunFor(Gun::RaiseDuration + 0.1f);
+    ASSERT_TRUE(gun->isGunReadyToShoot);
+    EXPECT_TRUE(HudMenuManager::instance->cancelBtn->activeSelf());
+    HudMenuManager::instance->CancelShot();
+    game.Frame();
+    EXPECT_FALSE(gun->Zooming);
+    EXPECT_FALSE(HudMenuManager::instance->cancelBtn->activeSelf());
+    game.RunFor(0.5f);
+    EXPECT_FALSE(gun->Zooming) << "holding Fire does not bring the scope back";
+    InputDriver::ReleaseButton("Fire");
+    game.RunFor(0.2f);
+    EXPECT_FALSE(Shooter()->isShotTaken);
+    EXPECT_EQ(LadderHud().currentRound, 1);
+
+    InputDriver::PressButton("Zoom");
+    game.Frame();
+    game.Frame();
+    InputDriver::ReleaseButton("Zoom");
+    EXPECT_TRUE(gun->Zooming);
+    EXPECT_TRUE(gun->isGunReadyToShoot);
+    InputDriver::SetAxis("Mouse ScrollWheel", 1.0f);
+    game.Frame();
+    game.Frame();
+    EXPECT_EQ(gun->IndexZoom, 2);
+}
+
 using VersusMatch = MatchFixture;
 
 TEST_F(VersusMatch, NinesAndTensAreAlwaysSlowedAnEightHalfTheTime) {
