@@ -11,7 +11,7 @@ class Text;
 class Button;
 class GameOverMenuManager;
 class RewardMeterSweep;
-class Tween;
+class GlideTween;
 
 class ScGoRewardHandler : public MonoBehaviour {
 public:
@@ -30,7 +30,7 @@ public:
     int defaultFontsize = 36;
     int BigFontsize = 40;
     std::vector<Ref<Button>> rewardBtn;
-    std::vector<Ref<Tween>> btnAnimation;
+    std::vector<Ref<GlideTween>> btnAnimation;  // the buttons' looping tweens
     int aniamtionIndex = 0;
 
     void Awake() override;
