@@ -33,8 +33,10 @@ std::shared_ptr<const Texture2D> PictureOf(const SpritePtr& sprite) {
     if (!sprite) return nullptr;
     if (sprite->isProcedural()) return PictureLibrary::Get(sprite->proceduralId);
     static std::map<const Sprite*, std::pair<std::weak_ptr<const Sprite>, std::shared_ptr<Texture2D>>> copies;
-    auto& slot = copies[sprite.get()];
-    if (slot.first.lock() != sprite || !slot.second) {
+    auto found = copies.find(sprite.get());
+    if (found == copies.end() || found->second.first.lock() != sprite) {
+        // A new sprite: copies of sprites that are gone go first.
+        std::erase_if(copies, [](const auto& entry) { return entry.second.first.expired(); });
         auto t = std::make_shared<Texture2D>(std::max(sprite->width, 1), std::max(sprite->height, 1));
         const auto& px = sprite->pixels;
         for (int y = 0; y < sprite->height; ++y)
@@ -42,9 +44,10 @@ std::shared_ptr<const Texture2D> PictureOf(const SpritePtr& sprite) {
                 std::size_t i = (static_cast<std::size_t>(y) * sprite->width + x) * 4;
                 if (i + 3 < px.size()) t->SetPixel(x, y, {px[i], px[i + 1], px[i + 2], px[i + 3]});
             }
-        slot = {sprite, t};
+        found = copies.insert_or_assign(sprite.get(), std::make_pair(std::weak_ptr<const Sprite>(sprite), t))
+                    .first;
     }
-    return slot.second;
+    return found->second.second;
 }
 
 Color Scaled(Color c, float rgb, float alpha) {

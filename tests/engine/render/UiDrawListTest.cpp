@@ -76,6 +76,20 @@ TEST_F(UiDrawListTest, RoundedPanelsStretchOnlyTheirMiddleAndTurnedImagesTurnAbo
     EXPECT_NEAR((lo.x + hi.x) / 2, 480.0f, 1e-3f);
 }
 
+TEST_F(UiDrawListTest, PixelSpritesAreCopiedOnceIntoAPicture) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->width = 2;
+    sprite->height = 1;
+    sprite->pixels = {255, 0, 0, 255, 0, 0, 255, 128};
+    Image* image = Make(canvas, {0, 0}, {100, 100});
+    image->sprite = sprite;
+    auto first = Collect().batches.at(0).texture;
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->GetPixel(0, 0), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(first->GetPixel(1, 0), (Color32{0, 0, 255, 128}));
+    EXPECT_EQ(Collect().batches.at(0).texture, first);
+}
+
 TEST_F(UiDrawListTest, FillAmountCutsHorizontalAndRadialFills) {
     Image* bar = Make(canvas, {0, 0}, {200, 100});
     bar->fillMethod = Image::FillMethod::Horizontal;
