@@ -20,6 +20,7 @@
 #include "match/MatchLauncher.h"
 #include "match/autoplay/AutoplayRun.h"
 #include "scenes/GameScenes.h"
+#include "scenes/PersistentServices.h"
 
 namespace stel {
 
@@ -93,6 +94,7 @@ int GameBoot::Run(const GameOptions& options) {
     Engine engine;
     Random::InitState(options.seed ? *options.seed : std::random_device{}());
     GameScenes::RegisterAll();
+    PersistentServices::Create();
     if (options.mode.empty()) {
         SceneManager::LoadScene(0);
     } else {

@@ -1,0 +1,12 @@
+#pragma once
+// The components that live for the whole run, made once before the first scene: the profile store
+// with its catalogue and avatars, and the two analytics facades.
+namespace stel {
+
+class PersistentServices {
+public:
+    // Makes whichever of them does not exist yet; each marks itself to survive scene loads.
+    static void Create();
+};
+
+}  // namespace stel
