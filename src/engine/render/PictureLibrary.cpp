@@ -199,6 +199,20 @@ Picture Avatar(int n) {
     return t;
 }
 
+// Mown grass in light greys for a material colour to tint: two bands of stripes with a little grain.
+Picture Grass() {
+    Picture t = Blank(64, 64, kWhite);
+    std::uint32_t grain = 12345;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            grain = grain * 1664525u + 1013904223u;
+            float v = (x < 32 ? 1.0f : 0.86f) - static_cast<float>(grain >> 28) / 15.0f * 0.06f;
+            auto b = static_cast<uint8_t>(v * 255.0f);
+            t->SetPixel(x, y, {b, b, b, 255});
+        }
+    return t;
+}
+
 Picture Distance(const std::string& metres) {
     Picture t = Blank(128, 64);
     Painter p(*t);
@@ -396,6 +410,7 @@ const std::map<std::string, std::function<Picture()>>& Recipes() {
         {"scope", Scope},
         {"target", Target},
         {"bottle", Bottle},
+        {"grass", Grass},
     };
     return recipes;
 }

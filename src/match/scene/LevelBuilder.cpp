@@ -3,6 +3,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/PictureLibrary.h"
 #include "match/DynamicCameraFocus.h"
 #include "match/Level.h"
 #include "match/SC_BulletTarget.h"
@@ -109,14 +110,22 @@ GameObject* LevelBuilder::AddBlocker(GameObject* env, float x, float y, float di
 
 void LevelBuilder::AddScenery(GameObject* env, float distance) {
     float length = distance + 2.0f * kBackstopGap;
-    Collidable(env, "Ground", kGrass, {0.0f, -0.05f, length * 0.5f - kBackstopGap},
-               {30.0f, 0.1f, length + 10.0f});
+    GameObject* ground = Collidable(env, "Ground", kGrass, {0.0f, -0.05f, length * 0.5f - kBackstopGap},
+                                    {30.0f, 0.1f, length + 10.0f});
+    Material& turf = ground->GetComponent<MeshRenderer>()->material();
+    turf.mainTexture = PictureLibrary::Get("grass");
+    turf.mainTextureScale = {6.0f, (length + 10.0f) / 5.0f};  // mown stripes 2.5 m wide along the range
     Collidable(env, "Backstop", kEarth, {0.0f, 3.0f, distance + kBackstopGap}, {40.0f, 12.0f, 1.0f});
     for (float z = kMarkerStep; z < distance; z += kMarkerStep) {
         GameObject* marker =
             SceneParts::Child(env, "Marker_" + std::to_string(static_cast<int>(z)), {-5.0f, 0, z});
         SceneParts::Part(marker, "Post", PrimitiveMesh::Box, kMarker, {0, 0.4f, 0}, {0.1f, 0.8f, 0.1f});
         SceneParts::Part(marker, "Sign", PrimitiveMesh::Box, kMarker, {0, 0.9f, 0}, {0.5f, 0.25f, 0.04f});
+        // The distance board faces the shooter, just in front of the sign.
+        GameObject* board = SceneParts::Part(marker, "Board", PrimitiveMesh::Quad, Color::white(), {0, 0.9f, -0.021f},
+                                             {0.5f, 0.25f, 1.0f});
+        board->GetComponent<MeshRenderer>()->material().mainTexture =
+            PictureLibrary::Get("distance_" + std::to_string(static_cast<int>(z)));
     }
 }
 
