@@ -122,8 +122,8 @@ void LevelBuilder::AddScenery(GameObject* env, float distance) {
         SceneParts::Part(marker, "Post", PrimitiveMesh::Box, kMarker, {0, 0.4f, 0}, {0.1f, 0.8f, 0.1f});
         SceneParts::Part(marker, "Sign", PrimitiveMesh::Box, kMarker, {0, 0.9f, 0}, {0.5f, 0.25f, 0.04f});
         // The distance board faces the shooter, just in front of the sign.
-        GameObject* board = SceneParts::Part(marker, "Board", PrimitiveMesh::Quad, Color::white(), {0, 0.9f, -0.021f},
-                                             {0.5f, 0.25f, 1.0f});
+        GameObject* board = SceneParts::Part(marker, "Board", PrimitiveMesh::Quad, Color::white(),
+                                             {0, 0.9f, -0.021f}, {0.5f, 0.25f, 1.0f});
         board->GetComponent<MeshRenderer>()->material().mainTexture =
             PictureLibrary::Get("distance_" + std::to_string(static_cast<int>(z)));
     }
