@@ -2,13 +2,18 @@
 #include <gtest/gtest.h>
 
 #include "Harness.h"
+#include "NetworkClient.h"
+#include "NetworkSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 #include "match/ClockText.h"
+#include "match/EliminationCountDownTimer.h"
 #include "match/Gun.h"
 #include "match/Level.h"
 #include "match/LevelsManager.h"
 #include "match/MConstants.h"
 #include "match/MultiPlayerGame.h"
+#include "match/NetworkClock.h"
 #include "match/TimeTrialController.h"
 #include "match/Timer.h"
 #include "match/autoplay/AimSolver.h"
@@ -141,6 +146,49 @@ TEST_F(LevelTimerTest, TheLevelShownIsTheOneTheFlagsName) {
     MConstants::CurrentLevelNumber = 3;
     EXPECT_EQ(LevelsManager::instance->CurrentLevel(), nullptr);
     MultiPlayerGame::ResetToStartValues();
+}
+
+}  // namespace
+}  // namespace stel
+
+namespace stel {
+namespace {
+
+class EliminationCountdownTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        NetworkSystem::Get();  // the room clock follows the engine's
+        NetworkClient::Instance().SetOfflineMode(true);
+    }
+    void TearDown() override { NetworkClient::Instance().Reset(); }
+    testing::Harness game;
+};
+
+TEST_F(EliminationCountdownTest, WithoutALabelItSaysSoAndDoesNothing) {
+    auto* timer = GameObject::Create("timer")->AddComponent<EliminationCountDownTimer>();
+    game.Frame();
+    EXPECT_TRUE(game.log.Contains("Reference to 'Text' is not set. Please set a valid reference."));
+    EXPECT_FALSE(timer->enabled());
+}
+
+TEST_F(EliminationCountdownTest, CountsDownWithTwoDecimalsAndRaisesItsEventOnce) {
+    GameObject* obj = GameObject::Create("timer");
+    obj->SetActive(false);
+    auto* timer = obj->AddComponent<EliminationCountDownTimer>();
+    timer->Text = GameObject::Create("label")->AddComponent<Text>();
+    obj->SetActive(true);
+    int expired = 0;
+    int id = EliminationCountDownTimer::SubscribeOnCountdownTimerHasExpired([&] { ++expired; });
+    game.Frame();
+    timer->OnRoomPropertiesUpdate({{"EliminationCountDownTimer", NetworkClock::Now()}});
+    game.RunFor(1.0f);
+    EXPECT_EQ(timer->Text->text.size(), 4u) << timer->Text->text;  // "4.00"-like
+    game.RunFor(4.2f);
+    EXPECT_EQ(expired, 1);
+    EXPECT_EQ(timer->Text->text, "");
+    game.RunFor(1.0f);
+    EXPECT_EQ(expired, 1);
+    EliminationCountDownTimer::UnsubscribeOnCountdownTimerHasExpired(id);
 }
 
 }  // namespace
