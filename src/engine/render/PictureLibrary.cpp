@@ -213,6 +213,21 @@ Picture Grass() {
     return t;
 }
 
+// Packed earth in light greys for a material colour to tint: grain over faint level layers.
+Picture Earth() {
+    Picture t = Blank(64, 64, kWhite);
+    std::uint32_t grain = 777;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            grain = grain * 1664525u + 1013904223u;
+            float layer = 0.035f * std::sin(y * 0.2f * Mathf::PI);  // five layers to the picture
+            float v = 0.93f + layer - static_cast<float>(grain >> 28) / 15.0f * 0.08f;
+            auto b = static_cast<uint8_t>(Mathf::Clamp01(v) * 255.0f);
+            t->SetPixel(x, y, {b, b, b, 255});
+        }
+    return t;
+}
+
 Picture Distance(const std::string& metres) {
     Picture t = Blank(128, 64);
     Painter p(*t);
@@ -411,6 +426,7 @@ const std::map<std::string, std::function<Picture()>>& Recipes() {
         {"target", Target},
         {"bottle", Bottle},
         {"grass", Grass},
+        {"earth", Earth},
     };
     return recipes;
 }

@@ -6,7 +6,7 @@
 //   "medal_gold", "medal_silver", "medal_bronze", "wind_arrow" (points right), "button", "panel", "bar",
 //   (rounded shapes to tint), "bubble" (a speech bubble), "reticle", "scope" (round view, black outside),
 //   "target" (ring face: ring k scores k and its outer edge is (11 - k) / 10 of the radius), "bottle",
-//   "grass" (light mown stripes to tile and tint),
+//   "grass" (light mown stripes to tile and tint), "earth" (grainy layers to tile and tint),
 //   "avatar_0" ... "avatar_11", "flag_XX" (two-letter country codes, "flag_EW" the world),
 //   "distance_N" (a range board reading "N m").
 // Icons are white on clear so an image's colour tints them.

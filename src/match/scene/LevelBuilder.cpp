@@ -115,7 +115,11 @@ void LevelBuilder::AddScenery(GameObject* env, float distance) {
     Material& turf = ground->GetComponent<MeshRenderer>()->material();
     turf.mainTexture = PictureLibrary::Get("grass");
     turf.mainTextureScale = {6.0f, (length + 10.0f) / 5.0f};  // mown stripes 2.5 m wide along the range
-    Collidable(env, "Backstop", kEarth, {0.0f, 3.0f, distance + kBackstopGap}, {40.0f, 12.0f, 1.0f});
+    GameObject* backstop =
+        Collidable(env, "Backstop", kEarth, {0.0f, 3.0f, distance + kBackstopGap}, {40.0f, 12.0f, 1.0f});
+    Material& bank = backstop->GetComponent<MeshRenderer>()->material();
+    bank.mainTexture = PictureLibrary::Get("earth");
+    bank.mainTextureScale = {8.0f, 2.4f};
     for (float z = kMarkerStep; z < distance; z += kMarkerStep) {
         GameObject* marker =
             SceneParts::Child(env, "Marker_" + std::to_string(static_cast<int>(z)), {-5.0f, 0, z});
