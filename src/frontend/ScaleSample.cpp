@@ -11,15 +11,15 @@ void ScaleSample::OnEnable() {
     const Vector3 to = transform()->localScale();
     const Vector3 from{0.0f, 0.0f, to.z};
     Ref<Transform> target(transform());
-    TweenSpec spec;
-    spec.duration = 1.0f;
-    spec.ease = EaseType::easeInOutExpo;
-    spec.owner = this;
-    spec.onUpdate = [target, from, to](float t) {
+    TweenSettings settings;
+    settings.duration = 1.0f;
+    settings.ease = EaseType::easeInOutExpo;
+    settings.owner = this;
+    settings.onUpdate = [target, from, to](float t) {
         if (target) target->SetLocalScale(from + (to - from) * t);
     };
     transform()->SetLocalScale(from);
-    tween_ = runner.Play(std::move(spec));
+    tween_ = runner.Play(std::move(settings));
 }
 
 }  // namespace stel

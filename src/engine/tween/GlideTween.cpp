@@ -20,7 +20,7 @@ void GlideTween::OnEnable() {
     if (!isReverse) return;
     TweenRunner& runner = TweenRunner::current();
     runner.Kill(reverseTimer_);
-    TweenSpec timer;
+    TweenSettings timer;
     timer.duration = 0.0f;
     timer.delay = reverseWaitTime;
     timer.ignoreTimeScale = ignoreTimescale;
@@ -32,19 +32,19 @@ void GlideTween::OnEnable() {
 void GlideTween::Play(bool forward) {
     TweenRunner& runner = TweenRunner::current();
     runner.Kill(tween_);
-    TweenSpec spec;
-    spec.from = forward ? 0.0f : 1.0f;
-    spec.to = forward ? 1.0f : 0.0f;
-    spec.duration = tweenTime;
-    spec.delay = waitTime;
-    spec.ease = easeType;
-    spec.loop = loopType;
-    spec.ignoreTimeScale = ignoreTimescale;
-    spec.owner = this;
-    spec.onStart = [this, forward] { OnTweenStart(forward); };
-    spec.onUpdate = [this](float v) { OnTweenUpdate(v); };
-    spec.onComplete = [this, forward] { OnTweenComplete(forward); };
-    tween_ = runner.Play(std::move(spec));
+    TweenSettings settings;
+    settings.from = forward ? 0.0f : 1.0f;
+    settings.to = forward ? 1.0f : 0.0f;
+    settings.duration = tweenTime;
+    settings.delay = waitTime;
+    settings.ease = easeType;
+    settings.loop = loopType;
+    settings.ignoreTimeScale = ignoreTimescale;
+    settings.owner = this;
+    settings.onStart = [this, forward] { OnTweenStart(forward); };
+    settings.onUpdate = [this](float v) { OnTweenUpdate(v); };
+    settings.onComplete = [this, forward] { OnTweenComplete(forward); };
+    tween_ = runner.Play(std::move(settings));
 }
 
 void GlideTween::Pause() {

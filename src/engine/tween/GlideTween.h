@@ -5,7 +5,7 @@
 // enabled, which replaces a forward run still going.
 #include "engine/core/MonoBehaviour.h"
 #include "engine/tween/EaseType.h"
-#include "engine/tween/TweenSpec.h"
+#include "engine/tween/TweenSettings.h"
 
 namespace stel {
 

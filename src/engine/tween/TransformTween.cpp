@@ -9,12 +9,12 @@ namespace {
 // A 0..1 tween that lerps a vector and hands it to apply.
 template <typename Apply>
 TweenId Vector(Transform* target, Vector3 from, Vector3 to, float duration, EaseType ease, Apply apply) {
-    TweenSpec spec;
-    spec.duration = duration;
-    spec.ease = ease;
-    spec.owner = target->gameObject();
-    spec.onUpdate = [target, from, to, apply](float t) { apply(target, from + (to - from) * t); };
-    return TweenRunner::current().Play(std::move(spec));
+    TweenSettings settings;
+    settings.duration = duration;
+    settings.ease = ease;
+    settings.owner = target->gameObject();
+    settings.onUpdate = [target, from, to, apply](float t) { apply(target, from + (to - from) * t); };
+    return TweenRunner::current().Play(std::move(settings));
 }
 
 void SetScale(Transform* t, Vector3 v) {

@@ -3,7 +3,7 @@
 // while the object is inactive and ends with it.
 #include "engine/core/Math.h"
 #include "engine/tween/EaseType.h"
-#include "engine/tween/TweenSpec.h"
+#include "engine/tween/TweenSettings.h"
 
 namespace stel {
 

@@ -12,7 +12,7 @@ namespace stel {
 
 struct TweenRunner::Running {
     TweenId id;
-    TweenSpec spec;
+    TweenSettings settings;
     detail::TokenPtr owner;  // null when the tween has no owner
     float elapsed = 0.0f;    // since the current run began, its delay included
     bool started = false;
@@ -22,7 +22,7 @@ struct TweenRunner::Running {
 
     float ValueAt(float progress) const {
         float p = forward ? progress : 1.0f - progress;
-        return Mathf::LerpUnclamped(spec.from, spec.to, Ease::Evaluate(spec.ease, p));
+        return Mathf::LerpUnclamped(settings.from, settings.to, Ease::Evaluate(settings.ease, p));
     }
 };
 
@@ -50,13 +50,13 @@ TweenRunner& TweenRunner::current() {
     return Engine::Get().GetSystem<TweenRunner>();
 }
 
-TweenId TweenRunner::Play(TweenSpec spec) {
+TweenId TweenRunner::Play(TweenSettings settings) {
     auto t = std::make_unique<Running>();
     t->id = nextId_++;
-    if (spec.owner) t->owner = spec.owner->Token();
-    spec.duration = std::max(spec.duration, 0.0f);
-    spec.delay = std::max(spec.delay, 0.0f);
-    t->spec = std::move(spec);
+    if (settings.owner) t->owner = settings.owner->Token();
+    settings.duration = std::max(settings.duration, 0.0f);
+    settings.delay = std::max(settings.delay, 0.0f);
+    t->settings = std::move(settings);
     tweens_.push_back(std::move(t));
     return tweens_.back()->id;
 }
@@ -80,8 +80,8 @@ void TweenRunner::Kill(TweenId id, bool complete) {
     if (!t) return;
     t->dead = true;
     if (!complete || OwnerGone(t->owner)) return;
-    if (t->spec.onUpdate) t->spec.onUpdate(t->ValueAt(1.0f));
-    if (t->spec.onComplete) t->spec.onComplete();
+    if (t->settings.onUpdate) t->settings.onUpdate(t->ValueAt(1.0f));
+    if (t->settings.onComplete) t->settings.onComplete();
 }
 
 void TweenRunner::KillAll(const Object* owner) {
@@ -112,7 +112,7 @@ void TweenRunner::Step(float scaledSeconds, float realSeconds) {
     for (std::size_t i = 0; i < n; ++i) {
         Running& t = *tweens_[i];
         if (t.dead || t.paused) continue;
-        Advance(t, t.spec.ignoreTimeScale ? realSeconds : scaledSeconds);
+        Advance(t, t.settings.ignoreTimeScale ? realSeconds : scaledSeconds);
     }
     std::erase_if(tweens_, [](const auto& t) { return t->dead; });
 }
@@ -124,26 +124,26 @@ void TweenRunner::Advance(Running& t, float dt) {
     }
     if (OwnerWaits(t.owner)) return;
     t.elapsed += dt;
-    if (t.elapsed < t.spec.delay - kTimeSlack) return;
+    if (t.elapsed < t.settings.delay - kTimeSlack) return;
     if (!t.started) {
         t.started = true;
-        if (t.spec.onStart) t.spec.onStart();
+        if (t.settings.onStart) t.settings.onStart();
         if (t.dead) return;
     }
-    float run = std::max(t.elapsed - t.spec.delay, 0.0f);
-    bool ended = run >= t.spec.duration - kTimeSlack;
-    float progress = ended ? 1.0f : run / t.spec.duration;
-    if (t.spec.onUpdate) t.spec.onUpdate(t.ValueAt(progress));
+    float run = std::max(t.elapsed - t.settings.delay, 0.0f);
+    bool ended = run >= t.settings.duration - kTimeSlack;
+    float progress = ended ? 1.0f : run / t.settings.duration;
+    if (t.settings.onUpdate) t.settings.onUpdate(t.ValueAt(progress));
     if (ended && !t.dead) FinishRun(t);
 }
 
 void TweenRunner::FinishRun(Running& t) {
     // The time past the end starts the next run, so loops keep their pace whatever the frame rate.
-    float over = std::min(t.elapsed - t.spec.delay - t.spec.duration, t.spec.duration);
-    if (t.spec.loop == LoopType::none) t.dead = true;
-    if (t.spec.loop == LoopType::pingPong) t.forward = !t.forward;
+    float over = std::min(t.elapsed - t.settings.delay - t.settings.duration, t.settings.duration);
+    if (t.settings.loop == LoopType::none) t.dead = true;
+    if (t.settings.loop == LoopType::pingPong) t.forward = !t.forward;
     t.elapsed = std::max(over, 0.0f);
-    if (t.spec.onComplete) t.spec.onComplete();
+    if (t.settings.onComplete) t.settings.onComplete();
 }
 
 }  // namespace stel

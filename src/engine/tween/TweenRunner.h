@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
-#include "engine/tween/TweenSpec.h"
+#include "engine/tween/TweenSettings.h"
 
 namespace stel {
 
@@ -16,7 +16,7 @@ public:
     // The running engine's runner.
     static TweenRunner& current();
 
-    TweenId Play(TweenSpec spec);
+    TweenId Play(TweenSettings settings);
     void Pause(TweenId id);
     void Resume(TweenId id);
     // Ends the tween; with complete, it first jumps to its end value and raises onComplete.

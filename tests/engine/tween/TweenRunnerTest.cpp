@@ -21,13 +21,13 @@ public:
         for (int i = 0, n = static_cast<int>(s * 50 + 0.5f); i < n; ++i)
             engine.Tick(0.02f);
     }
-    TweenSpec Recording(float duration) {
-        TweenSpec spec;
-        spec.duration = duration;
-        spec.onStart = [this] { log.push_back("start"); };
-        spec.onUpdate = [this](float v) { value = v; };
-        spec.onComplete = [this] { log.push_back("complete"); };
-        return spec;
+    TweenSettings Recording(float duration) {
+        TweenSettings settings;
+        settings.duration = duration;
+        settings.onStart = [this] { log.push_back("start"); };
+        settings.onUpdate = [this](float v) { value = v; };
+        settings.onComplete = [this] { log.push_back("complete"); };
+        return settings;
     }
 
     Engine engine;
@@ -37,11 +37,11 @@ public:
 };
 
 TEST_F(TweenRunnerTest, WaitsItsDelayThenRunsItsCourseOnce) {
-    TweenSpec spec = Recording(1.0f);
-    spec.from = 10;
-    spec.to = 20;
-    spec.delay = 0.5f;
-    TweenId id = runner.Play(spec);
+    TweenSettings settings = Recording(1.0f);
+    settings.from = 10;
+    settings.to = 20;
+    settings.delay = 0.5f;
+    TweenId id = runner.Play(settings);
     Seconds(0.48f);
     EXPECT_TRUE(log.empty());
     Seconds(0.52f);  // half a second into the run
@@ -55,8 +55,8 @@ TEST_F(TweenRunnerTest, WaitsItsDelayThenRunsItsCourseOnce) {
 
 TEST_F(TweenRunnerTest, GameTimeTweensSlowWithTheTimeScaleAndRealTimeOnesDoNot) {
     float real = 0;
-    TweenSpec scaled = Recording(1.0f);
-    TweenSpec unscaled;
+    TweenSettings scaled = Recording(1.0f);
+    TweenSettings unscaled;
     unscaled.ignoreTimeScale = true;
     unscaled.onUpdate = [&](float v) { real = v; };
     runner.Play(scaled);
@@ -68,9 +68,9 @@ TEST_F(TweenRunnerTest, GameTimeTweensSlowWithTheTimeScaleAndRealTimeOnesDoNot) 
 }
 
 TEST_F(TweenRunnerTest, PingPongRunsBackAndForthCompletingEachRun) {
-    TweenSpec spec = Recording(1.0f);
-    spec.loop = LoopType::pingPong;
-    TweenId id = runner.Play(spec);
+    TweenSettings settings = Recording(1.0f);
+    settings.loop = LoopType::pingPong;
+    TweenId id = runner.Play(settings);
     Seconds(1.5f);
     EXPECT_NEAR(value, 0.5f, 0.01f);  // on the way back
     Seconds(0.9f);
@@ -96,9 +96,9 @@ TEST_F(TweenRunnerTest, PausedTweensHoldAndAKillCanCompleteThem) {
 
 TEST_F(TweenRunnerTest, AnOwnersTweenWaitsWhileItIsInactiveAndEndsWithIt) {
     GameObject* go = GameObject::Create("owner");
-    TweenSpec spec = Recording(1.0f);
-    spec.owner = go;
-    runner.Play(spec);
+    TweenSettings settings = Recording(1.0f);
+    settings.owner = go;
+    runner.Play(settings);
     Seconds(0.2f);
     go->SetActive(false);
     Seconds(0.5f);
@@ -115,9 +115,9 @@ TEST_F(TweenRunnerTest, AnOwnersTweenWaitsWhileItIsInactiveAndEndsWithIt) {
 
 TEST_F(TweenRunnerTest, CallbacksMayStartAndKillTweens) {
     TweenId second = 0;
-    TweenSpec first = Recording(0.1f);
+    TweenSettings first = Recording(0.1f);
     first.onComplete = [&] {
-        TweenSpec next;
+        TweenSettings next;
         next.duration = 0.1f;
         next.onComplete = [&] { log.push_back("second"); };
         second = runner.Play(next);

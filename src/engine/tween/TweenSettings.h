@@ -7,7 +7,7 @@
 
 namespace stel {
 
-struct TweenSpec {
+struct TweenSettings {
     float from = 0.0f;
     float to = 1.0f;
     float duration = 1.0f;
