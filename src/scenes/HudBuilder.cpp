@@ -65,6 +65,19 @@ ShotPopups BuildShotPopups(GameObject* layout) {
     return {scoreText, score, miss};
 }
 
+// The score pop-up, the miss marker and their sounds, alike on the ladder and the two-shooter HUD.
+template <typename Ui>
+void WireShotFeedback(Ui* ui, GameObject* layout) {
+    ShotPopups popups = BuildShotPopups(layout);
+    ui->ScoreAnimationText = popups.scoreText;
+    ui->ScoreAnimation = popups.score;
+    ui->missShot = popups.miss;
+    ui->audioSource = layout->AddComponent<AudioSource>();
+    ui->audioSource->playOnAwake = false;
+    ui->CountingSoundArray = AudioClips::CountingClips();
+    ui->missshotAudio = AudioClips::Get("miss");
+}
+
 void BuildWind(HudMenuManager* hud, GameObject* canvas) {
     GameObject* panel = UiFactory::Panel("WindPanel", canvas, {kTop, {0, -100}, {280, 170}});
     UiFactory::Picture("WindBackground", panel, {kCentre, {}, {280, 170}}, UiFactory::Icon("panel"),
@@ -177,14 +190,7 @@ GameObject* BuildLadderLayout(GameObject* canvas, OfflineUIController*& out) {
     ui->levelReward = Hidden(UiFactory::Label("levelReward", layout, {kTopLeft, {330, -250}, {600, 50}},
                                               "Three stars here unlock a new rifle!", 30)
                                  ->gameObject());
-    ShotPopups popups = BuildShotPopups(layout);
-    ui->ScoreAnimationText = popups.scoreText;
-    ui->ScoreAnimation = popups.score;
-    ui->missShot = popups.miss;
-    ui->audioSource = layout->AddComponent<AudioSource>();
-    ui->audioSource->playOnAwake = false;
-    ui->CountingSoundArray = AudioClips::CountingClips();
-    ui->missshotAudio = AudioClips::Get("miss");
+    WireShotFeedback(ui, layout);
     out = ui;
     return Hidden(layout);
 }
@@ -257,14 +263,7 @@ GameObject* BuildTwoShooterLayout(HudMenuManager* hud, GameObject* canvas, const
     UiFactory::Label("RoundTitle", centre, {kTop, {0, -20}, {300, 36}}, "ROUND", 26);
     ui->roundText = UiFactory::Label("roundText", centre, {kCentre, {0, -15}, {300, 60}}, "1/5", 44);
     ui->DistanceText = UiFactory::Label("DistanceText", centre, {kBottom, {0, -20}, {300, 36}}, "", 26);
-    ShotPopups popups = BuildShotPopups(layout);
-    ui->ScoreAnimationText = popups.scoreText;
-    ui->ScoreAnimation = popups.score;
-    ui->missShot = popups.miss;
-    ui->audioSource = layout->AddComponent<AudioSource>();
-    ui->audioSource->playOnAwake = false;
-    ui->CountingSoundArray = AudioClips::CountingClips();
-    ui->missshotAudio = AudioClips::Get("miss");
+    WireShotFeedback(ui, layout);
     for (int id = 0; id < 2; ++id)
         out.playerPanels[id] = BuildPlayerPanel(layout, id);
     BuildQuickChat(hud, layout, content);
