@@ -4,6 +4,7 @@
 
 #include "../frontend/TestProfile.h"
 #include "Harness.h"
+#include "MatchFixture.h"
 #include "NetworkClient.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -27,49 +28,23 @@
 namespace stel {
 namespace {
 
-class MatchHudTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        MConstants::ResetToStartValues();
-        MultiPlayerGame::ResetToStartValues();
-        NetworkClient::Instance().Reset();
-        GameScenes::RegisterAll();
-    }
-    void TearDown() override {
-        NetworkClient::Instance().Reset();
-        MConstants::ResetToStartValues();
-        MultiPlayerGame::ResetToStartValues();
-        Time::timeScale = 1.0f;
-    }
-
-    void StartMatch(const std::string& mode, int level) {
-        MatchLauncher::Launch(mode, level);
-        h.Frame();
-        ASSERT_NE(GamePlayController::instance, nullptr);
-        ASSERT_TRUE(h.RunUntil([] { return Local() && Local()->isPlayerTurn; }, 8.0f));
-    }
-    static PlayerInputController* Local() {
-        return GamePlayController::instance ? GamePlayController::instance->localPlayer.get() : nullptr;
-    }
-
-    testing::Harness h;
-};
+using MatchHudTest = test::MatchFixture;
 
 TEST_F(MatchHudTest, QuickChatButtonShowsTheLineBesideTheSender) {
     StartMatch("versus", 2);
-    GamePlayController& game = *GamePlayController::instance;
-    ASSERT_GE(game.msgTextList.size(), 2u);
+    GamePlayController& controller = *GamePlayController::instance;
+    ASSERT_GE(controller.msgTextList.size(), 2u);
     GameObject* button = nullptr;
-    for (Button* b : game.multiplayerModeUI->GetComponentsInChildren<Button>())
+    for (Button* b : controller.multiplayerModeUI->GetComponentsInChildren<Button>())
         if (b->gameObject()->name == "Line2") button = b->gameObject();
     ASSERT_NE(button, nullptr);
     button->GetComponent<Button>()->Click();
-    h.Frame();
-    PlayerUIController* panel = Local()->pController->uIController.get();
+    game.Frame();
+    PlayerUIController* panel = Shooter()->pController->uIController.get();
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->msgText->text, game.msgTextList[1]);
+    EXPECT_EQ(panel->msgText->text, controller.msgTextList[1]);
     EXPECT_TRUE(panel->msgText->gameObject()->activeInHierarchy());
-    PlayerUIController* other = game.OpponentPlayer->pController->uIController.get();
+    PlayerUIController* other = controller.OpponentPlayer->pController->uIController.get();
     EXPECT_FALSE(other->msgText->gameObject()->activeInHierarchy());
 }
 
@@ -80,14 +55,14 @@ TEST_F(MatchHudTest, LadderLevelEndsOnTheGameOverScreenAndThePlainClaimPaysAndSa
     const std::vector<float> thresholds = GamePlayController::instance->CurrentLevel()->ScoreStarsText;
     ladder.OnTargetHit(static_cast<int>(thresholds.back()));  // one shot worth the three-star score
     ASSERT_TRUE(MConstants::isGameOver);
-    ASSERT_TRUE(h.RunUntil(
+    ASSERT_TRUE(game.RunUntil(
         [] { return GameOverMenuManager::instance && GameOverMenuManager::instance->settled(); }, 4.0f));
     GameOverMenuManager& screen = *GameOverMenuManager::instance;
     EXPECT_EQ(screen.reward, MConstants::GetLevelReward(1, 3));
     ScGoRewardHandler* meter = screen.ShownRewardMeter();
     ASSERT_NE(meter, nullptr);
     meter->OnNoThanks();
-    ASSERT_TRUE(h.RunUntil([&] { return screen.winButton->activeSelf(); }, 4.0f));
+    ASSERT_TRUE(game.RunUntil([&] { return screen.winButton->activeSelf(); }, 4.0f));
     EXPECT_EQ(PlayerDataController::Instance->playerData.PlayerGold, goldBefore + screen.reward);
     EXPECT_EQ(PlayerDataController::Instance->playerData.StarsList[0], 3);
     EXPECT_EQ(PlayerDataController::Instance->playerData.LastUnlockedLevel, 2);
