@@ -36,8 +36,8 @@ void main() {
     gl_Position = uViewProj * world;
 })";
 
-// Compiled twice: with CUTOUT for textured and revealing materials, which may discard pixels, and
-// without, so that the plain meshes keep the early depth test that software renderers rely on.
+// Compiled twice: with CUTOUT for see-through pictures and revealing materials, which discard pixels,
+// and without, so that every other mesh keeps the early depth test that software renderers rely on.
 const char* kMeshFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
@@ -59,12 +59,10 @@ uniform float uHalfHeight;
 out vec4 fragColor;
 void main() {
     vec4 c = vColor;
+    if (uTextured != 0) c *= texture(uTexture, vUv * uTextureScale);
 #ifdef CUTOUT
     if (uProgress >= 0.0 && uHalfHeight > 0.0 && (vHeight / uHalfHeight) * 0.5 + 0.5 > 1.0 - uProgress) discard;
-    if (uTextured != 0) {
-        c *= texture(uTexture, vUv * uTextureScale);
-        if (c.a < 0.01) discard;
-    }
+    if (c.a < 0.01) discard;
 #endif
     if (uUnlit == 0) {
         vec3 n = normalize(vNormal);
@@ -301,14 +299,16 @@ void GlScenePass::DrawTransparent(const CameraView& view) {
 void GlScenePass::DrawBatch(const MeshDraw& first, const std::vector<MeshInstance>& instances) {
     const Material& m = *first.material;
     float progress = m.GetFloat("_Progress", -1.0f);
-    GlProgram& program = m.mainTexture || progress >= 0.0f ? cutoutProgram_ : meshProgram_;
+    GLuint texture = textures_.Get(m.mainTexture);
+    bool cutout = progress >= 0.0f || (m.mainTexture && textures_.HasClearPixels(m.mainTexture.get()));
+    GlProgram& program = cutout ? cutoutProgram_ : meshProgram_;
     GlMesh& mesh = *meshes_[static_cast<int>(first.mesh)];
     if (mesh.closed())
         glEnable(GL_CULL_FACE);
     else
         glDisable(GL_CULL_FACE);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, textures_.Get(m.mainTexture));
+    glBindTexture(GL_TEXTURE_2D, texture);
     program.Use();
     program.Set("uTextured", m.mainTexture ? 1 : 0);
     program.Set("uTextureScale", m.mainTextureScale);

@@ -43,14 +43,27 @@ GLuint GlTextureCache::Get(const std::shared_ptr<const Texture2D>& picture) {
         return it->second.id;
     GLuint reuse = it != entries_.end() ? it->second.id : 0;
     GLuint id = Upload(*picture, reuse);
-    entries_[picture.get()] = Entry{picture, id};
+    entries_[picture.get()] = Entry{picture, id, AnyClear(*picture)};
     return id;
 }
 
 void GlTextureCache::Refresh(const Texture2D* picture) {
     auto it = entries_.find(picture);
     if (it == entries_.end()) return;
-    if (auto alive = it->second.picture.lock()) Upload(*alive, it->second.id);
+    if (auto alive = it->second.picture.lock()) {
+        Upload(*alive, it->second.id);
+        it->second.clear = AnyClear(*alive);
+    }
+}
+
+bool GlTextureCache::HasClearPixels(const Texture2D* picture) const {
+    auto it = entries_.find(picture);
+    return it == entries_.end() || it->second.clear;
+}
+
+bool GlTextureCache::AnyClear(const Texture2D& picture) {
+    const auto& px = picture.GetPixels32();
+    return std::any_of(px.begin(), px.end(), [](const Color32& c) { return c.a < 255; });
 }
 
 void GlTextureCache::Sweep() {

@@ -19,6 +19,8 @@ public:
     // The GPU texture of a picture; a plain white one for null.
     GLuint Get(const std::shared_ptr<const Texture2D>& picture);
     void Refresh(const Texture2D* picture);
+    // Whether a picture drawn before has pixels that are not fully opaque.
+    bool HasClearPixels(const Texture2D* picture) const;
     // Frees textures whose pictures are gone; once a frame.
     void Sweep();
 
@@ -26,8 +28,10 @@ private:
     struct Entry {
         std::weak_ptr<const Texture2D> picture;
         GLuint id = 0;
+        bool clear = false;  // some pixel is not fully opaque
     };
     static GLuint Upload(const Texture2D& picture, GLuint reuse);
+    static bool AnyClear(const Texture2D& picture);
 
     std::unordered_map<const Texture2D*, Entry> entries_;
     GLuint white_ = 0;
