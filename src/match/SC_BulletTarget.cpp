@@ -24,9 +24,6 @@ constexpr float kBreakableReset = 1.5f;
 constexpr float kActionCameraReset = 3.0f;
 constexpr float kImpactSoundLife = 3.0f;
 
-void Show(const Ref<GameObject>& obj, bool visible) {
-    if (obj) obj->SetActive(visible);
-}
 void EnableBehaviour(Behaviour* b, bool on) {
     if (b) b->SetEnabled(on);
 }
@@ -66,7 +63,7 @@ void SC_BulletTarget::Break(bool scheduleReset) {
 }
 
 void SC_BulletTarget::SetBroken(bool broken) {
-    Show(toDeactiveObject, !broken);
+    SetActiveIfAlive(toDeactiveObject, !broken);
     if (auto* collider = GetComponent<Collider>()) collider->SetEnabled(!broken);
 }
 
@@ -107,7 +104,7 @@ void SC_BulletTarget::ShowHitScore() {
 void SC_BulletTarget::ResetTarget() {
     bool rushBot = PendingIsRushBot();
     if (inputController && inputController->gunHanddle) inputController->gunHanddle->CamerasActive(true);
-    if (!rushBot) Show(ActionCamera, false);
+    if (!rushBot) SetActiveIfAlive(ActionCamera, false);
     if (isToDeactive) SetBroken(false);
     GamePlayController* controller = GamePlayController::instance.get();
     if (MultiPlayerGame::isSinglePlayer && controller && controller->OfflineUIController)

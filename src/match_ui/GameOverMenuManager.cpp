@@ -28,9 +28,6 @@ namespace {
 using Mode = MConstants::GAME_MODES;
 constexpr const char* kMenuScene = "UIScene";
 
-void Show(const Ref<GameObject>& obj, bool shown) {
-    if (obj) obj->SetActive(shown);
-}
 void SetText(const Ref<Text>& label, const std::string& text) {
     if (label) label->text = text;
 }
@@ -63,9 +60,9 @@ void GameOverMenuManager::OnEnable() {
 void GameOverMenuManager::SettleMatch() {
     const bool single = MultiPlayerGame::isSinglePlayer;
     const bool won = MConstants::isPlayerWin;
-    Show(GameOverMenu, true);
-    Show(multiplayerUI, !single);
-    Show(singlePlayerUI, single);
+    SetActiveIfAlive(GameOverMenu, true);
+    SetActiveIfAlive(multiplayerUI, !single);
+    SetActiveIfAlive(singlePlayerUI, single);
 
     GamePlayController* game = GamePlayController::instance.get();
     const OfflineUIController* ladderHud = game ? game->OfflineUIController.get() : nullptr;
@@ -88,8 +85,8 @@ void GameOverMenuManager::SettleMatch() {
 
 void GameOverMenuManager::SettleSinglePlayer(bool won, int stars, float score) {
     const int level = MConstants::CurrentLevelNumber;
-    Show(singlePlayerUIWinner, won);
-    Show(singlePlayerUILoser, !won);
+    SetActiveIfAlive(singlePlayerUIWinner, won);
+    SetActiveIfAlive(singlePlayerUILoser, !won);
     SetText(winScoreText, DecimalText::Shortest(score));
     if (!won) {
         SetText(RewatdText, "0");
@@ -110,7 +107,7 @@ void GameOverMenuManager::ShowMedal(int stars) {
     SetText(MedalText, kMedalNames[medal]);
     SetText(positionText, std::to_string(medal + 1));
     if (medalImage && medal < static_cast<int>(medalSprites.size())) medalImage->sprite = medalSprites[medal];
-    Show(medalObject, true);
+    SetActiveIfAlive(medalObject, true);
 }
 
 void GameOverMenuManager::SettleTwoShooter(bool won) {
@@ -160,16 +157,16 @@ void GameOverMenuManager::UnlockNextLevel() {
     *lastUnlocked += 1;
     *selected += 1;
     if (!rush && MConstants::CurrentGameMode == Mode::SINGLE_PLAYER && level == 1) showGun = true;
-    if (!profile.isRateUSDone && *selected % 3 == 0) Show(RateUsUI, true);
+    if (!profile.isRateUSDone && *selected % 3 == 0) SetActiveIfAlive(RateUsUI, true);
 }
 
 void GameOverMenuManager::SetRewardMeterData(int meterReward) {
     for (const auto& meter : rewardBoard)
-        if (meter) Show(meter->parentObject, false);
+        if (meter) SetActiveIfAlive(meter->parentObject, false);
     PlayerDataSerializeable& profile = Profile();
     const int shown = profile.lastRewardIndex;
     if (shown >= 0 && shown < static_cast<int>(rewardBoard.size()) && rewardBoard[shown])
-        Show(rewardBoard[shown]->parentObject, true);
+        SetActiveIfAlive(rewardBoard[shown]->parentObject, true);
     profile.lastRewardIndex = (shown + 1) % 4;
     for (const auto& meter : rewardBoard)
         if (meter) meter->levelReward = meterReward;
@@ -190,12 +187,12 @@ void GameOverMenuManager::ReportLevelComplete() {
 
 // With no advert manager in the game there is no interstitial to wait for; only the weapon hint shows.
 void GameOverMenuManager::waitForAdToShow() {
-    if (showGun) Show(gunPanel, true);
+    if (showGun) SetActiveIfAlive(gunPanel, true);
 }
 
 Routine GameOverMenuManager::StarRoutine(int stars) {
     for (int i = 0; i < stars; ++i) {
-        if (i < static_cast<int>(StarArray.size())) Show(StarArray[i], true);
+        if (i < static_cast<int>(StarArray.size())) SetActiveIfAlive(StarArray[i], true);
         co_await Wait(0.5f);
     }
     co_await Wait(0.001f);
@@ -250,26 +247,26 @@ void GameOverMenuManager::SetEarenedGold(int amount) {
     SetText(totalAmountText, std::to_string(amount));
 }
 void GameOverMenuManager::OnClaim() {
-    Show(winButton, true);
+    SetActiveIfAlive(winButton, true);
 }
 
 void GameOverMenuManager::closeRateUs() {
-    Show(RateUsUI, false);
+    SetActiveIfAlive(RateUsUI, false);
 }
 
 void GameOverMenuManager::RateUSURL() {
-    Show(RateUsUI, false);
+    SetActiveIfAlive(RateUsUI, false);
     if (PlayerDataController::Instance) Profile().isRateUSDone = true;
     Application::OpenURL(MConstants::RATE_US);
 }
 
 void GameOverMenuManager::NeverShoRateUS() {
-    Show(RateUsUI, false);
+    SetActiveIfAlive(RateUsUI, false);
     if (PlayerDataController::Instance) Profile().isRateUSDone = true;
 }
 
 void GameOverMenuManager::ShowLoadingScreen() {
-    if (GamePlayController::instance) Show(GamePlayController::instance->mLoadingScreen, true);
+    if (GamePlayController::instance) SetActiveIfAlive(GamePlayController::instance->mLoadingScreen, true);
 }
 
 void GameOverMenuManager::Retry() {

@@ -17,15 +17,9 @@
 
 namespace stel {
 
-namespace {
-void Show(const Ref<GameObject>& obj, bool shown) {
-    if (obj) obj->SetActive(shown);
-}
-}  // namespace
-
 void HudMenuManager::Awake() {
     instance = this;
-    if (MultiPlayerGame::isRushMode) Show(IsRushTime, true);
+    if (MultiPlayerGame::isRushMode) SetActiveIfAlive(IsRushTime, true);
 }
 
 void HudMenuManager::OnEnable() {
@@ -65,7 +59,7 @@ void HudMenuManager::ShowRoundStartingInfo(bool isPlayerTurn) {
                           : 1;
     const std::string r = std::to_string(round);
     if (roundinfoText) roundinfoText->text = "Round " + r + " (" + r + "/" + std::to_string(5) + ")";
-    Show(roundInfoObject, true);
+    SetActiveIfAlive(roundInfoObject, true);
 }
 
 void HudMenuManager::GameOverByWait() {
@@ -75,10 +69,10 @@ void HudMenuManager::GameOverByWait() {
 
 void HudMenuManager::GameOver() {
     if (GamePlayController::instance) {
-        Show(GamePlayController::instance->levelsModeUi, false);
-        Show(GamePlayController::instance->multiplayerModeUI, false);
+        SetActiveIfAlive(GamePlayController::instance->levelsModeUi, false);
+        SetActiveIfAlive(GamePlayController::instance->multiplayerModeUI, false);
     }
-    Show(gameOverMenu, true);
+    SetActiveIfAlive(gameOverMenu, true);
 }
 
 void HudMenuManager::GameComplete() {
@@ -87,7 +81,7 @@ void HudMenuManager::GameComplete() {
 }
 
 void HudMenuManager::PauseGame() {
-    Show(PauseMenu, true);
+    SetActiveIfAlive(PauseMenu, true);
 }
 
 void HudMenuManager::CancelShot() {
@@ -95,7 +89,7 @@ void HudMenuManager::CancelShot() {
     if (game && game->localPlayer && game->localPlayer->gunHanddle &&
         game->localPlayer->gunHanddle->CurrentGun)
         game->localPlayer->gunHanddle->CurrentGun->CancelShooting();
-    Show(cancelBtn, false);
+    SetActiveIfAlive(cancelBtn, false);
 }
 
 void HudMenuManager::SendPrivateMessage(int MsgId) {

@@ -10,9 +10,6 @@
 namespace stel {
 
 namespace {
-void Show(const Ref<GameObject>& obj, bool shown) {
-    if (obj) obj->SetActive(shown);
-}
 
 struct LadderState {
     int32_t lastUnlocked;
@@ -56,9 +53,9 @@ void LevelUIController::RefreshState() {
     if (!playerData) return;
     const LadderState ladder = LadderOf(*playerData);
     const bool unlocked = levelID <= ladder.lastUnlocked;
-    Show(freeLockedImage, false);
-    Show(lockImage, !unlocked);
-    Show(currentImage, unlocked && levelID == ladder.selected);
+    SetActiveIfAlive(freeLockedImage, false);
+    SetActiveIfAlive(lockImage, !unlocked);
+    SetActiveIfAlive(currentImage, unlocked && levelID == ladder.selected);
     if (levelButton) levelButton->interactable = unlocked;
     ShowStars(*ladder.stars, unlocked);
 }

@@ -14,9 +14,6 @@
 namespace stel {
 
 namespace {
-void Show(const Ref<GameObject>& obj, bool shown) {
-    if (obj) obj->SetActive(shown);
-}
 void SetText(const Ref<Text>& label, const std::string& text) {
     if (label) label->text = text;
 }
@@ -37,7 +34,7 @@ void OfflineUIController::InitData(Level* currentData) {
     SetWindValues();
     RefreshData();
     SetText(DistanceText, std::to_string(currentData->Distance));
-    if (MConstants::CurrentLevelNumber == 3) Show(levelReward, true);
+    if (MConstants::CurrentLevelNumber == 3) SetActiveIfAlive(levelReward, true);
 }
 
 float OfflineUIController::LastThreshold() const {
@@ -61,9 +58,9 @@ void OfflineUIController::ShowShotPopup(int score) {
         if (audioSource && static_cast<int>(CountingSoundArray.size()) >= score)
             audioSource->PlayOneShot(CountingSoundArray[score - 1]);
         SetText(ScoreAnimationText, std::to_string(score));
-        Show(ScoreAnimation, true);
+        SetActiveIfAlive(ScoreAnimation, true);
     } else {
-        Show(missShot, true);
+        SetActiveIfAlive(missShot, true);
         if (audioSource && missshotAudio) audioSource->PlayOneShot(missshotAudio);
     }
 }
@@ -94,7 +91,7 @@ Routine OfflineUIController::StarRoutine() {
     for (int i = 0; i < static_cast<int>(thresholds.size()); ++i) {
         if (i < currentStars || currentScore < thresholds[i]) continue;
         currentStars = i + 1;
-        if (i < static_cast<int>(StarArray.size())) Show(StarArray[i], true);
+        if (i < static_cast<int>(StarArray.size())) SetActiveIfAlive(StarArray[i], true);
         co_await Wait(0.5f);
     }
     co_await Wait(0.001f);

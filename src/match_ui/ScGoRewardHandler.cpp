@@ -10,15 +10,12 @@
 namespace stel {
 
 namespace {
-void Show(const Ref<GameObject>& obj, bool shown) {
-    if (obj) obj->SetActive(shown);
-}
 constexpr Color kDimmedSlot{0.5f, 0.5f, 0.5f, 1.0f};
 }  // namespace
 
 void ScGoRewardHandler::Awake() {
     for (const auto& effect : particleEffects)
-        Show(effect, false);
+        SetActiveIfAlive(effect, false);
 }
 
 void ScGoRewardHandler::AnimationIndex(int animIndex) {
@@ -56,11 +53,11 @@ void ScGoRewardHandler::OnNoThanks() {
 }
 
 Routine ScGoRewardHandler::Claim(int amount, bool multiplied) {
-    Show(btnNext, false);
+    SetActiveIfAlive(btnNext, false);
     if (gameOverScript) gameOverScript->SetEarenedGold(amount);
     if (multiplied) co_await Wait(0.5f);
     if (gameOverScript)
-        Show(multiplied ? gameOverScript->coin2xAnimation : gameOverScript->coin1xAnimation, true);
+        SetActiveIfAlive(multiplied ? gameOverScript->coin2xAnimation : gameOverScript->coin1xAnimation, true);
     co_await Wait(1.5f);
     PlayerDataController* store = PlayerDataController::Instance.get();
     if (gameOverScript && gameOverScript->animatorScript && store)

@@ -123,4 +123,9 @@ private:
     bool destroying_ = false;
 };
 
+// Shows or hides an object that a reference may have lost; does nothing once it is gone.
+inline void SetActiveIfAlive(const Ref<GameObject>& obj, bool active) {
+    if (obj) obj->SetActive(active);
+}
+
 }  // namespace stel
