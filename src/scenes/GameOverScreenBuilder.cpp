@@ -22,30 +22,21 @@ namespace stel {
 
 namespace {
 
-constexpr Vector2 kCentre{0.5f, 0.5f};
-constexpr Vector2 kTop{0.5f, 1.0f};
-constexpr Vector2 kBottom{0.5f, 0.0f};
 constexpr Color kPanelColour{0.05f, 0.08f, 0.12f, 0.85f};
 // The screen and its dialogs hide what lies under them.
 constexpr Color kSolidColour{0.05f, 0.08f, 0.12f, 0.97f};
-constexpr Color kGold{1.0f, 0.82f, 0.2f, 1.0f};
 constexpr int kMeters = 4;
 constexpr float kCoinBurstSeconds = 2.5f;
 // The weapon granted with the first win of ladder level 1.
 constexpr int kFirstRewardGunId = 2;
 
-GameObject* Hidden(GameObject* obj) {
-    obj->SetActive(false);
-    return obj;
-}
-
 // Coins that show for a moment when a claim is paid.
 GameObject* CoinBurst(const std::string& name, GameObject* parent, float size) {
     GameObject* coins =
-        UiFactory::Picture(name, parent, {kCentre, {0, 0}, {size, size}}, UiFactory::Icon("coins"))
+        UiFactory::Picture(name, parent, {UiAnchor::Centre, {0, 0}, {size, size}}, UiFactory::Icon("coins"))
             ->gameObject();
     coins->AddComponent<SelfDeactivator>()->timeToDeactive = kCoinBurstSeconds;
-    return Hidden(coins);
+    return UiFactory::Hidden(coins);
 }
 
 struct MeterData {
@@ -70,34 +61,34 @@ std::vector<MeterData> LoadMeters() {
 
 void BuildMeter(GameOverMenuManager* manager, GameObject* parent, int index, const MeterData& data) {
     GameObject* root =
-        UiFactory::Panel("RewardMeter" + std::to_string(index), parent, {kCentre, {0, -60}, {900, 300}});
+        UiFactory::Panel("RewardMeter" + std::to_string(index), parent, {UiAnchor::Centre, {0, -60}, {900, 300}});
     auto* meter = root->AddComponent<ScGoRewardHandler>();
     meter->parentObject = root;
     meter->gameOverScript = manager;
     const int slots = static_cast<int>(data.slots.size());
     for (int i = 0; i < slots; ++i) {
         const float x = (static_cast<float>(i) - (slots - 1) / 2.0f) * 160.0f;
-        GameObject* slot = UiFactory::Panel("Slot" + std::to_string(i), root, {kCentre, {x, 60}, {150, 120}});
+        GameObject* slot = UiFactory::Panel("Slot" + std::to_string(i), root, {UiAnchor::Centre, {x, 60}, {150, 120}});
         meter->bottle.push_back(
-            UiFactory::Picture("bottle", slot, {kCentre, {}, {60, 110}}, UiFactory::Icon("bottle"))
+            UiFactory::Picture("bottle", slot, {UiAnchor::Centre, {}, {60, 110}}, UiFactory::Icon("bottle"))
                 ->gameObject());
         meter->particleEffects.push_back(
-            UiFactory::Picture("burst", slot, {kCentre, {}, {140, 140}}, UiFactory::Icon("burst"), kGold)
+            UiFactory::Picture("burst", slot, {UiAnchor::Centre, {}, {140, 140}}, UiFactory::Icon("burst"), kUiGold)
                 ->gameObject());
-        meter->textList.push_back(UiFactory::Label("x", slot, {kBottom, {0, -20}, {150, 50}},
+        meter->textList.push_back(UiFactory::Label("x", slot, {UiAnchor::Bottom, {0, -20}, {150, 50}},
                                                    "x" + std::to_string(data.slots[i]),
                                                    meter->defaultFontsize));
     }
     meter->scopeTransform =
-        UiFactory::Picture("scopeMarker", root, {kCentre, {0, 60}, {90, 90}}, UiFactory::Icon("crosshair"))
+        UiFactory::Picture("scopeMarker", root, {UiAnchor::Centre, {0, 60}, {90, 90}}, UiFactory::Icon("crosshair"))
             ->transform();
-    meter->rewardTex = UiFactory::Label("rewardTex", root, {kCentre, {0, -50}, {400, 60}}, "0", 48);
+    meter->rewardTex = UiFactory::Label("rewardTex", root, {UiAnchor::Centre, {0, -50}, {400, 60}}, "0", 48);
     Ref<ScGoRewardHandler> meterRef(meter);
-    Button* watch = UiFactory::LabelledButton("WatchVideo", root, {kCentre, {-200, -125}, {340, 80}},
+    Button* watch = UiFactory::LabelledButton("WatchVideo", root, {UiAnchor::Centre, {-200, -125}, {340, 80}},
                                               "CLAIM MORE", [meterRef] {
                                                   if (meterRef) meterRef->OnWatchVidoAd();
                                               });
-    Button* plain = UiFactory::LabelledButton("btnNext", root, {kCentre, {200, -125}, {340, 80}}, "NO THANKS",
+    Button* plain = UiFactory::LabelledButton("btnNext", root, {UiAnchor::Centre, {200, -125}, {340, 80}}, "NO THANKS",
                                               [meterRef] {
                                                   if (meterRef) meterRef->OnNoThanks();
                                               });
@@ -109,27 +100,27 @@ void BuildMeter(GameOverMenuManager* manager, GameObject* parent, int index, con
     sweep->meter = meter;
     meter->animator = sweep;
     manager->rewardBoard.push_back(meter);
-    Hidden(root);
+    UiFactory::Hidden(root);
 }
 
 GameOverUIController* BuildResultPanel(GameOverMenuManager* manager, GameObject* parent,
                                        const std::string& name, float x, const std::string& title) {
-    GameObject* panel = UiFactory::Panel(name, parent, {kCentre, {x, 40}, {560, 520}});
+    GameObject* panel = UiFactory::Panel(name, parent, {UiAnchor::Centre, {x, 40}, {560, 520}});
     auto* ui = panel->AddComponent<GameOverUIController>();
     ui->gameOver = manager;
-    UiFactory::Picture("Background", panel, {kCentre, {}, {560, 520}}, UiFactory::Icon("panel"),
+    UiFactory::Picture("Background", panel, {UiAnchor::Centre, {}, {560, 520}}, UiFactory::Icon("panel"),
                        kPanelColour);
-    UiFactory::Label("Title", panel, {kTop, {0, -45}, {520, 70}}, title, 56)->color = kGold;
-    ui->awatarImg = UiFactory::Picture("awatarImg", panel, {kCentre, {0, 90}, {160, 160}}, nullptr);
+    UiFactory::Label("Title", panel, {UiAnchor::Top, {0, -45}, {520, 70}}, title, 56)->color = kUiGold;
+    ui->awatarImg = UiFactory::Picture("awatarImg", panel, {UiAnchor::Centre, {0, 90}, {160, 160}}, nullptr);
     ui->mCountryFlag = std::make_shared<Material>();
-    ui->flagImage = UiFactory::Picture("flagImage", panel, {kCentre, {-200, -20}, {72, 48}}, nullptr);
-    ui->nameText = UiFactory::Label("nameText", panel, {kCentre, {30, -20}, {400, 56}}, "", 40);
-    ui->scoreTxt = UiFactory::Label("scoreTxt", panel, {kCentre, {0, -90}, {400, 70}}, "0", 56);
-    ui->rewardText = UiFactory::Label("rewardText", panel, {kCentre, {0, -160}, {400, 56}}, "0", 44);
-    ui->rewardText->color = kGold;
+    ui->flagImage = UiFactory::Picture("flagImage", panel, {UiAnchor::Centre, {-200, -20}, {72, 48}}, nullptr);
+    ui->nameText = UiFactory::Label("nameText", panel, {UiAnchor::Centre, {30, -20}, {400, 56}}, "", 40);
+    ui->scoreTxt = UiFactory::Label("scoreTxt", panel, {UiAnchor::Centre, {0, -90}, {400, 70}}, "0", 56);
+    ui->rewardText = UiFactory::Label("rewardText", panel, {UiAnchor::Centre, {0, -160}, {400, 56}}, "0", 44);
+    ui->rewardText->color = kUiGold;
     Ref<GameOverMenuManager> managerRef(manager);
     ui->DoubleRewardButtonMulti =
-        Hidden(UiFactory::LabelledButton("DoubleRewardButtonMulti", panel, {kBottom, {0, 50}, {360, 70}},
+        UiFactory::Hidden(UiFactory::LabelledButton("DoubleRewardButtonMulti", panel, {UiAnchor::Bottom, {0, 50}, {360, 70}},
                                          "DOUBLE IT",
                                          [managerRef] {
                                              if (managerRef)
@@ -141,30 +132,30 @@ GameOverUIController* BuildResultPanel(GameOverMenuManager* manager, GameObject*
 
 void BuildSinglePlayerLayout(GameOverMenuManager* manager, GameObject* panel) {
     GameObject* layout = UiFactory::Overlay("singlePlayerUI", panel);
-    manager->singlePlayerUI = Hidden(layout);
-    manager->singlePlayerUIWinner = Hidden(
-        UiFactory::Label("singlePlayerUIWinner", layout, {kTop, {0, -90}, {1000, 110}}, "LEVEL COMPLETE", 90)
+    manager->singlePlayerUI = UiFactory::Hidden(layout);
+    manager->singlePlayerUIWinner = UiFactory::Hidden(
+        UiFactory::Label("singlePlayerUIWinner", layout, {UiAnchor::Top, {0, -90}, {1000, 110}}, "LEVEL COMPLETE", 90)
             ->gameObject());
-    manager->singlePlayerUILoser = Hidden(
-        UiFactory::Label("singlePlayerUILoser", layout, {kTop, {0, -90}, {1000, 110}}, "LEVEL FAILED", 90)
+    manager->singlePlayerUILoser = UiFactory::Hidden(
+        UiFactory::Label("singlePlayerUILoser", layout, {UiAnchor::Top, {0, -90}, {1000, 110}}, "LEVEL FAILED", 90)
             ->gameObject());
     for (int i = 0; i < 3; ++i) {
         Image* star =
             UiFactory::Picture("Star" + std::to_string(i + 1), layout,
-                               {kTop, {(i - 1) * 130.0f, -220}, {110, 110}}, UiFactory::Icon("star"), kGold);
-        manager->StarArray.push_back(Hidden(star->gameObject()));
+                               {UiAnchor::Top, {(i - 1) * 130.0f, -220}, {110, 110}}, UiFactory::Icon("star"), kUiGold);
+        manager->StarArray.push_back(UiFactory::Hidden(star->gameObject()));
     }
-    UiFactory::Label("ScoreTitle", layout, {kTop, {-250, -285}, {400, 36}}, "SCORE", 28);
-    UiFactory::Label("RewardTitle", layout, {kTop, {250, -285}, {400, 36}}, "REWARD", 28);
+    UiFactory::Label("ScoreTitle", layout, {UiAnchor::Top, {-250, -285}, {400, 36}}, "SCORE", 28);
+    UiFactory::Label("RewardTitle", layout, {UiAnchor::Top, {250, -285}, {400, 36}}, "REWARD", 28);
     manager->winScoreText =
-        UiFactory::Label("winScoreText", layout, {kTop, {-250, -330}, {400, 70}}, "0", 56);
-    manager->RewatdText = UiFactory::Label("RewatdText", layout, {kTop, {250, -330}, {400, 70}}, "0", 56);
-    manager->RewatdText->color = kGold;
-    GameObject* medal = UiFactory::Panel("medalObject", layout, {kTop, {620, -220}, {300, 220}});
-    manager->medalImage = UiFactory::Picture("medalImage", medal, {kCentre, {0, 30}, {130, 130}}, nullptr);
-    manager->MedalText = UiFactory::Label("MedalText", medal, {kBottom, {0, 40}, {300, 44}}, "", 32);
-    manager->positionText = UiFactory::Label("positionText", medal, {kCentre, {0, 30}, {130, 130}}, "", 64);
-    manager->medalObject = Hidden(medal);
+        UiFactory::Label("winScoreText", layout, {UiAnchor::Top, {-250, -330}, {400, 70}}, "0", 56);
+    manager->RewatdText = UiFactory::Label("RewatdText", layout, {UiAnchor::Top, {250, -330}, {400, 70}}, "0", 56);
+    manager->RewatdText->color = kUiGold;
+    GameObject* medal = UiFactory::Panel("medalObject", layout, {UiAnchor::Top, {620, -220}, {300, 220}});
+    manager->medalImage = UiFactory::Picture("medalImage", medal, {UiAnchor::Centre, {0, 30}, {130, 130}}, nullptr);
+    manager->MedalText = UiFactory::Label("MedalText", medal, {UiAnchor::Bottom, {0, 40}, {300, 44}}, "", 32);
+    manager->positionText = UiFactory::Label("positionText", medal, {UiAnchor::Centre, {0, 30}, {130, 130}}, "", 64);
+    manager->medalObject = UiFactory::Hidden(medal);
     manager->medalSprites = {UiFactory::Icon("medal_gold"), UiFactory::Icon("medal_silver"),
                              UiFactory::Icon("medal_bronze")};
 
@@ -172,73 +163,73 @@ void BuildSinglePlayerLayout(GameOverMenuManager* manager, GameObject* panel) {
     for (int i = 0; i < kMeters; ++i)
         BuildMeter(manager, layout, i, meters[i]);
     manager->totalAmountText =
-        UiFactory::Label("totalAmountText", layout, {kBottom, {0, 250}, {500, 60}}, "", 48);
+        UiFactory::Label("totalAmountText", layout, {UiAnchor::Bottom, {0, 250}, {500, 60}}, "", 48);
     manager->coin1xAnimation = CoinBurst("coin1xAnimation", layout, 200);
     manager->coin2xAnimation = CoinBurst("coin2xAnimation", layout, 300);
 
     Ref<GameOverMenuManager> m(manager);
-    GameObject* buttons = UiFactory::Panel("winButton", layout, {kBottom, {0, 110}, {1200, 110}});
-    UiFactory::LabelledButton("Menu", buttons, {kCentre, {-400, 0}, {340, 100}}, "MENU", [m] {
+    GameObject* buttons = UiFactory::Panel("winButton", layout, {UiAnchor::Bottom, {0, 110}, {1200, 110}});
+    UiFactory::LabelledButton("Menu", buttons, {UiAnchor::Centre, {-400, 0}, {340, 100}}, "MENU", [m] {
         if (m) m->Continue();
     });
-    UiFactory::LabelledButton("Retry", buttons, {kCentre, {0, 0}, {340, 100}}, "RETRY", [m] {
+    UiFactory::LabelledButton("Retry", buttons, {UiAnchor::Centre, {0, 0}, {340, 100}}, "RETRY", [m] {
         if (m) m->Retry();
     });
-    UiFactory::LabelledButton("Next", buttons, {kCentre, {400, 0}, {340, 100}}, "NEXT", [m] {
+    UiFactory::LabelledButton("Next", buttons, {UiAnchor::Centre, {400, 0}, {340, 100}}, "NEXT", [m] {
         if (m) m->NextLevel();
     });
-    manager->winButton = Hidden(buttons);
+    manager->winButton = UiFactory::Hidden(buttons);
 }
 
 void BuildTwoShooterLayout(GameOverMenuManager* manager, GameObject* panel) {
     GameObject* layout = UiFactory::Overlay("multiplayerUI", panel);
-    manager->multiplayerUI = Hidden(layout);
+    manager->multiplayerUI = UiFactory::Hidden(layout);
     manager->winnerUiController = BuildResultPanel(manager, layout, "winnerUiController", -320, "WINNER");
     manager->looserUIController = BuildResultPanel(manager, layout, "looserUIController", 320, "LOSER");
     Ref<GameOverMenuManager> m(manager);
-    UiFactory::LabelledButton("Continue", layout, {kBottom, {-200, 110}, {340, 100}}, "CONTINUE", [m] {
+    UiFactory::LabelledButton("Continue", layout, {UiAnchor::Bottom, {-200, 110}, {340, 100}}, "CONTINUE", [m] {
         if (m) m->ContinueMulti();
     });
-    UiFactory::LabelledButton("Retry", layout, {kBottom, {200, 110}, {340, 100}}, "RETRY", [m] {
+    UiFactory::LabelledButton("Retry", layout, {UiAnchor::Bottom, {200, 110}, {340, 100}}, "RETRY", [m] {
         if (m) m->Retry();
     });
 }
 
 void BuildRatingPrompt(GameOverMenuManager* manager, GameObject* root) {
-    GameObject* prompt = UiFactory::Panel("RateUsUI", root, {kCentre, {}, {900, 500}});
-    UiFactory::Picture("Background", prompt, {kCentre, {}, {900, 500}}, UiFactory::Icon("panel"),
+    GameObject* prompt = UiFactory::Panel("RateUsUI", root, {UiAnchor::Centre, {}, {900, 500}});
+    UiFactory::Picture("Background", prompt, {UiAnchor::Centre, {}, {900, 500}}, UiFactory::Icon("panel"),
                        kSolidColour);
-    UiFactory::Label("Question", prompt, {kTop, {0, -100}, {860, 120}}, "Enjoying the game? Rate it!", 56);
+    UiFactory::Label("Question", prompt, {UiAnchor::Top, {0, -100}, {860, 120}}, "Enjoying the game? Rate it!", 56);
     Ref<GameOverMenuManager> m(manager);
-    UiFactory::LabelledButton("Rate", prompt, {kBottom, {-280, 90}, {250, 90}}, "RATE", [m] {
+    UiFactory::LabelledButton("Rate", prompt, {UiAnchor::Bottom, {-280, 90}, {250, 90}}, "RATE", [m] {
         if (m) m->RateUSURL();
     });
-    UiFactory::LabelledButton("Later", prompt, {kBottom, {0, 90}, {250, 90}}, "LATER", [m] {
+    UiFactory::LabelledButton("Later", prompt, {UiAnchor::Bottom, {0, 90}, {250, 90}}, "LATER", [m] {
         if (m) m->closeRateUs();
     });
-    UiFactory::LabelledButton("Never", prompt, {kBottom, {280, 90}, {250, 90}}, "NEVER", [m] {
+    UiFactory::LabelledButton("Never", prompt, {UiAnchor::Bottom, {280, 90}, {250, 90}}, "NEVER", [m] {
         if (m) m->NeverShoRateUS();
     });
-    manager->RateUsUI = Hidden(prompt);
+    manager->RateUsUI = UiFactory::Hidden(prompt);
 }
 
 void BuildGunPanel(GameOverMenuManager* manager, GameObject* root) {
-    GameObject* panel = UiFactory::Panel("gunPanel", root, {kCentre, {}, {900, 500}});
-    UiFactory::Picture("Background", panel, {kCentre, {}, {900, 500}}, UiFactory::Icon("panel"),
+    GameObject* panel = UiFactory::Panel("gunPanel", root, {UiAnchor::Centre, {}, {900, 500}});
+    UiFactory::Picture("Background", panel, {UiAnchor::Centre, {}, {900, 500}}, UiFactory::Icon("panel"),
                        kSolidColour);
-    UiFactory::Label("Title", panel, {kTop, {0, -90}, {860, 100}}, "NEW RIFLE UNLOCKED!", 64)->color = kGold;
+    UiFactory::Label("Title", panel, {UiAnchor::Top, {0, -90}, {860, 100}}, "NEW RIFLE UNLOCKED!", 64)->color = kUiGold;
     auto* grant = panel->AddComponent<GunUnlocked>();
     grant->gunId = kFirstRewardGunId;
     Ref<GunUnlocked> g(grant);
     Ref<GameObject> p(panel);
-    UiFactory::LabelledButton("TryNow", panel, {kBottom, {-180, 90}, {300, 90}}, "TRY NOW", [g, p] {
+    UiFactory::LabelledButton("TryNow", panel, {UiAnchor::Bottom, {-180, 90}, {300, 90}}, "TRY NOW", [g, p] {
         if (g) g->OnTryNow();
         if (p) p->SetActive(false);
     });
-    UiFactory::LabelledButton("Close", panel, {kBottom, {180, 90}, {300, 90}}, "LATER", [p] {
+    UiFactory::LabelledButton("Close", panel, {UiAnchor::Bottom, {180, 90}, {300, 90}}, "LATER", [p] {
         if (p) p->SetActive(false);
     });
-    manager->gunPanel = Hidden(panel);
+    manager->gunPanel = UiFactory::Hidden(panel);
 }
 
 }  // namespace
@@ -247,14 +238,14 @@ GameOverScreen GameOverScreenBuilder::Build(GameObject* canvas) {
     GameObject* root = UiFactory::Overlay("gameOverMenu", canvas);
     auto* manager = root->AddComponent<GameOverMenuManager>();
     GameObject* panel = UiFactory::Overlay("GameOverMenu", root);
-    UiFactory::Picture("Background", panel, {kCentre, {}, {1920, 1080}}, UiFactory::Icon("panel"),
+    UiFactory::Picture("Background", panel, {UiAnchor::Centre, {}, {1920, 1080}}, UiFactory::Icon("panel"),
                        kSolidColour);
-    manager->GameOverMenu = Hidden(panel);
+    manager->GameOverMenu = UiFactory::Hidden(panel);
     BuildSinglePlayerLayout(manager, panel);
     BuildTwoShooterLayout(manager, panel);
 
-    auto* gold = UiFactory::Label("GoldCounter", root, {kTop, {700, -60}, {360, 70}}, "", 48);
-    gold->color = kGold;
+    auto* gold = UiFactory::Label("GoldCounter", root, {UiAnchor::Top, {700, -60}, {360, 70}}, "", 48);
+    gold->color = kUiGold;
     auto* counter = gold->gameObject()->AddComponent<NoIncreamentor>();
     counter->goldText = gold;
     manager->animatorScript = counter;
@@ -267,9 +258,9 @@ GameOverScreen GameOverScreenBuilder::Build(GameObject* canvas) {
     BuildRatingPrompt(manager, root);
     BuildGunPanel(manager, root);
     manager->ViewAdvertisment =
-        Hidden(UiFactory::Label("ViewAdvertisment", root, {kCentre, {}, {900, 100}}, "Advertisement", 64)
+        UiFactory::Hidden(UiFactory::Label("ViewAdvertisment", root, {UiAnchor::Centre, {}, {900, 100}}, "Advertisement", 64)
                    ->gameObject());
-    return {Hidden(root), manager};
+    return {UiFactory::Hidden(root), manager};
 }
 
 }  // namespace stel

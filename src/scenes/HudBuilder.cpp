@@ -26,14 +26,7 @@ namespace stel {
 
 namespace {
 
-constexpr Vector2 kTop{0.5f, 1.0f};
-constexpr Vector2 kCentre{0.5f, 0.5f};
-constexpr Vector2 kTopLeft{0.0f, 1.0f};
-constexpr Vector2 kTopRight{1.0f, 1.0f};
-constexpr Vector2 kBottomLeft{0.0f, 0.0f};
-constexpr Vector2 kBottom{0.5f, 0.0f};
 constexpr Color kPanelColour{0.05f, 0.08f, 0.12f, 0.65f};
-constexpr Color kGold{1.0f, 0.82f, 0.2f, 1.0f};
 constexpr float kPopupSeconds = 1.2f;
 constexpr float kChatBubbleSeconds = 3.0f;
 
@@ -45,11 +38,6 @@ GameObject* Popup(const std::string& name, GameObject* parent, const UiPlace& pl
     return obj;
 }
 
-GameObject* Hidden(GameObject* obj) {
-    obj->SetActive(false);
-    return obj;
-}
-
 struct ShotPopups {
     Text* scoreText;
     GameObject* score;
@@ -57,11 +45,11 @@ struct ShotPopups {
 };
 
 ShotPopups BuildShotPopups(GameObject* layout) {
-    GameObject* score = Popup("ScoreAnimation", layout, {kCentre, {0, 160}, {300, 160}}, kPopupSeconds);
-    Text* scoreText = UiFactory::Label("ScoreAnimationText", score, {kCentre, {}, {300, 160}}, "", 120);
-    scoreText->color = kGold;
-    GameObject* miss = Popup("missShot", layout, {kCentre, {0, 160}, {400, 140}}, kPopupSeconds);
-    UiFactory::Label("MissText", miss, {kCentre, {}, {400, 140}}, "MISS", 96)->color = Color::red();
+    GameObject* score = Popup("ScoreAnimation", layout, {UiAnchor::Centre, {0, 160}, {300, 160}}, kPopupSeconds);
+    Text* scoreText = UiFactory::Label("ScoreAnimationText", score, {UiAnchor::Centre, {}, {300, 160}}, "", 120);
+    scoreText->color = kUiGold;
+    GameObject* miss = Popup("missShot", layout, {UiAnchor::Centre, {0, 160}, {400, 140}}, kPopupSeconds);
+    UiFactory::Label("MissText", miss, {UiAnchor::Centre, {}, {400, 140}}, "MISS", 96)->color = Color::red();
     return {scoreText, score, miss};
 }
 
@@ -79,83 +67,83 @@ void WireShotFeedback(Ui* ui, GameObject* layout) {
 }
 
 void BuildWind(HudMenuManager* hud, GameObject* canvas) {
-    GameObject* panel = UiFactory::Panel("WindPanel", canvas, {kTop, {0, -100}, {280, 170}});
-    UiFactory::Picture("WindBackground", panel, {kCentre, {}, {280, 170}}, UiFactory::Icon("panel"),
+    GameObject* panel = UiFactory::Panel("WindPanel", canvas, {UiAnchor::Top, {0, -100}, {280, 170}});
+    UiFactory::Picture("WindBackground", panel, {UiAnchor::Centre, {}, {280, 170}}, UiFactory::Icon("panel"),
                        kPanelColour);
-    GameObject* widget = UiFactory::Panel("WindUIObject", panel, {kCentre, {}, {280, 170}});
-    UiFactory::Label("WindTitle", widget, {kTop, {0, -20}, {260, 36}}, "WIND", 28);
-    hud->WindArrow = UiFactory::Picture("WindArrow", widget, {kCentre, {-60, -10}, {80, 80}},
+    GameObject* widget = UiFactory::Panel("WindUIObject", panel, {UiAnchor::Centre, {}, {280, 170}});
+    UiFactory::Label("WindTitle", widget, {UiAnchor::Top, {0, -20}, {260, 36}}, "WIND", 28);
+    hud->WindArrow = UiFactory::Picture("WindArrow", widget, {UiAnchor::Centre, {-60, -10}, {80, 80}},
                                         UiFactory::Icon("wind_arrow"))
                          ->gameObject();
-    hud->windTextValue = UiFactory::Label("windTextValue", widget, {kCentre, {50, -10}, {140, 70}}, "0", 48);
+    hud->windTextValue = UiFactory::Label("windTextValue", widget, {UiAnchor::Centre, {50, -10}, {140, 70}}, "0", 48);
     hud->WindUIObject = widget;
 }
 
 void BuildRoundBanner(HudMenuManager* hud, GameObject* canvas) {
-    GameObject* banner = UiFactory::Panel("roundInfoObject", canvas, {kCentre, {0, -200}, {700, 200}});
-    UiFactory::Picture("Background", banner, {kCentre, {}, {700, 200}}, UiFactory::Icon("panel"),
+    GameObject* banner = UiFactory::Panel("roundInfoObject", canvas, {UiAnchor::Centre, {0, -200}, {700, 200}});
+    UiFactory::Picture("Background", banner, {UiAnchor::Centre, {}, {700, 200}}, UiFactory::Icon("panel"),
                        kPanelColour);
     hud->roundStartingText =
-        UiFactory::Label("roundStartingText", banner, {kCentre, {0, 40}, {680, 90}}, "", 72);
-    hud->roundinfoText = UiFactory::Label("roundinfoText", banner, {kCentre, {0, -50}, {680, 60}}, "", 44);
+        UiFactory::Label("roundStartingText", banner, {UiAnchor::Centre, {0, 40}, {680, 90}}, "", 72);
+    hud->roundinfoText = UiFactory::Label("roundinfoText", banner, {UiAnchor::Centre, {0, -50}, {680, 60}}, "", 44);
     banner->AddComponent<SelfDeactivator>()->timeToDeactive = 2.0f;
-    hud->roundInfoObject = Hidden(banner);
+    hud->roundInfoObject = UiFactory::Hidden(banner);
 }
 
 GameObject* BuildPauseMenu(GameObject* canvas) {
     GameObject* pause = UiFactory::Overlay("PauseMenu", canvas);
     auto* menu = pause->AddComponent<PauseMenuManager>();
-    UiFactory::Picture("Dim", pause, {kCentre, {}, {1920, 1080}}, UiFactory::Icon("panel"), kPanelColour);
-    UiFactory::Label("Title", pause, {kCentre, {0, 300}, {800, 120}}, "PAUSED", 96);
-    UiFactory::Label("SensitivityTitle", pause, {kCentre, {0, 170}, {600, 50}}, "AIM SENSITIVITY", 36);
-    GameObject* track = UiFactory::Picture("SensitivitySlider", pause, {kCentre, {0, 110}, {600, 40}},
+    UiFactory::Picture("Dim", pause, {UiAnchor::Centre, {}, {1920, 1080}}, UiFactory::Icon("panel"), kPanelColour);
+    UiFactory::Label("Title", pause, {UiAnchor::Centre, {0, 300}, {800, 120}}, "PAUSED", 96);
+    UiFactory::Label("SensitivityTitle", pause, {UiAnchor::Centre, {0, 170}, {600, 50}}, "AIM SENSITIVITY", 36);
+    GameObject* track = UiFactory::Picture("SensitivitySlider", pause, {UiAnchor::Centre, {0, 110}, {600, 40}},
                                            UiFactory::Icon("bar"), Color(1, 1, 1, 0.3f))
                             ->gameObject();
     auto* slider = track->AddComponent<Slider>();
     slider->minValue = SenstivityController::MinimumSensitivity;
     slider->maxValue = 2.0f;
-    Image* fill = UiFactory::Picture("Fill", track, {kCentre, {}, {600, 40}}, UiFactory::Icon("bar"), kGold);
+    Image* fill = UiFactory::Picture("Fill", track, {UiAnchor::Centre, {}, {600, 40}}, UiFactory::Icon("bar"), kUiGold);
     fill->GetComponent<RectTransform>()->StretchToParent();
     slider->fillRect = fill->GetComponent<RectTransform>();
     slider->GetComponent<Image>()->raycastTarget = true;
     pause->AddComponent<SenstivityController>()->slider = slider;
 
     Ref<PauseMenuManager> m(menu);
-    UiFactory::LabelledButton("Resume", pause, {kCentre, {0, -30}, {380, 110}}, "RESUME", [m] {
+    UiFactory::LabelledButton("Resume", pause, {UiAnchor::Centre, {0, -30}, {380, 110}}, "RESUME", [m] {
         if (m) m->Resume();
     });
-    UiFactory::LabelledButton("Retry", pause, {kCentre, {0, -160}, {380, 110}}, "RETRY", [m] {
+    UiFactory::LabelledButton("Retry", pause, {UiAnchor::Centre, {0, -160}, {380, 110}}, "RETRY", [m] {
         if (m) m->Retry();
     });
-    UiFactory::LabelledButton("Menu", pause, {kCentre, {0, -290}, {380, 110}}, "MENU", [m] {
+    UiFactory::LabelledButton("Menu", pause, {UiAnchor::Centre, {0, -290}, {380, 110}}, "MENU", [m] {
         if (m) m->Continue();
     });
     return pause;
 }
 
 void BuildOverlays(HudMenuManager* hud, GameObject* canvas) {
-    Image* scope = UiFactory::Picture("scope", canvas, {kCentre, {}, {1080, 1080}}, UiFactory::Icon("scope"));
-    hud->scope = Hidden(scope->gameObject());
+    Image* scope = UiFactory::Picture("scope", canvas, {UiAnchor::Centre, {}, {1080, 1080}}, UiFactory::Icon("scope"));
+    hud->scope = UiFactory::Hidden(scope->gameObject());
 
     Ref<HudMenuManager> hudRef(hud);
-    Button* cancel = UiFactory::LabelledButton("cancelBtn", canvas, {kBottomLeft, {170, 150}, {240, 110}},
+    Button* cancel = UiFactory::LabelledButton("cancelBtn", canvas, {UiAnchor::BottomLeft, {170, 150}, {240, 110}},
                                                "CANCEL", [hudRef] {
                                                    if (hudRef) hudRef->CancelShot();
                                                });
-    hud->cancelBtn = Hidden(cancel->gameObject());
-    UiFactory::LabelledButton("PauseButton", canvas, {kTopRight, {-90, -250}, {120, 100}}, "II", [hudRef] {
+    hud->cancelBtn = UiFactory::Hidden(cancel->gameObject());
+    UiFactory::LabelledButton("PauseButton", canvas, {UiAnchor::TopRight, {-90, -250}, {120, 100}}, "II", [hudRef] {
         if (hudRef) hudRef->PauseGame();
     });
 
-    hud->PauseMenu = Hidden(BuildPauseMenu(canvas));
+    hud->PauseMenu = UiFactory::Hidden(BuildPauseMenu(canvas));
 
-    hud->gunUpgradeMessage = Hidden(
-        UiFactory::Label("gunUpgradeMessage", canvas, {kBottom, {0, 180}, {1600, 60}},
+    hud->gunUpgradeMessage = UiFactory::Hidden(
+        UiFactory::Label("gunUpgradeMessage", canvas, {UiAnchor::Bottom, {0, 180}, {1600, 60}},
                          "This target is beyond your rifle's range: upgrade it for a steadier shot", 36)
             ->gameObject());
-    hud->IsRushTime = Hidden(
-        UiFactory::Label("IsRushTime", canvas, {kTopLeft, {200, -60}, {300, 70}}, "RUSH", 56)->gameObject());
-    hud->CameraTutorial = Hidden(UiFactory::Label("CameraTutorial", canvas, {kCentre, {0, -300}, {1100, 70}},
+    hud->IsRushTime = UiFactory::Hidden(
+        UiFactory::Label("IsRushTime", canvas, {UiAnchor::TopLeft, {200, -60}, {300, 70}}, "RUSH", 56)->gameObject());
+    hud->CameraTutorial = UiFactory::Hidden(UiFactory::Label("CameraTutorial", canvas, {UiAnchor::Centre, {0, -300}, {1100, 70}},
                                                   "Drag to look around", 44)
                                      ->gameObject());
 }
@@ -163,80 +151,80 @@ void BuildOverlays(HudMenuManager* hud, GameObject* canvas) {
 GameObject* BuildLadderLayout(GameObject* canvas, OfflineUIController*& out) {
     GameObject* layout = UiFactory::Overlay("levelsModeUi", canvas);
     auto* ui = layout->AddComponent<OfflineUIController>();
-    GameObject* panel = UiFactory::Panel("ScorePanel", layout, {kTopLeft, {330, -120}, {600, 200}});
-    UiFactory::Picture("Background", panel, {kCentre, {}, {600, 200}}, UiFactory::Icon("panel"),
+    GameObject* panel = UiFactory::Panel("ScorePanel", layout, {UiAnchor::TopLeft, {330, -120}, {600, 200}});
+    UiFactory::Picture("Background", panel, {UiAnchor::Centre, {}, {600, 200}}, UiFactory::Icon("panel"),
                        kPanelColour);
-    UiFactory::Label("ShotsTitle", panel, {kTopLeft, {80, -30}, {140, 40}}, "SHOTS", 26);
-    ui->roundText = UiFactory::Label("roundText", panel, {kTopLeft, {80, -75}, {140, 50}}, "1/5", 40);
-    UiFactory::Label("DistanceTitle", panel, {kTopLeft, {230, -30}, {160, 40}}, "DISTANCE", 26);
-    ui->DistanceText = UiFactory::Label("DistanceText", panel, {kTopLeft, {230, -75}, {160, 50}}, "", 40);
-    ui->ScoreText = UiFactory::Label("ScoreText", panel, {kTopLeft, {450, -55}, {260, 70}}, "0/0", 48);
+    UiFactory::Label("ShotsTitle", panel, {UiAnchor::TopLeft, {80, -30}, {140, 40}}, "SHOTS", 26);
+    ui->roundText = UiFactory::Label("roundText", panel, {UiAnchor::TopLeft, {80, -75}, {140, 50}}, "1/5", 40);
+    UiFactory::Label("DistanceTitle", panel, {UiAnchor::TopLeft, {230, -30}, {160, 40}}, "DISTANCE", 26);
+    ui->DistanceText = UiFactory::Label("DistanceText", panel, {UiAnchor::TopLeft, {230, -75}, {160, 50}}, "", 40);
+    ui->ScoreText = UiFactory::Label("ScoreText", panel, {UiAnchor::TopLeft, {450, -55}, {260, 70}}, "0/0", 48);
 
-    UiFactory::Picture("ProgressTrack", panel, {kBottom, {0, 50}, {560, 28}}, UiFactory::Icon("bar"),
+    UiFactory::Picture("ProgressTrack", panel, {UiAnchor::Bottom, {0, 50}, {560, 28}}, UiFactory::Icon("bar"),
                        Color(1, 1, 1, 0.25f));
-    Image* bar = UiFactory::Picture("ScoreProgressBar", panel, {kBottom, {0, 50}, {560, 28}},
-                                    UiFactory::Icon("bar"), kGold);
+    Image* bar = UiFactory::Picture("ScoreProgressBar", panel, {UiAnchor::Bottom, {0, 50}, {560, 28}},
+                                    UiFactory::Icon("bar"), kUiGold);
     bar->fillMethod = Image::FillMethod::Horizontal;
     bar->SetFillAmount(0.0f);
     ui->ScoreProgressBar = bar;
     for (int i = 0; i < 3; ++i) {
         const float x = -260.0f + 520.0f * static_cast<float>(i + 1) / 3.0f;
-        Image* star = UiFactory::Picture("Star" + std::to_string(i + 1), panel, {kBottom, {x, 50}, {56, 56}},
-                                         UiFactory::Icon("star"), kGold);
-        ui->StarArray.push_back(Hidden(star->gameObject()));
+        Image* star = UiFactory::Picture("Star" + std::to_string(i + 1), panel, {UiAnchor::Bottom, {x, 50}, {56, 56}},
+                                         UiFactory::Icon("star"), kUiGold);
+        ui->StarArray.push_back(UiFactory::Hidden(star->gameObject()));
         ui->ScoreStarsText.push_back(UiFactory::Label("StarScore" + std::to_string(i + 1), panel,
-                                                      {kBottom, {x, 12}, {90, 34}}, "", 26));
+                                                      {UiAnchor::Bottom, {x, 12}, {90, 34}}, "", 26));
     }
-    ui->levelReward = Hidden(UiFactory::Label("levelReward", layout, {kTopLeft, {330, -250}, {600, 50}},
+    ui->levelReward = UiFactory::Hidden(UiFactory::Label("levelReward", layout, {UiAnchor::TopLeft, {330, -250}, {600, 50}},
                                               "Three stars here unlock a new rifle!", 30)
                                  ->gameObject());
     WireShotFeedback(ui, layout);
     out = ui;
-    return Hidden(layout);
+    return UiFactory::Hidden(layout);
 }
 
 PlayerUIController* BuildPlayerPanel(GameObject* layout, int id) {
     const bool left = id == 0;
-    const Vector2 anchor = left ? kTopLeft : kTopRight;
+    const Vector2 anchor = left ? UiAnchor::TopLeft : UiAnchor::TopRight;
     const float side = left ? 1.0f : -1.0f;
     GameObject* panel = UiFactory::Panel("PlayerPanel" + std::to_string(id), layout,
                                          {anchor, {side * 300, -110}, {540, 180}});
     auto* ui = panel->AddComponent<PlayerUIController>();
-    UiFactory::Picture("Background", panel, {kCentre, {}, {540, 180}}, UiFactory::Icon("panel"),
+    UiFactory::Picture("Background", panel, {UiAnchor::Centre, {}, {540, 180}}, UiFactory::Icon("panel"),
                        kPanelColour);
-    ui->awatarImg = UiFactory::Picture("awatarImg", panel, {kCentre, {side * -190, 0}, {130, 130}}, nullptr);
+    ui->awatarImg = UiFactory::Picture("awatarImg", panel, {UiAnchor::Centre, {side * -190, 0}, {130, 130}}, nullptr);
     ui->mCountryFlag = std::make_shared<Material>();
-    ui->flagImage = UiFactory::Picture("flagImage", panel, {kCentre, {side * -60, 40}, {72, 48}}, nullptr);
-    ui->nameText = UiFactory::Label("nameText", panel, {kCentre, {side * 90, 40}, {300, 50}}, "", 34);
-    ui->ScoreText = UiFactory::Label("ScoreText", panel, {kCentre, {side * 60, -35}, {240, 80}}, "0", 64);
-    ui->ScoreText->color = kGold;
+    ui->flagImage = UiFactory::Picture("flagImage", panel, {UiAnchor::Centre, {side * -60, 40}, {72, 48}}, nullptr);
+    ui->nameText = UiFactory::Label("nameText", panel, {UiAnchor::Centre, {side * 90, 40}, {300, 50}}, "", 34);
+    ui->ScoreText = UiFactory::Label("ScoreText", panel, {UiAnchor::Centre, {side * 60, -35}, {240, 80}}, "0", 64);
+    ui->ScoreText->color = kUiGold;
     auto* sliding = panel->AddComponent<SlidingNumber>();
     sliding->numberText = ui->ScoreText;
     ui->slidingNumber = sliding;
-    ui->healthDecreamentText = Hidden(UiFactory::Label("healthDecreamentText", panel,
-                                                       {kCentre, {side * 200, -35}, {100, 50}}, "", 30)
+    ui->healthDecreamentText = UiFactory::Hidden(UiFactory::Label("healthDecreamentText", panel,
+                                                       {UiAnchor::Centre, {side * 200, -35}, {100, 50}}, "", 30)
                                           ->gameObject())
                                    ->GetComponent<Text>();
 
     const UiPlace bubblePlace{anchor, {side * 300, -260}, {360, 110}};
     GameObject* textBubble = Popup("TextBubble", layout, bubblePlace, kChatBubbleSeconds);
-    UiFactory::Picture("Background", textBubble, {kCentre, {}, {360, 110}}, UiFactory::Icon("bubble"));
-    ui->msgText = UiFactory::Label("msgText", textBubble, {kCentre, {}, {340, 100}}, "", 32);
+    UiFactory::Picture("Background", textBubble, {UiAnchor::Centre, {}, {360, 110}}, UiFactory::Icon("bubble"));
+    ui->msgText = UiFactory::Label("msgText", textBubble, {UiAnchor::Centre, {}, {340, 100}}, "", 32);
     ui->msgText->color = Color::black();
     GameObject* emojiBubble = Popup("EmojiBubble", layout, bubblePlace, kChatBubbleSeconds);
-    ui->emojiImage = UiFactory::Picture("emojiImage", emojiBubble, {kCentre, {}, {100, 100}}, nullptr);
+    ui->emojiImage = UiFactory::Picture("emojiImage", emojiBubble, {UiAnchor::Centre, {}, {100, 100}}, nullptr);
     return ui;
 }
 
 void BuildQuickChat(HudMenuManager* hud, GameObject* layout, const HudContent& content) {
     Ref<HudMenuManager> hudRef(hud);
-    GameObject* bar = UiFactory::Panel("QuickChat", layout, {kBottom, {0, 70}, {1500, 100}});
+    GameObject* bar = UiFactory::Panel("QuickChat", layout, {UiAnchor::Bottom, {0, 70}, {1500, 100}});
     const int lines = static_cast<int>(content.quickChatLines.size());
     const int emojis = static_cast<int>(content.emojis.size());
     const int count = lines + emojis;
     for (int i = 0; i < count; ++i) {
         const float x = (static_cast<float>(i) - (count - 1) / 2.0f) * 170.0f;
-        const UiPlace place{kCentre, {x, 0}, {160, 80}};
+        const UiPlace place{UiAnchor::Centre, {x, 0}, {160, 80}};
         if (i < lines) {
             const int msgId = i + 1;
             UiFactory::LabelledButton("Line" + std::to_string(msgId), bar, place, content.quickChatLines[i],
@@ -249,7 +237,7 @@ void BuildQuickChat(HudMenuManager* hud, GameObject* layout, const HudContent& c
                 UiFactory::LabelledButton("Emoji" + std::to_string(msgId), bar, place, "", [hudRef, msgId] {
                     if (hudRef) hudRef->SendPrivateMessage(msgId);
                 });
-            UiFactory::Picture("Icon", button->gameObject(), {kCentre, {}, {70, 70}},
+            UiFactory::Picture("Icon", button->gameObject(), {UiAnchor::Centre, {}, {70, 70}},
                                content.emojis[i - lines]);
         }
     }
@@ -259,23 +247,23 @@ GameObject* BuildTwoShooterLayout(HudMenuManager* hud, GameObject* canvas, const
                                   HudObjects& out) {
     GameObject* layout = UiFactory::Overlay("multiplayerModeUI", canvas);
     auto* ui = layout->AddComponent<OnlineUIController>();
-    GameObject* centre = UiFactory::Panel("RoundPanel", layout, {kTop, {0, -250}, {300, 110}});
-    UiFactory::Label("RoundTitle", centre, {kTop, {0, -20}, {300, 36}}, "ROUND", 26);
-    ui->roundText = UiFactory::Label("roundText", centre, {kCentre, {0, -15}, {300, 60}}, "1/5", 44);
-    ui->DistanceText = UiFactory::Label("DistanceText", centre, {kBottom, {0, -20}, {300, 36}}, "", 26);
+    GameObject* centre = UiFactory::Panel("RoundPanel", layout, {UiAnchor::Top, {0, -250}, {300, 110}});
+    UiFactory::Label("RoundTitle", centre, {UiAnchor::Top, {0, -20}, {300, 36}}, "ROUND", 26);
+    ui->roundText = UiFactory::Label("roundText", centre, {UiAnchor::Centre, {0, -15}, {300, 60}}, "1/5", 44);
+    ui->DistanceText = UiFactory::Label("DistanceText", centre, {UiAnchor::Bottom, {0, -20}, {300, 36}}, "", 26);
     WireShotFeedback(ui, layout);
     for (int id = 0; id < 2; ++id)
         out.playerPanels[id] = BuildPlayerPanel(layout, id);
     BuildQuickChat(hud, layout, content);
     out.onlineUI = ui;
-    return Hidden(layout);
+    return UiFactory::Hidden(layout);
 }
 
 GameObject* BuildLoadingScreen(GameObject* canvas) {
     GameObject* cover = UiFactory::Overlay("mLoadingScreen", canvas);
-    UiFactory::Picture("Background", cover, {kCentre, {}, {1920, 1080}}, UiFactory::Icon("panel"),
+    UiFactory::Picture("Background", cover, {UiAnchor::Centre, {}, {1920, 1080}}, UiFactory::Icon("panel"),
                        Color(0.02f, 0.03f, 0.05f, 1.0f));
-    UiFactory::Label("LoadingText", cover, {kCentre, {}, {900, 120}}, "LOADING...", 80);
+    UiFactory::Label("LoadingText", cover, {UiAnchor::Centre, {}, {900, 120}}, "LOADING...", 80);
     return cover;
 }
 

@@ -64,6 +64,11 @@ Button* UiFactory::LabelledButton(const std::string& name, GameObject* parent, c
     return button;
 }
 
+GameObject* UiFactory::Hidden(GameObject* obj) {
+    obj->SetActive(false);
+    return obj;
+}
+
 SpritePtr UiFactory::Icon(const std::string& id) {
     return PictureLibrary::Sprite(id);
 }

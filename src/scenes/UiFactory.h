@@ -15,6 +15,19 @@ class Text;
 class Image;
 class Button;
 
+// Anchor points of a parent rectangle.
+namespace UiAnchor {
+constexpr Vector2 Centre{0.5f, 0.5f};
+constexpr Vector2 Top{0.5f, 1.0f};
+constexpr Vector2 Bottom{0.5f, 0.0f};
+constexpr Vector2 TopLeft{0.0f, 1.0f};
+constexpr Vector2 TopRight{1.0f, 1.0f};
+constexpr Vector2 BottomLeft{0.0f, 0.0f};
+}  // namespace UiAnchor
+
+// The game's gold, for coins, medals and rewards.
+constexpr Color kUiGold{1.0f, 0.82f, 0.2f, 1.0f};
+
 struct UiPlace {
     Vector2 anchor{0.5f, 0.5f};
     Vector2 position;
@@ -38,6 +51,8 @@ public:
                                   const std::string& caption, std::function<void()> onClick);
     // A picture of the game's picture library, by id.
     static SpritePtr Icon(const std::string& id);
+    // The object, switched off: shown later by the game.
+    static GameObject* Hidden(GameObject* obj);
 };
 
 }  // namespace stel
