@@ -5,62 +5,56 @@
 
 namespace stel {
 
-namespace {
-InputSystem& System() {
-    return Engine::Get().GetSystem<InputSystem>();
-}
-}  // namespace
-
 float Input::GetAxis(const std::string& axisName) {
-    return System().GetAxis(axisName);
+    return InputSystem::Current().GetAxis(axisName);
 }
 float Input::GetAxisRaw(const std::string& axisName) {
-    return System().GetAxisRaw(axisName);
+    return InputSystem::Current().GetAxisRaw(axisName);
 }
 bool Input::GetButton(const std::string& buttonName) {
-    return System().GetButton(buttonName);
+    return InputSystem::Current().GetButton(buttonName);
 }
 bool Input::GetButtonDown(const std::string& buttonName) {
-    return System().GetButtonDown(buttonName);
+    return InputSystem::Current().GetButtonDown(buttonName);
 }
 bool Input::GetButtonUp(const std::string& buttonName) {
-    return System().GetButtonUp(buttonName);
+    return InputSystem::Current().GetButtonUp(buttonName);
 }
 bool Input::GetKey(KeyCode key) {
-    return System().GetKey(key);
+    return InputSystem::Current().GetKey(key);
 }
 bool Input::GetKeyDown(KeyCode key) {
-    return System().GetKeyDown(key);
+    return InputSystem::Current().GetKeyDown(key);
 }
 bool Input::GetKeyUp(KeyCode key) {
-    return System().GetKeyUp(key);
+    return InputSystem::Current().GetKeyUp(key);
 }
 bool Input::GetMouseButton(int button) {
-    return System().GetKey(MouseButtonKey(button));
+    return InputSystem::Current().GetKey(MouseButtonKey(button));
 }
 bool Input::GetMouseButtonDown(int button) {
-    return System().GetKeyDown(MouseButtonKey(button));
+    return InputSystem::Current().GetKeyDown(MouseButtonKey(button));
 }
 bool Input::GetMouseButtonUp(int button) {
-    return System().GetKeyUp(MouseButtonKey(button));
+    return InputSystem::Current().GetKeyUp(MouseButtonKey(button));
 }
 Vector3 Input::mousePosition() {
-    return System().mousePosition();
+    return InputSystem::Current().mousePosition();
 }
 Vector2 Input::mouseScrollDelta() {
-    return System().mouseScrollDelta();
+    return InputSystem::Current().mouseScrollDelta();
 }
 bool Input::anyKey() {
-    return System().anyKey();
+    return InputSystem::Current().anyKey();
 }
 int Input::touchCount() {
-    return static_cast<int>(System().touches().size());
+    return static_cast<int>(InputSystem::Current().touches().size());
 }
 Touch Input::GetTouch(int index) {
-    return System().touches().at(index);
+    return InputSystem::Current().touches().at(index);
 }
 std::vector<Touch> Input::touches() {
-    return System().touches();
+    return InputSystem::Current().touches();
 }
 
 }  // namespace stel

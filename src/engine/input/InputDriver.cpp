@@ -5,47 +5,41 @@
 
 namespace stel {
 
-namespace {
-InputSystem& System() {
-    return Engine::Get().GetSystem<InputSystem>();
-}
-}  // namespace
-
 void InputDriver::SetAxis(const std::string& axisName, float value) {
-    System().SetAxis(axisName, value);
+    InputSystem::Current().SetAxis(axisName, value);
 }
 void InputDriver::HoldAxis(const std::string& axisName, float value) {
-    System().HoldAxis(axisName, value);
+    InputSystem::Current().HoldAxis(axisName, value);
 }
 void InputDriver::PressButton(const std::string& buttonName) {
-    System().SetButton(buttonName, true);
+    InputSystem::Current().SetButton(buttonName, true);
 }
 void InputDriver::ReleaseButton(const std::string& buttonName) {
-    System().SetButton(buttonName, false);
+    InputSystem::Current().SetButton(buttonName, false);
 }
 void InputDriver::PressKey(KeyCode key) {
-    System().SetKey(key, true);
+    InputSystem::Current().SetKey(key, true);
 }
 void InputDriver::ReleaseKey(KeyCode key) {
-    System().SetKey(key, false);
+    InputSystem::Current().SetKey(key, false);
 }
 void InputDriver::PressMouseButton(int button) {
-    System().SetKey(MouseButtonKey(button), true);
+    InputSystem::Current().SetKey(MouseButtonKey(button), true);
 }
 void InputDriver::ReleaseMouseButton(int button) {
-    System().SetKey(MouseButtonKey(button), false);
+    InputSystem::Current().SetKey(MouseButtonKey(button), false);
 }
 void InputDriver::MoveMouse(Vector2 position) {
-    System().MoveMouse(position);
+    InputSystem::Current().MoveMouse(position);
 }
 void InputDriver::Scroll(float delta) {
-    System().Scroll(delta);
+    InputSystem::Current().Scroll(delta);
 }
 void InputDriver::Touch(int fingerId, TouchPhase phase, Vector2 position) {
-    System().FeedTouch(fingerId, phase, position);
+    InputSystem::Current().FeedTouch(fingerId, phase, position);
 }
 void InputDriver::ReleaseAll() {
-    System().ReleaseAll();
+    InputSystem::Current().ReleaseAll();
 }
 
 }  // namespace stel

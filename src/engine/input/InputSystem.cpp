@@ -4,9 +4,12 @@
 #include <utility>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 
 namespace stel {
+
+InputSystem& InputSystem::Current() { return Engine::Get().GetSystem<InputSystem>(); }
 
 namespace {
 const ButtonState kReleased;

@@ -18,6 +18,8 @@ namespace stel {
 
 class InputSystem : public EngineSystem {
 public:
+    // The running engine's input.
+    static InputSystem& Current();
     // Axis units per pixel of mouse drag or touch movement.
     static constexpr float kDragScale = 0.1f;
     // Units per second at which the keys' part of an axis moves toward its target in GetAxis.
