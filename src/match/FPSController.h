@@ -16,7 +16,7 @@ public:
     float stunY = 0.0f;                  // recoil, degrees, decaying
     float yawLimit = 60.0f, pitchLimit = 30.0f;
     Ref<Transform> view;       // the turning camera rig
-    Ref<GameObject> gunModel;  // hidden while zoomed
+    Ref<GameObject> gunModel;  // the active rifle's model, hidden while zoomed
 
     void Start() override;
     void Update() override;

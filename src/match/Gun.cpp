@@ -40,6 +40,8 @@ void Gun::SetActive(bool active) {
     if (fpsController) {
         fpsController->noiseX = noiseX;
         fpsController->noiseY = noiseY;
+        // The look controller hides the rifle in hand while the scope is up, so it must be this one.
+        if (active) fpsController->gunModel = model;
     }
     if (NormalCamera) NormalCamera->fieldOfView = restFieldOfView_;
 }

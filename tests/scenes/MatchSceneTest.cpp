@@ -17,6 +17,7 @@
 #include "match/TurnTimer.h"
 #include "match_ui/HudMenuManager.h"
 #include "match_ui/OnlineUIController.h"
+#include "profile/PlayerDataController.h"
 
 namespace stel::test {
 namespace {
@@ -218,6 +219,28 @@ TEST_F(LadderMatch, TheCancelButtonLowersTheRifleAndTheZoomControlRaisesTheScope
     game.Frame();
     game.Frame();
     EXPECT_EQ(gun->IndexZoom, 2);
+}
+
+TEST_F(LadderMatch, TheRifleInHandIsHiddenWhileTheScopeIsUpWhicheverWeaponIsChosen) {
+    for (int weapon : {1, 3, 6}) {
+        SetUp();
+        MatchLauncher::EnsureProfileStore();
+        PlayerDataController::Instance->playerData.CurrentSelectedCharacter = weapon;
+        StartMatch("ladder", 3);
+        Gun* gun = Shooter()->CurrentGun();
+        ASSERT_EQ(gun, Shooter()->gunHanddle->Guns[weapon - 1].get()) << weapon;
+        EXPECT_TRUE(gun->model->activeInHierarchy()) << weapon;
+        InputDriver::PressButton("Fire");
+        game.RunFor(Gun::RaiseDuration + 0.1f);
+        ASSERT_TRUE(gun->Zooming) << weapon;
+        EXPECT_FALSE(gun->model->activeInHierarchy()) << "seen through the scope, weapon " << weapon;
+        HudMenuManager::instance->CancelShot();
+        game.Frame();
+        game.Frame();
+        EXPECT_TRUE(gun->model->activeInHierarchy()) << "back in hand once lowered, weapon " << weapon;
+        InputDriver::ReleaseButton("Fire");
+        game.Frame();
+    }
 }
 
 using VersusMatch = MatchFixture;

@@ -87,7 +87,6 @@ GameObject* ShooterTemplates::Shooter(int weaponId, int weaponCount) {
         holder->Cameras.push_back(camera);
         for (int i = 0; i < weaponCount; ++i)
             holder->Guns.push_back(AddRifle(view, camera, look, input, i));
-        look->gunModel = holder->Guns.front()->model;
         input->fpsSceneObject = fps;
         input->gunHanddle = holder;
         input->FPSmotor = look;
