@@ -25,9 +25,6 @@ namespace {
 NetworkClient& Client() {
     return NetworkClient::Instance();
 }
-void Show(const Ref<GameObject>& obj, bool visible) {
-    if (obj) obj->SetActive(visible);
-}
 }  // namespace
 
 bool GamePlayController::IsOfflineLadder() {
@@ -42,7 +39,7 @@ void GamePlayController::Awake() {
     instance = this;
     playerControllersList.clear();
     MConstants::isGameOver = false;
-    Show(mLoadingScreen, true);
+    SetActiveIfAlive(mLoadingScreen, true);
     Level* level = CurrentLevel();
     if (!level) {
         Debug::LogError("No level " + std::to_string(MConstants::CurrentLevelNumber) + " for this match");
@@ -58,7 +55,7 @@ void GamePlayController::ShowLadderLevel(Level* level) {
     level->gameObject()->SetActive(true);
     if (OfflineUIController) OfflineUIController->InitData(level);
     currentLevelDistance = static_cast<float>(level->Distance);
-    Show(tapTutorial, MConstants::CurrentLevelNumber == 1);
+    SetActiveIfAlive(tapTutorial, MConstants::CurrentLevelNumber == 1);
 }
 
 void GamePlayController::ShowTwoShooterLevel(Level* level) {
@@ -72,9 +69,9 @@ void GamePlayController::OnEnable() {
     NetworkCallbackBehaviour::OnEnable();
     if (loadedPublished_) return;  // the handshake runs once, when first enabled
     loadedPublished_ = true;
-    Show(levelsModeUi, MultiPlayerGame::isSinglePlayer);
-    Show(multiplayerModeUI, !MultiPlayerGame::isSinglePlayer);
-    Show(mLoadingScreen, true);
+    SetActiveIfAlive(levelsModeUi, MultiPlayerGame::isSinglePlayer);
+    SetActiveIfAlive(multiplayerModeUI, !MultiPlayerGame::isSinglePlayer);
+    SetActiveIfAlive(mLoadingScreen, true);
     Client().SetLocalPlayerProperties({{MultiPlayerGame::PLAYER_LOADED_LEVEL, true}});
 }
 
@@ -110,7 +107,7 @@ void GamePlayController::MarkStarted() {
     MConstants::isGameOver = false;
     isStartedGame = false;
     MConstants::isTimeStart = true;
-    Show(mLoadingScreen, false);
+    SetActiveIfAlive(mLoadingScreen, false);
 }
 
 void GamePlayController::OnTap() {
@@ -171,7 +168,7 @@ void GamePlayController::OnRoundTimeEnd() {
     if (!isRoundStarted) return;
     if (localPlayer && localPlayer->isPlayerTurn) {
         if (Gun* gun = localPlayer->CurrentGun()) gun->CancelShooting();
-        if (HudMenuManager::instance) Show(HudMenuManager::instance->scope, false);
+        if (HudMenuManager::instance) SetActiveIfAlive(HudMenuManager::instance->scope, false);
         localPlayer->OnBulletHit(0);
     }
     isRoundStarted = false;
@@ -203,7 +200,7 @@ void GamePlayController::GameOverOffline() {
 void GamePlayController::GameOverBYForce() {
     int32_t localId = localPlayer ? localPlayer->pController->myId : 0;
     GameOver(localId == 0 ? 1 : 0);
-    Show(LeftInfo, false);
+    SetActiveIfAlive(LeftInfo, false);
 }
 
 void GamePlayController::ScheduleOutcomeSound() {
@@ -226,8 +223,8 @@ void GamePlayController::OnPlayerLeftRoom(const NetPlayer& player) {
         MarkStarted();
         return;
     }
-    Show(LeftInfo, true);
-    Show(mLoadingScreen, false);
+    SetActiveIfAlive(LeftInfo, true);
+    SetActiveIfAlive(mLoadingScreen, false);
     Invoke("GameOverBYForce", 4.0f, [this] { GameOverBYForce(); });
 }
 

@@ -26,9 +26,6 @@ namespace {
 GamePlayController* Controller() {
     return GamePlayController::instance.get();
 }
-void Show(const Ref<GameObject>& obj, bool visible) {
-    if (obj) obj->SetActive(visible);
-}
 bool IsVersus() {
     return !MultiPlayerGame::isSinglePlayer && !MultiPlayerGame::isRushMode;
 }
@@ -108,7 +105,7 @@ bool PlayerInputController::CanAim() const {
 
 void PlayerInputController::Update() {
     if (!MultiPlayerGame::isSinglePlayer && IsMineAndHuman() && Input::GetButtonDown("Fire") && Controller())
-        Show(Controller()->rivalTurnMessgae, !isPlayerTurn);
+        SetActiveIfAlive(Controller()->rivalTurnMessgae, !isPlayerTurn);
     if (!CanAim()) {
         if (FPSmotor) FPSmotor->mouseDirection_x = FPSmotor->mouseDirection_y = 0.0f;
         return;
@@ -152,8 +149,8 @@ void PlayerInputController::ReadFire() {
 
 void PlayerInputController::HideTutorials() {
     if (!Controller()) return;
-    Show(Controller()->tapTutorial, false);
-    Show(Controller()->shootTutorial, false);
+    SetActiveIfAlive(Controller()->tapTutorial, false);
+    SetActiveIfAlive(Controller()->shootTutorial, false);
 }
 
 void PlayerInputController::ReadZoomAndKeys() {
@@ -173,11 +170,11 @@ void PlayerInputController::ReadZoomAndKeys() {
 void PlayerInputController::PlayerTurn(bool isTurn) {
     isPlayerTurn = isTurn || MultiPlayerGame::isRushMode;
     isShotTaken = !isPlayerTurn;
-    Show(targetBlocker, !isTurn);
+    SetActiveIfAlive(targetBlocker, !isTurn);
     if (!MultiPlayerGame::isRushMode) {
         if (!isTurn) {
-            Show(fpsSceneObject, false);
-            Show(tpsSceneObject, false);
+            SetActiveIfAlive(fpsSceneObject, false);
+            SetActiveIfAlive(tpsSceneObject, false);
             return;
         }
         ++round;
@@ -190,8 +187,8 @@ void PlayerInputController::PlayerTurn(bool isTurn) {
 
 void PlayerInputController::ShowRig() {
     bool firstPerson = IsMineAndHuman();
-    Show(fpsSceneObject, firstPerson);
-    Show(tpsSceneObject, !firstPerson);
+    SetActiveIfAlive(fpsSceneObject, firstPerson);
+    SetActiveIfAlive(tpsSceneObject, !firstPerson);
 }
 
 void PlayerInputController::OnTakeShot() {

@@ -19,9 +19,6 @@ constexpr float kSlowMotion = 0.5f;
 constexpr float kMissSpeedMultiplier = 100.0f;
 constexpr float kAfterHitSpeedMultiplier = 50.0f;
 constexpr float kFastCameraLinger = 1.5f;
-void Show(const Ref<GameObject>& obj, bool visible) {
-    if (obj) obj->SetActive(visible);
-}
 }  // namespace
 
 // Scoring is decided when the bullet first runs, after its spawner has named the shooter.
@@ -47,7 +44,7 @@ void SC_Bullet::DetectTarget() {
         target = ScoringTargetOf(hit.collider);
     if (!target) {
         speedMultiplier = kMissSpeedMultiplier;
-        Show(hitCamera, false);
+        SetActiveIfAlive(hitCamera, false);
         if (playerContoller) playerContoller->OnBulletHit(0);
         return;
     }
@@ -63,8 +60,8 @@ void SC_Bullet::DetectTarget() {
         target->FreezeObject(true);
     }
     if (rushBot) {
-        Show(hitCamera, false);
-        Show(fastHitCamera, false);
+        SetActiveIfAlive(hitCamera, false);
+        SetActiveIfAlive(fastHitCamera, false);
         speedMultiplier = distance * FastHitSpeedPerUnit;
     } else if (isFastHit) {
         ShowFastHit();
@@ -85,17 +82,17 @@ bool SC_Bullet::DecideFastHit(const SC_BulletTarget& target) const {
 }
 
 void SC_Bullet::ShowFastHit() {
-    Show(hitCamera, false);
-    Show(fastHitCamera, true);
+    SetActiveIfAlive(hitCamera, false);
+    SetActiveIfAlive(fastHitCamera, true);
     speedMultiplier = distance * FastHitSpeedPerUnit;
     ShooterCameras(false);
 }
 
 void SC_Bullet::ShowSlowedHit() {
-    Show(hitCamera, true);
-    Show(bulletEffect, true);
-    Show(realBullet, false);
-    Show(fastHitCamera, false);
+    SetActiveIfAlive(hitCamera, true);
+    SetActiveIfAlive(bulletEffect, true);
+    SetActiveIfAlive(realBullet, false);
+    SetActiveIfAlive(fastHitCamera, false);
     Invoke("OnBulletMesh", bulletActiveTime, [this] { OnBulletMesh(); });
     Time::timeScale = kSlowMotion;
     slowedTime_ = true;
@@ -115,7 +112,7 @@ void SC_Bullet::OnDestroy() {
 }
 
 void SC_Bullet::OnBulletMesh() {
-    Show(realBullet, true);
+    SetActiveIfAlive(realBullet, true);
 }
 
 void SC_Bullet::ShooterCameras(bool on) const {
@@ -159,12 +156,12 @@ void SC_Bullet::ReachTarget(SC_BulletTarget& target, const RaycastHit& hit) {
         hitCamera->SetActive(false);
     }
     target.OnHit(hit, *this);
-    Show(realBullet, false);
+    SetActiveIfAlive(realBullet, false);
     if (isFastHit && fastHitCamera) {
         fastHitCamera->transform()->SetParent(nullptr);
         Object::Destroy(fastHitCamera.get(), kFastCameraLinger);
     } else {
-        Show(fastHitCamera, false);
+        SetActiveIfAlive(fastHitCamera, false);
     }
     speedMultiplier = kAfterHitSpeedMultiplier;
     destroyed = true;

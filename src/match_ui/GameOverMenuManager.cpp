@@ -28,9 +28,6 @@ namespace {
 using Mode = MConstants::GAME_MODES;
 constexpr const char* kMenuScene = "UIScene";
 
-void SetText(const Ref<Text>& label, const std::string& text) {
-    if (label) label->text = text;
-}
 PlayerDataSerializeable& Profile() {
     return PlayerDataController::Instance->playerData;
 }
@@ -87,13 +84,13 @@ void GameOverMenuManager::SettleSinglePlayer(bool won, int stars, float score) {
     const int level = MConstants::CurrentLevelNumber;
     SetActiveIfAlive(singlePlayerUIWinner, won);
     SetActiveIfAlive(singlePlayerUILoser, !won);
-    SetText(winScoreText, DecimalText::Shortest(score));
+    SetTextIfAlive(winScoreText, DecimalText::Shortest(score));
     if (!won) {
-        SetText(RewatdText, "0");
+        SetTextIfAlive(RewatdText, "0");
         return;
     }
     reward = MConstants::GetLevelReward(level, stars);
-    SetText(RewatdText, std::to_string(reward));
+    SetTextIfAlive(RewatdText, std::to_string(reward));
     PlayerDataSerializeable& profile = Profile();
     StoreStars(MConstants::CurrentGameMode == Mode::BOTTLE ? profile.StarsListBottle : profile.StarsList,
                level, stars);
@@ -104,8 +101,8 @@ void GameOverMenuManager::SettleSinglePlayer(bool won, int stars, float score) {
 void GameOverMenuManager::ShowMedal(int stars) {
     const int medal = stars == 3 ? 0 : stars == 2 ? 1 : 2;
     static const char* const kMedalNames[] = {"Gold Medal", "Silver Medal", "Bronze Medal"};
-    SetText(MedalText, kMedalNames[medal]);
-    SetText(positionText, std::to_string(medal + 1));
+    SetTextIfAlive(MedalText, kMedalNames[medal]);
+    SetTextIfAlive(positionText, std::to_string(medal + 1));
     if (medalImage && medal < static_cast<int>(medalSprites.size())) medalImage->sprite = medalSprites[medal];
     SetActiveIfAlive(medalObject, true);
 }
@@ -227,9 +224,9 @@ void GameOverMenuManager::Update() {
     // The count shows on the results on screen: a rush match keeps the menus' mode but shows panels.
     const std::string shown = std::to_string(static_cast<long long>(std::trunc(currentNumber)));
     if (!MultiPlayerGame::isSinglePlayer) {
-        if (winnerUiController) SetText(winnerUiController->rewardText, shown);
+        if (winnerUiController) SetTextIfAlive(winnerUiController->rewardText, shown);
     } else {
-        SetText(RewatdText, shown);
+        SetTextIfAlive(RewatdText, shown);
     }
 }
 
@@ -244,7 +241,7 @@ void GameOverMenuManager::UnlockDoubleRewardButton() {}
 void GameOverMenuManager::UnlockDoubleRewardMultiplayerButton() {}
 
 void GameOverMenuManager::SetEarenedGold(int amount) {
-    SetText(totalAmountText, std::to_string(amount));
+    SetTextIfAlive(totalAmountText, std::to_string(amount));
 }
 void GameOverMenuManager::OnClaim() {
     SetActiveIfAlive(winButton, true);

@@ -13,12 +13,6 @@
 
 namespace stel {
 
-namespace {
-void SetText(const Ref<Text>& label, const std::string& text) {
-    if (label) label->text = text;
-}
-}  // namespace
-
 void OfflineUIController::InitData(Level* currentData) {
     currentLevelData = currentData;
     std::vector<float>& thresholds = currentData->ScoreStarsText;
@@ -28,12 +22,12 @@ void OfflineUIController::InitData(Level* currentData) {
         thresholds[1] = std::trunc(85.0f * thresholds[2] / 100.0f);
     }
     for (size_t i = 0; i < ScoreStarsText.size() && i < thresholds.size(); ++i)
-        SetText(ScoreStarsText[i], DecimalText::Shortest(thresholds[i]));
+        SetTextIfAlive(ScoreStarsText[i], DecimalText::Shortest(thresholds[i]));
     if (ScoreProgressBar) ScoreProgressBar->fillAmount = 0.0f;
     MaxRound = currentData->TotalRound;
     SetWindValues();
     RefreshData();
-    SetText(DistanceText, std::to_string(currentData->Distance));
+    SetTextIfAlive(DistanceText, std::to_string(currentData->Distance));
     if (MConstants::CurrentLevelNumber == 3) SetActiveIfAlive(levelReward, true);
 }
 
@@ -44,9 +38,9 @@ float OfflineUIController::LastThreshold() const {
 }
 
 void OfflineUIController::RefreshData() {
-    SetText(roundText, std::to_string(currentRound) + "/" + std::to_string(MaxRound));
+    SetTextIfAlive(roundText, std::to_string(currentRound) + "/" + std::to_string(MaxRound));
     const float top = LastThreshold();
-    SetText(ScoreText, DecimalText::Shortest(currentScore) + "/" + DecimalText::Shortest(top));
+    SetTextIfAlive(ScoreText, DecimalText::Shortest(currentScore) + "/" + DecimalText::Shortest(top));
     if (ScoreProgressBar) ScoreProgressBar->fillAmount = top > 0.0f ? currentScore / top : 0.0f;
     if (currentLevelData && !currentLevelData->ScoreStarsText.empty() &&
         currentScore >= currentLevelData->ScoreStarsText.front())
@@ -57,7 +51,7 @@ void OfflineUIController::ShowShotPopup(int score) {
     if (score > 0) {
         if (audioSource && static_cast<int>(CountingSoundArray.size()) >= score)
             audioSource->PlayOneShot(CountingSoundArray[score - 1]);
-        SetText(ScoreAnimationText, std::to_string(score));
+        SetTextIfAlive(ScoreAnimationText, std::to_string(score));
         SetActiveIfAlive(ScoreAnimation, true);
     } else {
         SetActiveIfAlive(missShot, true);

@@ -22,7 +22,7 @@ namespace stel {
 
 namespace {
 
-constexpr Color kPanelColour{0.05f, 0.08f, 0.12f, 0.85f};
+constexpr Color kScreenPanelColour{0.05f, 0.08f, 0.12f, 0.85f};
 // The screen and its dialogs hide what lies under them.
 constexpr Color kSolidColour{0.05f, 0.08f, 0.12f, 0.97f};
 constexpr int kMeters = 4;
@@ -109,7 +109,7 @@ GameOverUIController* BuildResultPanel(GameOverMenuManager* manager, GameObject*
     auto* ui = panel->AddComponent<GameOverUIController>();
     ui->gameOver = manager;
     UiFactory::Picture("Background", panel, {UiAnchor::Centre, {}, {560, 520}}, UiFactory::Icon("panel"),
-                       kPanelColour);
+                       kScreenPanelColour);
     UiFactory::Label("Title", panel, {UiAnchor::Top, {0, -45}, {520, 70}}, title, 56)->color = kUiGold;
     ui->awatarImg = UiFactory::Picture("awatarImg", panel, {UiAnchor::Centre, {0, 90}, {160, 160}}, nullptr);
     ui->mCountryFlag = std::make_shared<Material>();

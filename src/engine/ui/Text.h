@@ -2,6 +2,7 @@
 // A label. With rich text on, tags such as <color=#RRGGBB>...</color> and <b>...</b> style parts of it.
 #include <string>
 
+#include "engine/core/Object.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextAnchor.h"
 
@@ -14,5 +15,10 @@ public:
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool supportRichText = true;
 };
+
+// Sets a label that a reference may have lost; does nothing once it is gone.
+inline void SetTextIfAlive(const Ref<Text>& label, const std::string& value) {
+    if (label) label->text = value;
+}
 
 }  // namespace stel
