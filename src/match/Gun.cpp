@@ -1,5 +1,6 @@
 #include "match/Gun.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/audio/AudioSource.h"
@@ -58,7 +59,7 @@ void Gun::ShowCancelButton(bool visible) {
 void Gun::SetZoom() {
     if (isShotCanceld) return;
     Zooming = true;
-    IndexZoom = 1;
+    IndexZoom = RaisedZoomStep;
     isGunReadyToShoot = true;
     ShowCancelButton(true);
 }
@@ -207,9 +208,16 @@ void Gun::UpdateGun() {
     AdvanceCycle();
 }
 
+float Gun::ScopeFieldOfView() const {
+    int steps = static_cast<int>(ZoomFOVLists.size());
+    if (steps <= RaisedZoomStep || ZoomFOVLists[RaisedZoomStep] <= 0.0f) return zoomValue;
+    float step = ZoomFOVLists[std::clamp(IndexZoom, 0, steps - 1)];
+    return zoomValue * step / ZoomFOVLists[RaisedZoomStep];
+}
+
 void Gun::FollowFieldOfView() {
     if (!NormalCamera) return;
-    float target = Zooming ? zoomValue : restFieldOfView_;
+    float target = Zooming ? ScopeFieldOfView() : restFieldOfView_;
     NormalCamera->fieldOfView += (target - NormalCamera->fieldOfView) * 0.1f;
 }
 

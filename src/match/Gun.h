@@ -21,6 +21,8 @@ class Gun : public MonoBehaviour {
 public:
     // Seconds the raise ("Reload" pose) takes; the rifle is up at 0.8 of it.
     static constexpr float RaiseDuration = 0.5f;
+    // The zoom step the scope comes up on; there the view is the weapon's zoomValue.
+    static constexpr int32_t RaisedZoomStep = 1;
 
     bool Active = true;
     Ref<GameObject> Bullets;
@@ -77,6 +79,9 @@ public:
     void SetZoom();
     void SetZoomout();
     void setZoomIndex() { IndexZoom = 2; }
+    // The field of view through the scope at the current zoom step: zoomValue on the raised step, the
+    // other steps of ZoomFOVLists in the same proportion to it.
+    float ScopeFieldOfView() const;
     // The raise started by Reload has finished and no shot has been taken since.
     bool IsRaised() const { return isReloading && state_ == 0; }
 

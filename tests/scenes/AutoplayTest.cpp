@@ -1,6 +1,8 @@
 // Whole levels played by the autoplayer through the controls, on simulated time.
 #include "MatchFixture.h"
 
+#include "engine/render/Camera.h"
+#include "match/Gun.h"
 #include "match/autoplay/AutoplayRun.h"
 #include "match/autoplay/Autoplayer.h"
 
@@ -81,6 +83,34 @@ TEST_F(AutoplayTest, ARushMatchRunsToItsClock) {
     EXPECT_FALSE(finished->opponent->shots.empty()) << "the bot fired too";
     float rushLength = 60.0f;
     EXPECT_GT(finished->simulatedSeconds, rushLength);
+}
+
+TEST_F(AutoplayTest, EveryShotIsTakenThroughTheMagnifiedScope) {
+    MatchLauncher::Launch("ladder", 5);
+    GameObject* obj = GameObject::Create("Autoplayer");
+    Object::DontDestroyOnLoad(obj);
+    auto* player = obj->AddComponent<Autoplayer>();
+    player->modeName = "ladder";
+    std::vector<float> fieldOfViewAtShot;
+    float lastScoped = 0.0f, zoom = 0.0f;
+    bool taken = false;
+    for (int frame = 0; frame < 60 * 120 && !player->finished(); ++frame) {
+        game.Frame();
+        PlayerInputController* shooter = Shooter();
+        Gun* gun = shooter ? shooter->CurrentGun() : nullptr;
+        if (!gun) continue;
+        if (gun->Zooming) {
+            lastScoped = gun->NormalCamera->fieldOfView;
+            zoom = gun->zoomValue;
+        }
+        if (shooter->isShotTaken && !taken) fieldOfViewAtShot.push_back(lastScoped);
+        taken = shooter->isShotTaken;
+    }
+    ASSERT_TRUE(player->finished());
+    ASSERT_FALSE(fieldOfViewAtShot.empty());
+    EXPECT_EQ(fieldOfViewAtShot.size(), player->report().shots.size());
+    for (float fov : fieldOfViewAtShot)
+        EXPECT_NEAR(fov, zoom, 0.5f);
 }
 
 TEST_F(AutoplayTest, ALadderLevelWonAndPaidThenTheNextLevel) {

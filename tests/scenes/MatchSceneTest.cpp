@@ -243,6 +243,43 @@ TEST_F(LadderMatch, TheRifleInHandIsHiddenWhileTheScopeIsUpWhicheverWeaponIsChos
     }
 }
 
+TEST_F(LadderMatch, TheRaisedScopeNarrowsTheViewByItsZoomStepsAndLoweringWidensItAgain) {
+    StartMatch("ladder", 3);
+    Gun* gun = Shooter()->CurrentGun();
+    Camera* view = gun->NormalCamera.get();
+    const float rest = view->fieldOfView;
+    gun->ZoomFOVLists = {40.0f, 20.0f, 10.0f};
+    gun->zoomValue = 24.0f;
+    auto settle = [&] { game.RunFor(1.2f); };
+
+    InputDriver::PressButton("Fire");
+    game.RunFor(Gun::RaiseDuration + 0.1f);
+    ASSERT_TRUE(gun->Zooming);
+    settle();
+    EXPECT_NEAR(view->fieldOfView, 24.0f, 0.1f) << "the weapon's zoom on the step the scope comes up on";
+    struct Step {
+        float wheel;
+        int index;
+        float fieldOfView;
+    };
+    for (Step step : {Step{1, 2, 12.0f}, Step{1, 2, 12.0f}, Step{-1, 1, 24.0f}, Step{-1, 0, 48.0f}}) {
+        InputDriver::SetAxis("Mouse ScrollWheel", step.wheel);
+        settle();
+        EXPECT_EQ(gun->IndexZoom, step.index);
+        EXPECT_NEAR(view->fieldOfView, step.fieldOfView, 0.1f) << "zoom step " << step.index;
+    }
+
+    HudMenuManager::instance->CancelShot();
+    settle();
+    EXPECT_NEAR(view->fieldOfView, rest, 0.1f) << "lowered, the view is as wide as before";
+    InputDriver::ReleaseButton("Fire");
+    InputDriver::PressButton("Zoom");
+    game.Frame();
+    InputDriver::ReleaseButton("Zoom");
+    settle();
+    EXPECT_NEAR(view->fieldOfView, 24.0f, 0.1f) << "the zoom control raises the scope to the same step";
+}
+
 using VersusMatch = MatchFixture;
 
 TEST_F(VersusMatch, NinesAndTensAreAlwaysSlowedAnEightHalfTheTime) {

@@ -30,6 +30,7 @@ namespace {
 constexpr float kLookBeforeShot = 0.3f;  // seconds a player takes to read the wind
 constexpr float kStandardTargetScale = 0.5f;
 constexpr float kMaxAxisPerFrame = 400.0f;
+constexpr float kScopeClosedIn = 0.5f;  // degrees of field of view short of the zoom step
 
 GamePlayController* Controller() {
     return GamePlayController::instance.get();
@@ -141,7 +142,10 @@ void Autoplayer::Wait(PlayerInputController& shooter) {
 
 void Autoplayer::Raise(PlayerInputController& shooter) {
     Gun* gun = shooter.CurrentGun();
-    if (gun && gun->Zooming && gun->isGunReadyToShoot) state_ = State::Aiming;
+    if (!gun || !gun->Zooming || !gun->isGunReadyToShoot) return;
+    // A player aims through the magnified view, once the scope has closed in on it.
+    if (std::fabs(gun->NormalCamera->fieldOfView - gun->ScopeFieldOfView()) < kScopeClosedIn)
+        state_ = State::Aiming;
 }
 
 void Autoplayer::Aim(PlayerInputController& shooter) {

@@ -1,8 +1,9 @@
 #pragma once
 // Plays the local shooter through the same virtual controls a player uses, seeing only what a player
 // sees: the target, the wind on the HUD, the view through the scope, the scores on the panels. It
-// raises the scope, turns onto the mark allowing for the wind, holds its breath and releases; on the
-// game-over screen it takes the plain reward; once the gold is paid it hands over the report.
+// raises the scope and lets it close in, turns onto the mark allowing for the wind, holds its breath
+// and releases; on the game-over screen it takes the plain reward; once the gold is paid it hands over
+// the report.
 #include <functional>
 #include <optional>
 #include <string>
