@@ -5,8 +5,8 @@
 #include "EmbeddedServer.h"
 #include "engine/core/Debug.h"
 #include "engine/platform/Settings.h"
-#include "services/net/NetworkSettings.h"
 #include "scenes/GameBoot.h"
+#include "services/net/NetworkSettings.h"
 
 int main(int argc, char** argv) {
     stel::GameOptions o;
@@ -27,7 +27,8 @@ int main(int argc, char** argv) {
         ->default_str("1")
         ->check(CLI::Range(0.0f, 1.0f));
     app.add_option("--report", o.report, "Write a JSON report of the match");
-    app.add_option("--then", o.then, "After the match: next or retry")->check(CLI::IsMember({"next", "retry"}));
+    app.add_option("--then", o.then, "After the match: next or retry")
+        ->check(CLI::IsMember({"next", "retry"}));
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -43,7 +44,8 @@ int main(int argc, char** argv) {
         address.SetAddress(stel::Settings::GetString("serverAddress"));
         stel::ServerOptions server;
         server.port = address.serverPort;
-        if (!hosted.Start(server)) stel::Debug::LogError("Could not host the room server; playing as a plain client");
+        if (!hosted.Start(server))
+            stel::Debug::LogError("Could not host the room server; playing as a plain client");
     }
     return stel::GameBoot::Run(o);
 }

@@ -57,7 +57,8 @@ Routine ScGoRewardHandler::Claim(int amount, bool multiplied) {
     if (gameOverScript) gameOverScript->SetEarenedGold(amount);
     if (multiplied) co_await Wait(0.5f);
     if (gameOverScript)
-        SetActiveIfAlive(multiplied ? gameOverScript->coin2xAnimation : gameOverScript->coin1xAnimation, true);
+        SetActiveIfAlive(multiplied ? gameOverScript->coin2xAnimation : gameOverScript->coin1xAnimation,
+                         true);
     co_await Wait(1.5f);
     PlayerDataController* store = PlayerDataController::Instance.get();
     if (gameOverScript && gameOverScript->animatorScript && store)

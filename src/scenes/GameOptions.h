@@ -17,11 +17,11 @@ struct GameOptions {
     bool host = false;       // run the room server inside the game
 
     // A match straight from the command line (until the menus lead there).
-    std::string mode;                // ladder | bottle | versus | rush; empty: the normal start
+    std::string mode;  // ladder | bottle | versus | rush; empty: the normal start
     int level = 1;
-    std::optional<float> autoplay;   // skill in [0, 1]
-    std::string report;              // JSON report of the match
-    std::string then;                // next | retry: a second match in the same run
+    std::optional<float> autoplay;  // skill in [0, 1]
+    std::string report;             // JSON report of the match
+    std::string then;               // next | retry: a second match in the same run
 };
 
 }  // namespace stel

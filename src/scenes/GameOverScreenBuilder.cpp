@@ -60,36 +60,37 @@ std::vector<MeterData> LoadMeters() {
 }
 
 void BuildMeter(GameOverMenuManager* manager, GameObject* parent, int index, const MeterData& data) {
-    GameObject* root =
-        UiFactory::Panel("RewardMeter" + std::to_string(index), parent, {UiAnchor::Centre, {0, -60}, {900, 300}});
+    GameObject* root = UiFactory::Panel("RewardMeter" + std::to_string(index), parent,
+                                        {UiAnchor::Centre, {0, -60}, {900, 300}});
     auto* meter = root->AddComponent<ScGoRewardHandler>();
     meter->parentObject = root;
     meter->gameOverScript = manager;
     const int slots = static_cast<int>(data.slots.size());
     for (int i = 0; i < slots; ++i) {
         const float x = (static_cast<float>(i) - (slots - 1) / 2.0f) * 160.0f;
-        GameObject* slot = UiFactory::Panel("Slot" + std::to_string(i), root, {UiAnchor::Centre, {x, 60}, {150, 120}});
+        GameObject* slot =
+            UiFactory::Panel("Slot" + std::to_string(i), root, {UiAnchor::Centre, {x, 60}, {150, 120}});
         meter->bottle.push_back(
             UiFactory::Picture("bottle", slot, {UiAnchor::Centre, {}, {60, 110}}, UiFactory::Icon("bottle"))
                 ->gameObject());
-        meter->particleEffects.push_back(
-            UiFactory::Picture("burst", slot, {UiAnchor::Centre, {}, {140, 140}}, UiFactory::Icon("burst"), kUiGold)
-                ->gameObject());
+        meter->particleEffects.push_back(UiFactory::Picture("burst", slot, {UiAnchor::Centre, {}, {140, 140}},
+                                                            UiFactory::Icon("burst"), kUiGold)
+                                             ->gameObject());
         meter->textList.push_back(UiFactory::Label("x", slot, {UiAnchor::Bottom, {0, -20}, {150, 50}},
                                                    "x" + std::to_string(data.slots[i]),
                                                    meter->defaultFontsize));
     }
-    meter->scopeTransform =
-        UiFactory::Picture("scopeMarker", root, {UiAnchor::Centre, {0, 60}, {90, 90}}, UiFactory::Icon("crosshair"))
-            ->transform();
+    meter->scopeTransform = UiFactory::Picture("scopeMarker", root, {UiAnchor::Centre, {0, 60}, {90, 90}},
+                                               UiFactory::Icon("crosshair"))
+                                ->transform();
     meter->rewardTex = UiFactory::Label("rewardTex", root, {UiAnchor::Centre, {0, -50}, {400, 60}}, "0", 48);
     Ref<ScGoRewardHandler> meterRef(meter);
     Button* watch = UiFactory::LabelledButton("WatchVideo", root, {UiAnchor::Centre, {-200, -125}, {340, 80}},
                                               "CLAIM MORE", [meterRef] {
                                                   if (meterRef) meterRef->OnWatchVidoAd();
                                               });
-    Button* plain = UiFactory::LabelledButton("btnNext", root, {UiAnchor::Centre, {200, -125}, {340, 80}}, "NO THANKS",
-                                              [meterRef] {
+    Button* plain = UiFactory::LabelledButton("btnNext", root, {UiAnchor::Centre, {200, -125}, {340, 80}},
+                                              "NO THANKS", [meterRef] {
                                                   if (meterRef) meterRef->OnNoThanks();
                                               });
     meter->rewardBtn = {watch, plain};
@@ -113,48 +114,54 @@ GameOverUIController* BuildResultPanel(GameOverMenuManager* manager, GameObject*
     UiFactory::Label("Title", panel, {UiAnchor::Top, {0, -45}, {520, 70}}, title, 56)->color = kUiGold;
     ui->awatarImg = UiFactory::Picture("awatarImg", panel, {UiAnchor::Centre, {0, 90}, {160, 160}}, nullptr);
     ui->mCountryFlag = std::make_shared<Material>();
-    ui->flagImage = UiFactory::Picture("flagImage", panel, {UiAnchor::Centre, {-200, -20}, {72, 48}}, nullptr);
+    ui->flagImage =
+        UiFactory::Picture("flagImage", panel, {UiAnchor::Centre, {-200, -20}, {72, 48}}, nullptr);
     ui->nameText = UiFactory::Label("nameText", panel, {UiAnchor::Centre, {30, -20}, {400, 56}}, "", 40);
     ui->scoreTxt = UiFactory::Label("scoreTxt", panel, {UiAnchor::Centre, {0, -90}, {400, 70}}, "0", 56);
     ui->rewardText = UiFactory::Label("rewardText", panel, {UiAnchor::Centre, {0, -160}, {400, 56}}, "0", 44);
     ui->rewardText->color = kUiGold;
     Ref<GameOverMenuManager> managerRef(manager);
     ui->DoubleRewardButtonMulti =
-        UiFactory::Hidden(UiFactory::LabelledButton("DoubleRewardButtonMulti", panel, {UiAnchor::Bottom, {0, 50}, {360, 70}},
-                                         "DOUBLE IT",
-                                         [managerRef] {
-                                             if (managerRef)
-                                                 managerRef->UnlockDoubleRewardMultiplayerButton();
-                                         })
-                   ->gameObject());
+        UiFactory::Hidden(UiFactory::LabelledButton("DoubleRewardButtonMulti", panel,
+                                                    {UiAnchor::Bottom, {0, 50}, {360, 70}}, "DOUBLE IT",
+                                                    [managerRef] {
+                                                        if (managerRef)
+                                                            managerRef->UnlockDoubleRewardMultiplayerButton();
+                                                    })
+                              ->gameObject());
     return ui;
 }
 
 void BuildSinglePlayerLayout(GameOverMenuManager* manager, GameObject* panel) {
     GameObject* layout = UiFactory::Overlay("singlePlayerUI", panel);
     manager->singlePlayerUI = UiFactory::Hidden(layout);
-    manager->singlePlayerUIWinner = UiFactory::Hidden(
-        UiFactory::Label("singlePlayerUIWinner", layout, {UiAnchor::Top, {0, -90}, {1000, 110}}, "LEVEL COMPLETE", 90)
-            ->gameObject());
-    manager->singlePlayerUILoser = UiFactory::Hidden(
-        UiFactory::Label("singlePlayerUILoser", layout, {UiAnchor::Top, {0, -90}, {1000, 110}}, "LEVEL FAILED", 90)
-            ->gameObject());
+    manager->singlePlayerUIWinner =
+        UiFactory::Hidden(UiFactory::Label("singlePlayerUIWinner", layout,
+                                           {UiAnchor::Top, {0, -90}, {1000, 110}}, "LEVEL COMPLETE", 90)
+                              ->gameObject());
+    manager->singlePlayerUILoser =
+        UiFactory::Hidden(UiFactory::Label("singlePlayerUILoser", layout,
+                                           {UiAnchor::Top, {0, -90}, {1000, 110}}, "LEVEL FAILED", 90)
+                              ->gameObject());
     for (int i = 0; i < 3; ++i) {
-        Image* star =
-            UiFactory::Picture("Star" + std::to_string(i + 1), layout,
-                               {UiAnchor::Top, {(i - 1) * 130.0f, -220}, {110, 110}}, UiFactory::Icon("star"), kUiGold);
+        Image* star = UiFactory::Picture("Star" + std::to_string(i + 1), layout,
+                                         {UiAnchor::Top, {(i - 1) * 130.0f, -220}, {110, 110}},
+                                         UiFactory::Icon("star"), kUiGold);
         manager->StarArray.push_back(UiFactory::Hidden(star->gameObject()));
     }
     UiFactory::Label("ScoreTitle", layout, {UiAnchor::Top, {-250, -285}, {400, 36}}, "SCORE", 28);
     UiFactory::Label("RewardTitle", layout, {UiAnchor::Top, {250, -285}, {400, 36}}, "REWARD", 28);
     manager->winScoreText =
         UiFactory::Label("winScoreText", layout, {UiAnchor::Top, {-250, -330}, {400, 70}}, "0", 56);
-    manager->RewatdText = UiFactory::Label("RewatdText", layout, {UiAnchor::Top, {250, -330}, {400, 70}}, "0", 56);
+    manager->RewatdText =
+        UiFactory::Label("RewatdText", layout, {UiAnchor::Top, {250, -330}, {400, 70}}, "0", 56);
     manager->RewatdText->color = kUiGold;
     GameObject* medal = UiFactory::Panel("medalObject", layout, {UiAnchor::Top, {620, -220}, {300, 220}});
-    manager->medalImage = UiFactory::Picture("medalImage", medal, {UiAnchor::Centre, {0, 30}, {130, 130}}, nullptr);
+    manager->medalImage =
+        UiFactory::Picture("medalImage", medal, {UiAnchor::Centre, {0, 30}, {130, 130}}, nullptr);
     manager->MedalText = UiFactory::Label("MedalText", medal, {UiAnchor::Bottom, {0, 40}, {300, 44}}, "", 32);
-    manager->positionText = UiFactory::Label("positionText", medal, {UiAnchor::Centre, {0, 30}, {130, 130}}, "", 64);
+    manager->positionText =
+        UiFactory::Label("positionText", medal, {UiAnchor::Centre, {0, 30}, {130, 130}}, "", 64);
     manager->medalObject = UiFactory::Hidden(medal);
     manager->medalSprites = {UiFactory::Icon("medal_gold"), UiFactory::Icon("medal_silver"),
                              UiFactory::Icon("medal_bronze")};
@@ -187,9 +194,10 @@ void BuildTwoShooterLayout(GameOverMenuManager* manager, GameObject* panel) {
     manager->winnerUiController = BuildResultPanel(manager, layout, "winnerUiController", -320, "WINNER");
     manager->looserUIController = BuildResultPanel(manager, layout, "looserUIController", 320, "LOSER");
     Ref<GameOverMenuManager> m(manager);
-    UiFactory::LabelledButton("Continue", layout, {UiAnchor::Bottom, {-200, 110}, {340, 100}}, "CONTINUE", [m] {
-        if (m) m->ContinueMulti();
-    });
+    UiFactory::LabelledButton("Continue", layout, {UiAnchor::Bottom, {-200, 110}, {340, 100}}, "CONTINUE",
+                              [m] {
+                                  if (m) m->ContinueMulti();
+                              });
     UiFactory::LabelledButton("Retry", layout, {UiAnchor::Bottom, {200, 110}, {340, 100}}, "RETRY", [m] {
         if (m) m->Retry();
     });
@@ -199,7 +207,8 @@ void BuildRatingPrompt(GameOverMenuManager* manager, GameObject* root) {
     GameObject* prompt = UiFactory::Panel("RateUsUI", root, {UiAnchor::Centre, {}, {900, 500}});
     UiFactory::Picture("Background", prompt, {UiAnchor::Centre, {}, {900, 500}}, UiFactory::Icon("panel"),
                        kSolidColour);
-    UiFactory::Label("Question", prompt, {UiAnchor::Top, {0, -100}, {860, 120}}, "Enjoying the game? Rate it!", 56);
+    UiFactory::Label("Question", prompt, {UiAnchor::Top, {0, -100}, {860, 120}},
+                     "Enjoying the game? Rate it!", 56);
     Ref<GameOverMenuManager> m(manager);
     UiFactory::LabelledButton("Rate", prompt, {UiAnchor::Bottom, {-280, 90}, {250, 90}}, "RATE", [m] {
         if (m) m->RateUSURL();
@@ -217,7 +226,8 @@ void BuildGunPanel(GameOverMenuManager* manager, GameObject* root) {
     GameObject* panel = UiFactory::Panel("gunPanel", root, {UiAnchor::Centre, {}, {900, 500}});
     UiFactory::Picture("Background", panel, {UiAnchor::Centre, {}, {900, 500}}, UiFactory::Icon("panel"),
                        kSolidColour);
-    UiFactory::Label("Title", panel, {UiAnchor::Top, {0, -90}, {860, 100}}, "NEW RIFLE UNLOCKED!", 64)->color = kUiGold;
+    UiFactory::Label("Title", panel, {UiAnchor::Top, {0, -90}, {860, 100}}, "NEW RIFLE UNLOCKED!", 64)
+        ->color = kUiGold;
     auto* grant = panel->AddComponent<GunUnlocked>();
     grant->gunId = kFirstRewardGunId;
     Ref<GunUnlocked> g(grant);
@@ -257,9 +267,9 @@ GameOverScreen GameOverScreenBuilder::Build(GameObject* canvas) {
 
     BuildRatingPrompt(manager, root);
     BuildGunPanel(manager, root);
-    manager->ViewAdvertisment =
-        UiFactory::Hidden(UiFactory::Label("ViewAdvertisment", root, {UiAnchor::Centre, {}, {900, 100}}, "Advertisement", 64)
-                   ->gameObject());
+    manager->ViewAdvertisment = UiFactory::Hidden(
+        UiFactory::Label("ViewAdvertisment", root, {UiAnchor::Centre, {}, {900, 100}}, "Advertisement", 64)
+            ->gameObject());
     return {UiFactory::Hidden(root), manager};
 }
 

@@ -45,8 +45,10 @@ struct ShotPopups {
 };
 
 ShotPopups BuildShotPopups(GameObject* layout) {
-    GameObject* score = Popup("ScoreAnimation", layout, {UiAnchor::Centre, {0, 160}, {300, 160}}, kPopupSeconds);
-    Text* scoreText = UiFactory::Label("ScoreAnimationText", score, {UiAnchor::Centre, {}, {300, 160}}, "", 120);
+    GameObject* score =
+        Popup("ScoreAnimation", layout, {UiAnchor::Centre, {0, 160}, {300, 160}}, kPopupSeconds);
+    Text* scoreText =
+        UiFactory::Label("ScoreAnimationText", score, {UiAnchor::Centre, {}, {300, 160}}, "", 120);
     scoreText->color = kUiGold;
     GameObject* miss = Popup("missShot", layout, {UiAnchor::Centre, {0, 160}, {400, 140}}, kPopupSeconds);
     UiFactory::Label("MissText", miss, {UiAnchor::Centre, {}, {400, 140}}, "MISS", 96)->color = Color::red();
@@ -75,17 +77,20 @@ void BuildWind(HudMenuManager* hud, GameObject* canvas) {
     hud->WindArrow = UiFactory::Picture("WindArrow", widget, {UiAnchor::Centre, {-60, -10}, {80, 80}},
                                         UiFactory::Icon("wind_arrow"))
                          ->gameObject();
-    hud->windTextValue = UiFactory::Label("windTextValue", widget, {UiAnchor::Centre, {50, -10}, {140, 70}}, "0", 48);
+    hud->windTextValue =
+        UiFactory::Label("windTextValue", widget, {UiAnchor::Centre, {50, -10}, {140, 70}}, "0", 48);
     hud->WindUIObject = widget;
 }
 
 void BuildRoundBanner(HudMenuManager* hud, GameObject* canvas) {
-    GameObject* banner = UiFactory::Panel("roundInfoObject", canvas, {UiAnchor::Centre, {0, -200}, {700, 200}});
+    GameObject* banner =
+        UiFactory::Panel("roundInfoObject", canvas, {UiAnchor::Centre, {0, -200}, {700, 200}});
     UiFactory::Picture("Background", banner, {UiAnchor::Centre, {}, {700, 200}}, UiFactory::Icon("panel"),
                        kPanelColour);
     hud->roundStartingText =
         UiFactory::Label("roundStartingText", banner, {UiAnchor::Centre, {0, 40}, {680, 90}}, "", 72);
-    hud->roundinfoText = UiFactory::Label("roundinfoText", banner, {UiAnchor::Centre, {0, -50}, {680, 60}}, "", 44);
+    hud->roundinfoText =
+        UiFactory::Label("roundinfoText", banner, {UiAnchor::Centre, {0, -50}, {680, 60}}, "", 44);
     banner->AddComponent<SelfDeactivator>()->timeToDeactive = 2.0f;
     hud->roundInfoObject = UiFactory::Hidden(banner);
 }
@@ -93,16 +98,20 @@ void BuildRoundBanner(HudMenuManager* hud, GameObject* canvas) {
 GameObject* BuildPauseMenu(GameObject* canvas) {
     GameObject* pause = UiFactory::Overlay("PauseMenu", canvas);
     auto* menu = pause->AddComponent<PauseMenuManager>();
-    UiFactory::Picture("Dim", pause, {UiAnchor::Centre, {}, {1920, 1080}}, UiFactory::Icon("panel"), kPanelColour);
+    UiFactory::Picture("Dim", pause, {UiAnchor::Centre, {}, {1920, 1080}}, UiFactory::Icon("panel"),
+                       kPanelColour);
     UiFactory::Label("Title", pause, {UiAnchor::Centre, {0, 300}, {800, 120}}, "PAUSED", 96);
-    UiFactory::Label("SensitivityTitle", pause, {UiAnchor::Centre, {0, 170}, {600, 50}}, "AIM SENSITIVITY", 36);
-    GameObject* track = UiFactory::Picture("SensitivitySlider", pause, {UiAnchor::Centre, {0, 110}, {600, 40}},
-                                           UiFactory::Icon("bar"), Color(1, 1, 1, 0.3f))
-                            ->gameObject();
+    UiFactory::Label("SensitivityTitle", pause, {UiAnchor::Centre, {0, 170}, {600, 50}}, "AIM SENSITIVITY",
+                     36);
+    GameObject* track =
+        UiFactory::Picture("SensitivitySlider", pause, {UiAnchor::Centre, {0, 110}, {600, 40}},
+                           UiFactory::Icon("bar"), Color(1, 1, 1, 0.3f))
+            ->gameObject();
     auto* slider = track->AddComponent<Slider>();
     slider->minValue = SenstivityController::MinimumSensitivity;
     slider->maxValue = 2.0f;
-    Image* fill = UiFactory::Picture("Fill", track, {UiAnchor::Centre, {}, {600, 40}}, UiFactory::Icon("bar"), kUiGold);
+    Image* fill =
+        UiFactory::Picture("Fill", track, {UiAnchor::Centre, {}, {600, 40}}, UiFactory::Icon("bar"), kUiGold);
     fill->GetComponent<RectTransform>()->StretchToParent();
     slider->fillRect = fill->GetComponent<RectTransform>();
     slider->GetComponent<Image>()->raycastTarget = true;
@@ -122,18 +131,20 @@ GameObject* BuildPauseMenu(GameObject* canvas) {
 }
 
 void BuildOverlays(HudMenuManager* hud, GameObject* canvas) {
-    Image* scope = UiFactory::Picture("scope", canvas, {UiAnchor::Centre, {}, {1080, 1080}}, UiFactory::Icon("scope"));
+    Image* scope =
+        UiFactory::Picture("scope", canvas, {UiAnchor::Centre, {}, {1080, 1080}}, UiFactory::Icon("scope"));
     hud->scope = UiFactory::Hidden(scope->gameObject());
 
     Ref<HudMenuManager> hudRef(hud);
-    Button* cancel = UiFactory::LabelledButton("cancelBtn", canvas, {UiAnchor::BottomLeft, {170, 150}, {240, 110}},
-                                               "CANCEL", [hudRef] {
-                                                   if (hudRef) hudRef->CancelShot();
-                                               });
+    Button* cancel = UiFactory::LabelledButton(
+        "cancelBtn", canvas, {UiAnchor::BottomLeft, {170, 150}, {240, 110}}, "CANCEL", [hudRef] {
+            if (hudRef) hudRef->CancelShot();
+        });
     hud->cancelBtn = UiFactory::Hidden(cancel->gameObject());
-    UiFactory::LabelledButton("PauseButton", canvas, {UiAnchor::TopRight, {-90, -250}, {120, 100}}, "II", [hudRef] {
-        if (hudRef) hudRef->PauseGame();
-    });
+    UiFactory::LabelledButton("PauseButton", canvas, {UiAnchor::TopRight, {-90, -250}, {120, 100}}, "II",
+                              [hudRef] {
+                                  if (hudRef) hudRef->PauseGame();
+                              });
 
     hud->PauseMenu = UiFactory::Hidden(BuildPauseMenu(canvas));
 
@@ -142,10 +153,12 @@ void BuildOverlays(HudMenuManager* hud, GameObject* canvas) {
                          "This target is beyond your rifle's range: upgrade it for a steadier shot", 36)
             ->gameObject());
     hud->IsRushTime = UiFactory::Hidden(
-        UiFactory::Label("IsRushTime", canvas, {UiAnchor::TopLeft, {200, -60}, {300, 70}}, "RUSH", 56)->gameObject());
-    hud->CameraTutorial = UiFactory::Hidden(UiFactory::Label("CameraTutorial", canvas, {UiAnchor::Centre, {0, -300}, {1100, 70}},
-                                                  "Drag to look around", 44)
-                                     ->gameObject());
+        UiFactory::Label("IsRushTime", canvas, {UiAnchor::TopLeft, {200, -60}, {300, 70}}, "RUSH", 56)
+            ->gameObject());
+    hud->CameraTutorial = UiFactory::Hidden(UiFactory::Label("CameraTutorial", canvas,
+                                                             {UiAnchor::Centre, {0, -300}, {1100, 70}},
+                                                             "Drag to look around", 44)
+                                                ->gameObject());
 }
 
 GameObject* BuildLadderLayout(GameObject* canvas, OfflineUIController*& out) {
@@ -155,10 +168,13 @@ GameObject* BuildLadderLayout(GameObject* canvas, OfflineUIController*& out) {
     UiFactory::Picture("Background", panel, {UiAnchor::Centre, {}, {600, 200}}, UiFactory::Icon("panel"),
                        kPanelColour);
     UiFactory::Label("ShotsTitle", panel, {UiAnchor::TopLeft, {80, -30}, {140, 40}}, "SHOTS", 26);
-    ui->roundText = UiFactory::Label("roundText", panel, {UiAnchor::TopLeft, {80, -75}, {140, 50}}, "1/5", 40);
+    ui->roundText =
+        UiFactory::Label("roundText", panel, {UiAnchor::TopLeft, {80, -75}, {140, 50}}, "1/5", 40);
     UiFactory::Label("DistanceTitle", panel, {UiAnchor::TopLeft, {230, -30}, {160, 40}}, "DISTANCE", 26);
-    ui->DistanceText = UiFactory::Label("DistanceText", panel, {UiAnchor::TopLeft, {230, -75}, {160, 50}}, "", 40);
-    ui->ScoreText = UiFactory::Label("ScoreText", panel, {UiAnchor::TopLeft, {450, -55}, {260, 70}}, "0/0", 48);
+    ui->DistanceText =
+        UiFactory::Label("DistanceText", panel, {UiAnchor::TopLeft, {230, -75}, {160, 50}}, "", 40);
+    ui->ScoreText =
+        UiFactory::Label("ScoreText", panel, {UiAnchor::TopLeft, {450, -55}, {260, 70}}, "0/0", 48);
 
     UiFactory::Picture("ProgressTrack", panel, {UiAnchor::Bottom, {0, 50}, {560, 28}}, UiFactory::Icon("bar"),
                        Color(1, 1, 1, 0.25f));
@@ -169,15 +185,17 @@ GameObject* BuildLadderLayout(GameObject* canvas, OfflineUIController*& out) {
     ui->ScoreProgressBar = bar;
     for (int i = 0; i < 3; ++i) {
         const float x = -260.0f + 520.0f * static_cast<float>(i + 1) / 3.0f;
-        Image* star = UiFactory::Picture("Star" + std::to_string(i + 1), panel, {UiAnchor::Bottom, {x, 50}, {56, 56}},
-                                         UiFactory::Icon("star"), kUiGold);
+        Image* star =
+            UiFactory::Picture("Star" + std::to_string(i + 1), panel, {UiAnchor::Bottom, {x, 50}, {56, 56}},
+                               UiFactory::Icon("star"), kUiGold);
         ui->StarArray.push_back(UiFactory::Hidden(star->gameObject()));
         ui->ScoreStarsText.push_back(UiFactory::Label("StarScore" + std::to_string(i + 1), panel,
                                                       {UiAnchor::Bottom, {x, 12}, {90, 34}}, "", 26));
     }
-    ui->levelReward = UiFactory::Hidden(UiFactory::Label("levelReward", layout, {UiAnchor::TopLeft, {330, -250}, {600, 50}},
-                                              "Three stars here unlock a new rifle!", 30)
-                                 ->gameObject());
+    ui->levelReward =
+        UiFactory::Hidden(UiFactory::Label("levelReward", layout, {UiAnchor::TopLeft, {330, -250}, {600, 50}},
+                                           "Three stars here unlock a new rifle!", 30)
+                              ->gameObject());
     WireShotFeedback(ui, layout);
     out = ui;
     return UiFactory::Hidden(layout);
@@ -192,27 +210,34 @@ PlayerUIController* BuildPlayerPanel(GameObject* layout, int id) {
     auto* ui = panel->AddComponent<PlayerUIController>();
     UiFactory::Picture("Background", panel, {UiAnchor::Centre, {}, {540, 180}}, UiFactory::Icon("panel"),
                        kPanelColour);
-    ui->awatarImg = UiFactory::Picture("awatarImg", panel, {UiAnchor::Centre, {side * -190, 0}, {130, 130}}, nullptr);
+    ui->awatarImg =
+        UiFactory::Picture("awatarImg", panel, {UiAnchor::Centre, {side * -190, 0}, {130, 130}}, nullptr);
     ui->mCountryFlag = std::make_shared<Material>();
-    ui->flagImage = UiFactory::Picture("flagImage", panel, {UiAnchor::Centre, {side * -60, 40}, {72, 48}}, nullptr);
-    ui->nameText = UiFactory::Label("nameText", panel, {UiAnchor::Centre, {side * 90, 40}, {300, 50}}, "", 34);
-    ui->ScoreText = UiFactory::Label("ScoreText", panel, {UiAnchor::Centre, {side * 60, -35}, {240, 80}}, "0", 64);
+    ui->flagImage =
+        UiFactory::Picture("flagImage", panel, {UiAnchor::Centre, {side * -60, 40}, {72, 48}}, nullptr);
+    ui->nameText =
+        UiFactory::Label("nameText", panel, {UiAnchor::Centre, {side * 90, 40}, {300, 50}}, "", 34);
+    ui->ScoreText =
+        UiFactory::Label("ScoreText", panel, {UiAnchor::Centre, {side * 60, -35}, {240, 80}}, "0", 64);
     ui->ScoreText->color = kUiGold;
     auto* sliding = panel->AddComponent<SlidingNumber>();
     sliding->numberText = ui->ScoreText;
     ui->slidingNumber = sliding;
-    ui->healthDecreamentText = UiFactory::Hidden(UiFactory::Label("healthDecreamentText", panel,
-                                                       {UiAnchor::Centre, {side * 200, -35}, {100, 50}}, "", 30)
-                                          ->gameObject())
-                                   ->GetComponent<Text>();
+    ui->healthDecreamentText =
+        UiFactory::Hidden(UiFactory::Label("healthDecreamentText", panel,
+                                           {UiAnchor::Centre, {side * 200, -35}, {100, 50}}, "", 30)
+                              ->gameObject())
+            ->GetComponent<Text>();
 
     const UiPlace bubblePlace{anchor, {side * 300, -260}, {360, 110}};
     GameObject* textBubble = Popup("TextBubble", layout, bubblePlace, kChatBubbleSeconds);
-    UiFactory::Picture("Background", textBubble, {UiAnchor::Centre, {}, {360, 110}}, UiFactory::Icon("bubble"));
+    UiFactory::Picture("Background", textBubble, {UiAnchor::Centre, {}, {360, 110}},
+                       UiFactory::Icon("bubble"));
     ui->msgText = UiFactory::Label("msgText", textBubble, {UiAnchor::Centre, {}, {340, 100}}, "", 32);
     ui->msgText->color = Color::black();
     GameObject* emojiBubble = Popup("EmojiBubble", layout, bubblePlace, kChatBubbleSeconds);
-    ui->emojiImage = UiFactory::Picture("emojiImage", emojiBubble, {UiAnchor::Centre, {}, {100, 100}}, nullptr);
+    ui->emojiImage =
+        UiFactory::Picture("emojiImage", emojiBubble, {UiAnchor::Centre, {}, {100, 100}}, nullptr);
     return ui;
 }
 
@@ -250,7 +275,8 @@ GameObject* BuildTwoShooterLayout(HudMenuManager* hud, GameObject* canvas, const
     GameObject* centre = UiFactory::Panel("RoundPanel", layout, {UiAnchor::Top, {0, -250}, {300, 110}});
     UiFactory::Label("RoundTitle", centre, {UiAnchor::Top, {0, -20}, {300, 36}}, "ROUND", 26);
     ui->roundText = UiFactory::Label("roundText", centre, {UiAnchor::Centre, {0, -15}, {300, 60}}, "1/5", 44);
-    ui->DistanceText = UiFactory::Label("DistanceText", centre, {UiAnchor::Bottom, {0, -20}, {300, 36}}, "", 26);
+    ui->DistanceText =
+        UiFactory::Label("DistanceText", centre, {UiAnchor::Bottom, {0, -20}, {300, 36}}, "", 26);
     WireShotFeedback(ui, layout);
     for (int id = 0; id < 2; ++id)
         out.playerPanels[id] = BuildPlayerPanel(layout, id);

@@ -22,7 +22,8 @@ RunResult Game(const std::string& flags, const std::string& serverAddress = "") 
     FILE* pipe = popen(command.c_str(), "r");
     std::string out;
     std::array<char, 4096> buffer{};
-    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) out.append(buffer.data(), n);
+    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
+        out.append(buffer.data(), n);
     int status = pclose(pipe);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
 }
@@ -36,8 +37,8 @@ TEST(ProgramFlagsTest, HeadlessRunStopsAfterItsFramesAndLogsTheStart) {
 }
 
 TEST(ProgramFlagsTest, BadFlagsPrintOneLineAndTheUsageAndExitTwo) {
-    for (const char* flags : {"--bogus", "--frames abc", "--seconds -1", "--mode golf", "--autoplay 2",
-                              "--then sideways"}) {
+    for (const char* flags :
+         {"--bogus", "--frames abc", "--seconds -1", "--mode golf", "--autoplay 2", "--then sideways"}) {
         RunResult r = Game(flags);
         EXPECT_EQ(r.status, 2) << flags;
         EXPECT_EQ(r.output.rfind("stelmark: ", 0), 0u) << flags;

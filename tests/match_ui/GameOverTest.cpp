@@ -206,7 +206,8 @@ TEST_F(GameOverTest, RushWinAdvancesTheRushLadderWhateverTheModeLeftBehind) {
     EXPECT_FALSE(screen->showGun);
     HudMenuManager::instance->doubleMultiplayer();
     h.RunFor(0.7f);
-    EXPECT_EQ(screen->winnerUiController->rewardText->text, "400") << "the count runs on the rush winner panel";
+    EXPECT_EQ(screen->winnerUiController->rewardText->text, "400")
+        << "the count runs on the rush winner panel";
     profile().LastUnlockedLevel = 5;
     screen->ContinueMulti();
     EXPECT_EQ(MConstants::CurrentLevelNumber, 2) << "the next rush level, not the ladder's";

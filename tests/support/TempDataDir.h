@@ -1,8 +1,8 @@
 #pragma once
 // A fresh data directory for one test, removed afterwards.
+#include <unistd.h>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "engine/platform/Application.h"
 

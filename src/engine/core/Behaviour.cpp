@@ -12,6 +12,8 @@ void Behaviour::SetEnabled(bool value) {
     if (auto* mb = dynamic_cast<MonoBehaviour*>(this); mb && Engine::Exists()) Engine::Get().RefreshLive(mb);
 }
 
-bool Behaviour::isActiveAndEnabled() const { return enabled_ && gameObject() && gameObject()->activeInHierarchy(); }
+bool Behaviour::isActiveAndEnabled() const {
+    return enabled_ && gameObject() && gameObject()->activeInHierarchy();
+}
 
 }  // namespace stel

@@ -34,15 +34,23 @@ spdlog::logger& Logger() {
 }
 }  // namespace
 
-void Debug::Log(std::string_view text) { Logger().info("{}", text); }
-void Debug::LogWarning(std::string_view text) { Logger().warn("{}", text); }
-void Debug::LogError(std::string_view text) { Logger().error("{}", text); }
+void Debug::Log(std::string_view text) {
+    Logger().info("{}", text);
+}
+void Debug::LogWarning(std::string_view text) {
+    Logger().warn("{}", text);
+}
+void Debug::LogError(std::string_view text) {
+    Logger().error("{}", text);
+}
 
 void Debug::SetConsoleQuiet(bool quiet) {
     Logger().sinks().front()->set_level(quiet ? spdlog::level::warn : spdlog::level::trace);
 }
 
-LogCapture::LogCapture() : sink_(std::make_shared<Sink>()) { Logger().sinks().push_back(sink_); }
+LogCapture::LogCapture() : sink_(std::make_shared<Sink>()) {
+    Logger().sinks().push_back(sink_);
+}
 
 LogCapture::~LogCapture() {
     auto& sinks = Logger().sinks();
@@ -54,7 +62,9 @@ std::vector<LogLine> LogCapture::Lines() const {
     return sink_->lines;
 }
 
-bool LogCapture::Contains(std::string_view text) const { return Count(text) > 0; }
+bool LogCapture::Contains(std::string_view text) const {
+    return Count(text) > 0;
+}
 
 int LogCapture::Count(std::string_view text) const {
     std::lock_guard lock(sink_->read);

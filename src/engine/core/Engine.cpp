@@ -18,14 +18,16 @@ Engine* Engine::instance_ = nullptr;
 namespace {
 bool SameName(const std::string& a, const std::string& b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
 std::vector<GameObject*> SubtreeOf(GameObject* root) {
     std::vector<GameObject*> out{root};
     for (size_t i = 0; i < out.size(); ++i)
-        for (Transform* child : out[i]->transform()->children()) out.push_back(child->gameObject());
+        for (Transform* child : out[i]->transform()->children())
+            out.push_back(child->gameObject());
     return out;
 }
 }  // namespace
@@ -43,7 +45,8 @@ Engine::Engine()
 Engine::~Engine() {
     UnloadScene(active_);
     UnloadScene(persistent_);
-    for (auto& e : routines_) e.top.destroy();
+    for (auto& e : routines_)
+        e.top.destroy();
     routines_.clear();
     invokes_.clear();
     templates_.reset();
@@ -51,8 +54,12 @@ Engine::~Engine() {
     instance_ = nullptr;
 }
 
-Engine& Engine::Get() { return *instance_; }
-bool Engine::Exists() { return instance_ != nullptr; }
+Engine& Engine::Get() {
+    return *instance_;
+}
+bool Engine::Exists() {
+    return instance_ != nullptr;
+}
 
 std::vector<Scene*> Engine::loadedScenes() const {
     std::vector<Scene*> out;
@@ -76,7 +83,8 @@ void Engine::Tick(float realSeconds) {
     Time::realtimeSinceStartup = Time::unscaledTime;
 
     MainThreadDispatcher::Drain();
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FrameStart();
+    for (size_t i = 0; i < systems_.size(); ++i)
+        systems_[i]->FrameStart();
     RunStarts();
     RunFixedSteps();
     Time::deltaTime = dt;
@@ -84,13 +92,15 @@ void Engine::Tick(float realSeconds) {
     RunInvokes();
     RunRoutines();
     ForEachLive(lateUpdaters_, [](MonoBehaviour* b) { b->LateUpdate(); });
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FrameEnd();
+    for (size_t i = 0; i < systems_.size(); ++i)
+        systems_[i]->FrameEnd();
     EndOfFrame();
 }
 
 void Engine::RunFor(float seconds, float fps) {
     int frames = static_cast<int>(std::lround(seconds * fps));
-    for (int i = 0; i < frames && !quitRequested_; ++i) Tick(1.0f / fps);
+    for (int i = 0; i < frames && !quitRequested_; ++i)
+        Tick(1.0f / fps);
 }
 
 bool Engine::RunUntil(const std::function<bool()>& condition, float maxSeconds, float fps) {
@@ -127,7 +137,8 @@ void Engine::RunFixedSteps() {
         Time::fixedTime = static_cast<float>(fixedTime_);
         Time::deltaTime = Time::fixedDeltaTime;
         ForEachLive(fixedUpdaters_, [](MonoBehaviour* b) { b->FixedUpdate(); });
-        for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(Time::fixedDeltaTime);
+        for (size_t i = 0; i < systems_.size(); ++i)
+            systems_[i]->FixedStep(Time::fixedDeltaTime);
     }
 }
 
@@ -154,7 +165,8 @@ void Engine::EndOfFrame() {
 
 void Engine::CompactBehaviours() {
     if (!behavioursDirty_) return;
-    for (auto* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_, &awaitingStart_}) std::erase(*list, nullptr);
+    for (auto* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_, &awaitingStart_})
+        std::erase(*list, nullptr);
     behavioursDirty_ = false;
 }
 
@@ -208,11 +220,14 @@ void Engine::Teardown(MonoBehaviour* b) {
 void Engine::Teardown(GameObject* obj) {
     for (GameObject* go : SubtreeOf(obj)) {
         go->destroying_ = true;
-        for (auto* b : go->GetComponents<MonoBehaviour>()) Teardown(b);
+        for (auto* b : go->GetComponents<MonoBehaviour>())
+            Teardown(b);
     }
 }
 
-void Engine::ScheduleDestroy(Object* obj, float delay) { destroys_.push_back({obj->Token(), time_ + delay}); }
+void Engine::ScheduleDestroy(Object* obj, float delay) {
+    destroys_.push_back({obj->Token(), time_ + delay});
+}
 
 void Engine::DestroyNow(Object* obj) {
     if (auto* go = dynamic_cast<GameObject*>(obj)) {
@@ -222,7 +237,8 @@ void Engine::DestroyNow(Object* obj) {
         go->transform()->DetachFromParent();
         Scene* scene = go->scene();
         // Children first, so no child outlives the transform it points at.
-        for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) scene->Release(*it).reset();
+        for (auto it = subtree.rbegin(); it != subtree.rend(); ++it)
+            scene->Release(*it).reset();
         return;
     }
     auto* c = dynamic_cast<Component*>(obj);
@@ -254,10 +270,12 @@ void Engine::ProcessDestroys() {
 void Engine::MoveToPersistent(GameObject* root) {
     Scene* from = root->scene();
     if (!from || from == persistent_.get() || from == templates_.get()) return;
-    for (GameObject* go : SubtreeOf(root)) persistent_->Adopt(from->Release(go));
+    for (GameObject* go : SubtreeOf(root))
+        persistent_->Adopt(from->Release(go));
     if (!from->running_) return;
     for (GameObject* go : SubtreeOf(root))
-        for (auto* b : go->GetComponents<MonoBehaviour>()) RefreshLive(b);
+        for (auto* b : go->GetComponents<MonoBehaviour>())
+            RefreshLive(b);
 }
 
 // ---- scenes -----------------------------------------------------------------------------------
@@ -293,7 +311,8 @@ void Engine::ProcessSceneLoad() {
     if (pendingLoad_ < 0 || (pendingOperation_ && !pendingOperation_->allowSceneActivation)) return;
     int index = std::exchange(pendingLoad_, -1);
     auto op = std::exchange(pendingOperation_, nullptr);
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->SceneUnloading();
+    for (size_t i = 0; i < systems_.size(); ++i)
+        systems_[i]->SceneUnloading();
     UnloadScene(active_);
     auto scene = std::make_unique<Scene>(sceneList_[index].name, index);
     building_ = scene.get();
@@ -310,7 +329,8 @@ void Engine::ProcessSceneLoad() {
 void Engine::StartScene(Scene& scene) {
     scene.running_ = true;
     std::vector<GameObject*> snapshot;
-    for (auto& go : scene.objects()) snapshot.push_back(go.get());
+    for (auto& go : scene.objects())
+        snapshot.push_back(go.get());
     for (GameObject* go : snapshot) {
         if (!go->activeInHierarchy()) continue;
         for (auto* b : go->GetComponents<MonoBehaviour>())
@@ -321,7 +341,8 @@ void Engine::StartScene(Scene& scene) {
 void Engine::UnloadScene(std::unique_ptr<Scene>& scene) {
     if (!scene) return;
     std::vector<GameObject*> roots = scene->GetRootGameObjects();
-    for (GameObject* root : roots) Teardown(root);
+    for (GameObject* root : roots)
+        Teardown(root);
     scene->running_ = false;
     scene.reset();
     CompactBehaviours();
@@ -372,8 +393,8 @@ long Engine::StartRoutine(MonoBehaviour* owner, Routine routine) {
     Routine::Handle top = routine.Release();
     if (!top) return 0;
     if (!owner->gameObject()->activeInHierarchy()) {
-        Debug::LogWarning("Coroutine couldn't be started because the game object '" + owner->gameObject()->name +
-                          "' is inactive!");
+        Debug::LogWarning("Coroutine couldn't be started because the game object '" +
+                          owner->gameObject()->name + "' is inactive!");
         top.destroy();
         return 0;
     }
@@ -397,10 +418,14 @@ bool Engine::RoutineWaitOver(const RoutineWait& w) const {
     if (Time::frameCount <= w.frame && w.kind != WaitKind::None) return false;
     switch (w.kind) {
         case WaitKind::None:
-        case WaitKind::NextFrame: return true;
-        case WaitKind::Scaled: return time_ + 1e-9 >= w.until;
-        case WaitKind::Realtime: return unscaledTime_ + 1e-9 >= w.until;
-        case WaitKind::Until: return w.predicate && w.predicate();
+        case WaitKind::NextFrame:
+            return true;
+        case WaitKind::Scaled:
+            return time_ + 1e-9 >= w.until;
+        case WaitKind::Realtime:
+            return unscaledTime_ + 1e-9 >= w.until;
+        case WaitKind::Until:
+            return w.predicate && w.predicate();
     }
     return true;
 }

@@ -74,7 +74,8 @@ public:
     void MoveToPersistent(GameObject* obj);
 
     // Delayed calls and routines.
-    void AddInvoke(MonoBehaviour* owner, const std::string& name, float delay, float rate, std::function<void()> fn);
+    void AddInvoke(MonoBehaviour* owner, const std::string& name, float delay, float rate,
+                   std::function<void()> fn);
     void CancelInvokes(const MonoBehaviour* owner, const std::string* name);
     bool HasInvoke(const MonoBehaviour* owner, const std::string* name) const;
     long StartRoutine(MonoBehaviour* owner, Routine routine);

@@ -11,12 +11,16 @@ namespace {
 void MapTokens(const GameObject* go, detail::CloneScope& scope) {
     scope.TokenFor(go->Token());
     scope.TokenFor(go->transform()->Token());
-    for (auto& c : go->components()) scope.TokenFor(c->Token());
-    for (Transform* child : go->transform()->children()) MapTokens(child->gameObject(), scope);
+    for (auto& c : go->components())
+        scope.TokenFor(c->Token());
+    for (Transform* child : go->transform()->children())
+        MapTokens(child->gameObject(), scope);
 }
 }  // namespace
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
+Transform* Component::transform() const {
+    return gameObject_ ? gameObject_->transform() : nullptr;
+}
 
 const std::vector<std::unique_ptr<Component>>& Component::SiblingComponents() const {
     static const std::vector<std::unique_ptr<Component>> none;
@@ -47,7 +51,9 @@ GameObject* GameObject::CreateTemplate(const std::string& objectName) {
     return Engine::Get().templateScene()->Adopt(std::unique_ptr<GameObject>(new GameObject(objectName)));
 }
 
-bool GameObject::IsTemplate() const { return Engine::Exists() && scene_ == Engine::Get().templateScene(); }
+bool GameObject::IsTemplate() const {
+    return Engine::Exists() && scene_ == Engine::Get().templateScene();
+}
 
 GameObject::GameObject(const GameObject& original, CloneTag)
     : Object(original),
@@ -100,7 +106,8 @@ GameObject* GameObject::Instantiate(const GameObject* original, Transform* paren
     if (target->running_)
         for (GameObject* go : made)
             if (go->activeInHierarchy())
-                for (auto* c : go->GetComponents<Component>()) engine.OnComponentAttached(c);
+                for (auto* c : go->GetComponents<Component>())
+                    engine.OnComponentAttached(c);
     return made.front();
 }
 
@@ -144,11 +151,14 @@ void GameObject::RefreshActive() {
     activeInHierarchy_ = now;
     if (scene_ && scene_->running_ && Engine::Exists()) {
         std::vector<Component*> snapshot;
-        for (auto& c : components_) snapshot.push_back(c.get());
-        for (Component* c : snapshot) Engine::Get().OnComponentAttached(c);
+        for (auto& c : components_)
+            snapshot.push_back(c.get());
+        for (Component* c : snapshot)
+            Engine::Get().OnComponentAttached(c);
     }
     std::vector<Transform*> children = transform_->children();
-    for (Transform* child : children) child->gameObject()->RefreshActive();
+    for (Transform* child : children)
+        child->gameObject()->RefreshActive();
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {

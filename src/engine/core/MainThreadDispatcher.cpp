@@ -23,7 +23,8 @@ void MainThreadDispatcher::Drain() {
         std::lock_guard lock(Lock());
         batch.swap(Queue());
     }
-    for (auto& work : batch) work();
+    for (auto& work : batch)
+        work();
 }
 
 size_t MainThreadDispatcher::Pending() {

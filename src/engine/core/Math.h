@@ -24,7 +24,9 @@ struct Mathf {
     static bool Approximately(float a, float b) {
         return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 1e-6f);
     }
-    static float Repeat(float t, float length) { return Clamp(t - std::floor(t / length) * length, 0.0f, length); }
+    static float Repeat(float t, float length) {
+        return Clamp(t - std::floor(t / length) * length, 0.0f, length);
+    }
     static float PingPong(float t, float length) {
         t = Repeat(t, length * 2.0f);
         return length - std::fabs(t - length);
@@ -66,7 +68,9 @@ struct Vector2 {
         return (m <= maxDelta || m == 0.0f) ? target : current + d / m * maxDelta;
     }
 };
-inline Vector2 operator*(float s, Vector2 v) { return v * s; }
+inline Vector2 operator*(float s, Vector2 v) {
+    return v * s;
+}
 
 struct Vector3 {
     float x = 0, y = 0, z = 0;
@@ -115,7 +119,9 @@ struct Vector3 {
         return std::acos(Mathf::Clamp(Dot(a, b) / d, -1.0f, 1.0f)) * Mathf::Rad2Deg;
     }
 };
-inline Vector3 operator*(float s, Vector3 v) { return v * s; }
+inline Vector3 operator*(float s, Vector3 v) {
+    return v * s;
+}
 
 struct Quaternion {
     float x = 0, y = 0, z = 0, w = 1;
@@ -140,7 +146,8 @@ struct Quaternion {
     }
     // Rotates z degrees about z, then x about x, then y about y.
     static Quaternion Euler(float ex, float ey, float ez) {
-        return AngleAxis(ey, Vector3::up()) * AngleAxis(ex, Vector3::right()) * AngleAxis(ez, Vector3::forward());
+        return AngleAxis(ey, Vector3::up()) * AngleAxis(ex, Vector3::right()) *
+               AngleAxis(ez, Vector3::forward());
     }
     static Quaternion Euler(Vector3 e) { return Euler(e.x, e.y, e.z); }
     Vector3 eulerAngles() const;

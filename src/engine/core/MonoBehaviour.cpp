@@ -15,9 +15,15 @@ void MonoBehaviour::InvokeRepeating(const std::string& methodName, float delay, 
     Engine::Get().AddInvoke(this, methodName, delay, repeatRate, std::move(fn));
 }
 
-void MonoBehaviour::CancelInvoke() { Engine::Get().CancelInvokes(this, nullptr); }
-void MonoBehaviour::CancelInvoke(const std::string& methodName) { Engine::Get().CancelInvokes(this, &methodName); }
-bool MonoBehaviour::IsInvoking() const { return Engine::Get().HasInvoke(this, nullptr); }
+void MonoBehaviour::CancelInvoke() {
+    Engine::Get().CancelInvokes(this, nullptr);
+}
+void MonoBehaviour::CancelInvoke(const std::string& methodName) {
+    Engine::Get().CancelInvokes(this, &methodName);
+}
+bool MonoBehaviour::IsInvoking() const {
+    return Engine::Get().HasInvoke(this, nullptr);
+}
 bool MonoBehaviour::IsInvoking(const std::string& methodName) const {
     return Engine::Get().HasInvoke(this, &methodName);
 }
@@ -28,6 +34,8 @@ RoutineId MonoBehaviour::StartCoroutine(Routine routine) {
 void MonoBehaviour::StopCoroutine(RoutineId id) {
     if (id != 0) Engine::Get().StopRoutines(this, id);
 }
-void MonoBehaviour::StopAllCoroutines() { Engine::Get().StopRoutines(this, 0); }
+void MonoBehaviour::StopAllCoroutines() {
+    Engine::Get().StopRoutines(this, 0);
+}
 
 }  // namespace stel

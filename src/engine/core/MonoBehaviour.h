@@ -44,7 +44,8 @@ public:
 
     // Runs fn after delay seconds of scaled time, under a name that CancelInvoke and IsInvoking know.
     void Invoke(const std::string& methodName, float delay, std::function<void()> fn);
-    void InvokeRepeating(const std::string& methodName, float delay, float repeatRate, std::function<void()> fn);
+    void InvokeRepeating(const std::string& methodName, float delay, float repeatRate,
+                         std::function<void()> fn);
     void CancelInvoke();
     void CancelInvoke(const std::string& methodName);
     bool IsInvoking() const;

@@ -10,9 +10,15 @@ namespace {
 thread_local CloneScope* activeScope = nullptr;
 }
 
-CloneScope::CloneScope() : previous_(activeScope) { activeScope = this; }
-CloneScope::~CloneScope() { activeScope = previous_; }
-CloneScope* CloneScope::Active() { return activeScope; }
+CloneScope::CloneScope() : previous_(activeScope) {
+    activeScope = this;
+}
+CloneScope::~CloneScope() {
+    activeScope = previous_;
+}
+CloneScope* CloneScope::Active() {
+    return activeScope;
+}
 
 TokenPtr CloneScope::TokenFor(const TokenPtr& original) {
     auto& slot = map_[original.get()];
@@ -43,7 +49,9 @@ Object::Object(const Object& other)
     token_->object = this;
 }
 
-Object::~Object() { ReleaseToken(); }
+Object::~Object() {
+    ReleaseToken();
+}
 
 void Object::ReleaseToken() {
     if (token_) token_->object = nullptr;

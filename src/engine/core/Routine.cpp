@@ -13,7 +13,9 @@ RoutineAwaiter WaitRealtime(float seconds) {
     return {{WaitKind::Realtime, Engine::Get().realTime() + seconds, Time::frameCount, {}}};
 }
 
-RoutineAwaiter NextFrame() { return {{WaitKind::NextFrame, 0.0, Time::frameCount, {}}}; }
+RoutineAwaiter NextFrame() {
+    return {{WaitKind::NextFrame, 0.0, Time::frameCount, {}}};
+}
 
 RoutineAwaiter WaitUntil(std::function<bool()> condition) {
     return {{WaitKind::Until, 0.0, Time::frameCount, std::move(condition)}};

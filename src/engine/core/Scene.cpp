@@ -8,7 +8,8 @@ namespace stel {
 
 Scene::~Scene() {
     // Children go before parents so no transform points at a freed parent.
-    while (!objects_.empty()) objects_.pop_back();
+    while (!objects_.empty())
+        objects_.pop_back();
 }
 
 std::vector<GameObject*> Scene::GetRootGameObjects() const {

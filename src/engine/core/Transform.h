@@ -12,7 +12,9 @@ public:
     Transform() = default;
     // A copy takes the local pose only; hierarchy is rebuilt by whoever copies the object.
     Transform(const Transform& o)
-        : Component(o), localPosition_(o.localPosition_), localRotation_(o.localRotation_),
+        : Component(o),
+          localPosition_(o.localPosition_),
+          localRotation_(o.localRotation_),
           localScale_(o.localScale_) {}
 
     Vector3 localPosition() const { return localPosition_; }

@@ -9,7 +9,9 @@
 
 namespace stel {
 
-InputSystem& InputSystem::Current() { return Engine::Get().GetSystem<InputSystem>(); }
+InputSystem& InputSystem::Current() {
+    return Engine::Get().GetSystem<InputSystem>();
+}
 
 namespace {
 const ButtonState kReleased;

@@ -58,7 +58,9 @@ std::string Application::persistentDataPath() {
     return path;
 }
 
-void Application::SetPersistentDataPath(const std::string& path) { DataPathOverride() = path; }
+void Application::SetPersistentDataPath(const std::string& path) {
+    DataPathOverride() = path;
+}
 
 void Application::OpenURL(const std::string& url) {
     Opened().push_back(url);
@@ -66,15 +68,23 @@ void Application::OpenURL(const std::string& url) {
     if (launchLinks) Launch(url);
 }
 
-const std::vector<std::string>& Application::openedURLs() { return Opened(); }
-void Application::SetLaunchLinks(bool launch) { launchLinks = launch; }
+const std::vector<std::string>& Application::openedURLs() {
+    return Opened();
+}
+void Application::SetLaunchLinks(bool launch) {
+    launchLinks = launch;
+}
 
 void Application::Quit() {
     if (Engine::Exists()) Engine::Get().RequestQuit();
 }
 
-NetworkReachability Application::internetReachability() { return reachability; }
-void Application::SetInternetReachability(NetworkReachability r) { reachability = r; }
+NetworkReachability Application::internetReachability() {
+    return reachability;
+}
+void Application::SetInternetReachability(NetworkReachability r) {
+    reachability = r;
+}
 
 void QualitySettings::SetQualityLevel(int level, bool) {
     level_ = std::clamp(level, 0, static_cast<int>(names().size()) - 1);

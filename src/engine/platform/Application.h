@@ -5,7 +5,11 @@
 
 namespace stel {
 
-enum class NetworkReachability { NotReachable = 0, ReachableViaCarrierDataNetwork = 1, ReachableViaLocalAreaNetwork = 2 };
+enum class NetworkReachability {
+    NotReachable = 0,
+    ReachableViaCarrierDataNetwork = 1,
+    ReachableViaLocalAreaNetwork = 2
+};
 enum class RuntimePlatform { LinuxPlayer = 13, Android = 11 };
 
 class Application {

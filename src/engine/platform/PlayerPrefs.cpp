@@ -19,7 +19,8 @@ struct Store {
 
 void KeepUnreadable(const std::string& path) {
     std::string copy = path + ".unreadable";
-    for (int n = 1; std::filesystem::exists(copy); ++n) copy = path + ".unreadable." + std::to_string(n);
+    for (int n = 1; std::filesystem::exists(copy); ++n)
+        copy = path + ".unreadable." + std::to_string(n);
     std::error_code ec;
     std::filesystem::copy_file(path, copy, ec);
     Debug::LogWarning("Settings file " + path + " could not be read; kept it as " + copy);
@@ -61,21 +62,35 @@ void Set(const std::string& key, const T& value) {
 }
 }  // namespace
 
-void PlayerPrefs::ReloadFromDisk() { Storage().path.clear(); }
+void PlayerPrefs::ReloadFromDisk() {
+    Storage().path.clear();
+}
 
-std::string PlayerPrefs::FilePath() { return Application::persistentDataPath() + "/prefs.json"; }
+std::string PlayerPrefs::FilePath() {
+    return Application::persistentDataPath() + "/prefs.json";
+}
 
-int PlayerPrefs::GetInt(const std::string& key, int d) { return Get<int>(key, d, &nlohmann::json::is_number_integer); }
+int PlayerPrefs::GetInt(const std::string& key, int d) {
+    return Get<int>(key, d, &nlohmann::json::is_number_integer);
+}
 float PlayerPrefs::GetFloat(const std::string& key, float d) {
     return Get<float>(key, d, &nlohmann::json::is_number_float);
 }
 std::string PlayerPrefs::GetString(const std::string& key, const std::string& d) {
     return Get<std::string>(key, d, &nlohmann::json::is_string);
 }
-void PlayerPrefs::SetInt(const std::string& key, int value) { Set(key, value); }
-void PlayerPrefs::SetFloat(const std::string& key, float value) { Set(key, static_cast<double>(value)); }
-void PlayerPrefs::SetString(const std::string& key, const std::string& value) { Set(key, value); }
-bool PlayerPrefs::HasKey(const std::string& key) { return Current().values.contains(key); }
+void PlayerPrefs::SetInt(const std::string& key, int value) {
+    Set(key, value);
+}
+void PlayerPrefs::SetFloat(const std::string& key, float value) {
+    Set(key, static_cast<double>(value));
+}
+void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
+    Set(key, value);
+}
+bool PlayerPrefs::HasKey(const std::string& key) {
+    return Current().values.contains(key);
+}
 
 void PlayerPrefs::DeleteKey(const std::string& key) {
     auto& s = Current();

@@ -53,7 +53,9 @@ double Settings::GetNumber(const std::string& name, double fallback) {
     return end && *end == '\0' && end != v->c_str() ? d : fallback;
 }
 
-void Settings::Override(const std::string& name, const std::string& value) { Get().overrides[name] = value; }
+void Settings::Override(const std::string& name, const std::string& value) {
+    Get().overrides[name] = value;
+}
 
 void Settings::Reset() {
     Get().overrides.clear();

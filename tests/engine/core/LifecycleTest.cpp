@@ -80,9 +80,9 @@ TEST_F(LifecycleTest, ChangesMadeMidFrameTakeEffectAtSafePoints) {
     engine.Tick(0.005f);
     // The sleeper wakes at once but waits for the next frame to start and update; the victim goes at
     // the end of the frame, after it has had this frame's calls.
-    EXPECT_EQ(journal, (std::vector<std::string>{"victim.Update", "switch.Update", "sleeper.Awake",
-                                                 "sleeper.OnEnable", "victim.LateUpdate", "victim.OnDisable",
-                                                 "victim.OnDestroy"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"victim.Update", "switch.Update", "sleeper.Awake", "sleeper.OnEnable",
+                                        "victim.LateUpdate", "victim.OnDisable", "victim.OnDestroy"}));
     journal.clear();
     engine.Tick(0.005f);
     EXPECT_EQ(journal, (std::vector<std::string>{"sleeper.Start", "switch.Update", "sleeper.Update",

@@ -59,9 +59,9 @@ TEST_F(ObjectTest, InstantiateCopiesComponentsAndRewiresInnerReferences) {
     EXPECT_EQ(copy->name, "Shooter(Clone)");
     EXPECT_EQ(cp->value, 7);
     EXPECT_EQ(cp->awakeCount, 1);
-    EXPECT_EQ(cp->target.get(), outside);                // outside the template: kept
+    EXPECT_EQ(cp->target.get(), outside);  // outside the template: kept
     ASSERT_TRUE(cp->part);
-    EXPECT_NE(cp->part.get(), muzzle->transform());     // inside: the copy's own part
+    EXPECT_NE(cp->part.get(), muzzle->transform());  // inside: the copy's own part
     EXPECT_EQ(cp->part->parent(), copy->transform());
     EXPECT_EQ(cp->part->position(), (Vector3{10, 1, 2}));
     EXPECT_FALSE(copy->IsTemplate());

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "engine/platform/AtomicFile.h"
 #include "TempDataDir.h"
+#include "engine/platform/AtomicFile.h"
 
 namespace stel {
 namespace {

@@ -2,15 +2,17 @@
 
 #include <fstream>
 
+#include "TempDataDir.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/PlayerPrefs.h"
-#include "TempDataDir.h"
 
 namespace stel {
 namespace {
 
 // Forgets the in-memory values, as a restart of the program does.
-void Restart() { PlayerPrefs::ReloadFromDisk(); }
+void Restart() {
+    PlayerPrefs::ReloadFromDisk();
+}
 
 TEST(PlayerPrefsTest, ValuesSurviveARestartWithTheirKinds) {
     testing::TempDataDir dir;
