@@ -19,8 +19,8 @@ public:
     static constexpr float RushInterval = 8.0f;
     static constexpr float BulletLifetime = 10.0f;
 
-    std::shared_ptr<AudioClip> SoundGunFire;
-    std::shared_ptr<AudioClip> SoundReloadEnd;
+    std::shared_ptr<const AudioClip> SoundGunFire;
+    std::shared_ptr<const AudioClip> SoundReloadEnd;
     Ref<AudioSource> audiosource;
     Ref<Transform> aiBulletTransform;
     Ref<GameObject> Bullets;

@@ -53,7 +53,7 @@ public:
     Ref<GameObject> scope;
     Ref<PlayerInputController> inputController;
     float noiseX = 0.1f, noiseY = 0.1f;
-    std::shared_ptr<AudioClip> SoundFire;
+    std::shared_ptr<const AudioClip> SoundFire;
     Ref<AudioSource> audioSource;
     Ref<GameObject> MuzzleFX;  // template, shown for 3 s at the muzzle
     Ref<FPSController> fpsController;

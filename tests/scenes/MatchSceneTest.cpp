@@ -3,6 +3,9 @@
 
 #include <set>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioOutput.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Collider.h"
@@ -21,6 +24,26 @@
 
 namespace stel::test {
 namespace {
+
+// Counts the rifle shots the game sounds.
+struct ShotSounds : AudioOutput {
+    int shots = 0, voices = 0;
+    int Start(const std::shared_ptr<const AudioClip>& clip, float, float, bool) override {
+        shots += clip->name == "shot";
+        return ++voices;
+    }
+    void SetVolume(int, float) override {}
+    void Stop(int) override {}
+    void SetMasterVolume(float) override {}
+    void SetPaused(bool) override {}
+};
+
+ShotSounds& ListenForShots(testing::Harness& game) {
+    auto out = std::make_unique<ShotSounds>();
+    ShotSounds& sounds = *out;
+    game.engine.GetSystem<AudioSystem>().SetOutput(std::move(out));
+    return sounds;
+}
 
 using LadderMatch = MatchFixture;
 
@@ -280,6 +303,23 @@ TEST_F(LadderMatch, TheRaisedScopeNarrowsTheViewByItsZoomStepsAndLoweringWidensI
     EXPECT_NEAR(view->fieldOfView, 24.0f, 0.1f) << "the zoom control raises the scope to the same step";
 }
 
+using RifleSound = MatchFixture;
+
+TEST_F(RifleSound, IsHeardOnTheReleaseThatFiresInALadderAndThroughTheRemoteCall) {
+    for (const char* mode : {"ladder", "versus"}) {
+        SetUp();
+        StartMatch(mode, 2);
+        ShotSounds& sounds = ListenForShots(game);
+        InputDriver::PressButton("Fire");
+        game.RunFor(Gun::RaiseDuration + 0.1f);
+        EXPECT_EQ(sounds.shots, 0) << mode;
+        InputDriver::ReleaseButton("Fire");
+        game.Frame();
+        game.Frame();
+        EXPECT_EQ(sounds.shots, 1) << mode;
+    }
+}
+
 using VersusMatch = MatchFixture;
 
 TEST_F(VersusMatch, NinesAndTensAreAlwaysSlowedAnEightHalfTheTime) {
@@ -439,16 +479,19 @@ TEST_F(BotMatch, WithNoDeviationTheBotAimsExactlyAtItsPoint) {
     EXPECT_LT(Vector3::Angle(muzzle->forward(), mark - muzzle->position()), 0.01f);
 }
 
-TEST_F(BotMatch, TheBotShootsFourSecondsIntoItsTurn) {
+TEST_F(BotMatch, TheBotShootsFourSecondsIntoItsTurnAndItsRifleIsHeard) {
     StartMatch("versus", 2);
+    ShotSounds& sounds = ListenForShots(game);
     Controller().isRoundStarted = false;
     Controller().SetTurnData(1);
     DummyGunController* gun = Controller().OpponentPlayer->dummyGunController.get();
     EXPECT_TRUE(gun->IsInvoking("ShootBullet"));
     game.RunFor(3.9f);
     EXPECT_TRUE(Controller().isRoundStarted);
+    EXPECT_EQ(sounds.shots, 0);
     game.RunFor(0.2f);
     EXPECT_FALSE(Controller().isRoundStarted) << "the bot's shot was taken";
+    EXPECT_EQ(sounds.shots, 1);
 }
 
 TEST_F(BotMatch, ARushBotFiresEveryEightSecondsUntilTheGameIsOver) {

@@ -2,6 +2,7 @@
 
 #include "NetworkView.h"
 #include "engine/anim/Animation.h"
+#include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -46,6 +47,7 @@ Gun* AddRifle(GameObject* view, Camera* camera, FPSController* look, PlayerInput
     gun->fpsController = look;
     gun->model = model;
     gun->audioSource = rifle->AddComponent<AudioSource>();
+    gun->SoundFire = AudioClips::Get("shot");
     return gun;
 }
 
@@ -64,6 +66,7 @@ void AddThirdPersonModel(GameObject* root, PlayerInputController* input) {
         rifle->GunCameraAI = HiddenCamera(gun, "GunCameraAI", {0.2f, 0.15f, -0.6f}, 1.0f);
         rifle->inputController = input;
         rifle->audiosource = gun->AddComponent<AudioSource>();
+        rifle->SoundGunFire = AudioClips::Get("shot");
         input->dummyGuns.push_back(rifle);
     }
     body->SetActive(false);
