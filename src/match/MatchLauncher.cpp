@@ -68,6 +68,9 @@ void MatchLauncher::Launch(const std::string& mode, int level) {
     NetworkSystem::Get();  // the room's clock follows the engine's from here on
     NetworkClient& client = NetworkClient::Instance();
     client.SetOfflineMode(true);
+    // The lobby names the local player before a match; started straight away, the match does, so the
+    // player's panel shows the profile's name.
+    client.SetNickName(MultiPlayerGame::getPlayerName());
     if (!client.InRoom()) client.JoinRandomRoom();
     SceneManager::LoadScene(kMatchScene);
 }

@@ -12,7 +12,8 @@ public:
     static bool IsKnownMode(const std::string& mode);
     // Why the match cannot start (an unknown mode, a level outside its array), or nothing.
     static std::optional<std::string> CheckStart(const std::string& mode, int level);
-    // Sets the flags, makes sure the profile store lives, joins an offline room, loads the match scene.
+    // Sets the flags, makes sure the profile store lives, names the local player after the profile, joins
+    // an offline room, loads the match scene.
     static void Launch(const std::string& mode, int level);
     // The persistent profile store, made from the catalogue when no one has made it yet.
     static void EnsureProfileStore();

@@ -20,6 +20,7 @@
 #include "match/TurnTimer.h"
 #include "match_ui/HudMenuManager.h"
 #include "match_ui/OnlineUIController.h"
+#include "match_ui/PlayerUIController.h"
 #include "profile/PlayerDataController.h"
 
 namespace stel::test {
@@ -375,6 +376,16 @@ TEST_F(VersusMatch, AReleasedShotTravelsAsARemoteCallAndPassesTheTurnAfterItsSco
     ASSERT_TRUE(game.RunUntil([] { return Controller().lastPlayerTurnId == 1; }, 1.5f));
     EXPECT_FALSE(Shooter()->isPlayerTurn);
     EXPECT_TRUE(Controller().OpponentPlayer->isPlayerTurn);
+}
+
+TEST_F(VersusMatch, TheLocalPlayerIsNamedAfterTheProfile) {
+    MatchLauncher::EnsureProfileStore();
+    PlayerDataController::Instance->playerData.playerName = "Marta";
+    StartMatch("versus", 2);
+    EXPECT_EQ(NetworkClient::Instance().NickName(), "Marta");
+    EXPECT_EQ(Shooter()->pController->playerName, "Marta");
+    ASSERT_NE(Shooter()->pController->uIController, nullptr);
+    EXPECT_EQ(Shooter()->pController->uIController->nameText->text, "Marta") << "shown on the panel";
 }
 
 TEST_F(VersusMatch, EqualTotalsAreAWinForTheLocalPlayer) {
