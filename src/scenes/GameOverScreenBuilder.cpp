@@ -77,7 +77,7 @@ void BuildMeter(GameOverMenuManager* manager, GameObject* parent, int index, con
                                                             UiFactory::Icon("burst"), kUiGold)
                                              ->gameObject());
         meter->textList.push_back(UiFactory::Label("x", slot, {UiAnchor::Bottom, {0, -20}, {150, 50}},
-                                                   "x" + std::to_string(data.slots[i]),
+                                                   std::string("x").append(std::to_string(data.slots[i])),
                                                    meter->defaultFontsize));
     }
     meter->scopeTransform = UiFactory::Picture("scopeMarker", root, {UiAnchor::Centre, {0, 60}, {90, 90}},
