@@ -172,11 +172,7 @@ GlScenePass::GlScenePass(GlTextureCache& textures)
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(ParticleVertex),
                           reinterpret_cast<void*>(offsetof(ParticleVertex, color)));
     glBindVertexArray(0);
-    glGenSamplers(1, &repeatSampler_);
-    glSamplerParameteri(repeatSampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    glSamplerParameteri(repeatSampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glSamplerParameteri(repeatSampler_, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glSamplerParameteri(repeatSampler_, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    repeatSampler_ = GlTextureCache::MakeSampler(GL_REPEAT);
 }
 
 GlScenePass::~GlScenePass() {

@@ -23,6 +23,8 @@ public:
     bool HasClearPixels(const Texture2D* picture) const;
     // Frees textures whose pictures are gone; once a frame.
     void Sweep();
+    // A sampler for the cached pictures: trilinear, with the given wrap on both axes.
+    static GLuint MakeSampler(GLint wrap);
 
 private:
     struct Entry {

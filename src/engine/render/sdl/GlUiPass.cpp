@@ -43,11 +43,7 @@ GlUiPass::GlUiPass(GlTextureCache& textures) : textures_(textures), program_(kVe
                           reinterpret_cast<void*>(offsetof(UiVertex, color)));
     glBindVertexArray(0);
     // Sprites do not repeat: clamping keeps their edges clean.
-    glGenSamplers(1, &sampler_);
-    glSamplerParameteri(sampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    glSamplerParameteri(sampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    sampler_ = GlTextureCache::MakeSampler(GL_CLAMP_TO_EDGE);
 }
 
 GlUiPass::~GlUiPass() {
