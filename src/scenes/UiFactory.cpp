@@ -58,7 +58,7 @@ Button* UiFactory::LabelledButton(const std::string& name, GameObject* parent, c
     Image* face = Picture(name, parent, place, Icon("button"), Color(0.15f, 0.2f, 0.3f, 0.9f));
     face->raycastTarget = true;
     auto* button = face->gameObject()->AddComponent<Button>();
-    button->onClick.AddListener(std::move(onClick));
+    if (onClick) button->onClick.AddListener(std::move(onClick));
     UiPlace whole{{0.5f, 0.5f}, {}, place.size};
     Label("Text", face->gameObject(), whole, caption, static_cast<int>(place.size.y * 0.45f));
     return button;

@@ -46,7 +46,7 @@ public:
                        TextAnchor alignment = TextAnchor::MiddleCenter);
     static Image* Picture(const std::string& name, GameObject* parent, const UiPlace& place, SpritePtr sprite,
                           Color color = Color::white());
-    // A button with a caption; onClick is wired to the button's click.
+    // A button with a caption; onClick, when given, is wired to the button's click.
     static Button* LabelledButton(const std::string& name, GameObject* parent, const UiPlace& place,
                                   const std::string& caption, std::function<void()> onClick);
     // A picture of the game's picture library, by id.

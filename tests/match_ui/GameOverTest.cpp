@@ -2,7 +2,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "../frontend/TestProfile.h"
+#include "TestProfile.h"
 #include "HudFixture.h"
 #include "analytics/LumenAnalyticsScript.h"
 #include "engine/core/Scene.h"

@@ -2,7 +2,7 @@
 // and a ladder level's game over paid through the plain claim.
 #include <gtest/gtest.h>
 
-#include "../frontend/TestProfile.h"
+#include "TestProfile.h"
 #include "Harness.h"
 #include "MatchFixture.h"
 #include "NetworkClient.h"

@@ -1,7 +1,7 @@
 // The level buttons, the rank-up screen and the gauge needle.
 #include <gtest/gtest.h>
 
-#include "../frontend/TestProfile.h"
+#include "TestProfile.h"
 #include "Harness.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"

@@ -83,4 +83,12 @@ void RectTransform::SetFixedAnchors(Vector2 anchor) {
     sizeDelta = s;
 }
 
+void RectTransform::MoveCentreTo(Vector2 canvasPoint) {
+    const RectTransform* p = parentRect();
+    const Vector2 scale = p ? p->worldScale() : Vector2::one();
+    const Vector2 offset = canvasPoint - GetWorldRect().center();
+    anchoredPosition +=
+        Vector2{scale.x != 0.0f ? offset.x / scale.x : 0.0f, scale.y != 0.0f ? offset.y / scale.y : 0.0f};
+}
+
 }  // namespace stel

@@ -39,6 +39,8 @@ public:
     void SetSizeWithCurrentAnchors(Vector2 size);
     // Puts the anchors (and pivot) at one fraction of the parent, keeping the size.
     void SetFixedAnchors(Vector2 anchor);
+    // Moves the rectangle so that its centre lands on a point of the canvas.
+    void MoveCentreTo(Vector2 canvasPoint);
 
 private:
     // Where the pivot lands on the canvas.
