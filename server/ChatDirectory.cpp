@@ -1,4 +1,4 @@
-#include "ChatDirectory.h"
+#include "server/ChatDirectory.h"
 
 namespace stel {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "IServerOutput.h"
+#include "server/IServerOutput.h"
 
 namespace stel {
 

@@ -1,6 +1,6 @@
-#include "EmbeddedServer.h"
+#include "server/EmbeddedServer.h"
 
-#include "EnetServerHost.h"
+#include "server/EnetServerHost.h"
 
 namespace stel {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <thread>
 
-#include "ServerOptions.h"
+#include "server/ServerOptions.h"
 
 namespace stel {
 

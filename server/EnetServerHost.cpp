@@ -1,11 +1,11 @@
-#include "EnetServerHost.h"
+#include "server/EnetServerHost.h"
 
 #include <enet/enet.h>
 #include <spdlog/spdlog.h>
 
-#include "EnetLibrary.h"
-#include "NetChannel.h"
-#include "NetLimits.h"
+#include "services/net/EnetLibrary.h"
+#include "services/net/NetChannel.h"
+#include "services/net/NetLimits.h"
 
 namespace stel {
 namespace {

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <unordered_map>
 
-#include "IServerOutput.h"
-#include "RoomServer.h"
-#include "ServerOptions.h"
+#include "server/IServerOutput.h"
+#include "server/RoomServer.h"
+#include "server/ServerOptions.h"
 
 typedef struct _ENetHost ENetHost;
 typedef struct _ENetPeer ENetPeer;

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-#include "NetChannel.h"
+#include "services/net/NetChannel.h"
 
 namespace stel {
 

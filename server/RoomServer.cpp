@@ -1,12 +1,12 @@
-#include "RoomServer.h"
+#include "server/RoomServer.h"
 
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
 
-#include "MessageCodec.h"
-#include "NetLimits.h"
-#include "NetValidation.h"
+#include "services/net/MessageCodec.h"
+#include "services/net/NetLimits.h"
+#include "services/net/NetValidation.h"
 
 namespace stel {
 

@@ -10,12 +10,12 @@
 #include <string>
 #include <unordered_map>
 
-#include "ChatDirectory.h"
-#include "IServerOutput.h"
-#include "NetMessages.h"
-#include "ServerOptions.h"
-#include "ServerRoom.h"
-#include "ServerSession.h"
+#include "server/ChatDirectory.h"
+#include "server/IServerOutput.h"
+#include "server/ServerOptions.h"
+#include "server/ServerRoom.h"
+#include "server/ServerSession.h"
+#include "services/net/NetMessages.h"
 
 namespace stel {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "NetworkSettings.h"
+#include "services/net/NetworkSettings.h"
 
 namespace stel {
 

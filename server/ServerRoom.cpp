@@ -1,8 +1,8 @@
-#include "ServerRoom.h"
+#include "server/ServerRoom.h"
 
 #include <algorithm>
 
-#include "NetLimits.h"
+#include "services/net/NetLimits.h"
 
 namespace stel {
 

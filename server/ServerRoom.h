@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "NetMessages.h"
-#include "ServerSession.h"
+#include "server/ServerSession.h"
+#include "services/net/NetMessages.h"
 
 namespace stel {
 

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <string>
 
-#include "NetValue.h"
+#include "services/net/NetValue.h"
 
-#include "IServerOutput.h"
-#include "RateLimiter.h"
+#include "server/IServerOutput.h"
+#include "server/RateLimiter.h"
 
 namespace stel {
 

@@ -5,7 +5,7 @@
 #include <atomic>
 #include <csignal>
 
-#include "EnetServerHost.h"
+#include "server/EnetServerHost.h"
 
 namespace {
 

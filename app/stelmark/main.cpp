@@ -2,10 +2,10 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
-#include "EmbeddedServer.h"
 #include "engine/core/Debug.h"
 #include "engine/platform/Settings.h"
 #include "scenes/GameBoot.h"
+#include "server/EmbeddedServer.h"
 #include "services/net/NetworkSettings.h"
 
 int main(int argc, char** argv) {

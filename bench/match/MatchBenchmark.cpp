@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <optional>
 
-#include "NetworkClient.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -17,6 +16,7 @@
 #include "match/PlayerInputController.h"
 #include "match/autoplay/Autoplayer.h"
 #include "scenes/GameScenes.h"
+#include "services/net/NetworkClient.h"
 
 namespace stel {
 namespace {

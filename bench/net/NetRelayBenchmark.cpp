@@ -16,11 +16,11 @@
 #include <memory>
 #include <thread>
 
-#include "EnetLibrary.h"
-#include "EnetServerHost.h"
-#include "MessageCodec.h"
-#include "NetLimits.h"
-#include "PeerSwarm.h"
+#include "bench/net/PeerSwarm.h"
+#include "server/EnetServerHost.h"
+#include "services/net/EnetLibrary.h"
+#include "services/net/MessageCodec.h"
+#include "services/net/NetLimits.h"
 
 namespace stel {
 namespace {

@@ -1,4 +1,4 @@
-#include "PeerSwarm.h"
+#include "bench/net/PeerSwarm.h"
 
 #include <algorithm>
 #include <chrono>

@@ -8,7 +8,6 @@
 #include <fstream>
 #include <iterator>
 
-#include "MonoInterop.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -16,6 +15,7 @@
 #include "profile/PlayerData.h"
 #include "profile/PlayerDataController.h"
 #include "profile/PlayerDataSerializer.h"
+#include "tests/interop/MonoInterop.h"
 
 namespace stel {
 namespace {

@@ -9,9 +9,9 @@
 
 #include <spdlog/spdlog.h>
 
-#include "IServerOutput.h"
-#include "MessageCodec.h"
-#include "RoomServer.h"
+#include "server/IServerOutput.h"
+#include "server/RoomServer.h"
+#include "services/net/MessageCodec.h"
 
 namespace {
 

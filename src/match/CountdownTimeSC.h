@@ -1,6 +1,6 @@
 #pragma once
 // The start countdown: runs from the room's "StartTime" by the network clock and starts the match once.
-#include "NetworkCallbackBehaviour.h"
+#include "services/net/NetworkCallbackBehaviour.h"
 
 namespace stel {
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <map>
 
-#include "NetworkCallbackBehaviour.h"
+#include "services/net/NetworkCallbackBehaviour.h"
 
 namespace stel {
 

@@ -1,6 +1,5 @@
 #include "match/GamePlayController.h"
 
-#include "NetworkClient.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
@@ -18,6 +17,7 @@
 #include "match_ui/HudMenuManager.h"
 #include "match_ui/OfflineUIController.h"
 #include "match_ui/OnlineUIController.h"
+#include "services/net/NetworkClient.h"
 
 namespace stel {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "NetworkCallbackBehaviour.h"
+#include "services/net/NetworkCallbackBehaviour.h"
 
 namespace stel {
 

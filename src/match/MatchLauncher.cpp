@@ -1,7 +1,5 @@
 #include "match/MatchLauncher.h"
 
-#include "NetworkClient.h"
-#include "NetworkSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Content.h"
@@ -9,6 +7,8 @@
 #include "match/MultiPlayerGame.h"
 #include "profile/PlayerData.h"
 #include "profile/PlayerDataController.h"
+#include "services/net/NetworkClient.h"
+#include "services/net/NetworkSystem.h"
 
 namespace stel {
 

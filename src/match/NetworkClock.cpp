@@ -1,6 +1,6 @@
 #include "match/NetworkClock.h"
 
-#include "NetworkClient.h"
+#include "services/net/NetworkClient.h"
 
 namespace stel {
 

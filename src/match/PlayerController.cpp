@@ -1,8 +1,8 @@
 #include "match/PlayerController.h"
 
-#include "NetworkView.h"
 #include "match/PlayerCreator.h"
 #include "match_ui/PlayerUIController.h"
+#include "services/net/NetworkView.h"
 
 namespace stel {
 

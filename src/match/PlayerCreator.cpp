@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "NetworkClient.h"
-#include "NetworkSystem.h"
 #include "engine/core/Random.h"
 #include "match/GamePlayController.h"
 #include "match/Level.h"
@@ -13,6 +11,8 @@
 #include "match/PlayerInputController.h"
 #include "match_ui/PlayerUIController.h"
 #include "profile/PlayerDataController.h"
+#include "services/net/NetworkClient.h"
+#include "services/net/NetworkSystem.h"
 
 namespace stel {
 

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "NetConvert.h"
-#include "NetworkView.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "match/DummyGunController.h"
@@ -19,6 +17,8 @@
 #include "match_ui/OfflineUIController.h"
 #include "match_ui/OnlineUIController.h"
 #include "match_ui/PlayerUIController.h"
+#include "services/net/NetConvert.h"
+#include "services/net/NetworkView.h"
 
 namespace stel {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "NetworkCallbackBehaviour.h"
 #include "engine/core/Math.h"
+#include "services/net/NetworkCallbackBehaviour.h"
 
 namespace stel {
 

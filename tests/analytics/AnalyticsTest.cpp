@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "Harness.h"
 #include "analytics/LumenAnalyticsScript.h"
 #include "engine/core/GameObject.h"
 #include "services/analytics/LumenAnalyticsService.h"
 #include "services/analytics/QuantaAnalyticsService.h"
+#include "tests/support/Harness.h"
 
 namespace stel {
 namespace {

@@ -6,12 +6,12 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "Harness.h"
 #include "analytics/CorvuAnalysisManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Application.h"
 #include "services/analytics/LumenAnalyticsService.h"
 #include "services/analytics/QuantaAnalyticsService.h"
+#include "tests/support/Harness.h"
 
 namespace stel {
 namespace {

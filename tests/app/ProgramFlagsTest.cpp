@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "TempDataDir.h"
+#include "tests/support/TempDataDir.h"
 
 namespace stel {
 namespace {

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "Harness.h"
-#include "TestProfile.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/ParticleSystem.h"
@@ -18,6 +16,8 @@
 #include "frontend/SlidingNumber.h"
 #include "frontend/SpriteAnimator.h"
 #include "frontend/UITextTypeWriter.h"
+#include "tests/frontend/TestProfile.h"
+#include "tests/support/Harness.h"
 
 namespace stel {
 namespace {

@@ -1,8 +1,6 @@
 // The gold counter and the dialogs around gold.
 #include <gtest/gtest.h>
 
-#include "Harness.h"
-#include "TestProfile.h"
 #include "engine/ui/Text.h"
 #include "frontend/CarUnlockPopupMenu.h"
 #include "frontend/CongratsPopup.h"
@@ -12,6 +10,8 @@
 #include "frontend/OutOfGoldMenu.h"
 #include "frontend/SlidingNumber.h"
 #include "profile/PlayerDataSerializer.h"
+#include "tests/frontend/TestProfile.h"
+#include "tests/support/Harness.h"
 
 namespace stel {
 namespace {

@@ -1,10 +1,10 @@
 // The scale tweens: GlideScale over the tween base, and the grow-in sample.
 #include <gtest/gtest.h>
 
-#include "Harness.h"
 #include "engine/core/GameObject.h"
 #include "frontend/GlideScale.h"
 #include "frontend/ScaleSample.h"
+#include "tests/support/Harness.h"
 
 namespace stel {
 namespace {

@@ -4,8 +4,8 @@
 #include <chrono>
 #include <thread>
 
-#include "ChatClient.h"
-#include "ServerProcess.h"
+#include "services/chat/ChatClient.h"
+#include "tests/integration/ServerProcess.h"
 
 namespace stel {
 namespace {

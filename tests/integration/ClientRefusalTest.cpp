@@ -3,8 +3,8 @@
 #include <enet/enet.h>
 #include <gtest/gtest.h>
 
-#include "MessageCodec.h"
-#include "TestClient.h"
+#include "services/net/MessageCodec.h"
+#include "tests/integration/TestClient.h"
 
 namespace stel {
 namespace {

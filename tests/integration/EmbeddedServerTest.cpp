@@ -1,8 +1,8 @@
 // The server the game hosts in-process (`stelmark --host`): started on a thread, joined on stop.
 #include <gtest/gtest.h>
 
-#include "EmbeddedServer.h"
-#include "TestClient.h"
+#include "server/EmbeddedServer.h"
+#include "tests/integration/TestClient.h"
 
 namespace stel {
 namespace {

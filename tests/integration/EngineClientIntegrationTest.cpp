@@ -2,15 +2,15 @@
 // the same room of a real server see each other's objects, calls, streams and scene loads.
 #include <gtest/gtest.h>
 
-#include "NetConvert.h"
-#include "NetworkCallbackBehaviour.h"
-#include "NetworkSystem.h"
-#include "ServerProcess.h"
-#include "TestClient.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "services/net/NetConvert.h"
+#include "services/net/NetworkCallbackBehaviour.h"
+#include "services/net/NetworkSystem.h"
+#include "tests/integration/ServerProcess.h"
+#include "tests/integration/TestClient.h"
 
 namespace stel {
 namespace {

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <memory>
 
-#include "EnetClientConnection.h"
-#include "MessageCodec.h"
-#include "NetLimits.h"
-#include "ServerProcess.h"
-#include "TestClient.h"
+#include "services/net/EnetClientConnection.h"
+#include "services/net/MessageCodec.h"
+#include "services/net/NetLimits.h"
+#include "tests/integration/ServerProcess.h"
+#include "tests/integration/TestClient.h"
 
 namespace stel {
 namespace {

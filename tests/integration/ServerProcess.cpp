@@ -1,4 +1,4 @@
-#include "ServerProcess.h"
+#include "tests/integration/ServerProcess.h"
 
 #include <poll.h>
 #include <signal.h>

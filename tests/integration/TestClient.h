@@ -8,8 +8,8 @@
 #include <thread>
 #include <vector>
 
-#include "../services/net/RecordingCallbacks.h"
-#include "NetworkClient.h"
+#include "services/net/NetworkClient.h"
+#include "tests/services/net/RecordingCallbacks.h"
 
 namespace stel {
 

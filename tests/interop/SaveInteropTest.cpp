@@ -3,12 +3,12 @@
 
 #include <filesystem>
 
-#include "Harness.h"
-#include "MonoInterop.h"
 #include "engine/core/GameObject.h"
 #include "profile/PlayerData.h"
 #include "profile/PlayerDataController.h"
 #include "profile/RecordJson.h"
+#include "tests/interop/MonoInterop.h"
+#include "tests/support/Harness.h"
 
 namespace stel {
 namespace {

@@ -3,7 +3,6 @@
 
 #include <set>
 
-#include "Harness.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Slider.h"
 #include "match/MultiPlayerGame.h"
@@ -12,6 +11,7 @@
 #include "match/PowerMeter.h"
 #include "match/SpawnManager.h"
 #include "match/SpawnPoint.h"
+#include "tests/support/Harness.h"
 
 namespace stel {
 namespace {

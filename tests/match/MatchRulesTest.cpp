@@ -1,9 +1,6 @@
 // The match's fixed rules: time texts, fees and rewards, the wind offset, stars by time.
 #include <gtest/gtest.h>
 
-#include "Harness.h"
-#include "NetworkClient.h"
-#include "NetworkSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "match/ClockText.h"
@@ -17,6 +14,9 @@
 #include "match/TimeTrialController.h"
 #include "match/Timer.h"
 #include "match/autoplay/AimSolver.h"
+#include "services/net/NetworkClient.h"
+#include "services/net/NetworkSystem.h"
+#include "tests/support/Harness.h"
 
 namespace stel {
 namespace {

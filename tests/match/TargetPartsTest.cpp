@@ -1,12 +1,12 @@
 // Target parts: the blink after a hit and the plate pieces flying off.
 #include <gtest/gtest.h>
 
-#include "Harness.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "match/MeshBlink.h"
 #include "match/PlateEffect.h"
+#include "tests/support/Harness.h"
 
 namespace stel {
 namespace {

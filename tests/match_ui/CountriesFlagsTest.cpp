@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "Harness.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Dropdown.h"
 #include "profile/CountriesFlags.h"
+#include "tests/support/Harness.h"
 
 namespace stel {
 namespace {

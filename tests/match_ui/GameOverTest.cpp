@@ -2,8 +2,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "TestProfile.h"
-#include "HudFixture.h"
 #include "analytics/LumenAnalyticsScript.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Application.h"
@@ -20,6 +18,8 @@
 #include "match_ui/OnlineUIController.h"
 #include "match_ui/RewardMeterSweep.h"
 #include "match_ui/ScGoRewardHandler.h"
+#include "tests/match_ui/HudFixture.h"
+#include "tests/support/TestProfile.h"
 
 namespace stel {
 namespace {

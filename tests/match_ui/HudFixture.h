@@ -3,7 +3,6 @@
 // started, so each test drives the HUD's calls itself.
 #include <gtest/gtest.h>
 
-#include "Harness.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "match/GamePlayController.h"
@@ -13,6 +12,7 @@
 #include "match/PlayerController.h"
 #include "match/PlayerInputController.h"
 #include "scenes/HudBuilder.h"
+#include "tests/support/Harness.h"
 
 namespace stel::testing {
 

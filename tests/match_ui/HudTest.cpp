@@ -2,7 +2,6 @@
 // the player panels and the hand-over to the game-over screen.
 #include <fstream>
 
-#include "HudFixture.h"
 #include "analytics/LumenAnalyticsScript.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Material.h"
@@ -18,6 +17,7 @@
 #include "match_ui/PauseMenuManager.h"
 #include "match_ui/PlayerUIController.h"
 #include "profile/CountriesFlags.h"
+#include "tests/match_ui/HudFixture.h"
 
 namespace stel {
 namespace {

@@ -2,10 +2,6 @@
 // and a ladder level's game over paid through the plain claim.
 #include <gtest/gtest.h>
 
-#include "TestProfile.h"
-#include "Harness.h"
-#include "MatchFixture.h"
-#include "NetworkClient.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
@@ -24,6 +20,10 @@
 #include "match_ui/ScGoRewardHandler.h"
 #include "profile/PlayerDataController.h"
 #include "scenes/GameScenes.h"
+#include "services/net/NetworkClient.h"
+#include "tests/support/Harness.h"
+#include "tests/support/MatchFixture.h"
+#include "tests/support/TestProfile.h"
 
 namespace stel {
 namespace {

@@ -1,8 +1,6 @@
 // The level buttons, the rank-up screen and the gauge needle.
 #include <gtest/gtest.h>
 
-#include "TestProfile.h"
-#include "Harness.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -13,6 +11,8 @@
 #include "match_ui/LevelUIController.h"
 #include "match_ui/LevelUpMenuManager.h"
 #include "match_ui/Needle.h"
+#include "tests/support/Harness.h"
+#include "tests/support/TestProfile.h"
 
 namespace stel {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "TestFiles.h"
 #include "profile/nrbf/ByteWriter.h"
+#include "tests/profile/TestFiles.h"
 
 namespace stel::nrbf {
 namespace {

@@ -4,11 +4,11 @@
 
 #include <filesystem>
 
-#include "StoreFixture.h"
-#include "TestFiles.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "profile/PlayerDataSerializer.h"
+#include "tests/profile/StoreFixture.h"
+#include "tests/profile/TestFiles.h"
 
 namespace stel {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "SampleProfile.h"
-#include "TestFiles.h"
 #include "profile/nrbf/NrbfReader.h"
 #include "profile/nrbf/NrbfWriter.h"
+#include "tests/profile/SampleProfile.h"
+#include "tests/profile/TestFiles.h"
 
 namespace stel {
 namespace {

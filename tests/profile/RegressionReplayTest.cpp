@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "TestFiles.h"
 #include "profile/PlayerDataSerializer.h"
+#include "tests/profile/TestFiles.h"
 
 namespace stel {
 namespace {

@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <sstream>
 
-#include "../support/TempDataDir.h"
-#include "SampleProfile.h"
-#include "TestFiles.h"
 #include "profile/PlayerDataSerializer.h"
 #include "profile/RecordJson.h"
+#include "tests/profile/SampleProfile.h"
+#include "tests/profile/TestFiles.h"
+#include "tests/support/TempDataDir.h"
 
 namespace stel {
 namespace {

@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <memory>
 
-#include "../support/Harness.h"
 #include "engine/core/GameObject.h"
 #include "profile/PlayerData.h"
 #include "profile/PlayerDataController.h"
+#include "tests/support/Harness.h"
 
 namespace stel::test {
 

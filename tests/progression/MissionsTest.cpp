@@ -1,8 +1,6 @@
 // The missions screen: the daily rotation, shared counters, claims and the badge.
 #include <gtest/gtest.h>
 
-#include "Harness.h"
-#include "TestProfile.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/WallClock.h"
@@ -15,6 +13,8 @@
 #include "progression/SCMissionUIItem.h"
 #include "scenes/MissionsScreenBuilder.h"
 #include "scenes/UiFactory.h"
+#include "tests/support/Harness.h"
+#include "tests/support/TestProfile.h"
 
 namespace stel {
 namespace {

@@ -1,5 +1,5 @@
 // Whole levels played by the autoplayer through the controls, on simulated time.
-#include "MatchFixture.h"
+#include "tests/support/MatchFixture.h"
 
 #include "engine/render/Camera.h"
 #include "match/Gun.h"

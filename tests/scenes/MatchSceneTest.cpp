@@ -1,5 +1,5 @@
 // A ladder or versus match from the scene load through its shots, on simulated time.
-#include "MatchFixture.h"
+#include "tests/support/MatchFixture.h"
 
 #include <set>
 

@@ -5,9 +5,9 @@
 #include <map>
 #include <set>
 
-#include "MessageCodec.h"
-#include "NetLimits.h"
-#include "RoomServer.h"
+#include "server/RoomServer.h"
+#include "services/net/MessageCodec.h"
+#include "services/net/NetLimits.h"
 
 namespace stel {
 namespace {

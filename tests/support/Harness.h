@@ -2,12 +2,12 @@
 // A headless game for one test: a fresh engine, a fresh data directory, a seeded generator and the log.
 #include <cstdint>
 
-#include "TempDataDir.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "tests/support/TempDataDir.h"
 
 namespace stel::testing {
 

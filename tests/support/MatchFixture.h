@@ -5,8 +5,6 @@
 
 #include <string>
 
-#include "Harness.h"
-#include "NetworkClient.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -22,6 +20,8 @@
 #include "match/scene/ShooterTemplates.h"
 #include "match_ui/OfflineUIController.h"
 #include "scenes/GameScenes.h"
+#include "services/net/NetworkClient.h"
+#include "tests/support/Harness.h"
 
 namespace stel::test {
 

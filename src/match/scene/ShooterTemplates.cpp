@@ -1,6 +1,5 @@
 #include "match/scene/ShooterTemplates.h"
 
-#include "NetworkView.h"
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioSource.h"
@@ -16,6 +15,7 @@
 #include "match/SC_Bullet.h"
 #include "match/SC_BulletCamera.h"
 #include "match/scene/SceneParts.h"
+#include "services/net/NetworkView.h"
 
 namespace stel {
 

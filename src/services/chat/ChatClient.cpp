@@ -1,11 +1,11 @@
-#include "ChatClient.h"
+#include "services/chat/ChatClient.h"
 
 #include <chrono>
 
-#include "EnetClientConnection.h"
-#include "MessageCodec.h"
-#include "NetLimits.h"
-#include "NetValidation.h"
+#include "services/net/EnetClientConnection.h"
+#include "services/net/MessageCodec.h"
+#include "services/net/NetLimits.h"
+#include "services/net/NetValidation.h"
 
 namespace stel {
 namespace {

@@ -9,10 +9,10 @@
 #include <thread>
 #include <vector>
 
-#include "ChatState.h"
-#include "IChatClientListener.h"
-#include "NetMessages.h"
-#include "NetworkSettings.h"
+#include "services/chat/ChatState.h"
+#include "services/chat/IChatClientListener.h"
+#include "services/net/NetMessages.h"
+#include "services/net/NetworkSettings.h"
 
 namespace stel {
 

@@ -2,7 +2,7 @@
 // What the chat client reports, always from inside ChatClient::Service() on the caller's thread.
 #include <string>
 
-#include "ChatState.h"
+#include "services/chat/ChatState.h"
 
 namespace stel {
 

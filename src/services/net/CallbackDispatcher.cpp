@@ -1,4 +1,4 @@
-#include "CallbackDispatcher.h"
+#include "services/net/CallbackDispatcher.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "INetworkCallbacks.h"
+#include "services/net/INetworkCallbacks.h"
 
 namespace stel {
 

@@ -1,8 +1,8 @@
-#include "EnetClientConnection.h"
+#include "services/net/EnetClientConnection.h"
 
 #include <enet/enet.h>
 
-#include "EnetLibrary.h"
+#include "services/net/EnetLibrary.h"
 
 namespace stel {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "NetChannel.h"
+#include "services/net/NetChannel.h"
 
 typedef struct _ENetHost ENetHost;
 typedef struct _ENetPeer ENetPeer;

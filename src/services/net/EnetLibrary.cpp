@@ -1,4 +1,4 @@
-#include "EnetLibrary.h"
+#include "services/net/EnetLibrary.h"
 
 #include <enet/enet.h>
 

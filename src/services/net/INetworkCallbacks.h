@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "DisconnectCause.h"
-#include "NetMessages.h"
-#include "NetPlayer.h"
-#include "NetValue.h"
+#include "services/net/DisconnectCause.h"
+#include "services/net/NetMessages.h"
+#include "services/net/NetPlayer.h"
+#include "services/net/NetValue.h"
 
 namespace stel {
 

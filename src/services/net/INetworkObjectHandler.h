@@ -3,9 +3,9 @@
 // loads. The engine layer implements it; tests can too.
 #include <string>
 
-#include "NetMessageInfo.h"
-#include "NetMessages.h"
-#include "NetValue.h"
+#include "services/net/NetMessageInfo.h"
+#include "services/net/NetMessages.h"
+#include "services/net/NetValue.h"
 
 namespace stel {
 

@@ -1,8 +1,8 @@
-#include "MessageCodec.h"
+#include "services/net/MessageCodec.h"
 
-#include "NetLimits.h"
-#include "WireReader.h"
-#include "WireWriter.h"
+#include "services/net/NetLimits.h"
+#include "services/net/WireReader.h"
+#include "services/net/WireWriter.h"
 
 namespace stel {
 namespace {

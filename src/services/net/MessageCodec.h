@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "NetMessages.h"
+#include "services/net/NetMessages.h"
 
 namespace stel {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Between the engine's vector types and the wire's, and typed reads of remote-call arguments.
-#include "NetValue.h"
 #include "engine/core/Math.h"
+#include "services/net/NetValue.h"
 
 namespace stel {
 

@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "NetValue.h"
+#include "services/net/NetValue.h"
 
 namespace stel {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "NetValue.h"
+#include "services/net/NetValue.h"
 
 namespace stel {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "NetPlayer.h"
-#include "NetValue.h"
+#include "services/net/NetPlayer.h"
+#include "services/net/NetValue.h"
 
 namespace stel {
 

@@ -3,8 +3,8 @@
 // them back in the same order.
 #include <cstddef>
 
-#include "NetConvert.h"
-#include "NetValue.h"
+#include "services/net/NetConvert.h"
+#include "services/net/NetValue.h"
 
 namespace stel {
 

@@ -1,6 +1,6 @@
-#include "NetValidation.h"
+#include "services/net/NetValidation.h"
 
-#include "NetLimits.h"
+#include "services/net/NetLimits.h"
 
 namespace stel::NetValidation {
 namespace {

@@ -1,7 +1,7 @@
-#include "NetworkCallbackBehaviour.h"
+#include "services/net/NetworkCallbackBehaviour.h"
 
-#include "NetworkClient.h"
-#include "NetworkSystem.h"
+#include "services/net/NetworkClient.h"
+#include "services/net/NetworkSystem.h"
 
 namespace stel {
 

@@ -2,9 +2,9 @@
 // Base of the game components that receive the network callbacks. While enabled it is a callback
 // target of the client; the callbacks arrive on the main thread at the start of a frame, or offline
 // at once. A subclass that overrides OnEnable or OnDisable calls these too.
-#include "INetworkCallbacks.h"
-#include "NetworkView.h"
 #include "engine/core/MonoBehaviour.h"
+#include "services/net/INetworkCallbacks.h"
+#include "services/net/NetworkView.h"
 
 namespace stel {
 

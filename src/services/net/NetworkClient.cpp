@@ -1,10 +1,10 @@
-#include "NetworkClient.h"
+#include "services/net/NetworkClient.h"
 
 #include <spdlog/spdlog.h>
 
-#include "MessageCodec.h"
-#include "NetLimits.h"
-#include "NetValidation.h"
+#include "services/net/MessageCodec.h"
+#include "services/net/NetLimits.h"
+#include "services/net/NetValidation.h"
 
 namespace stel {
 namespace {

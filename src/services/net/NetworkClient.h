@@ -10,16 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "CallbackDispatcher.h"
-#include "DisconnectCause.h"
-#include "EnetClientConnection.h"
-#include "INetworkCallbacks.h"
-#include "INetworkObjectHandler.h"
-#include "NetMessages.h"
-#include "NetRoom.h"
-#include "NetworkSettings.h"
-#include "OfflineRoomHost.h"
-#include "ServerTimeEstimator.h"
+#include "services/net/CallbackDispatcher.h"
+#include "services/net/DisconnectCause.h"
+#include "services/net/EnetClientConnection.h"
+#include "services/net/INetworkCallbacks.h"
+#include "services/net/INetworkObjectHandler.h"
+#include "services/net/NetMessages.h"
+#include "services/net/NetRoom.h"
+#include "services/net/NetworkSettings.h"
+#include "services/net/OfflineRoomHost.h"
+#include "services/net/ServerTimeEstimator.h"
 
 namespace stel {
 

@@ -1,4 +1,4 @@
-#include "NetworkSettings.h"
+#include "services/net/NetworkSettings.h"
 
 #include <charconv>
 #include <cstdlib>

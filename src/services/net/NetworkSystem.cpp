@@ -1,15 +1,15 @@
-#include "NetworkSystem.h"
+#include "services/net/NetworkSystem.h"
 
 #include <spdlog/spdlog.h>
 
-#include "NetConvert.h"
-#include "NetworkClient.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Settings.h"
+#include "services/net/NetConvert.h"
+#include "services/net/NetworkClient.h"
 
 namespace stel {
 namespace {

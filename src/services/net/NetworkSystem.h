@@ -8,11 +8,11 @@
 #include <map>
 #include <string>
 
-#include "INetworkObjectHandler.h"
-#include "NetworkView.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "services/net/INetworkObjectHandler.h"
+#include "services/net/NetworkView.h"
 
 namespace stel {
 

@@ -1,10 +1,10 @@
-#include "NetworkView.h"
+#include "services/net/NetworkView.h"
 
 #include <spdlog/spdlog.h>
 
-#include "NetworkClient.h"
-#include "NetworkSystem.h"
 #include "engine/core/Engine.h"
+#include "services/net/NetworkClient.h"
+#include "services/net/NetworkSystem.h"
 
 namespace stel {
 

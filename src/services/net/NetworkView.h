@@ -7,11 +7,11 @@
 #include <map>
 #include <string>
 
-#include "NetMessageInfo.h"
-#include "NetMessages.h"
-#include "NetPlayer.h"
-#include "NetStream.h"
 #include "engine/core/MonoBehaviour.h"
+#include "services/net/NetMessageInfo.h"
+#include "services/net/NetMessages.h"
+#include "services/net/NetPlayer.h"
+#include "services/net/NetStream.h"
 
 namespace stel {
 

@@ -1,4 +1,4 @@
-#include "OfflineRoomHost.h"
+#include "services/net/OfflineRoomHost.h"
 
 namespace stel {
 

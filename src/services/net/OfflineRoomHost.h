@@ -3,8 +3,8 @@
 // server would send back for a room that holds only the local player, who is its master client.
 #include <vector>
 
-#include "NetMessages.h"
-#include "NetPlayer.h"
+#include "services/net/NetMessages.h"
+#include "services/net/NetPlayer.h"
 
 namespace stel {
 

@@ -1,4 +1,4 @@
-#include "ServerTimeEstimator.h"
+#include "services/net/ServerTimeEstimator.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "WireReader.h"
+#include "services/net/WireReader.h"
 
 #include <bit>
 
-#include "NetLimits.h"
+#include "services/net/NetLimits.h"
 
 namespace stel {
 

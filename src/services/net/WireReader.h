@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "NetValue.h"
+#include "services/net/NetValue.h"
 
 namespace stel {
 

@@ -1,4 +1,4 @@
-#include "WireWriter.h"
+#include "services/net/WireWriter.h"
 
 #include <bit>
 #include <cstring>

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "NetValue.h"
+#include "services/net/NetValue.h"
 
 namespace stel {
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "Harness.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationEventHandlers.h"
 #include "engine/core/Time.h"
+#include "tests/support/Harness.h"
 
 namespace stel {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Harness.h"
 #include "engine/anim/Animator.h"
+#include "tests/support/Harness.h"
 
 namespace stel {
 namespace {

@@ -2,13 +2,13 @@
 
 #include <map>
 
-#include "Harness.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "tests/support/Harness.h"
 
 namespace stel {
 namespace {

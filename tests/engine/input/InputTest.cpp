@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "Harness.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputDriver.h"
+#include "tests/support/Harness.h"
 
 namespace stel {
 namespace {

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "Harness.h"
-#include "PhysicsScene.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Time.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/Physics.h"
+#include "tests/engine/physics/PhysicsScene.h"
+#include "tests/support/Harness.h"
 
 namespace stel {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "Harness.h"
-#include "PhysicsScene.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collision.h"
+#include "tests/engine/physics/PhysicsScene.h"
+#include "tests/support/Harness.h"
 
 namespace stel {
 namespace {

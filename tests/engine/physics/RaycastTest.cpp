@@ -2,13 +2,13 @@
 
 #include <functional>
 
-#include "Harness.h"
-#include "PhysicsScene.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CylinderCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
+#include "tests/engine/physics/PhysicsScene.h"
+#include "tests/support/Harness.h"
 
 namespace stel {
 namespace {

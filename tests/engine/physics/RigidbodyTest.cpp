@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "Harness.h"
-#include "PhysicsScene.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
+#include "tests/engine/physics/PhysicsScene.h"
+#include "tests/support/Harness.h"
 
 namespace stel {
 namespace {

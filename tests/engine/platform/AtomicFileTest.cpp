@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "TempDataDir.h"
 #include "engine/platform/AtomicFile.h"
+#include "tests/support/TempDataDir.h"
 
 namespace stel {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <fstream>
 
-#include "TempDataDir.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "tests/support/TempDataDir.h"
 
 namespace stel {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "Harness.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "tests/support/Harness.h"
 
 namespace stel {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "Harness.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/ParticleSystem.h"
+#include "tests/support/Harness.h"
 
 namespace stel {
 namespace {

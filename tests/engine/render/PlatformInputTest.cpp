@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "Harness.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "tests/support/Harness.h"
 
 namespace stel {
 namespace {

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "Harness.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SceneDrawList.h"
+#include "tests/support/Harness.h"
 
 namespace stel {
 namespace {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "Harness.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/PictureLibrary.h"
 #include "engine/render/UiDrawList.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "tests/support/Harness.h"
 
 namespace stel {
 namespace {

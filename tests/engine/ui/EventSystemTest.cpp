@@ -3,7 +3,6 @@
 #include <functional>
 #include <string>
 
-#include "UiFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Dropdown.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "tests/engine/ui/UiFixture.h"
 
 namespace stel {
 namespace {

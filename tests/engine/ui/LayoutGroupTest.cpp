@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "UiFixture.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "tests/engine/ui/UiFixture.h"
 
 namespace stel {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "UiFixture.h"
 #include "engine/ui/ScrollRect.h"
+#include "tests/engine/ui/UiFixture.h"
 
 namespace stel {
 namespace {

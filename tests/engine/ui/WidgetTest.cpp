@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "UiFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Dropdown.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "tests/engine/ui/UiFixture.h"
 
 namespace stel {
 namespace {

@@ -6,12 +6,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "ShowcaseHud.h"
-#include "ShowcaseScene.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/sdl/Display.h"
 #include "engine/render/sdl/DisplayLoop.h"
+#include "tests/integration/render/ShowcaseHud.h"
+#include "tests/integration/render/ShowcaseScene.h"
 
 int main(int argc, char** argv) {
     if (argc < 2) {

@@ -1,4 +1,4 @@
-#include "ShowcaseHud.h"
+#include "tests/integration/render/ShowcaseHud.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"

@@ -1,4 +1,4 @@
-#include "ShowcaseScene.h"
+#include "tests/integration/render/ShowcaseScene.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"

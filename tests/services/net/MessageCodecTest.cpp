@@ -1,9 +1,9 @@
 // The codec is the server's first line against hostile packets: every malformed form must be refused.
 #include <gtest/gtest.h>
 
-#include "MessageCodec.h"
-#include "NetLimits.h"
-#include "WireWriter.h"
+#include "services/net/MessageCodec.h"
+#include "services/net/NetLimits.h"
+#include "services/net/WireWriter.h"
 
 namespace stel {
 namespace {

@@ -3,16 +3,16 @@
 // network clock follows the engine clock.
 #include <gtest/gtest.h>
 
-#include "NetConvert.h"
-#include "NetworkCallbackBehaviour.h"
-#include "NetworkClient.h"
-#include "NetworkSystem.h"
-#include "NetworkView.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Settings.h"
+#include "services/net/NetConvert.h"
+#include "services/net/NetworkCallbackBehaviour.h"
+#include "services/net/NetworkClient.h"
+#include "services/net/NetworkSystem.h"
+#include "services/net/NetworkView.h"
 
 namespace stel {
 namespace {

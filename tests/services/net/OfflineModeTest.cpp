@@ -2,8 +2,8 @@
 // delivered at once and in order.
 #include <gtest/gtest.h>
 
-#include "NetworkClient.h"
-#include "RecordingCallbacks.h"
+#include "services/net/NetworkClient.h"
+#include "tests/services/net/RecordingCallbacks.h"
 
 namespace stel {
 namespace {

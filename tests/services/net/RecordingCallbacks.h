@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "INetworkCallbacks.h"
+#include "services/net/INetworkCallbacks.h"
 
 namespace stel {
 
