@@ -16,8 +16,8 @@
 #include "frontend/SlidingNumber.h"
 #include "frontend/SpriteAnimator.h"
 #include "frontend/UITextTypeWriter.h"
-#include "tests/frontend/TestProfile.h"
 #include "tests/support/Harness.h"
+#include "tests/support/TestProfile.h"
 
 namespace stel {
 namespace {

@@ -10,8 +10,8 @@
 #include "frontend/OutOfGoldMenu.h"
 #include "frontend/SlidingNumber.h"
 #include "profile/PlayerDataSerializer.h"
-#include "tests/frontend/TestProfile.h"
 #include "tests/support/Harness.h"
+#include "tests/support/TestProfile.h"
 
 namespace stel {
 namespace {
