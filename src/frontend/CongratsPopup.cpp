@@ -13,9 +13,8 @@ void CongratsPopup::OnEnable() {
 void CongratsPopup::giveReward() {
     PlayerDataController* store = PlayerDataController::Instance.get();
     if (!store) return;
-    store->playerData.PlayerGold += Reward;
+    store->AddGold(Reward, "reward popup");
     if (goldDisplay) goldDisplay->AddToNumber(static_cast<float>(Reward));
-    store->Save();
 }
 
 }  // namespace stel

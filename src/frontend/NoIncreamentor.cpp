@@ -27,8 +27,7 @@ void NoIncreamentor::AddRemoveGold(int goldAmount) {
     PlayerDataController* store = PlayerDataController::Instance.get();
     if (!store) return;
     currentNumber = initialNumber = static_cast<float>(store->playerData.PlayerGold);
-    store->playerData.PlayerGold += goldAmount;
-    store->Save();
+    store->AddGold(goldAmount, "gold counter");
     _desiredNumber = static_cast<float>(store->playerData.PlayerGold);
     StartCounting();
 }

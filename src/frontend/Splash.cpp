@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Application.h"
+#include "util/GameNames.h"
 
 namespace stel {
 
@@ -14,7 +15,7 @@ void Splash::Start() {
 Routine Splash::LoadMenu() {
     co_await Wait(6.0f);
     co_await Wait(0.01f);
-    SceneManager::LoadSceneAsync("UIScene");
+    SceneManager::LoadSceneAsync(SceneNames::Menu);
 }
 
 }  // namespace stel

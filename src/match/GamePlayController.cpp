@@ -18,6 +18,7 @@
 #include "match_ui/OfflineUIController.h"
 #include "match_ui/OnlineUIController.h"
 #include "services/net/NetworkClient.h"
+#include "util/GameNames.h"
 
 namespace stel {
 
@@ -32,15 +33,18 @@ bool GamePlayController::IsOfflineLadder() {
 }
 
 Level* GamePlayController::CurrentLevel() const {
-    return levelsManager ? levelsManager->CurrentLevel() : nullptr;
+    return playedLevel_.get();
 }
 
 void GamePlayController::Awake() {
     instance = this;
     playerControllersList.clear();
     MConstants::isGameOver = false;
+    // A new match has not started, whatever the last one of the run left behind.
+    MConstants::isTimeStart = false;
     SetActiveIfAlive(mLoadingScreen, true);
-    Level* level = CurrentLevel();
+    playedLevel_ = levelsManager ? levelsManager->CurrentLevel() : nullptr;
+    Level* level = playedLevel_.get();
     if (!level) {
         Debug::LogError("No level " + std::to_string(MConstants::CurrentLevelNumber) + " for this match");
         return;
@@ -117,7 +121,10 @@ void GamePlayController::OnTap() {
     if (turnTimer) turnTimer->isTimerRunning = false;
 }
 
+// Once the game is over a shot still in flight, or the bot's shot already due, changes nothing: it must
+// not re-arm the clock and end the match a second time.
 void GamePlayController::OnShotTaken() {
+    if (MConstants::isGameOver) return;
     isRoundStarted = MultiPlayerGame::isRushMode;
     if (turnTimer) turnTimer->isTimerRunning = MultiPlayerGame::isRushMode;
 }
@@ -161,6 +168,7 @@ void GamePlayController::NextPlayerTurn() {
 }
 
 void GamePlayController::OnRoundTimeEnd() {
+    if (MConstants::isGameOver) return;
     if (MultiPlayerGame::isRushMode) {
         OnGameOver();
         return;
@@ -255,7 +263,7 @@ void GamePlayController::OnDisconnected(DisconnectCause) {
 }
 
 void GamePlayController::Leave() {
-    SceneManager::LoadScene("UIscene");
+    SceneManager::LoadScene(SceneNames::Menu);
 }
 
 }  // namespace stel

@@ -80,7 +80,8 @@ public:
     void OnLeftRoom() override;
     void OnDisconnected(DisconnectCause cause) override;
 
-    // The level the match flags name; null when it does not exist.
+    // The level of this match, chosen by the match flags when the scene was created; null when the
+    // flags name no level.
     Level* CurrentLevel() const;
     // A ladder match (single-player or bottle) in offline mode: the local shooter shoots without turns.
     static bool IsOfflineLadder();
@@ -93,6 +94,7 @@ private:
     bool ReplaceLeaverByBot(const NetPlayer& leaver);
 
     bool loadedPublished_ = false;
+    Ref<Level> playedLevel_;
 };
 
 }  // namespace stel

@@ -2,7 +2,6 @@
 
 #include "match/Level.h"
 #include "match/MConstants.h"
-#include "match/MultiPlayerGame.h"
 
 namespace stel {
 
@@ -16,10 +15,13 @@ Level* LevelsManager::At(const std::vector<Ref<Level>>& levels, int levelNumber)
 }
 
 Level* LevelsManager::CurrentLevel() const {
-    int n = MConstants::CurrentLevelNumber;
-    if (MultiPlayerGame::isSinglePlayer)
-        return At(MConstants::CurrentGameMode == MConstants::GAME_MODES::BOTTLE ? BottleLevels : Levels, n);
-    return At(MultiPlayerGame::isRushMode ? Rush : MultiPlayerLevels, n);
+    const MatchSetup setup = MatchSetup::Current();
+    return At(this->*setup.levels, setup.levelNumber);
+}
+
+Level* LevelsManager::LevelOf(MatchKind kind) const {
+    const MatchSetup setup = MatchSetup::For(kind, MConstants::CurrentLevelNumber);
+    return At(this->*setup.levels, setup.levelNumber);
 }
 
 }  // namespace stel

@@ -1,8 +1,10 @@
 #pragma once
-// The level catalogue of the match scene, one array per kind of match, indexed by level number - 1.
+// The level catalogue of the match scene, one array per kind of match, indexed by level number - 1. The
+// scene builds only the level played; the other places of its array stay empty.
 #include <vector>
 
 #include "engine/core/MonoBehaviour.h"
+#include "match/MatchSetup.h"
 
 namespace stel {
 
@@ -23,8 +25,10 @@ public:
     void SetEndTime() {}
 
     // The level the current match flags name (ladder, bottle, versus or rush); null when the level
-    // number is outside its array.
+    // number is outside its array or that level is not built.
     Level* CurrentLevel() const;
+    // The level of the current level number in that kind's array, or null.
+    Level* LevelOf(MatchKind kind) const;
     // Element levelNumber - 1 of an array, or null.
     static Level* At(const std::vector<Ref<Level>>& levels, int levelNumber);
 };

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "util/GameNames.h"
+
 namespace stel {
 
 struct MConstants {
@@ -36,10 +38,10 @@ struct MConstants {
     static inline bool isGameOver = false;
     static inline bool READY_GO = false;
     static inline bool isGameStarted = false;
-    static inline std::string Env_1 = "Sniper_Shooting_Final_3Envs";
-    static inline std::string Env_2 = "Sniper_Shooting_Final_3Envs";
-    static inline std::string Env_3 = "Sniper_Shooting_Final_3Envs";
-    static inline std::string Env_4 = "Sniper_Shooting_Final_3Envs";
+    static inline std::string Env_1 = SceneNames::Match;
+    static inline std::string Env_2 = SceneNames::Match;
+    static inline std::string Env_3 = SceneNames::Match;
+    static inline std::string Env_4 = SceneNames::Match;
     static inline int32_t PlayerPosition = 0;
     static inline int32_t MatchFee = 100;
 

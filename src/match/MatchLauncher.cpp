@@ -1,69 +1,36 @@
 #include "match/MatchLauncher.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/platform/Content.h"
-#include "match/MConstants.h"
+#include "match/LevelCatalogue.h"
+#include "match/MatchSetup.h"
 #include "match/MultiPlayerGame.h"
-#include "profile/PlayerData.h"
 #include "profile/PlayerDataController.h"
 #include "services/net/NetworkClient.h"
 #include "services/net/NetworkSystem.h"
+#include "util/GameNames.h"
 
 namespace stel {
 
-namespace {
-constexpr const char* kMatchScene = "Sniper_Shooting_Final_3Envs";
-constexpr const char* kLevelsFile = "levels.json";
-}  // namespace
-
 bool MatchLauncher::IsKnownMode(const std::string& mode) {
-    return LevelArray(mode) != nullptr;
-}
-
-const char* MatchLauncher::LevelArray(const std::string& mode) {
-    if (mode == "ladder") return "Levels";
-    if (mode == "bottle") return "BottleLevels";
-    if (mode == "versus") return "MultiPlayerLevels";
-    if (mode == "rush") return "Rush";
-    return nullptr;
+    return MatchSetup::KindNamed(mode).has_value();
 }
 
 std::optional<std::string> MatchLauncher::CheckStart(const std::string& mode, int level) {
-    const char* array = LevelArray(mode);
-    if (!array) return "unknown mode '" + mode + "' (ladder, bottle, versus or rush)";
-    auto catalogue = Content::Load(kLevelsFile);
-    if (!catalogue) return std::string("the level catalogue ") + kLevelsFile + " cannot be read";
-    int count = static_cast<int>(catalogue->value(array, nlohmann::json::array()).size());
-    if (level < 1 || level > count)
+    const std::optional<MatchKind> kind = MatchSetup::KindNamed(mode);
+    if (!kind) return "unknown mode '" + mode + "' (ladder, bottle, versus or rush)";
+    if (LevelCatalogue::Get().is_null())
+        return std::string("the level catalogue ") + ContentFiles::Levels + " cannot be read";
+    const MatchSetup setup = MatchSetup::For(*kind, level);
+    const int count = LevelCatalogue::Count(setup);
+    if (!LevelCatalogue::Record(setup))
         return "no level " + std::to_string(level) + " in " + mode + " (levels 1 to " +
                std::to_string(count) + ")";
     return std::nullopt;
 }
 
-void MatchLauncher::SetMatchFlags(const std::string& mode, int level) {
-    MConstants::CurrentLevelNumber = level;
-    MultiPlayerGame::isSinglePlayer = mode == "ladder" || mode == "bottle";
-    MultiPlayerGame::isRushMode = mode == "rush";
-    if (mode == "ladder") MConstants::CurrentGameMode = MConstants::GAME_MODES::SINGLE_PLAYER;
-    if (mode == "bottle") MConstants::CurrentGameMode = MConstants::GAME_MODES::BOTTLE;
-    if (mode == "versus") MConstants::CurrentGameMode = MConstants::GAME_MODES::MULTI_PLAYER;
-}
-
-void MatchLauncher::EnsureProfileStore() {
-    if (PlayerDataController::Instance) return;
-    GameObject* obj = GameObject::Create("PlayerDataController");
-    obj->SetActive(false);
-    auto* catalogue = obj->AddComponent<PlayerData>();
-    catalogue->LoadCatalogue();
-    auto* store = obj->AddComponent<PlayerDataController>();
-    store->defaultPlayerDataObject = obj;
-    obj->SetActive(true);
-}
-
 void MatchLauncher::Launch(const std::string& mode, int level) {
-    EnsureProfileStore();
-    SetMatchFlags(mode, level);
+    PlayerDataController::EnsureStore();
+    MatchSetup::For(MatchSetup::KindNamed(mode).value_or(MatchKind::Ladder), level).Apply();
     if (!MultiPlayerGame::isSinglePlayer) MultiPlayerGame::setAIData();
     NetworkSystem::Get();  // the room's clock follows the engine's from here on
     NetworkClient& client = NetworkClient::Instance();
@@ -72,7 +39,7 @@ void MatchLauncher::Launch(const std::string& mode, int level) {
     // player's panel shows the profile's name.
     client.SetNickName(MultiPlayerGame::getPlayerName());
     if (!client.InRoom()) client.JoinRandomRoom();
-    SceneManager::LoadScene(kMatchScene);
+    SceneManager::LoadScene(SceneNames::Match);
 }
 
 }  // namespace stel

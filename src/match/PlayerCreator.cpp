@@ -5,7 +5,6 @@
 #include "engine/core/Random.h"
 #include "match/GamePlayController.h"
 #include "match/Level.h"
-#include "match/LevelsManager.h"
 #include "match/MultiPlayerGame.h"
 #include "match/PlayerController.h"
 #include "match/PlayerInputController.h"
@@ -50,7 +49,8 @@ GameObject* PlayerCreator::Spawn(int characterId, const Ref<Transform>& at) cons
 PlayerInputController* PlayerCreator::CreatePlayer() {
     NetworkClient& client = NetworkClient::Instance();
     bool isMaster = client.IsMasterClient();
-    level = LevelsManager::instance ? LevelsManager::instance->CurrentLevel() : nullptr;
+    // The level shown, even when an opponent who left before the start has turned this into a ladder.
+    level = GamePlayController::instance ? GamePlayController::instance->CurrentLevel() : nullptr;
     if (!level) return nullptr;
     if (level->LevelCamera) level->LevelCamera->SetActive(false);
     SpawnPoints = {level->playerSpawnPoint, level->opponentSpawnPoint};  // by player id

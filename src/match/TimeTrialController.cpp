@@ -85,11 +85,10 @@ void TimeTrialController::OnEnable() {
         float best = env < p.BestTime.size() ? p.BestTime[env] : 0.0f;
         if (best > 0.0f) best = p.BestTime[env] = 0.0f;
         SetText(besttimeForTimeMode, FloatToTime(best, "#0:00.0"));
-        p.PlayerGold += gold;
         p.PlayerCash += cash;
         p.xpoints += xp;
         if (p.Rank * 500 < p.xpoints) MainMenuRequests::isRankUp = true;
-        PlayerDataController::Instance->Save();
+        PlayerDataController::Instance->AddGold(gold, "timed run");
     }
     SetText(currenttimeForTimeMode, FloatToTime(0.0f, "#0:00.0"));
     if (m_CountDown) m_CountDown->SetActive(true);

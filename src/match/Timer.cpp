@@ -11,9 +11,8 @@
 namespace stel {
 
 namespace {
-Level* LevelOf(std::vector<Ref<Level>> LevelsManager::*array) {
-    if (!LevelsManager::instance) return nullptr;
-    return LevelsManager::At((*LevelsManager::instance).*array, MConstants::CurrentLevelNumber);
+Level* LevelOf(MatchKind kind) {
+    return LevelsManager::instance ? LevelsManager::instance->LevelOf(kind) : nullptr;
 }
 }  // namespace
 
@@ -25,7 +24,7 @@ void Timer::Start() {
     MConstants::isTimeOver = false;
     time = Time::time;
     if (MultiPlayerGame::isRushMode)
-        if (Level* rush = LevelOf(&LevelsManager::Rush)) tempTime = rush->time - time;
+        if (Level* rush = LevelOf(MatchKind::Rush)) tempTime = rush->time - time;
     if (timerLabel) timerLabel->text = ClockText::MinutesSeconds(tempTime);
 }
 
@@ -35,7 +34,7 @@ void Timer::resetTime() {
 }
 
 int Timer::getStars() const {
-    Level* level = LevelOf(&LevelsManager::Levels);
+    Level* level = LevelOf(MatchKind::Ladder);
     if (!level || level->time <= 0.0f) return 1;
     float left = (level->time - time) / level->time * 100.0f;
     if (left >= 30.0f) return 3;

@@ -6,7 +6,6 @@
 #include "match/GamePlayController.h"
 #include "match/Level.h"
 #include "match/LevelsManager.h"
-#include "match/MConstants.h"
 #include "match/MultiPlayerGame.h"
 #include "match/NetworkClock.h"
 #include "match_ui/HudMenuManager.h"
@@ -18,8 +17,7 @@ void TurnTimer::Start() {
     if (!MultiPlayerGame::isRushMode) return;
     if (Text) Text->SetEnabled(false);
     if (!LevelsManager::instance) return;
-    if (Level* level = LevelsManager::At(LevelsManager::instance->Rush, MConstants::CurrentLevelNumber))
-        roundTime = level->time;
+    if (Level* level = LevelsManager::instance->LevelOf(MatchKind::Rush)) roundTime = level->time;
 }
 
 void TurnTimer::ResetRound() {

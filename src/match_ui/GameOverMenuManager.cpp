@@ -11,7 +11,9 @@
 #include "engine/ui/Text.h"
 #include "frontend/MainMenuRequests.h"
 #include "match/GamePlayController.h"
+#include "match/LevelCatalogue.h"
 #include "match/MConstants.h"
+#include "match/MatchSetup.h"
 #include "match/MultiPlayerGame.h"
 #include "match/PlayerController.h"
 #include "match/PlayerInputController.h"
@@ -21,12 +23,12 @@
 #include "match_ui/ScGoRewardHandler.h"
 #include "profile/PlayerDataController.h"
 #include "services/net/NetworkClient.h"
+#include "util/GameNames.h"
 
 namespace stel {
 
 namespace {
 using Mode = MConstants::GAME_MODES;
-constexpr const char* kMenuScene = "UIScene";
 
 PlayerDataSerializeable& Profile() {
     return PlayerDataController::Instance->playerData;
@@ -232,8 +234,7 @@ void GameOverMenuManager::Update() {
 
 void GameOverMenuManager::DoubleReward() {
     if (!PlayerDataController::Instance) return;
-    Profile().PlayerGold += reward;
-    PlayerDataController::Instance->Save();
+    PlayerDataController::Instance->AddGold(reward, "double reward");
 }
 
 // The double rewards are paid through a rewarded advert; the game has no advert manager to ask.
@@ -291,6 +292,9 @@ void GameOverMenuManager::NextLevel() {
     } else if (mode == Mode::MULTI_PLAYER && level < profile.LastUnlockedLevelMultiPlayer) {
         level += 1;
     }
+    // Past the last level of its array the player stays on that last level.
+    const int last = LevelCatalogue::Count(MatchSetup::Current());
+    if (last > 0 && level > last) level = last;
     Retry();
 }
 
@@ -314,7 +318,7 @@ void GameOverMenuManager::LeaveToMenus(bool toBotLadder) {
     MainMenuRequests::isGoToGrage = true;
     if (toBotLadder) MainMenuRequests::isGoToGarageMulti = true;
     // Leaving the room ends in the menu scene; with no room to leave, go there directly.
-    if (!NetworkClient::Instance().LeaveRoom()) SceneManager::LoadSceneAsync(kMenuScene);
+    if (!NetworkClient::Instance().LeaveRoom()) SceneManager::LoadSceneAsync(SceneNames::Menu);
 }
 
 }  // namespace stel

@@ -28,7 +28,7 @@ void GameOverUIController::InitData(PlayerController* p, int reward) {
     if (scoreTxt) scoreTxt->text = DecimalText::Shortest(p->Score);
     PlayerDataController* store = PlayerDataController::Instance.get();
     if (p->isLocal && store) {
-        store->playerData.PlayerGold += reward;
+        store->AddGold(reward, "versus prize");
         if (rewardText) rewardText->text = std::to_string(reward);
         Multiplayerreward = reward;
     }
@@ -43,8 +43,7 @@ void GameOverUIController::DoubleReward() {
     PlayerDataController* store = PlayerDataController::Instance.get();
     if (!store) return;
     doubleRewardMultiplayer = 2 * Multiplayerreward;
-    store->playerData.PlayerGold += Multiplayerreward;
-    store->Save();
+    store->AddGold(Multiplayerreward, "double versus prize");
     if (gameOver) gameOver->SetCoinsText(doubleRewardMultiplayer);
 }
 

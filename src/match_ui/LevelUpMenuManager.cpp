@@ -15,9 +15,8 @@ void LevelUpMenuManager::OnEnable() {
 void LevelUpMenuManager::giveReward() {
     PlayerDataController* store = PlayerDataController::Instance.get();
     if (!store) return;
-    store->playerData.PlayerGold += Reward;
     store->playerData.Rank += 1;
-    store->Save();
+    store->AddGold(Reward, "rank up");
     if (goldDisplay) goldDisplay->AddToNumber(static_cast<float>(Reward));
 }
 

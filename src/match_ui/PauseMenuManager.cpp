@@ -6,6 +6,7 @@
 #include "match/MConstants.h"
 #include "match_ui/HudMenuManager.h"
 #include "services/net/NetworkClient.h"
+#include "util/GameNames.h"
 
 namespace stel {
 
@@ -39,7 +40,7 @@ void PauseMenuManager::Retry() {
 void PauseMenuManager::Continue() {
     ShowLoadingScreen();
     MainMenuRequests::isGoToGrage = true;
-    if (!NetworkClient::Instance().LeaveRoom()) SceneManager::LoadSceneAsync("UIScene");
+    if (!NetworkClient::Instance().LeaveRoom()) SceneManager::LoadSceneAsync(SceneNames::Menu);
 }
 
 }  // namespace stel

@@ -65,10 +65,7 @@ Routine ScGoRewardHandler::Claim(int amount, bool multiplied) {
         gameOverScript->animatorScript->AddRemoveGold(store->playerData.PlayerGold, amount);
     co_await Wait(1.3f);
     store = PlayerDataController::Instance.get();
-    if (store) {
-        store->playerData.PlayerGold += amount;
-        store->Save();
-    }
+    if (store) store->AddGold(amount, multiplied ? "reward meter, multiplied" : "reward meter");
     if (gameOverScript) gameOverScript->OnClaim();
 }
 

@@ -1,6 +1,8 @@
 #include "profile/PlayerDataController.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <string_view>
 
 #include "engine/core/Debug.h"
@@ -8,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/render/PictureLibrary.h"
 #include "profile/PlayerDataSerializer.h"
 
 namespace stel {
@@ -50,6 +53,19 @@ std::span<const uint8_t> AsBytes(const std::string& text) {
 
 }  // namespace
 
+PlayerDataController& PlayerDataController::EnsureStore() {
+    if (Instance) return *Instance;
+    GameObject* obj = GameObject::Create("PlayerDataController");
+    obj->SetActive(false);
+    obj->AddComponent<PlayerData>()->LoadCatalogue();
+    auto* store = obj->AddComponent<PlayerDataController>();
+    store->defaultPlayerDataObject = obj;
+    for (int i = 0; i < PictureLibrary::kAvatarCount; ++i)
+        store->playerAwaterList.push_back(PictureLibrary::Get("avatar_" + std::to_string(i)));
+    obj->SetActive(true);
+    return *store;
+}
+
 void PlayerDataController::Awake() {
     Instance = this;
     Load();
@@ -75,6 +91,14 @@ const PlayerData& PlayerDataController::Catalogue() const {
     Debug::LogError("PlayerDataController has no PlayerData catalogue");
     static const PlayerData empty;
     return empty;
+}
+
+void PlayerDataController::AddGold(int64_t amount, const std::string& reason) {
+    const int64_t before = playerData.PlayerGold;
+    const int64_t after = std::clamp<int64_t>(before + amount, 0, std::numeric_limits<int32_t>::max());
+    playerData.PlayerGold = static_cast<int32_t>(after);
+    Debug::Log("Gold " + std::to_string(before) + " -> " + std::to_string(after) + " (" + reason + ")");
+    Save();
 }
 
 void PlayerDataController::Save() {

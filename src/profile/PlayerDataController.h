@@ -24,9 +24,16 @@ public:
     std::string fileName = "/GameStateqtr.Gd";
     std::string profilePicFile = "profile_pic.png";
 
+    // The store of the run, made on first call with its catalogue and avatars wired as a scene editor
+    // would leave them.
+    static PlayerDataController& EnsureStore();
+
     void Awake() override;
     void OnDestroy() override;
 
+    // The one way gold changes: adds amount (negative to spend), never below 0, logs the change with
+    // its reason and saves.
+    void AddGold(int64_t amount, const std::string& reason);
     void Save();
     void Load();
     void LoadSaveDeafultData();

@@ -4,6 +4,7 @@
 #include "engine/core/SceneManager.h"
 #include "frontend/Splash.h"
 #include "scenes/MatchSceneBuilder.h"
+#include "util/GameNames.h"
 
 namespace stel {
 
@@ -16,10 +17,10 @@ void BuildEmpty(Scene&) {}
 }  // namespace
 
 void GameScenes::RegisterAll() {
-    SceneManager::AddScene(Splash, BuildSplash);
-    SceneManager::AddScene(Menu, BuildEmpty);
-    SceneManager::AddScene(Match, MatchSceneBuilder::Build);
-    SceneManager::AddScene(Island, BuildEmpty);
+    SceneManager::AddScene(SceneNames::Splash, BuildSplash);
+    SceneManager::AddScene(SceneNames::Menu, BuildEmpty);
+    SceneManager::AddScene(SceneNames::Match, MatchSceneBuilder::Build);
+    SceneManager::AddScene(SceneNames::Island, BuildEmpty);
 }
 
 }  // namespace stel

@@ -2,12 +2,12 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/platform/Content.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "match/CountdownTimeSC.h"
 #include "match/GamePlayController.h"
 #include "match/Level.h"
+#include "match/LevelCatalogue.h"
 #include "match/LevelsManager.h"
 #include "match/PlayerCreator.h"
 #include "match/TurnTimer.h"
@@ -41,15 +41,16 @@ void BuildSky() {
     sun->transform()->SetEulerAngles({50.0f, -30.0f, 0.0f});
 }
 
-LevelsManager* BuildLevels(const nlohmann::json& catalogue) {
+// Only the level played is built; its array keeps the catalogue's length, so level numbers index it.
+LevelsManager* BuildLevels(const MatchSetup& setup) {
     GameObject* root = GameObject::Create("LevelsManager");
     auto* levels = root->AddComponent<LevelsManager>();
-    if (catalogue.is_null()) return levels;
-    auto array = [&](const char* key) { return catalogue.value(key, nlohmann::json::array()); };
-    levels->Levels = LevelBuilder::BuildAll(root, "Level", array("Levels"));
-    levels->BottleLevels = LevelBuilder::BuildAll(root, "BottleLevel", array("BottleLevels"));
-    levels->MultiPlayerLevels = LevelBuilder::BuildAll(root, "MultiPlayerLevel", array("MultiPlayerLevels"));
-    levels->Rush = LevelBuilder::BuildAll(root, "RushLevel", array("Rush"));
+    const nlohmann::json* record = LevelCatalogue::Record(setup);
+    if (!record) return levels;
+    std::vector<Ref<Level>>& array = levels->*setup.levels;
+    array.resize(LevelCatalogue::Count(setup));
+    const std::string name = std::string(setup.levelArray) + "_" + std::to_string(setup.levelNumber);
+    array[setup.levelNumber - 1] = LevelBuilder::Build(root, name, *record);
     return levels;
 }
 
@@ -96,17 +97,12 @@ void BuildController(const HudObjects& hud, LevelsManager* levels, PlayerCreator
 }
 }  // namespace
 
-nlohmann::json MatchSceneBuilder::LoadLevels() {
-    auto catalogue = Content::Load(LevelsFile);
-    return catalogue ? *catalogue : nlohmann::json();
-}
-
 void MatchSceneBuilder::Build(Scene&) {
     BuildSky();
     HudObjects hud = HudBuilder::Build({kQuickChat, {}});
     // The countdown listens before the controller publishes that this player has loaded.
     GameObject::Create("CountdownTimer")->AddComponent<CountdownTimeSC>();
-    LevelsManager* levels = BuildLevels(LoadLevels());
+    LevelsManager* levels = BuildLevels(MatchSetup::Current());
     PlayerCreator* creator = BuildPlayerCreator(hud);
     BuildController(hud, levels, creator, BuildTurnTimer());
 }

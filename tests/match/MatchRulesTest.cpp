@@ -9,6 +9,7 @@
 #include "match/Level.h"
 #include "match/LevelsManager.h"
 #include "match/MConstants.h"
+#include "match/MatchSetup.h"
 #include "match/MultiPlayerGame.h"
 #include "match/NetworkClock.h"
 #include "match/TimeTrialController.h"
@@ -108,6 +109,41 @@ TEST(AimSolverTurn, TurnsRightAndUpTowardsThePoint) {
     EXPECT_NEAR(turn.pitch, 35.264f, 1e-2f);
     LookTurn back = AimSolver::TurnTowards({0, 0, 0}, {0.0f, 0.0f, 1.0f}, {-1, 0, -0.001f});
     EXPECT_LT(back.yaw, -89.0f);  // the short way round
+}
+
+struct KindCase {
+    const char* name;
+    MatchKind kind;
+    const char* levelArray;
+    MConstants::GAME_MODES gameMode;  // what the flags hold after the menus left FREE behind
+    bool isSinglePlayer;
+    bool isRushMode;
+};
+
+TEST(MatchSetupRules, EachKindSetsItsFlagsAndIsReadBackFromThem) {
+    using Mode = MConstants::GAME_MODES;
+    for (const KindCase c :
+         {KindCase{"ladder", MatchKind::Ladder, "Levels", Mode::SINGLE_PLAYER, true, false},
+          KindCase{"bottle", MatchKind::Bottle, "BottleLevels", Mode::BOTTLE, true, false},
+          KindCase{"versus", MatchKind::Versus, "MultiPlayerLevels", Mode::MULTI_PLAYER, false, false},
+          KindCase{"rush", MatchKind::Rush, "Rush", Mode::FREE, false, true}}) {
+        MConstants::ResetToStartValues();
+        MConstants::CurrentGameMode = Mode::FREE;
+        ASSERT_EQ(MatchSetup::KindNamed(c.name), c.kind);
+        EXPECT_STREQ(MatchSetup::NameOf(c.kind), c.name);
+        MatchSetup::For(c.kind, 7).Apply();
+        EXPECT_EQ(MConstants::CurrentLevelNumber, 7) << c.name;
+        EXPECT_EQ(MConstants::CurrentGameMode, c.gameMode) << c.name;
+        EXPECT_EQ(MultiPlayerGame::isSinglePlayer, c.isSinglePlayer) << c.name;
+        EXPECT_EQ(MultiPlayerGame::isRushMode, c.isRushMode) << c.name;
+        const MatchSetup current = MatchSetup::Current();
+        EXPECT_EQ(current.kind, c.kind) << c.name;
+        EXPECT_EQ(current.levelNumber, 7) << c.name;
+        EXPECT_STREQ(current.levelArray, c.levelArray) << c.name;
+    }
+    EXPECT_FALSE(MatchSetup::KindNamed("free"));
+    MConstants::ResetToStartValues();
+    MultiPlayerGame::ResetToStartValues();
 }
 
 class LevelTimerTest : public ::testing::Test {

@@ -9,6 +9,8 @@
 #include "engine/ui/Text.h"
 #include "frontend/MainMenuRequests.h"
 #include "frontend/NoIncreamentor.h"
+#include "match/LevelCatalogue.h"
+#include "match/MatchSetup.h"
 #include "match/PlayerController.h"
 #include "match/PlayerInputController.h"
 #include "match_ui/GameOverMenuManager.h"
@@ -370,6 +372,20 @@ TEST_F(GameOverTest, NextLevelPastTheLastLevelGoesBackToTheMenus) {
     EXPECT_TRUE(hud.loadingScreen->activeSelf());
     h.Frame();
     EXPECT_EQ(SceneManager::GetActiveScene()->name(), "UIScene");
+}
+
+TEST_F(GameOverTest, NextAfterTheLastRushOrVersusLevelStaysOnThatLevel) {
+    for (const MatchKind kind : {MatchKind::Rush, MatchKind::Versus}) {
+        const int last = LevelCatalogue::Count(MatchSetup::For(kind, 1));
+        ASSERT_GT(last, 1);
+        MatchSetup::For(kind, last).Apply();
+        profile().LastUnlockedLevelRush = profile().LastUnlockedLevelMultiPlayer = last + 1;
+        screen->NextLevel();
+        EXPECT_EQ(MConstants::CurrentLevelNumber, last) << MatchSetup::NameOf(kind);
+        h.Frame();
+        EXPECT_EQ(SceneManager::GetActiveScene()->name(), MConstants::Env_1) << "the last level again";
+        Reopen();
+    }
 }
 
 TEST_F(GameOverTest, ContinueMultiGoesToTheBotLadderOrOnInRush) {

@@ -93,6 +93,24 @@ TEST_F(StoreTest, LoadsTheSavedProfileAndSurvivesSceneLoads) {
     EXPECT_TRUE(game.log.Contains("Path " + game.data.path() + "/GameStateqtr.Gd"));
 }
 
+TEST_F(StoreTest, GoldChangesNeverGoBelowZeroAndAreLoggedAndSaved) {
+    struct GoldCase {
+        int32_t before;
+        int64_t amount;
+        int32_t after;
+    };
+    for (const GoldCase c : {GoldCase{500, 250, 750}, GoldCase{500, -200, 300}, GoldCase{500, -500, 0},
+                             GoldCase{300, -1000, 0}, GoldCase{0, -1, 0}}) {
+        PlayerDataController& store = Start();
+        store.playerData.PlayerGold = c.before;
+        store.AddGold(c.amount, "test prize");
+        EXPECT_EQ(store.playerData.PlayerGold, c.after) << c.before << " + " << c.amount;
+        EXPECT_EQ(ReadSave(SaveFile()).PlayerGold, c.after) << "saved at once";
+        EXPECT_TRUE(game.log.Contains("Gold " + std::to_string(c.before) + " -> " + std::to_string(c.after) +
+                                      " (test prize)"));
+    }
+}
+
 TEST_F(StoreTest, AppendsNewCatalogueWeaponsAndKeepsTheSavedOnes) {
     test::FillCatalogue(*catalogue, 8, 3);
     PlayerDataController& old = Start();

@@ -1,14 +1,14 @@
 // The level catalogue: every array full, every level reachable by the bullet, each ladder growing harder.
 #include <gtest/gtest.h>
 
+#include "match/LevelCatalogue.h"
 #include "match/scene/ShooterTemplates.h"
-#include "scenes/MatchSceneBuilder.h"
 
 namespace stel {
 namespace {
 
 TEST(LevelCatalogue, HoldsEveryArrayWithItsLevels) {
-    nlohmann::json levels = MatchSceneBuilder::LoadLevels();
+    const nlohmann::json& levels = LevelCatalogue::Get();
     ASSERT_FALSE(levels.is_null());
     EXPECT_EQ(levels["Levels"].size(), 30u);
     EXPECT_EQ(levels["BottleLevels"].size(), 30u);
@@ -19,7 +19,7 @@ TEST(LevelCatalogue, HoldsEveryArrayWithItsLevels) {
 }
 
 TEST(LevelCatalogue, EveryTargetIsWithinTheBulletsReach) {
-    nlohmann::json levels = MatchSceneBuilder::LoadLevels();
+    const nlohmann::json& levels = LevelCatalogue::Get();
     for (const char* array : {"Levels", "BottleLevels", "MultiPlayerLevels", "Rush"})
         for (const auto& level : levels[array]) {
             EXPECT_LE(level["Distance"].get<float>(), ShooterTemplates::MaxTargetDistance) << array;
@@ -28,7 +28,7 @@ TEST(LevelCatalogue, EveryTargetIsWithinTheBulletsReach) {
 }
 
 TEST(LevelCatalogue, EachLadderGrowsHarderAndStaysWithinReachOfThreeStars) {
-    nlohmann::json levels = MatchSceneBuilder::LoadLevels();
+    const nlohmann::json& levels = LevelCatalogue::Get();
     for (const char* array : {"Levels", "BottleLevels"}) {
         float distance = 0, wind = 0, share = 0;
         for (const auto& level : levels[array]) {

@@ -14,6 +14,7 @@
 #include "match/DummyGunController.h"
 #include "match/Gun.h"
 #include "match/GunHanddle.h"
+#include "match/LevelsManager.h"
 #include "match/PlayerController.h"
 #include "match/PlayerCreator.h"
 #include "match/SC_Bullet.h"
@@ -248,7 +249,7 @@ TEST_F(LadderMatch, TheCancelButtonLowersTheRifleAndTheZoomControlRaisesTheScope
 TEST_F(LadderMatch, TheRifleInHandIsHiddenWhileTheScopeIsUpWhicheverWeaponIsChosen) {
     for (int weapon : {1, 3, 6}) {
         SetUp();
-        MatchLauncher::EnsureProfileStore();
+        PlayerDataController::EnsureStore();
         PlayerDataController::Instance->playerData.CurrentSelectedCharacter = weapon;
         StartMatch("ladder", 3);
         Gun* gun = Shooter()->CurrentGun();
@@ -379,7 +380,7 @@ TEST_F(VersusMatch, AReleasedShotTravelsAsARemoteCallAndPassesTheTurnAfterItsSco
 }
 
 TEST_F(VersusMatch, TheLocalPlayerIsNamedAfterTheProfile) {
-    MatchLauncher::EnsureProfileStore();
+    PlayerDataController::EnsureStore();
     PlayerDataController::Instance->playerData.playerName = "Marta";
     StartMatch("versus", 2);
     EXPECT_EQ(NetworkClient::Instance().NickName(), "Marta");
@@ -443,13 +444,26 @@ TEST_F(VersusMatch, ATimeOutInTheBotsTurnScoresNothingHereAndPassesTheTurn) {
     EXPECT_EQ(Controller().lastPlayerTurnId, 0);
 }
 
+TEST_F(VersusMatch, OnlyTheLevelPlayedIsBuiltAtItsPlaceInItsArray) {
+    MatchLauncher::Launch("versus", 2);
+    game.Frame();
+    const LevelsManager& levels = *LevelsManager::instance;
+    EXPECT_EQ(levels.GetComponentsInChildren<Level>(true).size(), 1u);
+    ASSERT_EQ(levels.MultiPlayerLevels.size(), 30u);
+    ASSERT_NE(Controller().CurrentLevel(), nullptr);
+    EXPECT_EQ(levels.MultiPlayerLevels[1].get(), Controller().CurrentLevel());
+    EXPECT_TRUE(Controller().CurrentLevel()->gameObject()->activeSelf());
+}
+
 TEST_F(VersusMatch, AnOpponentWhoLeavesBeforeTheStartLeavesALadderMatch) {
     MatchLauncher::Launch("versus", 2);
     game.Frame();
     ASSERT_FALSE(MConstants::isTimeStart);
     Controller().OnPlayerLeftRoom(NetPlayer{2, "rival", "", false, false, {}});
     EXPECT_TRUE(MultiPlayerGame::isSinglePlayer);
-    EXPECT_NE(Shooter(), nullptr) << "started at once";
+    ASSERT_NE(Shooter(), nullptr) << "started at once";
+    EXPECT_EQ(Shooter()->targetBlocker, Controller().CurrentLevel()->playerTargetBlocker)
+        << "on the level shown";
     EXPECT_TRUE(MConstants::isTimeStart);
 }
 

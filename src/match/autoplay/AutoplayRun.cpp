@@ -8,6 +8,7 @@
 #include "match/GamePlayController.h"
 #include "match/autoplay/Autoplayer.h"
 #include "match_ui/GameOverMenuManager.h"
+#include "util/GameNames.h"
 
 namespace stel {
 
@@ -46,7 +47,7 @@ void AutoplayRun::Update() {
         return;
     }
     Scene* scene = SceneManager::GetActiveScene();
-    if (scene && scene->name() != "Sniper_Shooting_Final_3Envs" && !controller) {
+    if (scene && scene->name() != SceneNames::Match && !controller) {
         waitingForNext_ = false;
         Done();
     }

@@ -28,14 +28,6 @@ GameObject* Collidable(GameObject* parent, const std::string& name, Color color,
 }
 }  // namespace
 
-std::vector<Ref<Level>> LevelBuilder::BuildAll(GameObject* parent, const std::string& prefix,
-                                               const nlohmann::json& records) {
-    std::vector<Ref<Level>> levels;
-    for (size_t i = 0; i < records.size(); ++i)
-        levels.push_back(Build(parent, prefix + "_" + std::to_string(i + 1), records[i]));
-    return levels;
-}
-
 Level* LevelBuilder::Build(GameObject* parent, const std::string& name, const nlohmann::json& record) {
     GameObject* root = SceneParts::Child(parent, name);
     auto* level = root->AddComponent<Level>();

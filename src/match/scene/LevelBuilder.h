@@ -2,7 +2,6 @@
 // Builds the level objects of the match scene from the level catalogue (content/levels.json): the
 // Level record, its spawn points, cameras, blockers, targets and scenery.
 #include <string>
-#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -17,9 +16,6 @@ class LevelBuilder {
 public:
     // One level; hidden until the match shows it.
     static Level* Build(GameObject* parent, const std::string& name, const nlohmann::json& record);
-    // Every level of one array of the catalogue, in order.
-    static std::vector<Ref<Level>> BuildAll(GameObject* parent, const std::string& prefix,
-                                            const nlohmann::json& records);
 
 private:
     static void ReadRecord(Level& level, const nlohmann::json& record);
