@@ -5,6 +5,7 @@
 #include "engine/platform/Content.h"
 #include "profile/CountriesFlags.h"
 #include "profile/PlayerDataController.h"
+#include "profile/RivalsCountryController.h"
 
 namespace stel {
 
@@ -21,8 +22,16 @@ void MultiPlayerGame::setAIData() {
     if (!TempNamesList.empty()) return;
     NO_AI_CAR = 1;
     std::vector<std::string> names = AI_NamesList();
-    // Without the lobby's rival-country table every bot is a built-in name from a random country.
+    const RivalCountryData* rivals =
+        RivalsCountryController::Instance ? RivalsCountryController::Instance->countryData : nullptr;
+    // Half the series meet bots of the player's rival countries, the others built-in names from anywhere.
+    const bool useRivals = Random::Range(0, 100) < 50 && rivals;
     for (int j = 0; j < BotIdentities; ++j) {
+        if (useRivals && j < static_cast<int>(rivals->rivalsCountryCodes.size())) {
+            const std::string& code = rivals->rivalsCountryCodes[j];
+            TempNamesList.push_back({rivals->GetRandomBotName(code), code, true});
+            continue;
+        }
         std::string name = getRandomeName(names);
         TempNamesList.push_back({name.empty() ? "bot" : name, CountriesFlags::GetRandomCountryName(), false});
     }

@@ -11,6 +11,7 @@
 #include "match/PowerMeter.h"
 #include "match/SpawnManager.h"
 #include "match/SpawnPoint.h"
+#include "profile/RivalsCountryController.h"
 #include "tests/support/Harness.h"
 
 namespace stel {
@@ -77,6 +78,47 @@ TEST_F(BotIdentityTest, RandomNamesAreRemovedFromTheListTheyComeFrom) {
         EXPECT_GE(number, 1000);
         EXPECT_LT(number, 100000);
     }
+}
+
+// Half the series meet the rivals of the player's country, in the table's order; the seats beyond its
+// rival codes, and every seat of the other series, get built-in names.
+TEST_F(BotIdentityTest, AboutHalfTheSeriesMeetTheRivalCountriesInOrder) {
+    auto* rivals = GameObject::Create("Rivals")->AddComponent<RivalsCountryController>();
+    const struct {
+        const char* country;
+        size_t rivalSeats;
+    } cases[] = {{"PK", 4}, {"US", 3}};
+    for (const auto& c : cases) {
+        rivals->SetRivalCountry(c.country);
+        const RivalCountryData& table = *rivals->countryData;
+        int rivalSeries = 0;
+        for (int series = 0; series < 40; ++series) {
+            MultiPlayerGame::ClearAIData();
+            MultiPlayerGame::setAIData();
+            const auto& bots = MultiPlayerGame::TempNamesList;
+            ASSERT_EQ(bots.size(), 4u);
+            if (!bots[0].isRival) {
+                for (const AIPlayerData& bot : bots)
+                    EXPECT_FALSE(bot.isRival) << c.country;
+                continue;
+            }
+            ++rivalSeries;
+            for (size_t j = 0; j < bots.size(); ++j) {
+                EXPECT_EQ(bots[j].isRival, j < c.rivalSeats) << c.country << " seat " << j;
+                if (!bots[j].isRival) continue;
+                EXPECT_EQ(bots[j].aiCountry, table.rivalsCountryCodes[j]);
+                const auto& names = table.rivalCountryBotNames.at(bots[j].aiCountry);
+                EXPECT_NE(std::find(names.begin(), names.end(), bots[j].aiName), names.end());
+            }
+        }
+        EXPECT_GT(rivalSeries, 8) << c.country;
+        EXPECT_LT(rivalSeries, 32) << c.country;
+    }
+    Object::DestroyImmediate(rivals->gameObject());
+    MultiPlayerGame::ClearAIData();
+    MultiPlayerGame::setAIData();
+    for (const AIPlayerData& bot : MultiPlayerGame::TempNamesList)
+        EXPECT_FALSE(bot.isRival) << "no table, no rivals";
 }
 
 TEST(BotColours, ByChoice) {
