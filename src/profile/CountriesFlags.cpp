@@ -3,7 +3,10 @@
 #include <array>
 
 #include "engine/core/Debug.h"
+#include "engine/core/MonoBehaviour.h"
 #include "engine/core/Random.h"
+#include "engine/platform/Settings.h"
+#include "engine/platform/WebRequest.h"
 #include "engine/render/PictureLibrary.h"
 #include "engine/ui/Dropdown.h"
 
@@ -327,6 +330,24 @@ std::shared_ptr<const Texture2D> CountriesFlags::getRandomConuntryFlag() {
 
 std::string CountriesFlags::GetRandomCountryName() {
     return CodeOf(Random::Range(0, kCount));
+}
+
+void CountriesFlags::GetLocation(MonoBehaviour* host, LocationDone Done, double timeoutSeconds) {
+    const std::string url = Settings::GetString(LocationServiceSetting) + "/json";
+    WebRequest::Get(url, timeoutSeconds, [host = Ref<MonoBehaviour>(host), Done](const WebResponse& reply) {
+        if (!host || !host->isActiveAndEnabled()) return;
+        std::string whyNot = reply.error;
+        if (!reply.networkError && reply.responseCode >= 400)
+            whyNot = "HTTP " + std::to_string(reply.responseCode);
+        if (!whyNot.empty()) {
+            Debug::LogWarning("Error While Sending: " + whyNot);
+            Done(std::nullopt, true);
+            return;
+        }
+        std::optional<LocationData> location = LocationData::Parse(reply.body, whyNot);
+        if (!location) Debug::LogWarning("Location lookup failed: " + whyNot);
+        Done(location, !location);
+    });
 }
 
 }  // namespace stel

@@ -1,16 +1,20 @@
 #pragma once
 // The country table: two-letter codes with their display names, and the flag picture of each code.
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
 #include "engine/platform/Texture2D.h"
 #include "engine/ui/Sprite.h"
+#include "profile/LocationData.h"
 
 namespace stel {
 
 class Dropdown;
+class MonoBehaviour;
 
 // Every country of the table in list order; a drop-down filled from the table has these positions.
 enum class CountriesNames : int {
@@ -289,6 +293,16 @@ public:
     static std::shared_ptr<const Texture2D> getRandomConuntryFlag();
     // A code (not a name) drawn uniformly from the whole table.
     static std::string GetRandomCountryName();
+
+    // Answers with the location, or with nothing and the error flag set, when no usable reply came.
+    using LocationDone = std::function<void(const std::optional<LocationData>&, bool isNetworkError)>;
+    static constexpr const char* LocationServiceSetting = "locationServiceAddress";
+    static constexpr double kLocationTimeoutSeconds = 6.0;
+    // Asks the location service (the setting's address, path "/json") where the device is. The answer
+    // arrives on the main thread while host lives and is active; a reply with a "fail" status or a code
+    // outside the table counts as an error, so no caller stores it.
+    static void GetLocation(MonoBehaviour* host, LocationDone Done,
+                            double timeoutSeconds = kLocationTimeoutSeconds);
 };
 
 }  // namespace stel

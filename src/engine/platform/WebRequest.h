@@ -1,0 +1,26 @@
+#pragma once
+// HTTP GET with a time-out, carried out on a worker thread so the frame never waits on the network.
+#include <functional>
+#include <string>
+
+namespace stel {
+
+struct WebResponse {
+    // No answer at all: unreachable, refused, cut off or timed out.
+    bool networkError = false;
+    long responseCode = 0;
+    std::string body;
+    std::string error;  // what went wrong, for the log; empty when an answer came
+};
+
+class WebRequest {
+public:
+    // Starts the request and returns at once; done runs on the main thread, from the engine's frame,
+    // at most timeoutSeconds later.
+    static void Get(const std::string& url, double timeoutSeconds,
+                    std::function<void(const WebResponse&)> done);
+    // The same request on the calling thread.
+    static WebResponse GetNow(const std::string& url, double timeoutSeconds);
+};
+
+}  // namespace stel
