@@ -7,6 +7,7 @@
 #include "scenes/GameBoot.h"
 #include "server/EmbeddedServer.h"
 #include "services/net/NetworkSettings.h"
+#include "uiscript/UiScriptRun.h"
 
 int main(int argc, char** argv) {
     stel::GameOptions o;
@@ -22,13 +23,16 @@ int main(int argc, char** argv) {
     app.add_option("--mode", o.mode, "Start a match at once: ladder, bottle, versus or rush")
         ->check(CLI::IsMember({"ladder", "bottle", "versus", "rush"}));
     app.add_option("--level", o.level, "Level of that match")->check(CLI::PositiveNumber);
-    app.add_option("--autoplay", o.autoplay, "Let the autoplayer shoot, with a skill from 0 to 1")
+    auto* autoplay = app.add_option("--autoplay", o.autoplay, "Let the autoplayer shoot, with a skill from 0 to 1")
         ->expected(0, 1)
         ->default_str("1")
         ->check(CLI::Range(0.0f, 1.0f));
-    app.add_option("--report", o.report, "Write a JSON report of the match");
-    app.add_option("--then", o.then, "After the match: next or retry")
-        ->check(CLI::IsMember({"next", "retry"}));
+    app.add_option("--report", o.report, "Write a JSON report of the match (of every match a UI script played)");
+    auto* then = app.add_option("--then", o.then, "After the match: next or retry")
+                     ->check(CLI::IsMember({"next", "retry"}));
+    app.add_option("--ui-script", o.uiScript, "Play the game through its screens by a UI script")
+        ->excludes(autoplay)
+        ->excludes(then);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -47,5 +51,5 @@ int main(int argc, char** argv) {
         if (!hosted.Start(server))
             stel::Debug::LogError("Could not host the room server; playing as a plain client");
     }
-    return stel::GameBoot::Run(o);
+    return o.uiScript.empty() ? stel::GameBoot::Run(o) : stel::UiScriptRun::Run(o);
 }

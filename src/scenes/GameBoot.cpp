@@ -76,7 +76,7 @@ void StartAutoplayer(const GameOptions& options, int& status) {
 }
 }  // namespace
 
-int GameBoot::Run(const GameOptions& options) {
+int GameBoot::Run(const GameOptions& options, const std::function<void()>& onStarted) {
     if (!options.dataDir.empty()) Application::SetPersistentDataPath(options.dataDir);
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
@@ -101,6 +101,7 @@ int GameBoot::Run(const GameOptions& options) {
         MatchLauncher::Launch(options.mode, options.level);
         if (options.autoplay) StartAutoplayer(options, status);
     }
+    if (onStarted) onStarted();
     if (run.headless || !RunWindowed(engine, run)) {
         if (!run.headless) Debug::LogWarning("No window could be opened; running headless");
         if (!run.screenshot.empty()) Debug::LogWarning("No screenshot without a window");

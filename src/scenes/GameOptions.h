@@ -22,6 +22,8 @@ struct GameOptions {
     std::optional<float> autoplay;  // skill in [0, 1]
     std::string report;             // JSON report of the match
     std::string then;               // next | retry: a second match in the same run
+
+    std::string uiScript;  // a UI script to play; the report then holds every match it autoplayed
 };
 
 }  // namespace stel

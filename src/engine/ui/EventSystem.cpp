@@ -84,6 +84,11 @@ EventSystem::Hit EventSystem::Raycast(Vector2 screen) const {
     return hits.empty() ? Hit{} : hits.front();
 }
 
+Component* EventSystem::ClickHandlerAt(Vector2 screen) const {
+    Hit hit = Raycast(screen);
+    return FindHandler<ClickHandler>(hit.graphic ? hit.graphic->gameObject() : nullptr);
+}
+
 InputField* EventSystem::focused() const {
     return focused_.get();
 }
@@ -150,8 +155,7 @@ void EventSystem::PointerUp(Vector2 screen) {
 
 void EventSystem::Release(Vector2 screen) {
     if (auto* d = As<DragHandler>(drag_); dragging_ && d) d->OnEndDrag(PressCanvasPoint(screen));
-    Hit hit = Raycast(screen);
-    Component* released = FindHandler<ClickHandler>(hit.graphic ? hit.graphic->gameObject() : nullptr);
+    Component* released = ClickHandlerAt(screen);
     if (auto* c = As<ClickHandler>(press_); c && released == press_.get()) c->OnPointerClick();
 }
 

@@ -50,6 +50,8 @@ public:
     Hit Raycast(Vector2 screen) const;
     // Every hit under the point, top-most first.
     std::vector<Hit> RaycastAll(Vector2 screen) const;
+    // The widget a press and release at the point would click; null when the point reaches none.
+    Component* ClickHandlerAt(Vector2 screen) const;
 
     InputField* focused() const;
     // Moves the focus; the field that had it raises onEndEdit.

@@ -63,6 +63,18 @@ int UnlockedLevel(const PlayerDataSerializeable& p) {
             return p.LastUnlockedLevel;
     }
 }
+// The command line's name of the mode being played.
+std::string ModeName() {
+    if (MultiPlayerGame::isRushMode) return "rush";
+    switch (MConstants::CurrentGameMode) {
+        case MConstants::GAME_MODES::BOTTLE:
+            return "bottle";
+        case MConstants::GAME_MODES::MULTI_PLAYER:
+            return "versus";
+        default:
+            return "ladder";
+    }
+}
 }  // namespace
 
 PlayerInputController* Autoplayer::Shooter() const {
@@ -221,7 +233,7 @@ void Autoplayer::WatchOpponent() {
 void Autoplayer::Claim() {
     goldAtClaim_ = Profile() ? Profile()->PlayerGold : 0;
     // The plain claim on the first meter shown.
-    if (!GameOverMenuManager::instance) return Finish();
+    if (!GameOverMenuManager::instance || !claimReward) return Finish();
     for (auto& meter : GameOverMenuManager::instance->rewardBoard)
         if (meter && meter->gameObject()->activeInHierarchy()) {
             meter->OnNoThanks();
@@ -281,10 +293,16 @@ float Autoplayer::ScoreShown() const {
     return shooter && shooter->pController ? shooter->pController->Score : 0.0f;
 }
 
+void Autoplayer::ReadProfile(MatchReport& report) {
+    PlayerDataSerializeable* profile = Profile();
+    report.goldAfter = profile ? profile->PlayerGold : 0;
+    report.reward = report.goldAfter - report.goldBefore;  // what the match paid
+    report.unlockedLevel = profile ? UnlockedLevel(*profile) : 0;
+}
+
 void Autoplayer::Finish() {
     OfflineUIController* hud = LadderHud();
-    PlayerDataSerializeable* profile = Profile();
-    report_.mode = modeName;
+    report_.mode = modeName.empty() ? ModeName() : modeName;
     report_.level = MConstants::CurrentLevelNumber;
     report_.total = ScoreShown();
     report_.stars = hud && MultiPlayerGame::isSinglePlayer ? hud->currentStars : 0;
@@ -292,9 +310,7 @@ void Autoplayer::Finish() {
     report_.simulatedSeconds = Time::unscaledTime - std::max(startTime_, 0.0f);
     report_.playerTotal = ScoreShown();
     report_.opponentTotal = Opponent() && Opponent()->pController ? Opponent()->pController->Score : 0.0f;
-    report_.goldAfter = profile ? profile->PlayerGold : 0;
-    report_.reward = report_.goldAfter - report_.goldBefore;  // what the match paid
-    report_.unlockedLevel = profile ? UnlockedLevel(*profile) : 0;
+    ReadProfile(report_);
     state_ = State::Finished;
     if (onFinished) onFinished(report_);
 }

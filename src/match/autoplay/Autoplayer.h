@@ -21,7 +21,9 @@ class Autoplayer : public MonoBehaviour {
 public:
     // 1 allows for the wind exactly and aims true; lower skills add aiming error.
     float skill = 1.0f;
-    std::string modeName;
+    std::string modeName;  // empty: named after the match flags
+    // False: the report is handed over as soon as the game-over screen is up, the reward left unclaimed.
+    bool claimReward = true;
     // Called once with the report when the match is over and paid.
     std::function<void(const MatchReport&)> onFinished;
 
@@ -31,6 +33,8 @@ public:
 
     void Update() override;
     const MatchReport& report() const { return report_; }
+    // The profile's side of a report: the gold now, what the match paid since goldBefore, the unlocked level.
+    static void ReadProfile(MatchReport& report);
     bool finished() const { return state_ == State::Finished; }
 
 private:

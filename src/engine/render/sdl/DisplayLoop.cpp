@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/core/Engine.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/render/sdl/Display.h"
 
 namespace stel {
@@ -13,6 +14,8 @@ long DisplayLoop::Run(Engine& engine, Display& display, const StopCondition& sto
     const Uint64 start = SDL_GetPerformanceCounter();
     Uint64 last = start;
     long frames = 0;
+    ScreenCapture& capture = engine.GetSystem<ScreenCapture>();
+    capture.SetWindowOpen(true);
     while (!engine.quitRequested() && display.PollEvents()) {
         Uint64 now = SDL_GetPerformanceCounter();
         // The first frame counts as one at the target pace rather than as zero time.
@@ -20,11 +23,13 @@ long DisplayLoop::Run(Engine& engine, Display& display, const StopCondition& sto
         last = now;
         engine.Tick(static_cast<float>(dt));
         display.DrawFrame();
+        if (auto path = capture.TakeRequest()) display.SaveScreenshot(*path);
         ++frames;
         if (stop(frames, (SDL_GetPerformanceCounter() - start) / ticksPerSecond)) break;
         double spent = (SDL_GetPerformanceCounter() - now) / ticksPerSecond;
         if (spent < minFrame) SDL_Delay(static_cast<Uint32>((minFrame - spent) * 1000.0));
     }
+    capture.SetWindowOpen(false);
     return frames;
 }
 
