@@ -23,11 +23,13 @@ int main(int argc, char** argv) {
     app.add_option("--mode", o.mode, "Start a match at once: ladder, bottle, versus or rush")
         ->check(CLI::IsMember({"ladder", "bottle", "versus", "rush"}));
     app.add_option("--level", o.level, "Level of that match")->check(CLI::PositiveNumber);
-    auto* autoplay = app.add_option("--autoplay", o.autoplay, "Let the autoplayer shoot, with a skill from 0 to 1")
-        ->expected(0, 1)
-        ->default_str("1")
-        ->check(CLI::Range(0.0f, 1.0f));
-    app.add_option("--report", o.report, "Write a JSON report of the match (of every match a UI script played)");
+    auto* autoplay =
+        app.add_option("--autoplay", o.autoplay, "Let the autoplayer shoot, with a skill from 0 to 1")
+            ->expected(0, 1)
+            ->default_str("1")
+            ->check(CLI::Range(0.0f, 1.0f));
+    app.add_option("--report", o.report,
+                   "Write a JSON report of the match (of every match a UI script played)");
     auto* then = app.add_option("--then", o.then, "After the match: next or retry")
                      ->check(CLI::IsMember({"next", "retry"}));
     app.add_option("--ui-script", o.uiScript, "Play the game through its screens by a UI script")

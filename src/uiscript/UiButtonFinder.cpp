@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/ClickHandler.h"
-#include "engine/ui/Selectable.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ClickHandler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "uiscript/UiText.h"
 
@@ -30,7 +30,8 @@ std::vector<Text*> VisibleTexts(const GameObject& root) {
 bool Answers(const Selectable& button, const std::string& text) {
     if (UiText::Same(button.gameObject()->name, text)) return true;
     std::vector<Text*> captions = VisibleTexts(*button.gameObject());
-    return std::any_of(captions.begin(), captions.end(), [&](Text* t) { return UiText::Same(UiText::Shown(*t), text); });
+    return std::any_of(captions.begin(), captions.end(),
+                       [&](Text* t) { return UiText::Same(UiText::Shown(*t), text); });
 }
 
 Vector2 ScreenCentre(const Selectable& button, const Canvas& canvas) {
@@ -49,7 +50,8 @@ UiButtonFinder::Result UiButtonFinder::Find(const std::string& text) {
         std::vector<Selectable*> buttons = (*c)->gameObject()->GetComponentsInChildren<Selectable>();
         for (auto b = buttons.rbegin(); b != buttons.rend(); ++b) {
             Selectable* button = *b;
-            if (!dynamic_cast<ClickHandler*>(button) || !Visible(*button) || !Answers(*button, text)) continue;
+            if (!dynamic_cast<ClickHandler*>(button) || !Visible(*button) || !Answers(*button, text))
+                continue;
             if (!button->AcceptsInput()) {
                 result.refusal = "the button is not interactable";
                 continue;
@@ -69,14 +71,16 @@ std::vector<std::string> UiButtonFinder::VisibleLabels() {
     std::vector<std::string> labels;
     for (Canvas* canvas : Canvas::RootCanvasesInDrawOrder())
         for (Text* t : VisibleTexts(*canvas->gameObject()))
-            if (std::string shown = UiText::Shown(*t); std::find(labels.begin(), labels.end(), shown) == labels.end())
+            if (std::string shown = UiText::Shown(*t);
+                std::find(labels.begin(), labels.end(), shown) == labels.end())
                 labels.push_back(shown);
     return labels;
 }
 
 bool UiButtonFinder::LabelShown(const std::string& text) {
     std::vector<std::string> labels = VisibleLabels();
-    return std::any_of(labels.begin(), labels.end(), [&](const std::string& l) { return UiText::Contains(l, text); });
+    return std::any_of(labels.begin(), labels.end(),
+                       [&](const std::string& l) { return UiText::Contains(l, text); });
 }
 
 }  // namespace stel

@@ -16,8 +16,8 @@ class UiButtonFinder {
 public:
     struct Result {
         Selectable* button = nullptr;  // null when no button can be pressed for the text
-        Vector2 screen;            // its centre, in pixels from the lower left
-        std::string refusal;       // why not, when button is null
+        Vector2 screen;                // its centre, in pixels from the lower left
+        std::string refusal;           // why not, when button is null
     };
 
     static Result Find(const std::string& text);

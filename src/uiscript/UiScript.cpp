@@ -58,7 +58,8 @@ LineResult ParseText(UiCommand c, std::string_view rest, const char* what) {
 // "hold TEXT SECONDS": the label is everything before the last word.
 LineResult ParseHold(UiCommand c, std::string_view rest) {
     size_t split = rest.find_last_of(" \t");
-    std::optional<float> seconds = split == std::string_view::npos ? std::nullopt : Number(rest.substr(split + 1));
+    std::optional<float> seconds =
+        split == std::string_view::npos ? std::nullopt : Number(rest.substr(split + 1));
     if (!seconds || *seconds < 0.0f) return Fail("needs a label and a number of seconds");
     c.seconds = *seconds;
     return ParseText(c, UiText::Trim(rest.substr(0, split)), "a label and a number of seconds");
@@ -117,17 +118,22 @@ struct CommandSyntax {
 };
 
 constexpr CommandSyntax kCommands[] = {
-    {"click", UiCommand::Kind::Click, ParseLabel},     {"expect", UiCommand::Kind::Expect, ParseLabel},
-    {"hold", UiCommand::Kind::Hold, ParseHold},        {"wait", UiCommand::Kind::Wait, ParseWait},
-    {"type", UiCommand::Kind::Type, ParseTyped},       {"key", UiCommand::Kind::Key, ParseKey},
-    {"drag", UiCommand::Kind::Drag, ParseDrag},        {"autoplay", UiCommand::Kind::Autoplay, ParseAutoplay},
+    {"click", UiCommand::Kind::Click, ParseLabel},
+    {"expect", UiCommand::Kind::Expect, ParseLabel},
+    {"hold", UiCommand::Kind::Hold, ParseHold},
+    {"wait", UiCommand::Kind::Wait, ParseWait},
+    {"type", UiCommand::Kind::Type, ParseTyped},
+    {"key", UiCommand::Kind::Key, ParseKey},
+    {"drag", UiCommand::Kind::Drag, ParseDrag},
+    {"autoplay", UiCommand::Kind::Autoplay, ParseAutoplay},
     {"screenshot", UiCommand::Kind::Screenshot, ParseFile},
 };
 
 LineResult ParseLine(std::string_view line) {
     size_t split = line.find_first_of(" \t");
     std::string word = UiText::Lower(line.substr(0, split));
-    std::string_view rest = split == std::string_view::npos ? std::string_view{} : UiText::Trim(line.substr(split));
+    std::string_view rest =
+        split == std::string_view::npos ? std::string_view{} : UiText::Trim(line.substr(split));
     for (const CommandSyntax& syntax : kCommands) {
         if (word != syntax.word) continue;
         UiCommand c;

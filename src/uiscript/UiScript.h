@@ -20,8 +20,8 @@ struct UiCommand {
     std::string text;      // the label, typed text or file
     float seconds = 0.0f;  // hold, wait
     KeyName key = KeyName::Back;
-    Vector2 from, to;             // drag, pixels from the top left of the screen
-    std::optional<float> skill;   // autoplay
+    Vector2 from, to;            // drag, pixels from the top left of the screen
+    std::optional<float> skill;  // autoplay
 };
 
 struct UiScript {

@@ -38,10 +38,12 @@ int UiScriptRun::Run(const GameOptions& options) {
         };
     });
     if (!outcome) {
-        std::cerr << "stelmark: ui script " << options.uiScript << ": the run stopped before the script ended\n";
+        std::cerr << "stelmark: ui script " << options.uiScript
+                  << ": the run stopped before the script ended\n";
         return kStepFailed;
     }
-    if (!options.report.empty() && !WriteReport(options.report, outcome->matches) && outcome->passed) status = 1;
+    if (!options.report.empty() && !WriteReport(options.report, outcome->matches) && outcome->passed)
+        status = 1;
     if (outcome->passed) return status;
     std::cerr << "stelmark: ui script " << options.uiScript << " failed at " << outcome->failure << '\n';
     return kStepFailed;

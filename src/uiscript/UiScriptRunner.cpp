@@ -153,8 +153,8 @@ bool UiScriptRunner::Screenshot(const UiCommand& c) {
 
 bool UiScriptRunner::Fail(const std::string& why) {
     const UiCommand& c = script.commands[step_];
-    Finish(false, "line " + std::to_string(c.line) + ": " + c.source + ": " + why + "\nvisible labels: " +
-                      LabelList());
+    Finish(false, "line " + std::to_string(c.line) + ": " + c.source + ": " + why +
+                      "\nvisible labels: " + LabelList());
     return false;
 }
 

@@ -19,7 +19,7 @@ class Autoplayer;
 
 struct UiScriptOutcome {
     bool passed = false;
-    std::string failure;  // when not passed
+    std::string failure;               // when not passed
     std::vector<MatchReport> matches;  // every match autoplayed, in order
 };
 

@@ -1,31 +1,19 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <string>
 
+#include "tests/support/ProgramRun.h"
 #include "tests/support/TempDataDir.h"
 
 namespace stel {
 namespace {
 
-struct RunResult {
-    int status;
-    std::string output;
-};
+using RunResult = testing::ProgramResult;
 
 // Runs the game with the given flags, stdout and stderr together.
 RunResult Game(const std::string& flags, const std::string& serverAddress = "") {
     std::string env = serverAddress.empty() ? "" : "STELMARK_SERVER_ADDRESS=" + serverAddress + " ";
-    std::string command = env + STELMARK_BIN + " " + flags + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    std::array<char, 4096> buffer{};
-    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
-        out.append(buffer.data(), n);
-    int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+    return testing::RunProgram(env + STELMARK_BIN + " " + flags);
 }
 
 TEST(ProgramFlagsTest, HeadlessRunStopsAfterItsFramesAndLogsTheStart) {
@@ -38,7 +26,8 @@ TEST(ProgramFlagsTest, HeadlessRunStopsAfterItsFramesAndLogsTheStart) {
 
 TEST(ProgramFlagsTest, BadFlagsPrintOneLineAndTheUsageAndExitTwo) {
     for (const char* flags :
-         {"--bogus", "--frames abc", "--seconds -1", "--mode golf", "--autoplay 2", "--then sideways"}) {
+         {"--bogus", "--frames abc", "--seconds -1", "--mode golf", "--autoplay 2", "--then sideways",
+          "--ui-script road.ui --autoplay", "--ui-script road.ui --then next"}) {
         RunResult r = Game(flags);
         EXPECT_EQ(r.status, 2) << flags;
         EXPECT_EQ(r.output.rfind("stelmark: ", 0), 0u) << flags;

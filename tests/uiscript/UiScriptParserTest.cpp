@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "TempDataDir.h"
+#include "tests/support/TempDataDir.h"
 #include "uiscript/UiScript.h"
 
 namespace stel {

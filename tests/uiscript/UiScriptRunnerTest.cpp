@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "Harness.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
@@ -17,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "tests/support/Harness.h"
 #include "uiscript/UiScriptRunner.h"
 
 namespace stel {
@@ -147,9 +147,15 @@ TEST_P(ClickRefused, AfterTwentySecondsOfGameTimeWithTheReason) {
 INSTANTIATE_TEST_SUITE_P(
     Buttons, ClickRefused,
     ::testing::Values(
-        RefusedCase{"coveredByAPanel", [](UiScriptRunnerTest& t, Button&) { t.Cover({0, 0}, {400, 200}); },
+        RefusedCase{"coveredByAPanel",
+                    [](UiScriptRunnerTest& t, Button&) {
+                        t.Cover({0, 0}, {400, 200});
+                    },
                     "the button is covered"},
-        RefusedCase{"coveredAtItsCentreOnly", [](UiScriptRunnerTest& t, Button&) { t.Cover({0, 0}, {20, 20}); },
+        RefusedCase{"coveredAtItsCentreOnly",
+                    [](UiScriptRunnerTest& t, Button&) {
+                        t.Cover({0, 0}, {20, 20});
+                    },
                     "the button is covered"},
         RefusedCase{"notInteractable", [](UiScriptRunnerTest&, Button& b) { b.interactable = false; },
                     "the button is not interactable"},
@@ -158,8 +164,10 @@ INSTANTIATE_TEST_SUITE_P(
                         b.gameObject()->AddComponent<CanvasGroup>()->interactable = false;
                     },
                     "the button is not interactable"},
-        RefusedCase{"faded", [](UiScriptRunnerTest&, Button& b) { b.gameObject()->AddComponent<CanvasGroup>()->alpha = 0; },
-                    "no visible button"},
+        RefusedCase{
+            "faded",
+            [](UiScriptRunnerTest&, Button& b) { b.gameObject()->AddComponent<CanvasGroup>()->alpha = 0; },
+            "no visible button"},
         RefusedCase{"inactive", [](UiScriptRunnerTest&, Button& b) { b.gameObject()->SetActive(false); },
                     "no visible button"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -193,7 +201,8 @@ TEST_F(UiScriptRunnerTest, ExpectFailsAfterTwentySecondsOfGameTime) {
     EXPECT_FALSE(outcome);
     game.RunFor(0.2f);
     ASSERT_TRUE(outcome);
-    EXPECT_NE(outcome->failure.find("line 1: expect LEVEL COMPLETE: no label showed \"LEVEL COMPLETE\" within 20 s"),
+    EXPECT_NE(outcome->failure.find(
+                  "line 1: expect LEVEL COMPLETE: no label showed \"LEVEL COMPLETE\" within 20 s"),
               std::string::npos)
         << outcome->failure;
 }
