@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "autoplay/Autoplayer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -14,7 +15,6 @@
 #include "match/MatchLauncher.h"
 #include "match/MultiPlayerGame.h"
 #include "match/PlayerInputController.h"
-#include "match/autoplay/Autoplayer.h"
 #include "scenes/GameScenes.h"
 #include "services/net/NetworkClient.h"
 

@@ -5,18 +5,18 @@
 #include "engine/core/SceneManager.h"
 #include "match/Gun.h"
 #include "match/GunHanddle.h"
+#include "match/LadderScorePanel.h"
 #include "match/Level.h"
 #include "match/LevelsManager.h"
 #include "match/MConstants.h"
+#include "match/MatchHud.h"
 #include "match/MultiPlayerGame.h"
 #include "match/NetworkClock.h"
 #include "match/PlayerController.h"
 #include "match/PlayerCreator.h"
 #include "match/PlayerInputController.h"
 #include "match/TurnTimer.h"
-#include "match_ui/HudMenuManager.h"
-#include "match_ui/OfflineUIController.h"
-#include "match_ui/OnlineUIController.h"
+#include "match/VersusScorePanel.h"
 #include "services/net/NetworkClient.h"
 #include "util/GameNames.h"
 
@@ -176,7 +176,7 @@ void GamePlayController::OnRoundTimeEnd() {
     if (!isRoundStarted) return;
     if (localPlayer && localPlayer->isPlayerTurn) {
         if (Gun* gun = localPlayer->CurrentGun()) gun->CancelShooting();
-        if (HudMenuManager::instance) SetActiveIfAlive(HudMenuManager::instance->scope, false);
+        if (MatchHud::instance) SetActiveIfAlive(MatchHud::instance->scope, false);
         localPlayer->OnBulletHit(0);
     }
     isRoundStarted = false;
@@ -196,13 +196,13 @@ void GamePlayController::GameOver(int32_t looserId) {
     MConstants::isPlayerWin = looserId != localId;
     Client().SetRoomProperties({{MultiPlayerGame::IS_GAME_OVER, true}});
     ScheduleOutcomeSound();
-    if (HudMenuManager::instance) HudMenuManager::instance->GameOverByWait();
+    if (MatchHud::instance) MatchHud::instance->GameOverByWait();
 }
 
 void GamePlayController::GameOverOffline() {
     ScheduleOutcomeSound();
     Client().SetRoomProperties({{MultiPlayerGame::IS_GAME_OVER, true}});
-    if (HudMenuManager::instance) HudMenuManager::instance->GameOverByWait();
+    if (MatchHud::instance) MatchHud::instance->GameOverByWait();
 }
 
 void GamePlayController::GameOverBYForce() {

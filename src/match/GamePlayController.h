@@ -12,13 +12,13 @@ namespace stel {
 class AudioClip;
 class AudioSource;
 class Sprite;
+class LadderScorePanel;
 class Level;
 class LevelsManager;
-class OfflineUIController;
-class OnlineUIController;
 class PlayerCreator;
 class PlayerInputController;
 class TurnTimer;
+class VersusScorePanel;
 
 class GamePlayController : public NetworkCallbackBehaviour {
 public:
@@ -42,8 +42,8 @@ public:
     Ref<Transform> aiLookTransform;
     Ref<GameObject> levelsModeUi;
     Ref<GameObject> multiplayerModeUI;
-    Ref<stel::OfflineUIController> OfflineUIController;
-    Ref<OnlineUIController> onlineUIController;
+    Ref<LadderScorePanel> OfflineUIController;
+    Ref<VersusScorePanel> onlineUIController;
     Ref<LevelsManager> levelsManager;
     int32_t currentRound = 1;
     float currentLevelDistance = 0.0f;

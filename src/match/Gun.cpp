@@ -10,8 +10,8 @@
 #include "engine/render/Camera.h"
 #include "match/FPSController.h"
 #include "match/MConstants.h"
+#include "match/MatchHud.h"
 #include "match/SC_Bullet.h"
-#include "match_ui/HudMenuManager.h"
 
 namespace stel {
 
@@ -52,8 +52,7 @@ void Gun::ShowScope(bool visible) {
 }
 
 void Gun::ShowCancelButton(bool visible) {
-    if (HudMenuManager::instance && HudMenuManager::instance->cancelBtn)
-        HudMenuManager::instance->cancelBtn->SetActive(visible);
+    if (MatchHud::instance) MatchHud::instance->ShowCancelButton(visible);
 }
 
 void Gun::SetZoom() {

@@ -4,8 +4,8 @@
 #include "match/GamePlayController.h"
 #include "match/Gun.h"
 #include "match/MConstants.h"
+#include "match/MatchHud.h"
 #include "match/PlayerCreator.h"
-#include "match_ui/HudMenuManager.h"
 #include "profile/PlayerDataController.h"
 
 namespace stel {
@@ -26,8 +26,7 @@ void GunHanddle::Start() {
     CurrentGun->zoomValue = firstLevels ? kFirstLevelsZoom : static_cast<float>(weapon.ZoomValue);
     bool outOfRange =
         GamePlayController::instance && weapon.Range < GamePlayController::instance->currentLevelDistance;
-    if (outOfRange && HudMenuManager::instance && HudMenuManager::instance->gunUpgradeMessage)
-        HudMenuManager::instance->gunUpgradeMessage->SetActive(true);
+    if (outOfRange && MatchHud::instance) MatchHud::instance->ShowGunUpgradeMessage();
 }
 
 void GunHanddle::SelectGun(int index) {

@@ -1,7 +1,7 @@
 #include "match/PlayerController.h"
 
 #include "match/PlayerCreator.h"
-#include "match_ui/PlayerUIController.h"
+#include "match/PlayerPanel.h"
 #include "services/net/NetworkView.h"
 
 namespace stel {

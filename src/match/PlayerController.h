@@ -7,7 +7,7 @@
 
 namespace stel {
 
-class PlayerUIController;
+class PlayerPanel;
 
 class PlayerController : public MonoBehaviour {
 public:
@@ -20,7 +20,7 @@ public:
     std::string pic;
     bool isLocal = false;
     bool isAI = false;
-    Ref<PlayerUIController> uIController;
+    Ref<PlayerPanel> uIController;
     int32_t awatarPlayerId = 0;
 
     void InitData(int32_t mId, int32_t power, float maxhealth, const std::string& countryCode,

@@ -8,7 +8,7 @@
 #include "match/MultiPlayerGame.h"
 #include "match/PlayerController.h"
 #include "match/PlayerInputController.h"
-#include "match_ui/PlayerUIController.h"
+#include "match/PlayerPanel.h"
 #include "profile/PlayerDataController.h"
 #include "services/net/NetworkClient.h"
 #include "services/net/NetworkSystem.h"
@@ -34,7 +34,7 @@ int PlayerCreator::getVID() {
     return profile ? profile->CurrentSelectedCharacter - 1 : 0;
 }
 
-PlayerUIController* PlayerCreator::UiPanel(int32_t playerId) const {
+PlayerPanel* PlayerCreator::UiPanel(int32_t playerId) const {
     if (playerId < 0 || playerId >= static_cast<int32_t>(uiControllerList.size())) return nullptr;
     return uiControllerList[playerId].get();
 }

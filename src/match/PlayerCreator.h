@@ -10,15 +10,15 @@ namespace stel {
 
 class Level;
 class PlayerInputController;
-class PlayerUIController;
+class PlayerPanel;
 
 class PlayerCreator : public MonoBehaviour {
 public:
     static inline Ref<PlayerCreator> instance;
 
     std::vector<Ref<Transform>> SpawnPoints;
-    std::vector<Ref<GameObject>> PlayersList;               // shooter templates, one per weapon
-    std::vector<Ref<PlayerUIController>> uiControllerList;  // indexed by player id
+    std::vector<Ref<GameObject>> PlayersList;        // shooter templates, one per weapon
+    std::vector<Ref<PlayerPanel>> uiControllerList;  // indexed by player id
     Ref<Level> level;
 
     void Awake() override;
@@ -38,7 +38,7 @@ public:
     int DrawBotWeapon() const;
     // Profile CurrentSelectedCharacter - 1: the weapon's template and rifle index.
     static int getVID();
-    PlayerUIController* UiPanel(int32_t playerId) const;
+    PlayerPanel* UiPanel(int32_t playerId) const;
 
 private:
     GameObject* Spawn(int characterId, const Ref<Transform>& at) const;

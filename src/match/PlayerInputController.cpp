@@ -9,14 +9,14 @@
 #include "match/GamePlayController.h"
 #include "match/Gun.h"
 #include "match/GunHanddle.h"
+#include "match/LadderScorePanel.h"
 #include "match/MConstants.h"
+#include "match/MatchHud.h"
 #include "match/MultiPlayerGame.h"
 #include "match/PlayerController.h"
 #include "match/PlayerCreator.h"
-#include "match_ui/HudMenuManager.h"
-#include "match_ui/OfflineUIController.h"
-#include "match_ui/OnlineUIController.h"
-#include "match_ui/PlayerUIController.h"
+#include "match/PlayerPanel.h"
+#include "match/VersusScorePanel.h"
 #include "services/net/NetConvert.h"
 #include "services/net/NetworkView.h"
 
@@ -73,9 +73,9 @@ void PlayerInputController::Start() {
     if (!controller) return;
     if (!IsMineAndHuman()) {
         controller->OpponentPlayer = this;
-    } else if (gunHanddle && HudMenuManager::instance) {
+    } else if (gunHanddle && MatchHud::instance) {
         for (auto& gun : gunHanddle->Guns)
-            if (gun) gun->scope = HudMenuManager::instance->scope;
+            if (gun) gun->scope = MatchHud::instance->scope;
     }
 }
 
@@ -117,8 +117,8 @@ void PlayerInputController::Update() {
 
 void PlayerInputController::ReadLook() {
     if (!FPSmotor) return;
-    FPSmotor->mouseDirection_x = Input::GetAxis("Mouse X") * HudMenuManager::sensitivity;
-    FPSmotor->mouseDirection_y = Input::GetAxis("Mouse Y") * HudMenuManager::sensitivity;
+    FPSmotor->mouseDirection_x = Input::GetAxis("Mouse X") * MatchHud::sensitivity;
+    FPSmotor->mouseDirection_y = Input::GetAxis("Mouse Y") * MatchHud::sensitivity;
     FPSmotor->Move({Input::GetAxis("Joystick Move X"), 0.0f, Input::GetAxis("Joystick Move Y")});
     FPSmotor->Jump(Input::GetButton("Jump"));
     FPSmotor->breathHolderValtarget = Input::GetKey(KeyCode::LeftShift) ? 0.0f : 1.0f;
@@ -179,8 +179,7 @@ void PlayerInputController::PlayerTurn(bool isTurn) {
         }
         ++round;
         if (pController->isAI && dummyGunController) dummyGunController->StartFireDummy();
-        if (IsVersus() && HudMenuManager::instance)
-            HudMenuManager::instance->ShowRoundStartingInfo(!pController->isAI);
+        if (IsVersus() && MatchHud::instance) MatchHud::instance->ShowRoundStartingInfo(!pController->isAI);
     }
     ShowRig();
 }

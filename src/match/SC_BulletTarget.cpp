@@ -8,13 +8,13 @@
 #include "engine/physics/Rigidbody.h"
 #include "match/GamePlayController.h"
 #include "match/GunHanddle.h"
+#include "match/LadderScorePanel.h"
 #include "match/MConstants.h"
 #include "match/MeshBlink.h"
 #include "match/MultiPlayerGame.h"
 #include "match/PlayerController.h"
 #include "match/PlayerInputController.h"
 #include "match/SC_Bullet.h"
-#include "match_ui/OfflineUIController.h"
 
 namespace stel {
 

@@ -6,8 +6,8 @@
 
 #include "engine/core/Random.h"
 #include "engine/ui/Text.h"
-#include "frontend/MainMenuRequests.h"
 #include "profile/PlayerDataController.h"
+#include "util/MainMenuRequests.h"
 
 namespace stel {
 

@@ -6,9 +6,9 @@
 #include "match/GamePlayController.h"
 #include "match/Level.h"
 #include "match/LevelsManager.h"
+#include "match/MatchHud.h"
 #include "match/MultiPlayerGame.h"
 #include "match/NetworkClock.h"
-#include "match_ui/HudMenuManager.h"
 
 namespace stel {
 
@@ -33,7 +33,7 @@ void TurnTimer::Show(const std::string& text) {
 
 void TurnTimer::Update() {
     if (!isTimerRunning) return;
-    if (HudMenuManager::instance && HudMenuManager::instance->gamepaused) return;
+    if (MatchHud::instance && MatchHud::instance->gamepaused) return;
     if (timerBar) {
         Vector3 scale = timerBar->transform()->localScale();
         timerBar->transform()->SetLocalScale({remainValue, scale.y, scale.z});

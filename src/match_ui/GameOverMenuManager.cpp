@@ -9,7 +9,6 @@
 #include "engine/platform/Application.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "frontend/MainMenuRequests.h"
 #include "match/GamePlayController.h"
 #include "match/LevelCatalogue.h"
 #include "match/MConstants.h"
@@ -24,6 +23,7 @@
 #include "profile/PlayerDataController.h"
 #include "services/net/NetworkClient.h"
 #include "util/GameNames.h"
+#include "util/MainMenuRequests.h"
 
 namespace stel {
 
@@ -64,7 +64,7 @@ void GameOverMenuManager::SettleMatch() {
     SetActiveIfAlive(singlePlayerUI, single);
 
     GamePlayController* game = GamePlayController::instance.get();
-    const OfflineUIController* ladderHud = game ? game->OfflineUIController.get() : nullptr;
+    const OfflineUIController* ladderHud = OfflineUIController::Of(game);
     const int stars = ladderHud ? ladderHud->currentStars : 0;
     if (single)
         SettleSinglePlayer(won, stars, ladderHud ? ladderHud->currentScore : 0.0f);
@@ -120,7 +120,7 @@ void GameOverMenuManager::SettleTwoShooter(bool won) {
     if (winnerUiController && winner) winnerUiController->InitData(winner, prize);
     if (looserUIController && loser) looserUIController->InitData(loser, 0);
     if (won) {
-        const OfflineUIController* ladderHud = game ? game->OfflineUIController.get() : nullptr;
+        const OfflineUIController* ladderHud = OfflineUIController::Of(game);
         StoreStars(Profile().StarsListMultiplayer, level, ladderHud ? ladderHud->currentStars : 0);
     }
 }

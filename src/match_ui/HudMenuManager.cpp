@@ -17,6 +17,10 @@
 
 namespace stel {
 
+HudMenuManager* HudMenuManager::Current() {
+    return dynamic_cast<HudMenuManager*>(instance.get());
+}
+
 void HudMenuManager::Awake() {
     instance = this;
     if (MultiPlayerGame::isRushMode) SetActiveIfAlive(IsRushTime, true);
@@ -54,9 +58,8 @@ void HudMenuManager::SetWindEffectValues(float maxWindValue, bool isChangeValue)
 void HudMenuManager::ShowRoundStartingInfo(bool isPlayerTurn) {
     if (roundStartingText) roundStartingText->text = isPlayerTurn ? "Your Turn" : "Rival`s Turn";
     if (isPlayerTurn && audioSource && goAudioClip) audioSource->PlayOneShot(goAudioClip);
-    const int round = GamePlayController::instance && GamePlayController::instance->onlineUIController
-                          ? GamePlayController::instance->onlineUIController->currentRound
-                          : 1;
+    const OnlineUIController* turns = OnlineUIController::Of(GamePlayController::instance.get());
+    const int round = turns ? turns->currentRound : 1;
     const std::string r = std::to_string(round);
     if (roundinfoText) roundinfoText->text = "Round " + r + " (" + r + "/" + std::to_string(5) + ")";
     SetActiveIfAlive(roundInfoObject, true);
@@ -65,6 +68,14 @@ void HudMenuManager::ShowRoundStartingInfo(bool isPlayerTurn) {
 void HudMenuManager::GameOverByWait() {
     MConstants::isGameOver = true;
     Invoke("GameOver", 3.0f, [this] { GameOver(); });
+}
+
+void HudMenuManager::ShowCancelButton(bool visible) {
+    SetActiveIfAlive(cancelBtn, visible);
+}
+
+void HudMenuManager::ShowGunUpgradeMessage() {
+    SetActiveIfAlive(gunUpgradeMessage, true);
 }
 
 void HudMenuManager::GameOver() {

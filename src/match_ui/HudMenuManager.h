@@ -3,7 +3,7 @@
 // hand-over to the game-over screen.
 #include <memory>
 
-#include "engine/core/MonoBehaviour.h"
+#include "match/MatchHud.h"
 
 namespace stel {
 
@@ -12,17 +12,15 @@ class AudioClip;
 class AudioSource;
 class GameOverMenuManager;
 
-class HudMenuManager : public MonoBehaviour {
+// The match's instance, sensitivity, scope and gamepaused come from MatchHud.
+class HudMenuManager : public MatchHud {
 public:
-    // The HUD of the current match scene; each match scene replaces it.
-    static inline Ref<HudMenuManager> instance;
-    // Aiming sensitivity shared with the shooter input and the pause panel's slider.
-    static inline float sensitivity = 0.3f;
+    // The current match scene's HUD when it is this one, else null.
+    static HudMenuManager* Current();
 
     Ref<GameObject> gameOverMenu;
     Ref<GameObject> PauseMenu;
     Ref<GameObject> CameraTutorial;
-    Ref<GameObject> scope;
     Ref<GameObject> WindArrow;
     Ref<Text> windTextValue;
     Ref<GameObject> WindUIObject;  // its parent is the wind panel
@@ -34,8 +32,6 @@ public:
     Ref<Text> roundinfoText;
     std::shared_ptr<const AudioClip> goAudioClip;
     Ref<AudioSource> audioSource;  // plays goAudioClip
-    // The turn timer stops counting while this is set.
-    bool gamepaused = false;
     Ref<GameOverMenuManager> GameOverManager;
 
     void Awake() override;
@@ -43,9 +39,11 @@ public:
     void Start() override;
 
     void SetWindEffectValues(float maxWindValue, bool isChangeValue);
-    void ShowRoundStartingInfo(bool isPlayerTurn);
+    void ShowRoundStartingInfo(bool isPlayerTurn) override;
     // Marks the match over now and opens the game-over screen 3 s later.
-    void GameOverByWait();
+    void GameOverByWait() override;
+    void ShowCancelButton(bool visible) override;
+    void ShowGunUpgradeMessage() override;
     void GameOver();
     void GameComplete();
     void PauseGame();

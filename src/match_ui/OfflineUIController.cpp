@@ -13,6 +13,10 @@
 
 namespace stel {
 
+OfflineUIController* OfflineUIController::Of(const GamePlayController* game) {
+    return game ? dynamic_cast<OfflineUIController*>(game->OfflineUIController.get()) : nullptr;
+}
+
 void OfflineUIController::InitData(Level* currentData) {
     currentLevelData = currentData;
     std::vector<float>& thresholds = currentData->ScoreStarsText;
@@ -75,8 +79,8 @@ void OfflineUIController::OnTargetHit(int score) {
 }
 
 void OfflineUIController::SetWindValues() {
-    if (HudMenuManager::instance && currentLevelData)
-        HudMenuManager::instance->SetWindEffectValues(currentLevelData->maxTargetDeviation, true);
+    HudMenuManager* hud = HudMenuManager::Current();
+    if (hud && currentLevelData) hud->SetWindEffectValues(currentLevelData->maxTargetDeviation, true);
 }
 
 Routine OfflineUIController::StarRoutine() {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/MonoBehaviour.h"
+#include "match/LadderScorePanel.h"
 
 namespace stel {
 
@@ -11,10 +11,14 @@ class Text;
 class Image;
 class AudioClip;
 class AudioSource;
+class GamePlayController;
 class Level;
 
-class OfflineUIController : public MonoBehaviour {
+class OfflineUIController : public LadderScorePanel {
 public:
+    // The match's ladder panel when it is this one, else null.
+    static OfflineUIController* Of(const GamePlayController* game);
+
     Ref<Text> roundText;
     Ref<Text> ScoreText;
     Ref<Text> DistanceText;
@@ -34,11 +38,10 @@ public:
     int currentStars = 0;
     Ref<GameObject> levelReward;
 
-    void InitData(Level* currentData);
+    void InitData(Level* currentData) override;
     void RefreshData();
-    void OnTargetHit(int score);
-    // Draws a new wind for the next shot.
-    void SetWindValues();
+    void OnTargetHit(int score) override;
+    void SetWindValues() override;
 
 private:
     Routine StarRoutine();

@@ -10,6 +10,10 @@
 namespace stel {
 
 // The wind is shown again after every shot, ready for the next: drawn anew when a round begins.
+OnlineUIController* OnlineUIController::Of(const GamePlayController* game) {
+    return game ? dynamic_cast<OnlineUIController*>(game->onlineUIController.get()) : nullptr;
+}
+
 void OnlineUIController::InitData(Level* currentData) {
     currentLevelData = currentData;
     changeWindSettings = true;
@@ -52,9 +56,9 @@ void OnlineUIController::OnTargetHit(int score, bool isPlayer) {
 }
 
 void OnlineUIController::SetWindValues() {
-    if (HudMenuManager::instance && currentLevelData)
-        HudMenuManager::instance->SetWindEffectValues(currentLevelData->maxTargetDeviation,
-                                                      changeWindSettings);
+    HudMenuManager* hud = HudMenuManager::Current();
+    if (hud && currentLevelData)
+        hud->SetWindEffectValues(currentLevelData->maxTargetDeviation, changeWindSettings);
 }
 
 }  // namespace stel

@@ -3,17 +3,21 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/MonoBehaviour.h"
+#include "match/VersusScorePanel.h"
 
 namespace stel {
 
 class Text;
 class AudioClip;
 class AudioSource;
+class GamePlayController;
 class Level;
 
-class OnlineUIController : public MonoBehaviour {
+class OnlineUIController : public VersusScorePanel {
 public:
+    // The match's turn counter when it is this one, else null.
+    static OnlineUIController* Of(const GamePlayController* game);
+
     Ref<Text> roundText;
     Ref<Text> DistanceText;
     int MaxRound = 5;
@@ -29,10 +33,9 @@ public:
     // Set when the next wind display must draw a new wind (at set-up and when a round begins).
     bool changeWindSettings = false;
 
-    void InitData(Level* currentData);
+    void InitData(Level* currentData) override;
     void RefreshData();
-    // isPlayer: the shooter is a human (false for the bot).
-    void OnTargetHit(int score, bool isPlayer);
+    void OnTargetHit(int score, bool isPlayer) override;
     void SetWindValues();
 
 private:

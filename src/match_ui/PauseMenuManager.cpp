@@ -1,12 +1,12 @@
 #include "match_ui/PauseMenuManager.h"
 
 #include "engine/core/SceneManager.h"
-#include "frontend/MainMenuRequests.h"
 #include "match/GamePlayController.h"
 #include "match/MConstants.h"
 #include "match_ui/HudMenuManager.h"
 #include "services/net/NetworkClient.h"
 #include "util/GameNames.h"
+#include "util/MainMenuRequests.h"
 
 namespace stel {
 

@@ -2,7 +2,7 @@
 // One player's panel in a two-shooter match: name, flag, avatar, sliding score and quick-chat bubbles.
 #include <memory>
 
-#include "engine/core/MonoBehaviour.h"
+#include "match/PlayerPanel.h"
 
 namespace stel {
 
@@ -12,7 +12,7 @@ class Material;
 class PlayerController;
 class SlidingNumber;
 
-class PlayerUIController : public MonoBehaviour {
+class PlayerUIController : public PlayerPanel {
 public:
     Ref<PlayerController> infoController;
     Ref<Text> nameText;
@@ -25,10 +25,9 @@ public:
     Ref<Image> emojiImage;  // inside its own bubble object
     Ref<Text> msgText;      // inside its own bubble object
 
-    void InitData(PlayerController* pInfoController);
-    void RefreshData(int hitPower);
-    // msgId is 1-based; a number with no entry in the quick-chat lists is ignored.
-    void ShowPrivateMessage(int msgId, bool isTextMsg);
+    void InitData(PlayerController* pInfoController) override;
+    void RefreshData(int hitPower) override;
+    void ShowPrivateMessage(int msgId, bool isTextMsg) override;
 };
 
 }  // namespace stel

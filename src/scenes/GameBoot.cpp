@@ -5,6 +5,7 @@
 #include <iostream>
 #include <random>
 
+#include "autoplay/AutoplayRun.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/sdl/SdlMixerOutput.h"
 #include "engine/core/Debug.h"
@@ -18,7 +19,6 @@
 #include "engine/render/sdl/Display.h"
 #include "engine/render/sdl/DisplayLoop.h"
 #include "match/MatchLauncher.h"
-#include "match/autoplay/AutoplayRun.h"
 #include "scenes/GameScenes.h"
 #include "scenes/PersistentServices.h"
 

@@ -1,7 +1,7 @@
 #include "uiscript/ScriptMatchLog.h"
 
+#include "autoplay/Autoplayer.h"
 #include "match/GamePlayController.h"
-#include "match/autoplay/Autoplayer.h"
 
 namespace stel {
 

@@ -7,8 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "autoplay/MatchReport.h"
 #include "engine/core/Object.h"
-#include "match/autoplay/MatchReport.h"
 
 namespace stel {
 

@@ -1,12 +1,12 @@
 #include "uiscript/UiScriptRunner.h"
 
+#include "autoplay/Autoplayer.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/ui/EventSystem.h"
 #include "match/GamePlayController.h"
 #include "match/MConstants.h"
-#include "match/autoplay/Autoplayer.h"
 #include "uiscript/UiButtonFinder.h"
 
 namespace stel {

@@ -14,7 +14,6 @@
 #include "match/NetworkClock.h"
 #include "match/TimeTrialController.h"
 #include "match/Timer.h"
-#include "match/autoplay/AimSolver.h"
 #include "services/net/NetworkClient.h"
 #include "services/net/NetworkSystem.h"
 #include "tests/support/Harness.h"
@@ -90,25 +89,6 @@ TEST_F(WindTest, ZeroDegreesMovesAlongMinusXAndNinetyAlongPlusY) {
     Vector3 up = Gun::WindAimPoint({0, 0, 50});
     EXPECT_NEAR(up.x, 0.0f, 1e-5f);
     EXPECT_NEAR(up.y, 0.5f, 1e-5f);
-}
-
-TEST_F(WindTest, TheAutoplayerAimPointIsCarriedOntoTheMark) {
-    for (float angle : {0.0f, 45.0f, 90.0f, 200.0f, 359.0f}) {
-        MConstants::DEAVITION = 4.2f;
-        MConstants::TARGET_SCALE = 0.5f;
-        MConstants::Angle = angle;
-        Vector3 mark{1.5f, 1.5f, 120.0f};
-        Vector3 landed = Gun::WindAimPoint(AimSolver::AimPoint(mark, 4.2f, angle, 0.5f));
-        EXPECT_NEAR((landed - mark).magnitude(), 0.0f, 1e-5f) << angle;
-    }
-}
-
-TEST(AimSolverTurn, TurnsRightAndUpTowardsThePoint) {
-    LookTurn turn = AimSolver::TurnTowards({0, 0, 0}, {0, 0, 1}, {1, 1, 1});
-    EXPECT_NEAR(turn.yaw, 45.0f, 1e-3f);
-    EXPECT_NEAR(turn.pitch, 35.264f, 1e-2f);
-    LookTurn back = AimSolver::TurnTowards({0, 0, 0}, {0.0f, 0.0f, 1.0f}, {-1, 0, -0.001f});
-    EXPECT_LT(back.yaw, -89.0f);  // the short way round
 }
 
 struct KindCase {

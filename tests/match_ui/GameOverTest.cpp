@@ -7,7 +7,6 @@
 #include "engine/platform/Application.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "frontend/MainMenuRequests.h"
 #include "frontend/NoIncreamentor.h"
 #include "match/LevelCatalogue.h"
 #include "match/MatchSetup.h"
@@ -22,6 +21,7 @@
 #include "match_ui/ScGoRewardHandler.h"
 #include "tests/match_ui/HudFixture.h"
 #include "tests/support/TestProfile.h"
+#include "util/MainMenuRequests.h"
 
 namespace stel {
 namespace {
@@ -206,7 +206,7 @@ TEST_F(GameOverTest, RushWinAdvancesTheRushLadderWhateverTheModeLeftBehind) {
     EXPECT_EQ(profile().currentSelectRushLevel, 2);
     EXPECT_EQ(profile().LastUnlockedLevel, 1);
     EXPECT_FALSE(screen->showGun);
-    HudMenuManager::instance->doubleMultiplayer();
+    HudMenuManager::Current()->doubleMultiplayer();
     h.RunFor(0.7f);
     EXPECT_EQ(screen->winnerUiController->rewardText->text, "400")
         << "the count runs on the rush winner panel";
@@ -292,7 +292,7 @@ TEST_F(GameOverTest, TwoShooterWinPaysAtOnceAndTheDoubleRewardPaysItAgain) {
     EXPECT_EQ(winner->scoreTxt->text, "40");
     EXPECT_EQ(screen->looserUIController->nameText->text, "Bot");
     EXPECT_EQ(profile().StarsListMultiplayer[10], 0);
-    HudMenuManager::instance->doubleMultiplayer();
+    HudMenuManager::Current()->doubleMultiplayer();
     EXPECT_EQ(profile().PlayerGold, 2200) << "1200 in all";
     EXPECT_EQ(winner->doubleRewardMultiplayer, 1200);
     h.RunFor(0.7f);
@@ -315,7 +315,7 @@ TEST_F(GameOverTest, TwoShooterLossPaysTheLocalPlayerNothing) {
 TEST_F(GameOverTest, LadderDoubleRewardAddsTheRewardOnceMore) {
     LadderResult(7, 2, 30.0f, true);
     Open();
-    HudMenuManager::instance->doubleReward();
+    HudMenuManager::Current()->doubleReward();
     EXPECT_EQ(profile().PlayerGold, 1300);
 }
 

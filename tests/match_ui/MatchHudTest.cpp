@@ -40,18 +40,19 @@ TEST_F(MatchHudTest, QuickChatButtonShowsTheLineBesideTheSender) {
     ASSERT_NE(button, nullptr);
     button->GetComponent<Button>()->Click();
     game.Frame();
-    PlayerUIController* panel = Shooter()->pController->uIController.get();
+    auto* panel = dynamic_cast<PlayerUIController*>(Shooter()->pController->uIController.get());
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->msgText->text, controller.msgTextList[1]);
     EXPECT_TRUE(panel->msgText->gameObject()->activeInHierarchy());
-    PlayerUIController* other = controller.OpponentPlayer->pController->uIController.get();
+    auto* other =
+        dynamic_cast<PlayerUIController*>(controller.OpponentPlayer->pController->uIController.get());
     EXPECT_FALSE(other->msgText->gameObject()->activeInHierarchy());
 }
 
 TEST_F(MatchHudTest, LadderLevelEndsOnTheGameOverScreenAndThePlainClaimPaysAndSaves) {
     StartMatch("ladder", 1);
     const int goldBefore = PlayerDataController::Instance->playerData.PlayerGold;
-    OfflineUIController& ladder = *GamePlayController::instance->OfflineUIController;
+    OfflineUIController& ladder = *OfflineUIController::Of(GamePlayController::instance.get());
     const std::vector<float> thresholds = GamePlayController::instance->CurrentLevel()->ScoreStarsText;
     ladder.OnTargetHit(static_cast<int>(thresholds.back()));  // one shot worth the three-star score
     ASSERT_TRUE(MConstants::isGameOver);

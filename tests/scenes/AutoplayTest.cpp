@@ -1,10 +1,10 @@
 // Whole levels played by the autoplayer through the controls, on simulated time.
 #include "tests/support/MatchFixture.h"
 
+#include "autoplay/AutoplayRun.h"
+#include "autoplay/Autoplayer.h"
 #include "engine/render/Camera.h"
 #include "match/Gun.h"
-#include "match/autoplay/AutoplayRun.h"
-#include "match/autoplay/Autoplayer.h"
 
 namespace stel::test {
 namespace {

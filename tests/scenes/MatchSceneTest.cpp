@@ -120,9 +120,9 @@ TEST_F(LadderMatch, TheLevelEndsEarlyOnTheThirdThresholdWithTheCounterFull) {
     EXPECT_TRUE(MConstants::isGameOver);
     EXPECT_TRUE(MConstants::isPlayerWin);
     EXPECT_EQ(LadderHud().currentRound, 5);
-    EXPECT_FALSE(HudMenuManager::instance->gameOverMenu->activeSelf());
+    EXPECT_FALSE(HudMenuManager::Current()->gameOverMenu->activeSelf());
     game.RunFor(3.1f);
-    EXPECT_TRUE(HudMenuManager::instance->gameOverMenu->activeSelf());
+    EXPECT_TRUE(HudMenuManager::Current()->gameOverMenu->activeSelf());
 }
 
 TEST_F(LadderMatch, FireHeldRaisesThenZoomsAndOnlyAReadyRifleFires) {
@@ -209,7 +209,7 @@ TEST_F(LadderMatch, TheFirstTwoLevelsZoomTheSameWhateverTheWeapon) {
 
 TEST_F(LadderMatch, AWeaponShortOfTheDistanceShowsTheUpgradeHintAndStillFires) {
     StartMatch("ladder", 30);  // 240 units, beyond every starting weapon's range
-    EXPECT_TRUE(HudMenuManager::instance->gunUpgradeMessage->activeSelf());
+    EXPECT_TRUE(HudMenuManager::Current()->gunUpgradeMessage->activeSelf());
     InputDriver::PressButton("Fire");
     game.RunFor(Gun::RaiseDuration + 0.1f);
     InputDriver::ReleaseButton("Fire");
@@ -222,11 +222,11 @@ TEST_F(LadderMatch, TheCancelButtonLowersTheRifleAndTheZoomControlRaisesTheScope
     InputDriver::PressButton("Fire");
     game.RunFor(Gun::RaiseDuration + 0.1f);
     ASSERT_TRUE(gun->isGunReadyToShoot);
-    EXPECT_TRUE(HudMenuManager::instance->cancelBtn->activeSelf());
-    HudMenuManager::instance->CancelShot();
+    EXPECT_TRUE(HudMenuManager::Current()->cancelBtn->activeSelf());
+    HudMenuManager::Current()->CancelShot();
     game.Frame();
     EXPECT_FALSE(gun->Zooming);
-    EXPECT_FALSE(HudMenuManager::instance->cancelBtn->activeSelf());
+    EXPECT_FALSE(HudMenuManager::Current()->cancelBtn->activeSelf());
     game.RunFor(0.5f);
     EXPECT_FALSE(gun->Zooming) << "holding Fire does not bring the scope back";
     InputDriver::ReleaseButton("Fire");
@@ -259,7 +259,7 @@ TEST_F(LadderMatch, TheRifleInHandIsHiddenWhileTheScopeIsUpWhicheverWeaponIsChos
         game.RunFor(Gun::RaiseDuration + 0.1f);
         ASSERT_TRUE(gun->Zooming) << weapon;
         EXPECT_FALSE(gun->model->activeInHierarchy()) << "seen through the scope, weapon " << weapon;
-        HudMenuManager::instance->CancelShot();
+        HudMenuManager::Current()->CancelShot();
         game.Frame();
         game.Frame();
         EXPECT_TRUE(gun->model->activeInHierarchy()) << "back in hand once lowered, weapon " << weapon;
@@ -294,7 +294,7 @@ TEST_F(LadderMatch, TheRaisedScopeNarrowsTheViewByItsZoomStepsAndLoweringWidensI
         EXPECT_NEAR(view->fieldOfView, step.fieldOfView, 0.1f) << "zoom step " << step.index;
     }
 
-    HudMenuManager::instance->CancelShot();
+    HudMenuManager::Current()->CancelShot();
     settle();
     EXPECT_NEAR(view->fieldOfView, rest, 0.1f) << "lowered, the view is as wide as before";
     InputDriver::ReleaseButton("Fire");
@@ -373,7 +373,7 @@ TEST_F(VersusMatch, AReleasedShotTravelsAsARemoteCallAndPassesTheTurnAfterItsSco
     game.Frame();
     EXPECT_FALSE(Controller().isRoundStarted);
     EXPECT_FALSE(Controller().turnTimer->isTimerRunning) << "the shot stopped the turn clock";
-    ASSERT_TRUE(game.RunUntil([] { return Controller().onlineUIController->totalTurns == 1; }, 10.0f));
+    ASSERT_TRUE(game.RunUntil([] { return VersusHud().totalTurns == 1; }, 10.0f));
     ASSERT_TRUE(game.RunUntil([] { return Controller().lastPlayerTurnId == 1; }, 1.5f));
     EXPECT_FALSE(Shooter()->isPlayerTurn);
     EXPECT_TRUE(Controller().OpponentPlayer->isPlayerTurn);
@@ -386,7 +386,9 @@ TEST_F(VersusMatch, TheLocalPlayerIsNamedAfterTheProfile) {
     EXPECT_EQ(NetworkClient::Instance().NickName(), "Marta");
     EXPECT_EQ(Shooter()->pController->playerName, "Marta");
     ASSERT_NE(Shooter()->pController->uIController, nullptr);
-    EXPECT_EQ(Shooter()->pController->uIController->nameText->text, "Marta") << "shown on the panel";
+    EXPECT_EQ(dynamic_cast<PlayerUIController&>(*Shooter()->pController->uIController).nameText->text,
+              "Marta")
+        << "shown on the panel";
 }
 
 TEST_F(VersusMatch, EqualTotalsAreAWinForTheLocalPlayer) {
@@ -423,9 +425,9 @@ TEST_F(VersusMatch, ATimeOutIsHandledOncePerTurnAndPassesTheTurn) {
     Controller().turnTimer->roundTime = 5.0f;
     Controller().turnTimer->ResetRound();
     game.RunFor(5.1f);
-    EXPECT_EQ(Controller().onlineUIController->totalTurns, 1) << "the time-out scored a miss once";
+    EXPECT_EQ(VersusHud().totalTurns, 1) << "the time-out scored a miss once";
     game.RunFor(1.0f);
-    EXPECT_EQ(Controller().onlineUIController->totalTurns, 1);
+    EXPECT_EQ(VersusHud().totalTurns, 1);
     EXPECT_TRUE(rival->isPlayerTurn);
     EXPECT_FALSE(Shooter()->isPlayerTurn);
     EXPECT_EQ(Controller().lastPlayerTurnId, 1);
@@ -439,7 +441,7 @@ TEST_F(VersusMatch, ATimeOutInTheBotsTurnScoresNothingHereAndPassesTheTurn) {
     Controller().OpponentPlayer->dummyGunController->CancelInvoke("ShootBullet");  // a bot that never fires
     game.RunFor(3.1f);
     EXPECT_EQ(Shooter()->pController->Score, 0.0f);
-    EXPECT_EQ(Controller().onlineUIController->totalTurns, 0);
+    EXPECT_EQ(VersusHud().totalTurns, 0);
     EXPECT_TRUE(Shooter()->isPlayerTurn);
     EXPECT_EQ(Controller().lastPlayerTurnId, 0);
 }

@@ -19,6 +19,7 @@
 #include "match/SC_BulletTarget.h"
 #include "match/scene/ShooterTemplates.h"
 #include "match_ui/OfflineUIController.h"
+#include "match_ui/OnlineUIController.h"
 #include "scenes/GameScenes.h"
 #include "services/net/NetworkClient.h"
 #include "tests/support/Harness.h"
@@ -53,7 +54,8 @@ protected:
     static PlayerInputController* Shooter() {
         return GamePlayController::instance ? GamePlayController::instance->localPlayer.get() : nullptr;
     }
-    static OfflineUIController& LadderHud() { return *Controller().OfflineUIController; }
+    static OfflineUIController& LadderHud() { return *OfflineUIController::Of(&Controller()); }
+    static OnlineUIController& VersusHud() { return *OnlineUIController::Of(&Controller()); }
 
     // The scoring ring (or breakable) of that score in the level shown.
     static SC_BulletTarget* TargetOfScore(int score) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "autoplay/Autoplayer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -13,7 +14,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/sdl/Display.h"
 #include "match/MatchLauncher.h"
-#include "match/autoplay/Autoplayer.h"
 #include "match_ui/HudMenuManager.h"
 #include "scenes/GameScenes.h"
 
@@ -21,7 +21,7 @@ namespace {
 
 // The view's field of view while the HUD's scope is up; 0 otherwise.
 float ScopeFieldOfView() {
-    auto* hud = stel::HudMenuManager::instance.get();
+    auto* hud = stel::HudMenuManager::Current();
     stel::Camera* view = stel::Camera::main();
     if (!hud || !hud->scope || !hud->scope->activeInHierarchy() || !view) return 0.0f;
     return view->fieldOfView;

@@ -1,4 +1,4 @@
-#include "match/autoplay/Autoplayer.h"
+#include "autoplay/Autoplayer.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -36,7 +36,7 @@ GamePlayController* Controller() {
     return GamePlayController::instance.get();
 }
 OfflineUIController* LadderHud() {
-    return Controller() ? Controller()->OfflineUIController.get() : nullptr;
+    return OfflineUIController::Of(Controller());
 }
 PlayerDataSerializeable* Profile() {
     return PlayerDataController::Instance ? &PlayerDataController::Instance->playerData : nullptr;
@@ -97,7 +97,7 @@ void Autoplayer::Update() {
         if (state_ == State::AwaitingScore && shooter) AwaitScore(*shooter);
         if (GameOverMenuManager::instance && GameOverMenuManager::instance->settled())
             state_ = State::Claiming;
-        auto* hud = HudMenuManager::instance.get();
+        auto* hud = HudMenuManager::Current();
         bool screenUp = hud && hud->gameOverMenu && hud->gameOverMenu->activeInHierarchy();
         if (screenUp && !GameOverMenuManager::instance) Finish();  // nothing to claim
         return;
@@ -268,13 +268,13 @@ std::optional<Vector3> Autoplayer::VisibleMark(const Camera& view) const {
 }
 
 double Autoplayer::WindStrengthShown() const {
-    auto* hud = HudMenuManager::instance.get();
+    auto* hud = HudMenuManager::Current();
     if (!hud || !hud->windTextValue) return 0.0;
     return std::strtod(hud->windTextValue->text.c_str(), nullptr);
 }
 
 float Autoplayer::WindAngleShown() const {
-    auto* hud = HudMenuManager::instance.get();
+    auto* hud = HudMenuManager::Current();
     if (!hud || !hud->WindArrow) return 0.0f;
     return std::round(hud->WindArrow->transform()->localEulerAngles().z);
 }

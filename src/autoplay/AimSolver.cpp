@@ -1,4 +1,4 @@
-#include "match/autoplay/AimSolver.h"
+#include "autoplay/AimSolver.h"
 
 #include <cmath>
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "autoplay/MatchReport.h"
 #include "engine/core/MonoBehaviour.h"
-#include "match/autoplay/MatchReport.h"
 
 namespace stel {
 

@@ -8,9 +8,9 @@
 #include <optional>
 #include <string>
 
+#include "autoplay/AimSolver.h"
+#include "autoplay/MatchReport.h"
 #include "engine/core/MonoBehaviour.h"
-#include "match/autoplay/AimSolver.h"
-#include "match/autoplay/MatchReport.h"
 
 namespace stel {
 

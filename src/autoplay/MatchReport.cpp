@@ -1,4 +1,4 @@
-#include "match/autoplay/MatchReport.h"
+#include "autoplay/MatchReport.h"
 
 namespace stel {
 

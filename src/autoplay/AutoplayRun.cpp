@@ -1,12 +1,12 @@
-#include "match/autoplay/AutoplayRun.h"
+#include "autoplay/AutoplayRun.h"
 
 #include <fstream>
 
+#include "autoplay/Autoplayer.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "match/GamePlayController.h"
-#include "match/autoplay/Autoplayer.h"
 #include "match_ui/GameOverMenuManager.h"
 #include "util/GameNames.h"
 

@@ -1,4 +1,4 @@
-#include "match/SenstivityController.h"
+#include "match_ui/SenstivityController.h"
 
 #include <algorithm>
 
@@ -26,8 +26,7 @@ void SenstivityController::OnValueChanged(float value) {
 }
 
 void SenstivityController::HideFireTutorial() {
-    if (HudMenuManager::instance && HudMenuManager::instance->PauseMenu)
-        HudMenuManager::instance->PauseMenu->SetActive(false);
+    if (HudMenuManager* hud = HudMenuManager::Current()) SetActiveIfAlive(hud->PauseMenu, false);
 }
 
 }  // namespace stel

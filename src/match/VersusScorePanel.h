@@ -1,0 +1,16 @@
+#pragma once
+// The two-shooter turn counter as the match sees it: set up for the level, told each shot's points.
+#include "engine/core/MonoBehaviour.h"
+
+namespace stel {
+
+class Level;
+
+class VersusScorePanel : public MonoBehaviour {
+public:
+    virtual void InitData(Level* currentData) = 0;
+    // isPlayer: the shooter is a human (false for the bot).
+    virtual void OnTargetHit(int score, bool isPlayer) = 0;
+};
+
+}  // namespace stel
