@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ClickHandler.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -32,6 +33,52 @@ bool Answers(const Selectable& button, const std::string& text) {
     std::vector<Text*> captions = VisibleTexts(*button.gameObject());
     return std::any_of(captions.begin(), captions.end(),
                        [&](Text* t) { return UiText::Same(UiText::Shown(*t), text); });
+}
+
+// A picture this opaque hides the labels drawn before it; a dimming veil does not.
+constexpr float kOpaque = 0.9f;
+
+struct Drawn {
+    Graphic* graphic;
+    Rect screen;  // pixels from the lower left
+    float alpha;
+};
+
+// Every graphic that is drawn, in drawing order over all canvases.
+void CollectDrawn(const GameObject* go, float scale, std::vector<Drawn>& out) {
+    if (!go->activeInHierarchy()) return;
+    if (auto* rt = go->GetComponent<RectTransform>()) {
+        Rect r = rt->GetWorldRect();
+        Rect screen{r.x * scale, r.y * scale, r.width * scale, r.height * scale};
+        float groupAlpha = CanvasGroup::EffectiveAlpha(go);
+        for (Graphic* g : go->GetComponents<Graphic>())
+            if (g->enabled() && groupAlpha * g->color.a > 0.0f)
+                out.push_back({g, screen, groupAlpha * g->color.a});
+    }
+    for (Transform* child : go->transform()->children())
+        CollectDrawn(child->gameObject(), scale, out);
+}
+
+bool Hides(const Drawn& above, const Drawn& label) {
+    return dynamic_cast<Image*>(above.graphic) && above.alpha >= kOpaque &&
+           above.screen.Contains(label.screen.center()) &&
+           !above.graphic->transform()->IsChildOf(label.graphic->transform());
+}
+
+// The labels with text that a player can see: drawn, and not under an opaque picture drawn after them.
+std::vector<Text*> LabelsInSight() {
+    std::vector<Drawn> drawn;
+    for (Canvas* canvas : Canvas::RootCanvasesInDrawOrder())
+        CollectDrawn(canvas->gameObject(), canvas->scaleFactor(), drawn);
+    std::vector<Text*> labels;
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        auto* text = dynamic_cast<Text*>(drawn[i].graphic);
+        if (!text || UiText::Shown(*text).empty()) continue;
+        bool hidden = std::any_of(drawn.begin() + static_cast<long>(i) + 1, drawn.end(),
+                                  [&](const Drawn& above) { return Hides(above, drawn[i]); });
+        if (!hidden) labels.push_back(text);
+    }
+    return labels;
 }
 
 Vector2 ScreenCentre(const Selectable& button, const Canvas& canvas) {
@@ -69,11 +116,10 @@ UiButtonFinder::Result UiButtonFinder::Find(const std::string& text) {
 
 std::vector<std::string> UiButtonFinder::VisibleLabels() {
     std::vector<std::string> labels;
-    for (Canvas* canvas : Canvas::RootCanvasesInDrawOrder())
-        for (Text* t : VisibleTexts(*canvas->gameObject()))
-            if (std::string shown = UiText::Shown(*t);
-                std::find(labels.begin(), labels.end(), shown) == labels.end())
-                labels.push_back(shown);
+    for (Text* t : LabelsInSight())
+        if (std::string shown = UiText::Shown(*t);
+            std::find(labels.begin(), labels.end(), shown) == labels.end())
+            labels.push_back(shown);
     return labels;
 }
 

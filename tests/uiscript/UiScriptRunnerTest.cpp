@@ -172,16 +172,22 @@ INSTANTIATE_TEST_SUITE_P(
                     "no visible button"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(UiScriptRunnerTest, AFailureNamesTheLineTheCommandAndTheVisibleLabels) {
+TEST_F(UiScriptRunnerTest, AFailureNamesTheLineTheCommandAndTheLabelsAPlayerSees) {
     MakeButton("Retry", "RETRY");
     Label("Title", canvasObject, "<b>LEVEL FAILED</b>");
-    Label("Hidden", canvasObject, "SECRET")->gameObject()->SetActive(false);
+    Label("Off", canvasObject, "SWITCHED OFF")->gameObject()->SetActive(false);
+    Label("Faded", canvasObject, "FADED")->color.a = 0.0f;
+    // One label under a dimming veil, which a player still reads; one under an opaque loading cover.
+    Label("Dimmed", Rect("Left", canvasObject, {-700, 0}, {10, 10})->gameObject(), "DIMMED");
+    Cover({-700, 0}, {300, 300})->color.a = 0.5f;
+    Label("Covered", Rect("Right", canvasObject, {700, 0}, {10, 10})->gameObject(), "LOADING STATS");
+    Cover({700, 0}, {300, 300});
     Play("# after the match\nexpect LEVEL\n\nclick NEXT\n");
     ASSERT_TRUE(outcome);
     EXPECT_FALSE(outcome->passed);
     EXPECT_EQ(outcome->failure,
               "line 4: click NEXT: no button \"NEXT\" to press within 20 s: no visible button\n"
-              "visible labels: \"RETRY\", \"LEVEL FAILED\"");
+              "visible labels: \"RETRY\", \"LEVEL FAILED\", \"DIMMED\"");
 }
 
 TEST_F(UiScriptRunnerTest, ExpectWaitsInGameTimeForALabelShowingTheText) {
@@ -196,6 +202,8 @@ TEST_F(UiScriptRunnerTest, ExpectWaitsInGameTimeForALabelShowingTheText) {
 
 TEST_F(UiScriptRunnerTest, ExpectFailsAfterTwentySecondsOfGameTime) {
     Label("Title", canvasObject, "LEVEL FAILED");
+    Label("Behind", canvasObject, "LEVEL COMPLETE");
+    Cover({}, {300, 100});  // as a loading cover hides the screen being built beneath it
     Start("expect LEVEL COMPLETE\n");
     game.RunFor(UiScriptRunner::WaitLimit - 0.1f);
     EXPECT_FALSE(outcome);
