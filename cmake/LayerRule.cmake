@@ -1,4 +1,5 @@
 # Layers point down only: a folder of src/ includes headers from the folders below it, never above.
+# The outside libraries with a single home are included there alone.
 # Run as `cmake -DSOURCE_DIR=... -P LayerRule.cmake`; it fails with every back-arrow it finds.
 
 cmake_minimum_required(VERSION 3.25)
@@ -20,6 +21,10 @@ set(below_autoplay ${game_tier} frontend match_ui)
 set(below_scenes ${game_tier} frontend match_ui progression lobby ads autoplay)
 set(below_uiscript ${below_scenes} scenes)
 
+# Each outside library's header, and the folder that alone may include it.
+set(library_headers "SDL" "GL/" "bt[A-Z]" "enet/" "curl/")
+set(library_homes "engine/(render|audio)/sdl/" "engine/render/sdl/" "engine/physics/" "services/net/" "engine/platform/")
+
 file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR}/src ${SOURCE_DIR}/src/*.h ${SOURCE_DIR}/src/*.cpp)
 set(back_arrows "")
 foreach(file ${sources})
@@ -35,8 +40,14 @@ foreach(file ${sources})
       list(APPEND back_arrows "src/${file}: ${folder} includes ${target}")
     endif()
   endforeach()
+  foreach(header home IN ZIP_LISTS library_headers library_homes)
+    file(STRINGS ${SOURCE_DIR}/src/${file} uses REGEX "^[ \t]*#[ \t]*include[ \t]*<${header}")
+    if(uses AND NOT file MATCHES "^${home}")
+      list(APPEND back_arrows "src/${file}: only src/${home} includes <${header}...>")
+    endif()
+  endforeach()
 endforeach()
 if(back_arrows)
   list(JOIN back_arrows "\n  " report)
-  message(FATAL_ERROR "Includes that point up the layers:\n  ${report}")
+  message(FATAL_ERROR "Includes that break the layer rule:\n  ${report}")
 endif()

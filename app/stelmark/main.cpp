@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "app/stelmark/SdlWindow.h"
 #include "engine/core/Debug.h"
 #include "engine/platform/Settings.h"
 #include "scenes/GameBoot.h"
@@ -53,5 +54,6 @@ int main(int argc, char** argv) {
         if (!hosted.Start(server))
             stel::Debug::LogError("Could not host the room server; playing as a plain client");
     }
-    return o.uiScript.empty() ? stel::GameBoot::Run(o) : stel::UiScriptRun::Run(o);
+    return o.uiScript.empty() ? stel::GameBoot::Run(o, stel::SdlWindow::Run)
+                              : stel::UiScriptRun::Run(o, stel::SdlWindow::Run);
 }

@@ -6,8 +6,6 @@
 #include <random>
 
 #include "autoplay/AutoplayRun.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/audio/sdl/SdlMixerOutput.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -16,8 +14,6 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
-#include "engine/render/sdl/Display.h"
-#include "engine/render/sdl/DisplayLoop.h"
 #include "match/MatchLauncher.h"
 #include "scenes/GameScenes.h"
 #include "scenes/PersistentServices.h"
@@ -46,18 +42,10 @@ void RunHeadless(Engine& engine, const GameOptions& options) {
     }
 }
 
-// The same loop in a window with sound; false when no window could be opened.
-bool RunWindowed(Engine& engine, const GameOptions& options) {
-    DisplayOptions window;
-    window.fullscreen = options.fullscreen;
-    std::unique_ptr<Display> display = Display::Open(window);
-    if (!display) return false;
-    engine.GetSystem<AudioSystem>().SetOutput(SdlMixerOutput::Open());
-    DisplayLoop::Run(engine, *display, [&](long frames, double seconds) {
-        return interrupted || LimitReached(options, frames, seconds);
-    });
-    if (!options.screenshot.empty()) display->SaveScreenshot(options.screenshot);
-    return true;
+bool RunWindowed(const WindowedLoop& windowed, Engine& engine, const GameOptions& options) {
+    return windowed && windowed(engine, options, [&](long frames, double seconds) {
+               return interrupted || LimitReached(options, frames, seconds);
+           });
 }
 
 // The autoplayer lives across scene loads; when its matches are over it writes the report and ends
@@ -76,7 +64,8 @@ void StartAutoplayer(const GameOptions& options, int& status) {
 }
 }  // namespace
 
-int GameBoot::Run(const GameOptions& options, const std::function<void()>& onStarted) {
+int GameBoot::Run(const GameOptions& options, const WindowedLoop& windowed,
+                  const std::function<void()>& onStarted) {
     if (!options.dataDir.empty()) Application::SetPersistentDataPath(options.dataDir);
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
@@ -102,7 +91,7 @@ int GameBoot::Run(const GameOptions& options, const std::function<void()>& onSta
         if (options.autoplay) StartAutoplayer(options, status);
     }
     if (onStarted) onStarted();
-    if (run.headless || !RunWindowed(engine, run)) {
+    if (run.headless || !RunWindowed(windowed, engine, run)) {
         if (!run.headless) Debug::LogWarning("No window could be opened; running headless");
         if (!run.screenshot.empty()) Debug::LogWarning("No screenshot without a window");
         RunHeadless(engine, run);

@@ -5,7 +5,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/AtomicFile.h"
-#include "scenes/GameBoot.h"
 #include "uiscript/UiScriptRunner.h"
 
 namespace stel {
@@ -20,14 +19,14 @@ bool WriteReport(const std::string& path, const std::vector<MatchReport>& matche
 }
 }  // namespace
 
-int UiScriptRun::Run(const GameOptions& options) {
+int UiScriptRun::Run(const GameOptions& options, const WindowedLoop& windowed) {
     UiScriptParseResult parsed = UiScriptParser::Load(options.uiScript);
     if (!parsed.script) {
         std::cerr << "stelmark: ui script " << options.uiScript << ": " << parsed.error << '\n';
         return kUnreadableScript;
     }
     std::optional<UiScriptOutcome> outcome;
-    int status = GameBoot::Run(options, [&] {
+    int status = GameBoot::Run(options, windowed, [&] {
         GameObject* obj = GameObject::Create("UiScriptRunner");
         Object::DontDestroyOnLoad(obj);
         auto* runner = obj->AddComponent<UiScriptRunner>();
