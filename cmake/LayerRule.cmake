@@ -13,8 +13,10 @@ set(below_analytics engine services util profile)
 set(below_match engine services util profile analytics)
 set(game_tier engine services util profile analytics match)
 set(below_frontend ${game_tier})
-set(below_progression ${game_tier})
-set(below_lobby ${game_tier})
+# The menu's panels open one another through the main menu controller, which reaches them only through
+# the small interfaces it owns.
+set(below_progression ${game_tier} frontend)
+set(below_lobby ${game_tier} frontend)
 set(below_ads ${game_tier})
 set(below_match_ui ${game_tier} frontend)
 set(below_autoplay ${game_tier} frontend match_ui)

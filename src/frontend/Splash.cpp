@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Settings.h"
 #include "util/GameNames.h"
 
 namespace stel {
@@ -13,7 +14,7 @@ void Splash::Start() {
 }
 
 Routine Splash::LoadMenu() {
-    co_await Wait(6.0f);
+    if (Settings::GetNumber(SkipSetting) == 0) co_await Wait(kShowSeconds);
     co_await Wait(0.01f);
     SceneManager::LoadSceneAsync(SceneNames::Menu);
 }

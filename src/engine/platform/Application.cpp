@@ -25,6 +25,14 @@ std::vector<std::string>& Opened() {
     static std::vector<std::string> urls;
     return urls;
 }
+std::vector<ShareRequest>& Shared() {
+    static std::vector<ShareRequest> requests;
+    return requests;
+}
+std::function<bool(const ShareRequest&)>& Sharer() {
+    static std::function<bool(const ShareRequest&)> sharer;
+    return sharer;
+}
 bool launchLinks = false;
 NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
 
@@ -73,6 +81,17 @@ const std::vector<std::string>& Application::openedURLs() {
 }
 void Application::SetLaunchLinks(bool launch) {
     launchLinks = launch;
+}
+
+bool Application::Share(const ShareRequest& request) {
+    Shared().push_back(request);
+    return Sharer() && Sharer()(request);
+}
+const std::vector<ShareRequest>& Application::shareRequests() {
+    return Shared();
+}
+void Application::SetSharer(std::function<bool(const ShareRequest&)> sharer) {
+    Sharer() = std::move(sharer);
 }
 
 void Application::Quit() {

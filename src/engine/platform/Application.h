@@ -1,5 +1,6 @@
 #pragma once
 // What the game knows of the device it runs on: data directory, version, links, quitting, quality.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,15 @@ enum class NetworkReachability {
     ReachableViaLocalAreaNetwork = 2
 };
 enum class RuntimePlatform { LinuxPlayer = 13, Android = 11 };
+
+// A share request in the form of the phone's share sheet intent.
+struct ShareRequest {
+    std::string action = "ACTION_SEND";
+    std::string intentClass = "android.content.Intent";
+    std::string type = "text/plain";
+    std::string subject;  // EXTRA_SUBJECT
+    std::string text;     // EXTRA_TEXT
+};
 
 class Application {
 public:
@@ -27,6 +37,13 @@ public:
     static void OpenURL(const std::string& url);
     static const std::vector<std::string>& openedURLs();
     static void SetLaunchLinks(bool launch);
+
+    // Hands the request to the platform's sharer (on the desktop the window copies the text to the
+    // clipboard); false when none is there. Requests are recorded (tests read them).
+    static bool Share(const ShareRequest& request);
+    static const std::vector<ShareRequest>& shareRequests();
+    // The platform layer that opens a window sets the sharer; null removes it.
+    static void SetSharer(std::function<bool(const ShareRequest&)> sharer);
 
     static void Quit();
     static NetworkReachability internetReachability();

@@ -120,6 +120,7 @@ void ScrollRect::OnBeginDrag(Vector2 point) {
     dragging_ = true;
     pointerStart_ = point;
     contentStart_ = content->anchoredPosition;
+    onBeginDrag.Invoke(point);
 }
 
 void ScrollRect::OnDrag(Vector2 point) {
@@ -133,10 +134,13 @@ void ScrollRect::OnDrag(Vector2 point) {
             if (At(offset, axis) != 0) At(position, axis) -= RubberDelta(At(offset, axis), At(view, axis));
     }
     SetContentPosition(position);
+    onDrag.Invoke(point);
 }
 
-void ScrollRect::OnEndDrag(Vector2) {
+void ScrollRect::OnEndDrag(Vector2 point) {
+    if (!dragging_) return;
     dragging_ = false;
+    onEndDrag.Invoke(point);
 }
 
 void ScrollRect::OnScroll(Vector2 delta) {
@@ -155,6 +159,7 @@ void ScrollRect::OnScroll(Vector2 delta) {
     if (movementType == MovementType::Clamped)
         position += ToLocal(CalculateOffset(ToCanvas(position - content->anchoredPosition)));
     SetContentPosition(position);
+    onScroll.Invoke(delta);
 }
 
 void ScrollRect::Glide(float dt) {

@@ -30,6 +30,9 @@ public:
     // Speed of the content in its own position units per second of unscaled time.
     Vector2 velocity;
     Event<Vector2> onValueChanged;
+    // The drags and wheel turns it took, passed on after it has moved the content (points in canvas
+    // units), so a snapping behaviour beside it can follow them.
+    Event<Vector2> onBeginDrag, onDrag, onEndDrag, onScroll;
 
     // 0 shows the content's left (bottom) edge, 1 its right (top) edge.
     Vector2 normalizedPosition() const { return {NormalizedAlong(0), NormalizedAlong(1)}; }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/core/Debug.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/render/PlatformInput.h"
 #include "engine/render/SceneDrawList.h"
@@ -94,8 +95,21 @@ std::unique_ptr<Display> Display::Open(const DisplayOptions& options) {
     return std::unique_ptr<Display>(new Display(std::move(impl)));
 }
 
-Display::Display(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
-Display::~Display() = default;
+namespace {
+// On the desktop a share puts the text on the clipboard, for the player to paste where they like.
+bool CopyToClipboard(const ShareRequest& request) {
+    if (SDL_SetClipboardText(request.text.c_str()) == 0) return true;
+    Debug::LogWarning(std::string("The share text could not be copied: ") + SDL_GetError());
+    return false;
+}
+}  // namespace
+
+Display::Display(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {
+    Application::SetSharer(CopyToClipboard);
+}
+Display::~Display() {
+    Application::SetSharer(nullptr);
+}
 
 int Display::width() const {
     return impl_->width;

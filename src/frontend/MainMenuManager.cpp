@@ -1,0 +1,298 @@
+#include "frontend/MainMenuManager.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "analytics/LumenAnalyticsScript.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Settings.h"
+#include "engine/tween/GlideTween.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "frontend/MenuLobby.h"
+#include "frontend/MessageDialogInfo.h"
+#include "frontend/OutOfCashMenu.h"
+#include "frontend/SlidingNumber.h"
+#include "frontend/TextureSprite.h"
+#include "match/GamePlayController.h"
+#include "match/MConstants.h"
+#include "match/MultiPlayerGame.h"
+#include "profile/CountriesFlags.h"
+#include "profile/PlayerDataController.h"
+#include "util/MainMenuRequests.h"
+
+namespace stel {
+
+namespace {
+constexpr const char* kMatchScene = "Sniper_Shooting_Final_3Envs";
+constexpr int kAttentionGold = 1000;
+
+PlayerDataSerializeable* Profile() {
+    return PlayerDataController::Instance ? &PlayerDataController::Instance->playerData : nullptr;
+}
+
+void Report(const std::string& name, const AnalyticsParams& params = {}) {
+    if (LumenAnalyticsScript::instance) LumenAnalyticsScript::instance->AddLumenEvent(name, params);
+}
+
+Ref<GameObject>* Slot(std::vector<Ref<GameObject>>& list, int index) {
+    return index >= 0 && index < static_cast<int>(list.size()) ? &list[index] : nullptr;
+}
+
+void SetSlotActive(std::vector<Ref<GameObject>>& list, int index, bool active) {
+    if (Ref<GameObject>* slot = Slot(list, index)) SetActiveIfAlive(*slot, active);
+}
+
+// An attention animation runs while the condition holds and rests at its start otherwise.
+void Animate(const Ref<GlideTween>& tween, bool on) {
+    if (!tween) return;
+    if (on == tween->enabled()) return;
+    tween->SetEnabled(on);
+    if (!on) {
+        tween->Stop();
+        tween->transform()->SetLocalScale(Vector3::one());
+    }
+}
+
+std::string Upper(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::toupper(c); });
+    return s;
+}
+}  // namespace
+
+void MainMenuManager::Awake() {
+    Instance = this;
+    GamePlayController::instance = nullptr;  // no match state leaks into the menu
+}
+
+void MainMenuManager::OnDestroy() {
+    if (Instance.get() == this) Instance = nullptr;
+}
+
+void MainMenuManager::OnEnable() {
+    RefreshData();
+    menusStack.clear();
+    showMenu(MenuNames::MAIN_MENU);
+    if (PlayerDataSerializeable* p = Profile()) ToggleSound(p->isSoundOn);
+    if (MainMenuRequests::isGoToGrage) {
+        MainMenuRequests::isGoToGrage = false;
+        showMenu(MenuNames::MODE_SELCT_MENU);
+        if (MainMenuRequests::isGoToGarageMulti) {
+            MainMenuRequests::isGoToGarageMulti = false;
+            showMenu(MenuNames::MT_LEVEL_SELECTION);
+        }
+    }
+    if (MainMenuRequests::isRankUp) {
+        MainMenuRequests::isRankUp = false;
+        showSubMenu(SubMenuNames::LEVEL_UP);
+    }
+    isLeaveEnable = true;
+    if (PlayerDataSerializeable* p = Profile(); p && goldValueSlider)
+        goldValueSlider->SetDefault(p->PlayerGold);
+    MConstants::isGamePlay = false;
+}
+
+void MainMenuManager::Start() {
+    PlayerDataSerializeable* p = Profile();
+    if (p && p->playerName == "Player" && MConstants::isShowName) {
+        MConstants::isShowName = false;
+        ShowNameMenuLater();
+    }
+}
+
+void MainMenuManager::Update() {
+    if (Input::GetKeyDown(KeyCode::Escape)) handleBackMenu();
+}
+
+void MainMenuManager::ShowNameMenuLater() {
+    Invoke("ShowNameMenu", 0.1f, [this] {
+        if (multiLobbyPanel) multiLobbyPanel->showNameMenu();
+    });
+}
+
+void MainMenuManager::showMenu(MenuNames m) {
+    previousMenuName = currentMenuName;
+    SetSlotActive(menusList, Index(currentMenuName), false);
+    SetSlotActive(menusList, Index(m), true);
+    menusStack.push_back(m);
+    currentMenuName = m;
+}
+
+// An empty slot of the list opens nothing, so the overlay on screen stays.
+void MainMenuManager::showSubMenu(SubMenuNames s) {
+    Ref<GameObject>* slot = Slot(subMenusList, Index(s));
+    if (!slot || !*slot) return;
+    for (Ref<GameObject>& overlay : subMenusList)
+        SetActiveIfAlive(overlay, false);
+    isSubMenuVisible = true;
+    currentSubMenu = s;
+    SetActiveIfAlive(*slot, true);
+}
+
+void MainMenuManager::CloseSubMenu() {
+    isSubMenuVisible = false;
+    SetSlotActive(subMenusList, Index(currentSubMenu), false);
+}
+
+void MainMenuManager::handleBackMenu() {
+    if (isSubMenuVisible) {
+        CloseSubMenu();
+        return;
+    }
+    if (menusStack.size() <= 1) {
+        showSubMenu(SubMenuNames::EXIT_DIALOG);
+        return;
+    }
+    const MenuNames below = menusStack[menusStack.size() - 2], top = menusStack.back();
+    menusStack.pop_back();
+    currentMenuName = previousMenuName = below;
+    SetSlotActive(menusList, Index(top), false);
+    SetSlotActive(menusList, Index(below), true);
+}
+
+void MainMenuManager::SelectMode(int id) {
+    switch (id) {
+        case 1:
+            MultiPlayerGame::isTimeTrial = false;
+            StartOnlineRoute(true);
+            break;
+        case 2:
+            StartOfflineRoute(2);
+            break;
+        case 3:
+            StartOnlineRoute(false);
+            break;
+        case 4:
+            StartOfflineRoute(4);
+            break;
+        default:
+            break;
+    }
+}
+
+void MainMenuManager::StartOfflineRoute(int profileMode) {
+    if (PlayerDataSerializeable* p = Profile()) p->CurrentMode = profileMode;
+    if (!multiLobbyPanel) return;
+    multiLobbyPanel->isQuickMatch = true;
+    multiLobbyPanel->levelsToLoad = kMatchScene;
+    isLeaveEnable = false;
+    multiLobbyPanel->OnOffLineButtonClicked();
+}
+
+void MainMenuManager::StartOnlineRoute(bool quickMatch) {
+    if (Application::internetReachability() == NetworkReachability::NotReachable) {
+        showSubMenu(SubMenuNames::NO_INTERNET);
+        return;
+    }
+    isLeaveEnable = false;
+    if (multiLobbyPanel) {
+        multiLobbyPanel->isQuickMatch = quickMatch;
+        multiLobbyPanel->OnLoginButtonClicked();
+    }
+    Report("GameMode", {{"Mode", "MultiPlayerRace"}});
+}
+
+void MainMenuManager::RefreshData() {
+    PlayerDataSerializeable* p = Profile();
+    if (!p) return;
+    SetTextIfAlive(PlayerGoldText, std::to_string(p->PlayerGold));
+    SetTextIfAlive(PlayerCashText, std::to_string(p->PlayerCash));
+    SetTextIfAlive(PlayerRankText, std::to_string(p->Rank));
+    SetTextIfAlive(PlayerNitrosText, std::to_string(p->NitrosCount));
+    SetTextIfAlive(playerName, Upper(p->playerName));
+    ShowHeaderPicture();
+    Animate(freeCoinsBtn, p->PlayerGold < kAttentionGold);
+    Animate(UpgradeBtn, p->PlayerGold >= kAttentionGold);
+    if (flagImage) flagImage->sprite = CountriesFlags::LoadFlagSprite(p->countryCode);
+}
+
+void MainMenuManager::ShowHeaderPicture() {
+    PlayerDataController* store = PlayerDataController::Instance.get();
+    if (!profilePic || !store) return;
+    if (profilePicObject && store->isProfilePicExist()) {
+        if (std::unique_ptr<Texture2D> picture = store->LoadTextureFromFile()) {
+            profilePic->sprite = TextureSprite::From(std::shared_ptr<const Texture2D>(std::move(picture)));
+            profilePicObject->SetActive(true);
+            return;
+        }
+    }
+    const int avatar = store->playerData.playerAwatarId;
+    if (avatar >= 0 && avatar < static_cast<int>(store->playerAwaterList.size()))
+        profilePic->sprite = TextureSprite::From(store->playerAwaterList[avatar]);
+}
+
+void MainMenuManager::ToggleSound(bool on) {
+    AudioListener::volume = on ? 1.0f : 0.0f;
+    const PlayerDataSerializeable* p = Profile();
+    QualitySettings::SetQualityLevel(p && p->isHighQuality ? 5 : 0, true);
+}
+
+void MainMenuManager::openGameModesMenu() {
+    PlayerDataSerializeable* p = Profile();
+    const int selected = p ? p->CurrentSelectedCharacter - 1 : -1;
+    if (p && selected >= 0 && selected < static_cast<int>(p->PlayersList.size()) &&
+        p->PlayersList[selected].isLocked) {
+        openCarUnlockPopup();
+        return;
+    }
+    showMenu(MenuNames::MODE_SELCT_MENU);
+}
+
+void MainMenuManager::openCarUnlockPopup() {
+    PlayerDataSerializeable* p = Profile();
+    const int toBuy = p ? p->CurrentSelectedCharacterToBuy - 1 : -1;
+    if (!p || toBuy < 0 || toBuy >= static_cast<int>(p->PlayersList.size())) return;
+    if (p->PlayerGold >= p->PlayersList[toBuy].UnlockPrice)
+        showSubMenu(SubMenuNames::CAR_UNLOCK_POPUP);
+    else {
+        OutOfCashMenu::isCarBuy = true;
+        showSubMenu(SubMenuNames::OUT_OF_CASH);
+    }
+}
+
+// Rewarded adverts are not in the game yet: the player is told no video is there.
+void MainMenuManager::ShowRewardedAddForNitros() {
+    showSubMenu(SubMenuNames::NO_VIDEO_POPUP);
+}
+
+void MainMenuManager::RateUs() {
+    Application::OpenURL(Settings::GetString("storeLink"));
+}
+
+void MainMenuManager::MoreGames() {
+    Application::OpenURL(Settings::GetString("developerPageLink"));
+    Report("More Games");
+}
+
+void MainMenuManager::youtubeSub() {
+    Application::OpenURL(Settings::GetString("videoChannelLink"));
+    Report("Youtube");
+}
+
+void MainMenuManager::FB() {
+    Application::OpenURL(Settings::GetString("socialPageLink"));
+}
+
+void MainMenuManager::ShareGame() {
+    ShareRequest request;
+    request.subject = subject;
+    request.text = body + Settings::GetString("storeLink");
+    const bool copied = Application::Share(request);
+    if (infoDialoge)
+        infoDialoge->ShowMessage(copied ? "Link copied to the clipboard" : "Sharing is not available here",
+                                 true);
+}
+
+void MainMenuManager::FbCommingSoon() {
+    if (infoDialoge) infoDialoge->ShowMessage("Comming Soon...", true);
+}
+
+void MainMenuManager::ExitGame() {
+    Application::Quit();
+}
+
+}  // namespace stel

@@ -1,0 +1,83 @@
+#pragma once
+// The menu scene's one controller: owns every panel (by MenuNames) and overlay (by SubMenuNames), keeps
+// the back stack of panels, fills the header from the profile, starts the play routes through the lobby
+// panel and carries the handlers of the menu's buttons. Each time it is enabled it reads and clears the
+// one-shot requests of MainMenuRequests.
+#include <string>
+#include <vector>
+
+#include "engine/core/MonoBehaviour.h"
+#include "frontend/MenuNames.h"
+
+namespace stel {
+
+class Text;
+class Image;
+class GlideTween;
+class MenuLobby;
+class MessageDialogInfo;
+class SlidingNumber;
+
+class MainMenuManager : public MonoBehaviour {
+public:
+    static inline Ref<MainMenuManager> Instance;
+
+    Ref<Text> PlayerGoldText, PlayerCashText, PlayerRankText, PlayerNitrosText, playerName;
+    MenuNames currentMenuName = MenuNames::MAIN_MENU;
+    MenuNames previousMenuName = MenuNames::MAIN_MENU;
+    SubMenuNames currentSubMenu = SubMenuNames::SETTING_MENU;
+    std::vector<Ref<GameObject>> menusList;
+    std::vector<Ref<GameObject>> subMenusList;  // entries may be empty
+    std::vector<MenuNames> menusStack;
+    bool isSubMenuVisible = false;
+    bool isLeaveEnable = true;
+    Ref<MessageDialogInfo> infoDialoge;
+    Ref<MenuLobby> multiLobbyPanel;
+    Ref<Image> profilePic;
+    Ref<GameObject> profilePicObject;
+    Ref<Image> flagImage;
+    Ref<SlidingNumber> goldValueSlider;
+    Ref<GlideTween> freeCoinsBtn, UpgradeBtn;
+    std::string subject = "Vantor Games Studio";
+    std::string body = "Free Download Stelmark Game from Google Play Store. ";
+
+    void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+    void OnDestroy() override;
+    // The back key steps back like the screens' back buttons.
+    void Update() override;
+
+    void showMenu(MenuNames m);
+    void showSubMenu(SubMenuNames s);
+    void CloseSubMenu();
+    void handleBackMenu();
+    // Play route 1..4: online quick match, offline match, online room browser, offline rush.
+    void SelectMode(int id);
+    void RefreshData();
+    void ToggleSound(bool on);
+
+    void StartMenuDrive() { showMenu(MenuNames::MODE_SELCT_MENU); }
+    void OpenWeapon() { showMenu(MenuNames::WEAPON_MENU); }
+    void BackToStartMenu() { showMenu(MenuNames::MAIN_MENU); }
+    void openGameModesMenu();
+    void openCarUnlockPopup();
+    void openSettings() { showSubMenu(SubMenuNames::SETTING_MENU); }
+    void AdNitros() { showSubMenu(SubMenuNames::NITROS); }
+    void ShowRewardedAddForNitros();
+    void RateUs();
+    void MoreGames();
+    void youtubeSub();
+    void FB();
+    void ShareGame();
+    void FbCommingSoon();
+    void ExitGame();
+
+private:
+    void StartOfflineRoute(int profileMode);
+    void StartOnlineRoute(bool quickMatch);
+    void ShowHeaderPicture();
+    void ShowNameMenuLater();
+};
+
+}  // namespace stel

@@ -1,0 +1,61 @@
+#include "frontend/SettingMenuManger.h"
+
+#include "engine/audio/AudioListener.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Application.h"
+#include "engine/ui/Toggle.h"
+#include "frontend/MainMenuManager.h"
+#include "frontend/MessageDialogInfo.h"
+#include "profile/PlayerDataController.h"
+
+namespace stel {
+
+void SettingMenuManger::OnEnable() {
+    PlayerDataController* store = PlayerDataController::Instance.get();
+    if (!store) return;
+    if (toggleSound) toggleSound->SetIsOnWithoutNotify(store->playerData.isSoundOn);
+    if (toggleQuality) toggleQuality->SetIsOnWithoutNotify(store->playerData.isHighQuality);
+    SetActiveIfAlive(qualityDialog, false);
+}
+
+void SettingMenuManger::ToggleSound() {
+    PlayerDataController* store = PlayerDataController::Instance.get();
+    if (!store || !toggleSound) return;
+    AudioListener::volume = toggleSound->isOn() ? 1.0f : 0.0f;
+    store->playerData.isSoundOn = toggleSound->isOn();
+    store->Save();
+}
+
+void SettingMenuManger::ToggleQuality() {
+    SetActiveIfAlive(qualityDialog, true);
+    StartCoroutine(ApplyQualityLater());
+}
+
+// Real time, so the dialog is drawn before the change whatever the game's time scale.
+Routine SettingMenuManger::ApplyQualityLater() {
+    co_await WaitRealtime(kQualityDialogSeconds);
+    changeQuality();
+}
+
+void SettingMenuManger::changeQuality() {
+    PlayerDataController* store = PlayerDataController::Instance.get();
+    if (!store || !toggleQuality) return;
+    QualitySettings::SetQualityLevel(toggleQuality->isOn() ? 5 : 0, true);
+    SetActiveIfAlive(qualityDialog, false);
+    store->playerData.isHighQuality = toggleQuality->isOn();
+    store->Save();
+}
+
+void SettingMenuManger::LogOut() {
+    PlayerDataController* store = PlayerDataController::Instance.get();
+    MainMenuManager* menu = MainMenuManager::Instance.get();
+    if (menu && menu->infoDialoge) menu->infoDialoge->ShowMessage("Logged out", true);
+    if (!store) return;
+    store->playerData.isLogedInWithFB = false;
+    store->playerData.userId = "";
+    store->DeleteProfilePic();
+    store->Save();
+    if (menu) menu->RefreshData();
+}
+
+}  // namespace stel

@@ -1,0 +1,120 @@
+#include "progression/ModeSelectionMenu.h"
+
+#include <string>
+
+#include "analytics/LumenAnalyticsScript.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Settings.h"
+#include "frontend/MainMenuManager.h"
+#include "match/MConstants.h"
+#include "match/MultiPlayerGame.h"
+#include "profile/PlayerDataController.h"
+
+namespace stel {
+
+namespace {
+constexpr int kTestUnlockLevel = 25;
+constexpr int kTestUnlockGold = 500000;
+constexpr int kTestUnlockCash = 50000;
+constexpr double kDefaultUnlockThreshold = 10;
+
+PlayerDataSerializeable* Profile() {
+    return PlayerDataController::Instance ? &PlayerDataController::Instance->playerData : nullptr;
+}
+
+void ShowPanel(MenuNames m) {
+    if (MainMenuManager::Instance) MainMenuManager::Instance->showMenu(m);
+}
+
+void ReportMode(const std::string& mode) {
+    if (LumenAnalyticsScript::instance)
+        LumenAnalyticsScript::instance->AddLumenEvent("GameMode", {{"Mode", mode}});
+}
+}  // namespace
+
+bool ModeSelectionMenu::IsVersusLocked(const PlayerDataSerializeable& p) {
+    return !(p.LastUnlockedLevel > 8 || p.LastUnlockedLevelBottle > 8 || p.LastUnlockedLevelMultiPlayer > 1);
+}
+bool ModeSelectionMenu::IsBottleLocked(const PlayerDataSerializeable& p) {
+    return p.LastUnlockedLevel < 6;
+}
+bool ModeSelectionMenu::IsRushLocked(const PlayerDataSerializeable& p) {
+    return !(p.LastUnlockedLevel > 10 || p.LastUnlockedLevelBottle > 10);
+}
+
+void ModeSelectionMenu::OnEnable() {
+    RefreshLocks();
+    clickCount = 0.0f;
+}
+
+void ModeSelectionMenu::RefreshLocks() {
+    const PlayerDataSerializeable* p = Profile();
+    if (!p) return;
+    SetActiveIfAlive(modeLock, IsVersusLocked(*p));
+    SetActiveIfAlive(modeLockFunmode, IsBottleLocked(*p));
+    SetActiveIfAlive(modeLockRushmode, IsRushLocked(*p));
+}
+
+void ModeSelectionMenu::SelectMode(int id) {
+    using Mode = MConstants::GAME_MODES;
+    switch (id) {
+        case 1:
+            MConstants::CurrentGameMode = Mode::SINGLE_PLAYER;
+            MultiPlayerGame::isSinglePlayer = true;
+            MultiPlayerGame::isRushMode = false;
+            ShowPanel(MenuNames::LEVEL_SELECTION);
+            ReportMode("SinglePlayer");
+            break;
+        case 2:
+            MConstants::CurrentGameMode = Mode::MULTI_PLAYER;
+            MultiPlayerGame::isSinglePlayer = false;
+            MultiPlayerGame::isRushMode = false;
+            ShowPanel(MenuNames::MT_LEVEL_SELECTION);
+            ReportMode("MultiPlayer");
+            break;
+        case 3:
+            MConstants::CurrentGameMode = Mode::BOTTLE;
+            MultiPlayerGame::isSinglePlayer = true;
+            MultiPlayerGame::isRushMode = false;
+            ShowPanel(MenuNames::LEVEL_SELECTION);
+            ReportMode("Bottle");
+            break;
+        case 4:
+            StartRush();
+            ReportMode("Rush");
+            break;
+        default:
+            break;
+    }
+}
+
+void ModeSelectionMenu::StartRush() {
+    MultiPlayerGame::isSinglePlayer = false;
+    MultiPlayerGame::isRushMode = true;
+    if (PlayerDataSerializeable* p = Profile()) {
+        if (p->currentSelectRushLevel == 0) p->currentSelectRushLevel = 1;
+        MConstants::CurrentLevelNumber = p->currentSelectRushLevel;
+    }
+    if (MainMenuManager::Instance) MainMenuManager::Instance->SelectMode(4);
+}
+
+void ModeSelectionMenu::ShowModeLockInfo() {
+    if (MainMenuManager::Instance) MainMenuManager::Instance->showSubMenu(SubMenuNames::LOCK_INFO);
+}
+
+void ModeSelectionMenu::OnTestBuildUnlockClick() {
+    clickCount += 1.0f;
+    Debug::Log(" Click " + std::to_string(static_cast<int>(clickCount)));
+    const double threshold = Settings::GetNumber(UnlockThresholdSetting, kDefaultUnlockThreshold);
+    PlayerDataSerializeable* p = Profile();
+    if (clickCount <= threshold || !p) return;
+    p->LastUnlockedLevel = p->LastUnlockedLevelBottle = p->LastUnlockedLevelMultiPlayer = kTestUnlockLevel;
+    p->PlayerGold = kTestUnlockGold;
+    p->PlayerCash = kTestUnlockCash;
+    PlayerDataController::Instance->Save();
+    if (MainMenuManager::Instance) MainMenuManager::Instance->RefreshData();
+    RefreshLocks();
+}
+
+}  // namespace stel

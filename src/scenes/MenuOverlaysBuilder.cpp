@@ -1,0 +1,197 @@
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "frontend/CarUnlockPopupMenu.h"
+#include "frontend/CongratsPopup.h"
+#include "frontend/Loading.h"
+#include "frontend/MainMenuManager.h"
+#include "frontend/MessageDialogInfo.h"
+#include "frontend/OutOfCashMenu.h"
+#include "frontend/RateUIMenuManager.h"
+#include "frontend/SettingMenuManger.h"
+#include "progression/ModeInfoController.h"
+#include "scenes/MenuSceneBuilder.h"
+#include "scenes/MenuWidgets.h"
+
+namespace stel {
+
+namespace {
+
+// The overlays that tell the player one thing and close.
+struct NoticeOverlay {
+    SubMenuNames slot;
+    const char* title;
+    const char* message;
+};
+constexpr NoticeOverlay kNotices[] = {
+    {SubMenuNames::CAR_UPGRADE_POPUP, "UPGRADE RIFLE", "Upgrades come with the weapon screen."},
+    {SubMenuNames::FREE_GOLD_POPUP, "FREE GOLD",
+     "Watch a video for free gold.\nVideos are not available yet."},
+    {SubMenuNames::LEVEL_UP, "RANK UP!", "You reached a new rank.\nNew rifles and ranges await."},
+    {SubMenuNames::NO_VIDEO_POPUP, "NO VIDEO", "No video is available right now.\nPlease try again later."},
+    {SubMenuNames::VIEWING_AD, "ADVERT", "An advert is about to play."},
+    {SubMenuNames::NO_INTERNET, "NO INTERNET", "Connect to the internet to play online."},
+    {SubMenuNames::RANK_INFO, "RANKS", "Every match earns experience.\nEach new rank pays a gold reward."},
+    {SubMenuNames::OUT_OF_CASH_UPGRADE, "NOT ENOUGH GOLD", "You need more gold for this upgrade."},
+    {SubMenuNames::NITROS, "BOOSTS", "Boosts come in a later update."},
+    {SubMenuNames::LEVEL_UNLOCK_POPUP, "UNLOCK LEVEL", "Watch a video to open the next level."},
+    {SubMenuNames::INVITATION_DIALOG, "INVITATION", "No invitations yet."},
+    {SubMenuNames::USER_NAME, "YOUR NAME", "Naming comes with the lobby."},
+    {SubMenuNames::NOT_ENOUGH_GOLD, "NOT ENOUGH GOLD",
+     "Your gold does not cover this entry fee.\nWin ladder levels to earn more."},
+};
+
+void Put(const MenuParts& parts, SubMenuNames slot, GameObject* overlay) {
+    parts.menu->subMenusList[Index(slot)] = overlay;
+}
+
+Ref<MainMenuManager> Menu(const MenuParts& parts) {
+    return Ref<MainMenuManager>(parts.menu);
+}
+
+// A switch with its caption: a box that shows a check mark while on.
+Toggle* Switch(GameObject* parent, const std::string& caption, float y) {
+    UiFactory::Label(caption + "Label", parent, {UiAnchor::Centre, {-90, y}, {460, 70}}, caption, 44,
+                     TextAnchor::MiddleLeft);
+    Image* box = UiFactory::Picture(caption + "Toggle", parent, {UiAnchor::Centre, {250, y}, {90, 90}},
+                                    UiFactory::Icon("button"), MenuStyle::Card);
+    box->raycastTarget = true;
+    auto* toggle = box->gameObject()->AddComponent<Toggle>();
+    toggle->graphic = UiFactory::Picture("Check", box->gameObject(), {UiAnchor::Centre, {}, {64, 64}},
+                                         UiFactory::Icon("check"), kUiGold);
+    return toggle;
+}
+
+void BuildSettings(const MenuParts& parts) {
+    MenuDialog d = MenuWidgets::Dialog("Settings", parts.overlays, "SETTINGS", "", {980, 700});
+    auto* settings = d.root->AddComponent<SettingMenuManger>();
+    Ref<SettingMenuManger> s(settings);
+    settings->toggleSound = Switch(d.box, "SOUND", 130);
+    settings->toggleSound->onValueChanged.AddListener([s](bool) {
+        if (s) s->ToggleSound();
+    });
+    settings->toggleQuality = Switch(d.box, "HIGH QUALITY", 20);
+    settings->toggleQuality->onValueChanged.AddListener([s](bool) {
+        if (s) s->ToggleQuality();
+    });
+    MenuWidgets::DialogButton(d, "LOG OUT", 0, 2, [s] {
+        if (s) s->LogOut();
+    });
+    Ref<MainMenuManager> m = Menu(parts);
+    MenuWidgets::DialogButton(d, "CLOSE", 1, 2, [m] {
+        if (m) m->CloseSubMenu();
+    });
+    MenuDialog applying = MenuWidgets::Dialog("QualityDialog", d.box, "", "Applying quality...", {700, 260});
+    settings->qualityDialog = applying.root;
+    Put(parts, SubMenuNames::SETTING_MENU, d.root);
+}
+
+void BuildExitDialog(const MenuParts& parts) {
+    MenuDialog d = MenuWidgets::Dialog("ExitDialog", parts.overlays, "QUIT", "Leave the range for now?");
+    Ref<MainMenuManager> m = Menu(parts);
+    MenuWidgets::DialogButton(d, "YES", 0, 2, [m] {
+        if (m) m->ExitGame();
+    });
+    MenuWidgets::DialogButton(d, "NO", 1, 2, [m] {
+        if (m) m->CloseSubMenu();
+    });
+    Put(parts, SubMenuNames::EXIT_DIALOG, d.root);
+}
+
+void BuildLoading(const MenuParts& parts) {
+    MenuDialog d = MenuWidgets::Dialog("Loading", parts.overlays, "LOADING", "Setting up the range...");
+    auto* loading = d.root->AddComponent<Loading>();
+    loading->flagSytem = UiFactory::Picture("Spinner", d.box, {UiAnchor::Centre, {0, -40}, {100, 100}},
+                                            UiFactory::Icon("crosshair"))
+                             ->gameObject();
+    Ref<MainMenuManager> m = Menu(parts);
+    loading->backButton = MenuWidgets::DialogButton(d, "BACK", 0, 1, [m] {
+                              if (m) m->CloseSubMenu();
+                          })->gameObject();
+    Put(parts, SubMenuNames::LOADING, d.root);
+}
+
+void BuildRateUs(const MenuParts& parts) {
+    GameObject* root = UiFactory::Overlay("RateUs", parts.overlays);
+    auto* rate = root->AddComponent<RateUIMenuManager>();
+    Ref<RateUIMenuManager> r(rate);
+    MenuDialog ask = MenuWidgets::Dialog("Step1", root, "ENJOYING STELMARK?", "Tell us how the range feels.");
+    MenuWidgets::DialogButton(ask, "YES", 0, 2, [r] {
+        if (r) r->enjoyingGame();
+    });
+    MenuWidgets::DialogButton(ask, "NO", 1, 2, [r] {
+        if (r) r->closeRateUs();
+    });
+    MenuDialog rateIt =
+        MenuWidgets::Dialog("Step2", root, "RATE STELMARK", "A rating helps other shooters find us.");
+    MenuWidgets::DialogButton(rateIt, "RATE", 0, 3, [r] {
+        if (r) r->RateUSURL();
+    });
+    MenuWidgets::DialogButton(rateIt, "LATER", 1, 3, [r] {
+        if (r) r->closeRateUs();
+    });
+    MenuWidgets::DialogButton(rateIt, "NEVER", 2, 3, [r] {
+        if (r) r->NeverShoRateUS();
+    });
+    rate->UI1 = ask.root;
+    rate->UI2 = rateIt.root;
+    Put(parts, SubMenuNames::RATE_US, UiFactory::Hidden(root));
+}
+
+void BuildInfoPanel(const MenuParts& parts) {
+    MenuDialog d = MenuWidgets::Dialog("InfoPanel", parts.overlays, "INFO", "");
+    auto* info = d.root->AddComponent<MessageDialogInfo>();
+    info->msgTextView = d.message;
+    Ref<MainMenuManager> m = Menu(parts);
+    info->cancelBtn = MenuWidgets::DialogButton(d, "CLOSE", 0, 1, [m] {
+                          if (m) m->CloseSubMenu();
+                      })->gameObject();
+    parts.menu->infoDialoge = info;
+    Put(parts, SubMenuNames::INFO_PANEL, d.root);
+}
+
+void BuildShopNotices(const MenuParts& parts) {
+    MenuDialog unlock = MenuWidgets::Notice("CarUnlock", parts.overlays, "UNLOCK RIFLE", "", parts.menu);
+    unlock.root->AddComponent<CarUnlockPopupMenu>()->requiredCoins = unlock.message;
+    Put(parts, SubMenuNames::CAR_UNLOCK_POPUP, unlock.root);
+    MenuDialog cash = MenuWidgets::Notice("OutOfCash", parts.overlays, "NOT ENOUGH GOLD", "", parts.menu);
+    auto* outOfCash = cash.root->AddComponent<OutOfCashMenu>();
+    outOfCash->requiredCoins = cash.message;
+    Put(parts, SubMenuNames::OUT_OF_CASH, cash.root);
+    MenuDialog congrats = MenuWidgets::Notice("Congrats", parts.overlays, "CONGRATULATIONS", "", parts.menu);
+    congrats.root->AddComponent<CongratsPopup>()->requiredCoins = congrats.message;
+    Put(parts, SubMenuNames::CONGRATS_POPUP, congrats.root);
+}
+
+void BuildLockInfo(MenuParts& parts) {
+    MenuDialog d = MenuWidgets::Notice("LockInfo", parts.overlays, "LOCKED", "", parts.menu);
+    d.message->GetComponent<RectTransform>()->anchoredPosition = {0, 60};
+    auto* rank = d.root->AddComponent<ModeInfoController>();
+    UiFactory::Label("RankTitle", d.box, {UiAnchor::Centre, {-60, -60}, {260, 50}}, "YOUR RANK", 36)->color =
+        MenuStyle::Muted;
+    rank->currentRank = UiFactory::Label("CurrentRank", d.box, {UiAnchor::Centre, {110, -60}, {120, 50}}, "1",
+                                         36, TextAnchor::MiddleLeft);
+    parts.lockInfoText = d.message;
+    parts.lockRank = rank;
+    Put(parts, SubMenuNames::LOCK_INFO, d.root);
+}
+
+}  // namespace
+
+void MenuOverlaysBuilder::Build(MenuParts& parts) {
+    BuildSettings(parts);
+    BuildShopNotices(parts);
+    BuildExitDialog(parts);
+    BuildLoading(parts);
+    BuildRateUs(parts);
+    BuildInfoPanel(parts);
+    BuildLockInfo(parts);
+    for (const NoticeOverlay& n : kNotices)
+        Put(parts, n.slot, MenuWidgets::Notice(n.title, parts.overlays, n.title, n.message, parts.menu).root);
+}
+
+}  // namespace stel

@@ -1,0 +1,176 @@
+#include "scenes/MenuSceneBuilder.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/tween/GlideTween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "frontend/GlideScale.h"
+#include "frontend/MainMenuManager.h"
+#include "frontend/MessageDialogInfo.h"
+#include "frontend/SlidingNumber.h"
+#include "scenes/MatchLauncherLobby.h"
+#include "scenes/MenuWidgets.h"
+#include "scenes/PersistentServices.h"
+
+namespace stel {
+
+namespace {
+
+// The panels still waiting for their content, with the title each shows.
+struct PlaceholderPanel {
+    MenuNames name;
+    const char* title;
+};
+constexpr PlaceholderPanel kPlaceholders[] = {
+    {MenuNames::WEAPON_MENU, "WEAPONS"},
+    {MenuNames::MULTI_PLAYER, "ROOM"},
+    {MenuNames::ENVIORNMENT_SELECTION, "RANGES"},
+    {MenuNames::MULTI_SELECTION, "MULTIPLAYER"},
+    {MenuNames::MULTIPLAYER_SELECTION, "PLAY ONLINE"},
+    {MenuNames::MULTI_PLAYER_ROOMS_LIST, "ROOMS"},
+    {MenuNames::MULTI_PLAYER_ROOMS_CREATE, "CREATE ROOM"},
+};
+
+void Backdrop(GameObject* canvas) {
+    Image* back = UiFactory::Picture("Backdrop", canvas, {UiAnchor::Centre, {}, {1920, 1080}},
+                                     UiFactory::Icon("white"), MenuStyle::Backdrop);
+    back->GetComponent<RectTransform>()->StretchToParent();
+    UiFactory::Picture("TargetArt", canvas, {UiAnchor::Centre, {620, -120}, {760, 760}},
+                       UiFactory::Icon("target"), Color(1, 1, 1, 0.05f));
+}
+
+// A header figure: an icon with its number beside it.
+Text* Figure(const std::string& name, GameObject* header, float x, const std::string& icon, Color colour) {
+    UiFactory::Picture(name + "Icon", header, {UiAnchor::TopRight, {x, -65}, {70, 70}},
+                       UiFactory::Icon(icon));
+    Text* value = UiFactory::Label(name, header, {UiAnchor::TopRight, {x + 150, -65}, {220, 70}}, "0", 48,
+                                   TextAnchor::MiddleLeft);
+    value->color = colour;
+    return value;
+}
+
+void BuildHeader(const MenuParts& parts) {
+    MainMenuManager* menu = parts.menu;
+    GameObject* header = UiFactory::Panel("Header", parts.canvas, {UiAnchor::Top, {0, -65}, {1920, 130}});
+    UiFactory::Picture("HeaderBar", header, {UiAnchor::Centre, {}, {1920, 130}}, UiFactory::Icon("white"),
+                       Color(0.02f, 0.04f, 0.07f, 0.85f));
+    GameObject* picture =
+        UiFactory::Picture("ProfilePicture", header, {UiAnchor::TopLeft, {85, -65}, {104, 104}},
+                           UiFactory::Icon("avatar_0"))
+            ->gameObject();
+    menu->profilePicObject = picture;
+    menu->profilePic = picture->GetComponent<Image>();
+    menu->flagImage = UiFactory::Picture("Flag", header, {UiAnchor::TopLeft, {195, -42}, {66, 44}},
+                                         UiFactory::Icon("flag_EW"));
+    menu->playerName = UiFactory::Label("PlayerName", header, {UiAnchor::TopLeft, {440, -42}, {400, 56}},
+                                        "PLAYER", 44, TextAnchor::MiddleLeft);
+    UiFactory::Label("RankTitle", header, {UiAnchor::TopLeft, {300, -97}, {240, 40}}, "RANK", 32,
+                     TextAnchor::MiddleLeft)
+        ->color = MenuStyle::Muted;
+    menu->PlayerRankText = UiFactory::Label("PlayerRank", header, {UiAnchor::TopLeft, {405, -97}, {120, 40}},
+                                            "1", 32, TextAnchor::MiddleLeft);
+
+    menu->PlayerCashText = Figure("PlayerCash", header, -760, "cash", Color(0.6f, 0.95f, 0.6f, 1.0f));
+    menu->PlayerGoldText = Figure("PlayerGold", header, -420, "coin", kUiGold);
+    auto* slider = menu->PlayerGoldText->gameObject()->AddComponent<SlidingNumber>();
+    slider->numberText = menu->PlayerGoldText;
+    menu->goldValueSlider = slider;
+    Ref<MainMenuManager> m(menu);
+    Button* freeGold = MenuWidgets::GoldButton("FreeGoldButton", header,
+                                               {UiAnchor::TopRight, {-90, -65}, {96, 80}}, "+", [m] {
+                                                   if (m) m->showSubMenu(SubMenuNames::FREE_GOLD_POPUP);
+                                               });
+    auto* pulse = freeGold->gameObject()->AddComponent<GlideScale>();
+    pulse->valueFrom = Vector3::one();
+    pulse->valueTo = Vector3(1.15f, 1.15f, 1.0f);
+    pulse->tweenTime = 0.6f;
+    pulse->loopType = LoopType::pingPong;
+    pulse->SetEnabled(false);
+    menu->freeCoinsBtn = pulse;
+}
+
+void BuildMainScreen(const MenuParts& parts) {
+    MainMenuManager* menu = parts.menu;
+    GameObject* screen =
+        UiFactory::Panel("MainMenu", parts.panels, {UiAnchor::Centre, {0, -65}, {1920, 950}});
+    menu->menusList[Index(MenuNames::MAIN_MENU)] = UiFactory::Hidden(screen);
+    UiFactory::Label("GameTitle", screen, {UiAnchor::Centre, {0, 250}, {1400, 190}}, "STELMARK", 170)->color =
+        kUiGold;
+    UiFactory::Label("Tagline", screen, {UiAnchor::Centre, {0, 130}, {1200, 60}},
+                     "ONE SHOT. ONE WIND. ONE SCORE.", 40)
+        ->color = MenuStyle::Muted;
+    Ref<MainMenuManager> m(menu);
+    MenuWidgets::GoldButton("PlayButton", screen, {UiAnchor::Centre, {0, -40}, {560, 160}}, "PLAY", [m] {
+        if (m) m->openGameModesMenu();
+    });
+    struct Entry {
+        const char* caption;
+        std::function<void()> onClick;
+    };
+    const Entry row[] = {
+        {"WEAPONS",
+         [m] {
+             if (m) m->OpenWeapon();
+         }},
+        {"MISSIONS",
+         [m] {
+             if (m && m->infoDialoge) m->infoDialoge->ShowMessage("Daily missions are on their way.", true);
+         }},
+        {"ISLAND",
+         [m] {
+             if (m && m->infoDialoge) m->infoDialoge->ShowMessage("The island opens soon.", true);
+         }},
+        {"SETTINGS",
+         [m] {
+             if (m) m->openSettings();
+         }},
+    };
+    for (int i = 0; i < 4; ++i)
+        UiFactory::LabelledButton(std::string(row[i].caption) + "Button", screen,
+                                  {UiAnchor::Centre, {(i - 1.5f) * 380.0f, -250}, {340, 110}}, row[i].caption,
+                                  row[i].onClick);
+}
+
+void BuildPlaceholders(const MenuParts& parts) {
+    for (const PlaceholderPanel& p : kPlaceholders) {
+        GameObject* screen = MenuWidgets::Screen(p.title, parts.panels, p.title);
+        MenuWidgets::BackButton(screen, parts.menu);
+        UiFactory::Label("ComingSoon", screen, {UiAnchor::Centre, {0, 0}, {1200, 80}}, "Coming soon", 48)
+            ->color = MenuStyle::Muted;
+        parts.menu->menusList[Index(p.name)] = screen;
+    }
+}
+
+void BuildLobbyStandIn(const MenuParts& parts) {
+    auto* lobby = GameObject::Create("MultiLobbyPanel")->AddComponent<MatchLauncherLobby>();
+    lobby->menu = parts.menu;
+    parts.menu->multiLobbyPanel = lobby;
+}
+
+}  // namespace
+
+void MenuSceneBuilder::Build(Scene&) {
+    PersistentServices::Create();
+    MenuParts parts;
+    parts.canvas = UiFactory::Canvas("MenuCanvas");
+    Backdrop(parts.canvas);
+    parts.panels = UiFactory::Overlay("Panels", parts.canvas);
+    // The controller wakes once its panels are wired, as a scene editor leaves it.
+    GameObject* controller = GameObject::Create("MainMenuManager");
+    controller->SetActive(false);
+    parts.menu = controller->AddComponent<MainMenuManager>();
+    parts.menu->menusList.resize(kMenuCount);
+    parts.menu->subMenusList.resize(kSubMenuCount);
+    BuildHeader(parts);
+    parts.overlays = UiFactory::Overlay("Overlays", parts.canvas);
+    MenuOverlaysBuilder::Build(parts);
+    BuildMainScreen(parts);
+    BuildPlaceholders(parts);
+    ModeScreensBuilder::Build(parts);
+    BuildLobbyStandIn(parts);
+    controller->SetActive(true);
+}
+
+}  // namespace stel

@@ -1,0 +1,80 @@
+#include "scenes/MenuWidgets.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "frontend/MainMenuManager.h"
+
+namespace stel {
+
+namespace {
+constexpr float kHeaderHeight = 130.0f;
+constexpr float kDialogButtonHeight = 96.0f;
+}  // namespace
+
+GameObject* MenuWidgets::Screen(const std::string& name, GameObject* parent, const std::string& title) {
+    GameObject* screen = UiFactory::Panel(
+        name, parent, {UiAnchor::Centre, {0, -kHeaderHeight / 2}, {1920, 1080 - kHeaderHeight}});
+    UiFactory::Label("Title", screen, {UiAnchor::Top, {0, -70}, {1100, 100}}, title, 72)->color = kUiGold;
+    return UiFactory::Hidden(screen);
+}
+
+Button* MenuWidgets::BackButton(GameObject* screen, MainMenuManager* menu) {
+    Ref<MainMenuManager> m(menu);
+    return UiFactory::LabelledButton("BackButton", screen, {UiAnchor::TopLeft, {170, -70}, {240, 96}}, "BACK",
+                                     [m] {
+                                         if (m) m->handleBackMenu();
+                                     });
+}
+
+MenuDialog MenuWidgets::Dialog(const std::string& name, GameObject* parent, const std::string& title,
+                               const std::string& message, Vector2 size) {
+    MenuDialog d;
+    d.root = UiFactory::Overlay(name, parent);
+    // The cover takes the pointer, so nothing under the dialog can be pressed.
+    Image* cover = UiFactory::Picture("Cover", d.root, {UiAnchor::Centre, {}, {1920, 1080}},
+                                      UiFactory::Icon("white"), MenuStyle::Dim);
+    cover->GetComponent<RectTransform>()->StretchToParent();
+    cover->raycastTarget = true;
+    d.box = UiFactory::Picture("Box", d.root, {UiAnchor::Centre, {}, size}, UiFactory::Icon("panel"),
+                               MenuStyle::Box)
+                ->gameObject();
+    d.title = UiFactory::Label("Title", d.box, {UiAnchor::Top, {0, -70}, {size.x - 80, 90}}, title, 64);
+    d.title->color = kUiGold;
+    d.message = UiFactory::Label("Message", d.box, {UiAnchor::Centre, {0, 20}, {size.x - 120, size.y - 300}},
+                                 message, 40);
+    d.root->SetActive(false);
+    return d;
+}
+
+Button* MenuWidgets::DialogButton(const MenuDialog& dialog, const std::string& caption, int column, int count,
+                                  std::function<void()> onClick) {
+    constexpr float width = 300.0f, gap = 60.0f;
+    const float x = (static_cast<float>(column) - (count - 1) / 2.0f) * (width + gap);
+    return UiFactory::LabelledButton(caption + "Button", dialog.box,
+                                     {UiAnchor::Bottom, {x, 90}, {width, kDialogButtonHeight}}, caption,
+                                     std::move(onClick));
+}
+
+MenuDialog MenuWidgets::Notice(const std::string& name, GameObject* parent, const std::string& title,
+                               const std::string& message, MainMenuManager* menu) {
+    MenuDialog d = Dialog(name, parent, title, message);
+    Ref<MainMenuManager> m(menu);
+    DialogButton(d, "CLOSE", 0, 1, [m] {
+        if (m) m->CloseSubMenu();
+    });
+    return d;
+}
+
+Button* MenuWidgets::GoldButton(const std::string& name, GameObject* parent, const UiPlace& place,
+                                const std::string& caption, std::function<void()> onClick) {
+    Button* button = UiFactory::LabelledButton(name, parent, place, caption, std::move(onClick));
+    button->GetComponent<Image>()->color = kUiGold;
+    if (auto* label = button->gameObject()->transform()->GetChild(0)->gameObject()->GetComponent<Text>())
+        label->color = MenuStyle::DarkText;
+    return button;
+}
+
+}  // namespace stel
