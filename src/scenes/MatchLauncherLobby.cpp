@@ -4,33 +4,25 @@
 #include "frontend/MainMenuManager.h"
 #include "match/MConstants.h"
 #include "match/MatchLauncher.h"
-#include "match/MultiPlayerGame.h"
+#include "match/MatchSetup.h"
 #include "profile/PlayerDataController.h"
 
 namespace stel {
 
-const char* MatchLauncherLobby::ChosenMode() {
-    using Mode = MConstants::GAME_MODES;
-    if (MultiPlayerGame::isRushMode) return "rush";
-    if (MConstants::CurrentGameMode == Mode::BOTTLE) return "bottle";
-    if (MConstants::CurrentGameMode == Mode::MULTI_PLAYER) return "versus";
-    return "ladder";
-}
 
 void MatchLauncherLobby::OnOffLineButtonClicked() {
-    const std::string mode = ChosenMode();
+    const MatchSetup chosen = MatchSetup::Current();
+    const std::string mode = MatchSetup::NameOf(chosen.kind);
     if (auto why = MatchLauncher::CheckStart(mode, MConstants::CurrentLevelNumber)) {
         Debug::LogError("The match cannot start: " + *why);
         return;
     }
-    if (mode == "versus" && PlayerDataController::Instance) {
-        PlayerDataSerializeable& p = PlayerDataController::Instance->playerData;
-        if (p.PlayerGold < MConstants::MatchFee) {
+    if (chosen.kind == MatchKind::Versus && PlayerDataController::Instance) {
+        if (PlayerDataController::Instance->playerData.PlayerGold < MConstants::MatchFee) {
             if (menu) menu->showSubMenu(SubMenuNames::NOT_ENOUGH_GOLD);
             return;
         }
-        p.PlayerGold -= MConstants::MatchFee;
-        PlayerDataController::Instance->Save();
+        PlayerDataController::Instance->AddGold(-MConstants::MatchFee, "versus entry fee");
     }
     if (menu) menu->showSubMenu(SubMenuNames::LOADING);
     MatchLauncher::Launch(mode, MConstants::CurrentLevelNumber);

@@ -15,9 +15,6 @@ public:
     // Online play comes with the lobby; until then the request is only logged.
     void OnLoginButtonClicked() override;
     void showNameMenu() override;
-
-    // The launcher's name for the match the menu has chosen: ladder, bottle, versus or rush.
-    static const char* ChosenMode();
 };
 
 }  // namespace stel
