@@ -2,8 +2,8 @@
 
 #include "frontend/MainMenuManager.h"
 #include "match/MConstants.h"
-#include "match_ui/LevelUIController.h"
 #include "profile/PlayerDataController.h"
+#include "progression/LevelUIController.h"
 
 namespace stel {
 

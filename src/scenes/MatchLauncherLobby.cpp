@@ -9,7 +9,6 @@
 
 namespace stel {
 
-
 void MatchLauncherLobby::OnOffLineButtonClicked() {
     const MatchSetup chosen = MatchSetup::Current();
     const std::string mode = MatchSetup::NameOf(chosen.kind);

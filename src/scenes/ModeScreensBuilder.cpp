@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "frontend/MainMenuManager.h"
 #include "match/MConstants.h"
-#include "match_ui/LevelUIController.h"
+#include "progression/LevelUIController.h"
 #include "progression/CenterOnChild.h"
 #include "progression/LevelSelectionMenuManager.h"
 #include "progression/MTLevelSelectionManager.h"

@@ -8,7 +8,7 @@
 #include "frontend/SlidingNumber.h"
 #include "match/MConstants.h"
 #include "match/MultiPlayerGame.h"
-#include "match_ui/LevelUIController.h"
+#include "progression/LevelUIController.h"
 #include "match_ui/LevelUpMenuManager.h"
 #include "match_ui/Needle.h"
 #include "tests/support/Harness.h"

@@ -1,4 +1,4 @@
-#include "match_ui/LevelUIController.h"
+#include "progression/LevelUIController.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
