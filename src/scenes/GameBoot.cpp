@@ -101,6 +101,7 @@ int GameBoot::Run(const GameOptions& options, const WindowedLoop& windowed,
         status = 1;
     }
 
+    engine.ApplicationQuit();
     PlayerPrefs::Save();
     Debug::Log("Stelmark stopped after " + std::to_string(Time::frameCount) + " frames");
     return status;

@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frontend/Splash.h"
+#include "scenes/IslandSceneBuilder.h"
 #include "scenes/MatchSceneBuilder.h"
 #include "scenes/MenuSceneBuilder.h"
 #include "scenes/MenuWidgets.h"
@@ -28,15 +29,13 @@ void BuildSplash(Scene&) {
         MenuStyle::Muted;
     GameObject::Create("Splash")->AddComponent<Splash>();
 }
-// Filled in when the island scene is built.
-void BuildEmpty(Scene&) {}
 }  // namespace
 
 void GameScenes::RegisterAll() {
     SceneManager::AddScene(SceneNames::Splash, BuildSplash);
     SceneManager::AddScene(SceneNames::Menu, MenuSceneBuilder::Build);
     SceneManager::AddScene(SceneNames::Match, MatchSceneBuilder::Build);
-    SceneManager::AddScene(SceneNames::Island, BuildEmpty);
+    SceneManager::AddScene(SceneNames::Island, IslandSceneBuilder::Build);
 }
 
 }  // namespace stel

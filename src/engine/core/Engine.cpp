@@ -68,6 +68,24 @@ std::vector<Scene*> Engine::loadedScenes() const {
     return out;
 }
 
+void Engine::ApplicationQuit() {
+    ForEachLiveBehaviour([](MonoBehaviour* b) { b->OnApplicationQuit(); });
+}
+
+void Engine::ApplicationPause(bool paused) {
+    ForEachLiveBehaviour([paused](MonoBehaviour* b) { b->OnApplicationPause(paused); });
+}
+
+void Engine::ForEachLiveBehaviour(const std::function<void(MonoBehaviour*)>& call) {
+    std::vector<Ref<MonoBehaviour>> live;
+    for (Scene* scene : loadedScenes())
+        for (auto& go : scene->objects())
+            for (auto* b : go->GetComponents<MonoBehaviour>())
+                if (b->isActiveAndEnabled()) live.emplace_back(b);
+    for (auto& b : live)
+        if (b) call(b.get());
+}
+
 // ---- frame loop -------------------------------------------------------------------------------
 
 void Engine::Tick(float realSeconds) {

@@ -39,6 +39,10 @@ public:
 
     bool quitRequested() const { return quitRequested_; }
     void RequestQuit() { quitRequested_ = true; }
+    // Tells every running behaviour that the program is about to end, or went to or came back from
+    // the background, so it can keep what the player must not lose.
+    void ApplicationQuit();
+    void ApplicationPause(bool paused);
 
     template <typename T>
     T& GetSystem() {
@@ -86,6 +90,8 @@ public:
     int pendingInvokeCount() const { return static_cast<int>(invokes_.size()); }
 
 private:
+    // Each running behaviour of the loaded scenes, taken before the first call so calls may change them.
+    void ForEachLiveBehaviour(const std::function<void(MonoBehaviour*)>& call);
     struct InvokeEntry {
         MonoBehaviour* owner;
         detail::TokenPtr alive;

@@ -24,6 +24,16 @@ public:
         return it == floats_.end() ? fallback : it->second;
     }
     bool HasProperty(const std::string& name) const { return floats_.count(name) > 0; }
+    // How much of the mesh "_Progress" hides, 0 to 1, or below 0 when nothing is revealed. With
+    // "_ProgressHidden" and "_ProgressShown" set, "_Progress" runs between those two values instead
+    // (an island object builds from 5 down to 1).
+    float RevealProgress() const {
+        const float progress = GetFloat("_Progress", -1.0f);
+        if (!HasProperty("_Progress") || !HasProperty("_ProgressHidden") || !HasProperty("_ProgressShown"))
+            return progress;
+        const float hidden = GetFloat("_ProgressHidden"), shown = GetFloat("_ProgressShown");
+        return hidden == shown ? 0.0f : Mathf::Clamp01((progress - shown) / (hidden - shown));
+    }
 
 private:
     std::map<std::string, float> floats_;

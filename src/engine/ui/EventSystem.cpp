@@ -12,6 +12,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/PressHandler.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollHandler.h"
@@ -128,6 +129,8 @@ void EventSystem::PointerDown(Vector2 screen) {
     pressCanvas_ = hit.canvas;
     press_ = FindHandler<ClickHandler>(go);
     drag_ = FindHandler<DragHandler>(go);
+    held_ = FindHandler<PressHandler>(go);
+    if (auto* h = As<PressHandler>(held_)) h->OnPointerDown();
     if (focused_ && focused_.get() != press_.get()) focused_->DeactivateInputField();
     if (auto* d = As<DragHandler>(drag_); d && d->dragsOnPress()) BeginDrag();
 }
@@ -197,6 +200,8 @@ void EventSystem::SceneUnloading() {
 }
 
 void EventSystem::ResetPointer() {
+    if (auto* h = As<PressHandler>(held_)) h->OnPointerUp();
+    held_ = nullptr;
     down_ = dragging_ = false;
     pressCanvas_ = nullptr;
     press_ = drag_ = nullptr;

@@ -80,6 +80,7 @@ private:
     Ref<Canvas> pressCanvas_;
     Ref<Component> press_;      // the click handler pressed, cleared when a drag takes over
     Ref<Component> drag_;       // the drag handler under the press
+    Ref<Component> held_;       // the press handler under the press, told when the press ends
     bool closingList_ = false;  // the press belongs to an open drop-down list
 };
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/render/PlatformInput.h"
@@ -124,6 +125,10 @@ bool Display::PollEvents() {
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) open = false;
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) impl_->UpdateSize();
+        // A minimised window is the desktop's form of the game going to the background.
+        if (e.type == SDL_WINDOWEVENT && Engine::Exists() &&
+            (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_RESTORED))
+            Engine::Get().ApplicationPause(e.window.event == SDL_WINDOWEVENT_MINIMIZED);
         if (auto event = impl_->translator.Translate(e)) impl_->input.Handle(*event);
     }
     return open;

@@ -144,7 +144,7 @@ std::shared_ptr<const Texture2D> SoftDot() {
 auto BatchKey(const MeshDraw& d) {
     const Material& m = *d.material;
     return std::make_tuple(static_cast<int>(d.mesh), m.mainTexture.get(), m.unlit, m.mainTextureScale.x,
-                           m.mainTextureScale.y, m.GetFloat("_Progress", -1.0f));
+                           m.mainTextureScale.y, m.RevealProgress());
 }
 }  // namespace
 
@@ -294,7 +294,7 @@ void GlScenePass::DrawTransparent(const CameraView& view) {
 
 void GlScenePass::DrawBatch(const MeshDraw& first, const std::vector<MeshInstance>& instances) {
     const Material& m = *first.material;
-    float progress = m.GetFloat("_Progress", -1.0f);
+    float progress = m.RevealProgress();
     GLuint texture = textures_.Get(m.mainTexture);
     bool cutout = progress >= 0.0f || (m.mainTexture && textures_.HasClearPixels(m.mainTexture.get()));
     GlProgram& program = cutout ? cutoutProgram_ : meshProgram_;
