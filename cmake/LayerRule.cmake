@@ -7,11 +7,12 @@ cmake_minimum_required(VERSION 3.25)
 # What each folder may include besides itself, from the bottom up.
 set(below_engine "")
 set(below_services engine)
+set(below_art engine)
 set(below_util engine services)
-set(below_profile engine services util)
-set(below_analytics engine services util profile)
-set(below_match engine services util profile analytics)
-set(game_tier engine services util profile analytics match)
+set(below_profile engine services art util)
+set(below_analytics engine services art util profile)
+set(below_match engine services art util profile analytics)
+set(game_tier engine services art util profile analytics match)
 set(below_frontend ${game_tier})
 # The menu's panels open one another through the main menu controller, which reaches them only through
 # the small interfaces it owns.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "art/GamePictures.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -17,7 +18,6 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/PictureLibrary.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/sdl/Display.h"
 #include "engine/ui/Canvas.h"
@@ -37,7 +37,7 @@ void Mesh(PrimitiveMesh kind, Vector3 at, Vector3 scale, Color c, const char* pi
     auto* r = go->AddComponent<MeshRenderer>();
     r->mesh = kind;
     r->SetColor(c);
-    if (picture) r->material().mainTexture = PictureLibrary::Get(picture);
+    if (picture) r->material().mainTexture = GamePictures::Get(picture);
 }
 
 // 300 meshes: ground, rows of stands with target faces, bottles on tables, trees; a smoke puff.
@@ -83,10 +83,10 @@ void BuildHud() {
     for (int i = 0; i < 10; ++i) {
         Vector2 at{-800.0f + i * 180.0f, 460.0f};
         auto* panel = node(at, {170, 120})->AddComponent<Image>();
-        panel->sprite = PictureLibrary::Sprite("panel");
+        panel->sprite = GamePictures::Sprite("panel");
         panel->color = {0.1f, 0.1f, 0.15f, 0.7f};
         node(at + Vector2{0, 20}, {64, 64})->AddComponent<Image>()->sprite =
-            PictureLibrary::Sprite(i % 2 ? "star" : "coin");
+            GamePictures::Sprite(i % 2 ? "star" : "coin");
         auto* label = node(at + Vector2{0, -35}, {160, 40})->AddComponent<Text>();
         label->text = "Score " + std::to_string(i * 7);
         label->fontSize = 28;

@@ -2,12 +2,12 @@
 
 #include <array>
 
+#include "art/GamePictures.h"
 #include "engine/core/Debug.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/WebRequest.h"
-#include "engine/render/PictureLibrary.h"
 #include "engine/ui/Dropdown.h"
 
 namespace stel {
@@ -301,13 +301,13 @@ std::shared_ptr<const Texture2D> CountriesFlags::LoadFlag(const std::string& Cou
 
 std::shared_ptr<const Texture2D> CountriesFlags::LoadFlag(int name) {
     if (name < 0 || name >= kCount) return nullptr;
-    return PictureLibrary::Get(std::string("flag_") + kCountries[name].code);
+    return GamePictures::Get(std::string("flag_") + kCountries[name].code);
 }
 
 SpritePtr CountriesFlags::LoadFlagSprite(const std::string& CountryShortCode) {
     const int index = IndexOf(CountryShortCode.empty() ? kWorldCode : CountryShortCode);
     if (index < 0) return nullptr;
-    return PictureLibrary::Sprite(std::string("flag_") + kCountries[index].code);
+    return GamePictures::Sprite(std::string("flag_") + kCountries[index].code);
 }
 
 std::string CountriesFlags::GetNameOfCountry(const std::string& CountryShortCode) {

@@ -5,12 +5,12 @@
 #include <limits>
 #include <string_view>
 
+#include "art/GamePictures.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/AtomicFile.h"
-#include "engine/render/PictureLibrary.h"
 #include "profile/PlayerDataSerializer.h"
 
 namespace stel {
@@ -60,8 +60,8 @@ PlayerDataController& PlayerDataController::EnsureStore() {
     obj->AddComponent<PlayerData>()->LoadCatalogue();
     auto* store = obj->AddComponent<PlayerDataController>();
     store->defaultPlayerDataObject = obj;
-    for (int i = 0; i < PictureLibrary::kAvatarCount; ++i)
-        store->playerAwaterList.push_back(PictureLibrary::Get("avatar_" + std::to_string(i)));
+    for (int i = 0; i < GamePictures::kAvatarCount; ++i)
+        store->playerAwaterList.push_back(GamePictures::Get("avatar_" + std::to_string(i)));
     obj->SetActive(true);
     return *store;
 }

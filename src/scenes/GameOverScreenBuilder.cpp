@@ -1,6 +1,6 @@
 #include "scenes/GameOverScreenBuilder.h"
 
-#include "engine/audio/AudioClips.h"
+#include "art/AudioClips.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"

@@ -1,6 +1,6 @@
 #include "scenes/HudBuilder.h"
 
-#include "engine/audio/AudioClips.h"
+#include "art/AudioClips.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"

@@ -1,7 +1,7 @@
 #include "scenes/UiFactory.h"
 
+#include "art/GamePictures.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/PictureLibrary.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -70,7 +70,7 @@ GameObject* UiFactory::Hidden(GameObject* obj) {
 }
 
 SpritePtr UiFactory::Icon(const std::string& id) {
-    return PictureLibrary::Sprite(id);
+    return GamePictures::Sprite(id);
 }
 
 }  // namespace stel

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/audio/AudioClips.h"
+#include "art/AudioClips.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Image.h"

@@ -1,9 +1,9 @@
 #include "match/scene/LevelBuilder.h"
 
+#include "art/GamePictures.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/PictureLibrary.h"
 #include "match/DynamicCameraFocus.h"
 #include "match/Level.h"
 #include "match/SC_BulletTarget.h"
@@ -105,12 +105,12 @@ void LevelBuilder::AddScenery(GameObject* env, float distance) {
     GameObject* ground = Collidable(env, "Ground", kGrass, {0.0f, -0.05f, length * 0.5f - kBackstopGap},
                                     {30.0f, 0.1f, length + 10.0f});
     Material& turf = ground->GetComponent<MeshRenderer>()->material();
-    turf.mainTexture = PictureLibrary::Get("grass");
+    turf.mainTexture = GamePictures::Get("grass");
     turf.mainTextureScale = {6.0f, (length + 10.0f) / 5.0f};  // mown stripes 2.5 m wide along the range
     GameObject* backstop =
         Collidable(env, "Backstop", kEarth, {0.0f, 3.0f, distance + kBackstopGap}, {40.0f, 12.0f, 1.0f});
     Material& bank = backstop->GetComponent<MeshRenderer>()->material();
-    bank.mainTexture = PictureLibrary::Get("earth");
+    bank.mainTexture = GamePictures::Get("earth");
     bank.mainTextureScale = {8.0f, 2.4f};
     for (float z = kMarkerStep; z < distance; z += kMarkerStep) {
         GameObject* marker =
@@ -121,7 +121,7 @@ void LevelBuilder::AddScenery(GameObject* env, float distance) {
         GameObject* board = SceneParts::Part(marker, "Board", PrimitiveMesh::Quad, Color::white(),
                                              {0, 0.9f, -0.021f}, {0.5f, 0.25f, 1.0f});
         board->GetComponent<MeshRenderer>()->material().mainTexture =
-            PictureLibrary::Get("distance_" + std::to_string(static_cast<int>(z)));
+            GamePictures::Get("distance_" + std::to_string(static_cast<int>(z)));
     }
 }
 

@@ -1,7 +1,7 @@
 #include "match/scene/ShooterTemplates.h"
 
+#include "art/AudioClips.h"
 #include "engine/anim/Animation.h"
-#include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"

@@ -2,12 +2,12 @@
 
 #include <array>
 
+#include "art/GamePictures.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CylinderCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/PictureLibrary.h"
 #include "match/FieldOfViewWithTime.h"
 #include "match/MeshBlink.h"
 #include "match/SC_BulletTarget.h"
@@ -91,7 +91,7 @@ GameObject* TargetTemplates::RingTarget() {
         float diameter = 20.0f * RingStep;
         GameObject* face = SceneParts::Part(root, "Face", PrimitiveMesh::Disc, Color::white(),
                                             {0.0f, 0.0f, -9.0f * RingStagger}, {diameter, diameter, 1.0f});
-        face->GetComponent<MeshRenderer>()->material().mainTexture = PictureLibrary::Get("target");
+        face->GetComponent<MeshRenderer>()->material().mainTexture = GamePictures::Get("target");
     });
 }
 

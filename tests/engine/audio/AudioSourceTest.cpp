@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "engine/audio/AudioClips.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
@@ -12,6 +12,12 @@
 
 namespace stel {
 namespace {
+
+// A silent clip: what a source does depends on the clip's name and length alone.
+std::shared_ptr<const AudioClip> Clip(const std::string& name, float seconds) {
+    return std::make_shared<AudioClip>(name,
+                                       std::vector<float>(static_cast<std::size_t>(seconds * 44100), 0.0f));
+}
 
 // An output that remembers what it was asked to play.
 struct RecordingOutput : AudioOutput {
@@ -60,7 +66,7 @@ public:
 };
 
 TEST_F(AudioSourceTest, AClipPlaysForItsLengthInRealTimeWhateverTheTimeScale) {
-    source->clip = AudioClips::Get("win");
+    source->clip = Clip("win", 1.2f);
     source->volume = 0.5f;
     Time::timeScale = 0.5f;
     source->Play();
@@ -76,7 +82,7 @@ TEST_F(AudioSourceTest, AClipPlaysForItsLengthInRealTimeWhateverTheTimeScale) {
 }
 
 TEST_F(AudioSourceTest, ALoopKeepsPlayingUntilStoppedOrDisabled) {
-    source->clip = AudioClips::Get("coins");
+    source->clip = Clip("coins", 0.8f);
     source->loop = true;
     source->Play();
     h.RunFor(3.0f);
@@ -88,7 +94,7 @@ TEST_F(AudioSourceTest, ALoopKeepsPlayingUntilStoppedOrDisabled) {
 }
 
 TEST_F(AudioSourceTest, EnablingASourceThatPlaysOnAwakeStartsItsClipOnceSetUp) {
-    source->clip = AudioClips::Get("coins");
+    source->clip = Clip("coins", 0.8f);
     source->playOnAwake = true;
     source->SetEnabled(false);
     source->SetEnabled(true);
@@ -101,23 +107,23 @@ TEST_F(AudioSourceTest, EnablingASourceThatPlaysOnAwakeStartsItsClipOnceSetUp) {
 }
 
 TEST_F(AudioSourceTest, OneShotsLayerOverTheClipAndStopEndsThemAll) {
-    source->clip = AudioClips::Get("coins");
+    source->clip = Clip("coins", 0.8f);
     source->loop = true;
     source->Play();
-    source->PlayOneShot(AudioClips::Get("count_3"), 0.5f);
-    source->PlayOneShot(AudioClips::Get("miss"));
+    source->PlayOneShot(Clip("count_3", 0.35f), 0.5f);
+    source->PlayOneShot(Clip("miss", 0.5f));
     EXPECT_EQ(out->sounding(), 3);
     EXPECT_FLOAT_EQ(out->voices[2].volume, 0.5f);
     h.RunFor(1.0f);  // both one-shots are shorter than a second
     EXPECT_EQ(out->sounding(), 1);
-    source->PlayOneShot(AudioClips::Get("shot"));
+    source->PlayOneShot(Clip("shot", 0.6f));
     source->Stop();
     EXPECT_EQ(out->sounding(), 0);
     EXPECT_FALSE(source->isPlaying());
 }
 
 TEST_F(AudioSourceTest, VolumeAndMuteFollowWhilePlayingAndTheListenerSetsTheMaster) {
-    source->clip = AudioClips::Get("coins");
+    source->clip = Clip("coins", 0.8f);
     source->loop = true;
     source->Play();
     source->volume = 0.25f;
@@ -132,34 +138,6 @@ TEST_F(AudioSourceTest, VolumeAndMuteFollowWhilePlayingAndTheListenerSetsTheMast
     AudioListener::volume = 1.0f;
     h.Frame();
     EXPECT_FLOAT_EQ(out->master, 1.0f);
-}
-
-TEST(AudioClips, EveryNamedSoundIsMadeAndNoneClips) {
-    for (const char* name : {"shot", "miss", "coins", "win", "lose", "go", "pop", "type", "hit", "click"}) {
-        auto clip = AudioClips::Get(name);
-        ASSERT_TRUE(clip) << name;
-        EXPECT_EQ(clip->name, name);
-        EXPECT_GT(clip->length(), 0.02f) << name;
-        for (float s : clip->samples)
-            ASSERT_LE(std::fabs(s), 1.0f) << name;
-    }
-    EXPECT_FALSE(AudioClips::Get("nope"));
-    EXPECT_EQ(AudioClips::Get("shot"), AudioClips::Get("shot"));
-}
-
-TEST(AudioClips, CountingClipsRiseInPitchWithThePoints) {
-    auto clips = AudioClips::CountingClips();
-    ASSERT_EQ(clips.size(), 10u);
-    auto crossings = [](const AudioClip& c) {
-        int n = 0;
-        for (std::size_t i = 1; i < c.samples.size(); ++i)
-            n += (c.samples[i - 1] < 0) != (c.samples[i] < 0);
-        return n;
-    };
-    for (std::size_t k = 1; k < clips.size(); ++k) {
-        ASSERT_TRUE(clips[k]);
-        EXPECT_GT(crossings(*clips[k]), crossings(*clips[k - 1])) << "count_" << k + 1;
-    }
 }
 
 }  // namespace

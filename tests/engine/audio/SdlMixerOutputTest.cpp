@@ -2,7 +2,8 @@
 
 #include <cstdlib>
 
-#include "engine/audio/AudioClips.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/SoundSynth.h"
 #include "engine/audio/sdl/SdlMixerOutput.h"
 
 namespace stel {
@@ -13,8 +14,10 @@ TEST(SdlMixerOutput, PlaysStopsAndCopesWithTheDummyDevice) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     std::unique_ptr<AudioOutput> out = SdlMixerOutput::Open();
     ASSERT_TRUE(out);
-    int a = out->Start(AudioClips::Get("shot"), 1.0f, 0.5f, false);
-    int b = out->Start(AudioClips::Get("coins"), 0.5f, 1.0f, true);
+    auto tone = std::make_shared<AudioClip>("tone", SoundSynth::Tone(440.0f, 0.3f, 0.01f, 0.1f));
+    auto hum = std::make_shared<AudioClip>("hum", SoundSynth::Tone(110.0f, 0.5f, 0.01f, 0.4f));
+    int a = out->Start(tone, 1.0f, 0.5f, false);
+    int b = out->Start(hum, 0.5f, 1.0f, true);
     EXPECT_GT(a, 0);
     EXPECT_GT(b, a);
     out->SetVolume(b, 0.2f);

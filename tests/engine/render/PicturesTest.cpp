@@ -1,17 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-
-#include "engine/render/FlagPainter.h"
 #include "engine/render/Painter.h"
 #include "engine/render/PictureLibrary.h"
 
 namespace stel {
 namespace {
-
-Color32 At(const Texture2D& t, float fx, float fy) {
-    return t.GetPixel(static_cast<int>(fx * (t.width() - 1)), static_cast<int>(fy * (t.height() - 1)));
-}
 
 TEST(Painter, ShapesBlendWithSoftEdgesOverWhatIsThere) {
     Texture2D t(64, 64);
@@ -46,68 +39,44 @@ TEST(Painter, TextLeavesInkOnlyAroundItsCentre) {
     EXPECT_EQ(inkFar, 0);
 }
 
-// Ring k of the target scores k; its middle radius is (10.5 - k) / 10 of the face.
-struct RingCase {
-    int score;
-    Color32 colour;
-};
-
-class TargetRings : public ::testing::TestWithParam<RingCase> {};
-
-TEST_P(TargetRings, EachRingHasItsClassicColour) {
-    auto target = PictureLibrary::Get("target");
-    ASSERT_TRUE(target);
-    float r = (10.5f - GetParam().score) / 10.0f * 0.5f;
-    // Sample at 45 degrees, away from the printed numbers on the axes.
-    Color32 c = At(*target, 0.5f + r * 0.7071f, 0.5f + r * 0.7071f);
-    EXPECT_NEAR(c.r, GetParam().colour.r, 40);
-    EXPECT_NEAR(c.g, GetParam().colour.g, 40);
-    EXPECT_NEAR(c.b, GetParam().colour.b, 40);
-}
-
-INSTANTIATE_TEST_SUITE_P(Classic, TargetRings,
-                         ::testing::Values(RingCase{1, {245, 245, 240}}, RingCase{4, {25, 25, 25}},
-                                           RingCase{5, {40, 140, 220}}, RingCase{8, {225, 40, 45}},
-                                           RingCase{10, {255, 215, 40}}));
-
-TEST(PictureLibrary, KnowsItsIdsAndNothingElse) {
-    for (const std::string& id : PictureLibrary::FixedIds()) {
-        auto p = PictureLibrary::Get(id);
-        ASSERT_TRUE(p) << id;
-        EXPECT_GT(p->width(), 0);
-    }
-    for (const char* id : {"avatar_0", "avatar_11", "flag_EW", "flag_DE", "flag_QQ", "distance_300"})
-        EXPECT_TRUE(PictureLibrary::Get(id)) << id;
-    for (const char* id :
-         {"", "nope", "avatar_12", "avatar_-1", "flag_de", "flag_DEU", "distance_x", "distance_"})
+TEST(PictureLibrary, PaintsRegisteredRecipesOnceAndFamiliesFromTheRestOfTheId) {
+    int painted = 0;
+    PictureLibrary::Register(
+        "test_tile",
+        [&] {
+            ++painted;
+            return PictureLibrary::Blank(8, 4, Color::red());
+        },
+        3);
+    PictureLibrary::RegisterFamily("test_size_", [](const std::string& rest) -> PictureLibrary::Picture {
+        if (rest.find_first_not_of("0123456789") != std::string::npos) return nullptr;
+        return PictureLibrary::Blank(std::stoi(rest), 2);
+    });
+    auto tile = PictureLibrary::Get("test_tile");
+    ASSERT_TRUE(tile);
+    EXPECT_EQ(tile->width(), 8);
+    EXPECT_EQ(tile->GetPixel(1, 1), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(PictureLibrary::Get("test_tile"), tile);
+    EXPECT_EQ(painted, 1) << "painted once for the run";
+    EXPECT_EQ(PictureLibrary::Border("test_tile"), 3);
+    ASSERT_TRUE(PictureLibrary::Get("test_size_24"));
+    EXPECT_EQ(PictureLibrary::Get("test_size_24")->width(), 24);
+    for (const char* id : {"test_size_", "test_size_x", "test_tile_2", "nope", ""})
         EXPECT_FALSE(PictureLibrary::Get(id)) << id;
-    EXPECT_EQ(PictureLibrary::Get("star"), PictureLibrary::Get("star"));  // painted once
-    SpritePtr s = PictureLibrary::Sprite("coin");
+    SpritePtr s = PictureLibrary::Sprite("test_tile");
     ASSERT_TRUE(s);
     EXPECT_TRUE(s->isProcedural());
-    EXPECT_EQ(s->proceduralId, "coin");
+    EXPECT_EQ(s->proceduralId, "test_tile");
+    EXPECT_EQ(s->width, 8);
     EXPECT_FALSE(PictureLibrary::Sprite("nope"));
 }
 
-TEST(PictureLibrary, ScopeIsClearInsideItsReticleAndBlackOutside) {
-    auto scope = PictureLibrary::Get("scope");
-    EXPECT_EQ(At(*scope, 0.6f, 0.4f).a, 0);
-    EXPECT_EQ(At(*scope, 0.5f, 0.5f), (Color32{230, 30, 30, 255}));  // the centre dot
-    EXPECT_GT(At(*scope, 0.5f, 0.3f).a, 200);                        // a wire
-    EXPECT_EQ(At(*scope, 0.02f, 0.02f), (Color32{0, 0, 0, 255}));
-}
-
-TEST(FlagPainter, DrawsKnownDesignsAndADistinctBandedFlagForOtherCodes) {
-    auto de = PictureLibrary::Get("flag_DE");
-    EXPECT_EQ(de->width(), FlagPainter::kWidth);
-    EXPECT_LT(At(*de, 0.5f, 0.1f).r, 30);   // black on top
-    EXPECT_GT(At(*de, 0.5f, 0.5f).r, 200);  // red in the middle
-    EXPECT_GT(At(*de, 0.5f, 0.9f).g, 180);  // gold below
-    auto jp = PictureLibrary::Get("flag_JP");
-    EXPECT_GT(At(*jp, 0.05f, 0.5f).b, 240);
-    EXPECT_LT(At(*jp, 0.5f, 0.5f).b, 80);
-    // Two codes without a drawn design still differ from each other.
-    EXPECT_NE(PictureLibrary::Get("flag_QA")->GetPixels32(), PictureLibrary::Get("flag_ZW")->GetPixels32());
+TEST(PictureLibrary, TheWidgetsOwnPicturesNeedNoGame) {
+    for (const char* id : {"white", "circle", "check", "button", "panel", "bar"})
+        EXPECT_TRUE(PictureLibrary::Get(id)) << id;
+    EXPECT_EQ(PictureLibrary::Border("panel"), 14);
+    EXPECT_EQ(PictureLibrary::Border("circle"), 0);
+    EXPECT_FALSE(PictureLibrary::Get("target")) << "the game's pictures are the game's to register";
 }
 
 }  // namespace

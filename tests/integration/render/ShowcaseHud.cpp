@@ -1,8 +1,8 @@
 #include "tests/integration/render/ShowcaseHud.h"
 
+#include "art/GamePictures.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
-#include "engine/render/PictureLibrary.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
@@ -32,7 +32,7 @@ GameObject* Node(const char* name, Transform* parent, Vector2 anchor, Vector2 po
 
 Image* Picture(GameObject* go, const char* id, Color c = Color::white()) {
     auto* image = go->AddComponent<Image>();
-    image->sprite = PictureLibrary::Sprite(id);
+    image->sprite = GamePictures::Sprite(id);
     image->color = c;
     return image;
 }
@@ -113,9 +113,9 @@ void ShowcaseHud::BuildWidgets() {
     auto* drop = country->AddComponent<Dropdown>();
     drop->captionText = Label(Node("Caption", country->transform(), {0.5f, 0.5f}, {20, 0}, {380, 60}), "", 34,
                               Color::black(), TextAnchor::MiddleLeft);
-    drop->AddOptions(std::vector<Dropdown::OptionData>{{" Germany", PictureLibrary::Sprite("flag_DE")},
-                                                       {" Japan", PictureLibrary::Sprite("flag_JP")},
-                                                       {" World", PictureLibrary::Sprite("flag_EW")}});
+    drop->AddOptions(std::vector<Dropdown::OptionData>{{" Germany", GamePictures::Sprite("flag_DE")},
+                                                       {" Japan", GamePictures::Sprite("flag_JP")},
+                                                       {" World", GamePictures::Sprite("flag_EW")}});
     drop->SetValue(1);
     drop->itemHeight = 56;
 

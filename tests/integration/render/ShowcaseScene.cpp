@@ -1,11 +1,11 @@
 #include "tests/integration/render/ShowcaseScene.h"
 
+#include "art/GamePictures.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/PictureLibrary.h"
 #include "engine/render/RenderSettings.h"
 
 namespace stel {
@@ -29,7 +29,7 @@ void TargetStand(float distance, float x) {
           Color::FromRGBA8(200, 190, 160));
     MeshRenderer* face =
         Shape("Face", PrimitiveMesh::Disc, {x, 1.6f, distance - 0.01f}, {1.2f, 1.2f, 1.0f}, Color::white());
-    face->material().mainTexture = PictureLibrary::Get("target");
+    face->material().mainTexture = GamePictures::Get("target");
 }
 }  // namespace
 
@@ -67,7 +67,7 @@ void ShowcaseScene::Build() {
     for (int m = 1; m <= 4; ++m) {
         MeshRenderer* board = Shape("Marker", PrimitiveMesh::Quad, {-2.2f, 0.5f, m * 25.0f},
                                     {0.8f, 0.4f, 1.0f}, Color::white());
-        board->material().mainTexture = PictureLibrary::Get("distance_" + std::to_string(m * 25));
+        board->material().mainTexture = GamePictures::Get("distance_" + std::to_string(m * 25));
         Shape("Post", PrimitiveMesh::Box, {-2.2f, 0.15f, m * 25.0f + 0.05f}, {0.06f, 0.3f, 0.06f},
               Color::grey());
     }

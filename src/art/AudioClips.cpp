@@ -1,4 +1,4 @@
-#include "engine/audio/AudioClips.h"
+#include "art/AudioClips.h"
 
 #include <cmath>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "engine/render/FlagPainter.h"
+#include "art/FlagPainter.h"
 
 #include <cmath>
 #include <map>
