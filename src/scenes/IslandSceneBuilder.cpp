@@ -1,7 +1,7 @@
 #include "scenes/IslandSceneBuilder.h"
 
+#include "art/AudioClips.h"
 #include "engine/anim/Animator.h"
-#include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
