@@ -50,6 +50,7 @@ Engine::~Engine() {
     routines_.clear();
     invokes_.clear();
     templates_.reset();
+    systemBySlot_.clear();
     systems_.clear();
     instance_ = nullptr;
 }

@@ -1,5 +1,6 @@
 #pragma once
 // The frame loop: lifecycle calls, fixed steps, delayed calls, routines, destruction and scene loads.
+#include <atomic>
 #include <functional>
 #include <list>
 #include <memory>
@@ -46,10 +47,16 @@ public:
 
     template <typename T>
     T& GetSystem() {
-        for (auto& s : systems_)
-            if (auto* t = dynamic_cast<T*>(s.get())) return *t;
-        systems_.push_back(std::make_unique<T>());
-        return static_cast<T&>(*systems_.back());
+        const size_t slot = SystemSlot<T>();
+        if (slot < systemBySlot_.size() && systemBySlot_[slot]) return static_cast<T&>(*systemBySlot_[slot]);
+        T* found = FindSystem<T>();
+        if (!found) {
+            systems_.push_back(std::make_unique<T>());
+            found = static_cast<T*>(systems_.back().get());
+        }
+        if (slot >= systemBySlot_.size()) systemBySlot_.resize(slot + 1, nullptr);
+        systemBySlot_[slot] = found;
+        return *found;
     }
     template <typename T>
     T* FindSystem() const {
@@ -135,7 +142,16 @@ private:
 
     static Engine* instance_;
 
+    // A small number per system type, so that a system once found is found again without a search.
+    template <typename T>
+    static size_t SystemSlot() {
+        static const size_t slot = systemSlotCount_++;
+        return slot;
+    }
+    static inline std::atomic<size_t> systemSlotCount_{0};
+
     std::vector<std::unique_ptr<EngineSystem>> systems_;
+    std::vector<EngineSystem*> systemBySlot_;  // by SystemSlot, filled as systems are asked for
     struct SceneEntry {
         std::string name;
         SceneManager::Builder builder;

@@ -39,6 +39,7 @@ GameObject::GameObject(const std::string& objectName) : transform_(std::make_uni
 }
 
 GameObject::~GameObject() {
+    ++hierarchyVersion_;
     components_.clear();
     transform_.reset();
 }
@@ -68,6 +69,7 @@ GameObject* GameObject::CopyTree(const GameObject& original, Transform* parent, 
                                  std::vector<GameObject*>& made) {
     GameObject* copy = scene.Adopt(std::unique_ptr<GameObject>(new GameObject(original, CloneTag{})));
     made.push_back(copy);
+    ++hierarchyVersion_;
     if (parent) {
         copy->transform_->parent_ = parent;
         parent->children_.push_back(copy->transform_.get());
@@ -166,11 +168,13 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     raw->gameObject_ = this;
     raw->name = name;
     components_.push_back(std::move(component));
+    ++hierarchyVersion_;
     if (scene_ && scene_->running_ && Engine::Exists()) Engine::Get().OnComponentAttached(raw);
 }
 
 void GameObject::RemoveComponent(Component* c) {
     std::erase_if(components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+    ++hierarchyVersion_;
 }
 
 }  // namespace stel

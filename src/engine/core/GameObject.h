@@ -1,5 +1,6 @@
 #pragma once
 // An object of a scene: a name, a tag, an active flag, a transform and components.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -89,6 +90,9 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Moves on whenever a component is added or removed or an object changes parent anywhere, so a
+    // lookup up or down the tree may be kept until it moves.
+    static uint64_t hierarchyVersion() { return hierarchyVersion_; }
 
 private:
     friend class Scene;
@@ -121,6 +125,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroying_ = false;
+    static inline uint64_t hierarchyVersion_ = 0;
 };
 
 // Shows or hides an object that a reference may have lost; does nothing once it is gone.

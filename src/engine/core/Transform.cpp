@@ -6,28 +6,37 @@
 
 namespace stel {
 
-Vector3 Transform::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+const Transform::WorldPose& Transform::World() const {
+    if (!worldStale_) return world_;
+    if (parent_) {
+        const WorldPose& up = parent_->World();
+        world_ = {up.position + up.rotation * Vector3::Scale(up.scale, localPosition_),
+                  up.rotation * localRotation_, Vector3::Scale(up.scale, localScale_)};
+    } else {
+        world_ = {localPosition_, localRotation_, localScale_};
+    }
+    worldStale_ = false;
+    return world_;
 }
 
-Quaternion Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
-}
-
-Vector3 Transform::lossyScale() const {
-    return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+void Transform::MarkMoved() {
+    if (worldStale_) return;
+    worldStale_ = true;
+    for (Transform* child : children_)
+        child->MarkMoved();
 }
 
 void Transform::SetPosition(Vector3 p) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
 }
 
 void Transform::SetRotation(Quaternion q) {
-    localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q;
+    SetLocalRotation(parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q);
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    return position() + rotation() * Vector3::Scale(lossyScale(), local);
+    const WorldPose& w = World();
+    return w.position + w.rotation * Vector3::Scale(w.scale, local);
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
@@ -46,7 +55,7 @@ void Transform::Rotate(Vector3 eulers, bool worldSpace) {
     if (worldSpace)
         SetRotation(r * rotation());
     else
-        localRotation_ = localRotation_ * r;
+        SetLocalRotation(localRotation_ * r);
 }
 
 void Transform::LookAt(Vector3 worldPoint, Vector3 worldUp) {
@@ -58,6 +67,8 @@ void Transform::DetachFromParent() {
     if (!parent_) return;
     std::erase(parent_->children_, this);
     parent_ = nullptr;
+    ++GameObject::hierarchyVersion_;
+    MarkMoved();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -68,12 +79,14 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     DetachFromParent();
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    ++GameObject::hierarchyVersion_;
+    MarkMoved();
     if (worldPositionStays) {
         SetPosition(p);
         SetRotation(r);
         Vector3 ps = parent_ ? parent_->lossyScale() : Vector3::one();
         auto div = [](float a, float b) { return b == 0.0f ? a : a / b; };
-        localScale_ = {div(s.x, ps.x), div(s.y, ps.y), div(s.z, ps.z)};
+        SetLocalScale({div(s.x, ps.x), div(s.y, ps.y), div(s.z, ps.z)});
     }
     gameObject()->RefreshActive();
 }

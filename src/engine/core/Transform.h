@@ -1,5 +1,6 @@
 #pragma once
-// Position, rotation and scale of an object, relative to its parent.
+// Position, rotation and scale of an object, relative to its parent. The world pose is kept until this
+// transform or one above it moves, so reading it costs one walk up the tree at most.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -20,15 +21,24 @@ public:
     Vector3 localPosition() const { return localPosition_; }
     Quaternion localRotation() const { return localRotation_; }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
-    void SetLocalRotation(Quaternion q) { localRotation_ = q; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalPosition(Vector3 p) {
+        localPosition_ = p;
+        MarkMoved();
+    }
+    void SetLocalRotation(Quaternion q) {
+        localRotation_ = q;
+        MarkMoved();
+    }
+    void SetLocalScale(Vector3 s) {
+        localScale_ = s;
+        MarkMoved();
+    }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void SetLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+    void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
 
-    Vector3 position() const;
-    Quaternion rotation() const;
-    Vector3 lossyScale() const;
+    Vector3 position() const { return World().position; }
+    Quaternion rotation() const { return World().rotation; }
+    Vector3 lossyScale() const { return World().scale; }
     void SetPosition(Vector3 p);
     void SetRotation(Quaternion q);
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
@@ -67,7 +77,18 @@ public:
 private:
     friend class GameObject;
     friend class Engine;
+    struct WorldPose {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+    const WorldPose& World() const;
+    // This transform and every one below it work out their world pose again when next read. A moved
+    // transform's whole subtree is already marked, so marking stops there.
+    void MarkMoved();
     void DetachFromParent();
+    mutable WorldPose world_;
+    mutable bool worldStale_ = true;
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();

@@ -36,7 +36,11 @@ Collider::~Collider() {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
-    return gameObject() ? GetComponentInParent<Rigidbody>() : nullptr;
+    if (bodyLookupVersion_ != GameObject::hierarchyVersion()) {
+        attachedBody_ = gameObject() ? GetComponentInParent<Rigidbody>() : nullptr;
+        bodyLookupVersion_ = GameObject::hierarchyVersion();
+    }
+    return attachedBody_;
 }
 
 bool Collider::IsLive() const {
@@ -57,6 +61,7 @@ btCollisionShape* Collider::ShapeFor(Vector3 scale) {
 }
 
 btTransform Collider::LocalPose() const {
+    if (center == Vector3::zero()) return btTransform::getIdentity();
     return btTransform(btQuaternion::getIdentity(), ToBt(Vector3::Scale(center, transform()->lossyScale())));
 }
 
@@ -69,7 +74,8 @@ void Collider::SyncStandalone(PhysicsWorld& world, bool carriedByBody) {
     ShapeFor(t->lossyScale());
     if (!ownBody_)
         ownBody_ = std::make_unique<PhysicsBody>(world.bullet(), std::make_unique<btCollisionObject>());
-    ownBody_->SetParts({{this, shapeVersion_, LocalPose()}});
+    const PhysicsBody::Part part{this, shapeVersion_, LocalPose()};
+    ownBody_->SetParts({&part, 1});
     btCollisionObject& object = ownBody_->object();
     btTransform pose = ToBt(t->position(), t->rotation());
     if (!SameTransform(object.getWorldTransform(), pose)) {

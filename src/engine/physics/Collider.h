@@ -2,6 +2,7 @@
 // Base of the shapes that rays and bodies meet. A collider follows its transform (position, rotation,
 // lossy scale); under a Rigidbody it moves with that body instead.
 #include <array>
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/Behaviour.h"
@@ -59,6 +60,9 @@ private:
     int shapeVersion_ = 0;
     PhysicsBody* host_ = nullptr;  // the object whose compound holds shape_
     std::unique_ptr<PhysicsBody> ownBody_;
+    // The body found up the tree, kept until the hierarchy changes.
+    mutable Rigidbody* attachedBody_ = nullptr;
+    mutable uint64_t bodyLookupVersion_ = UINT64_MAX;
 };
 
 }  // namespace stel

@@ -70,14 +70,14 @@ Collider* PhysicsBody::PartCollider(int index) const {
     return index >= 0 && index < static_cast<int>(parts_.size()) ? parts_[index].collider : nullptr;
 }
 
-bool PhysicsBody::SetParts(std::vector<Part> parts) {
+bool PhysicsBody::SetParts(std::span<const Part> parts) {
     bool same = parts.size() == parts_.size() && compound_;
     for (size_t i = 0; same && i < parts.size(); ++i)
         same = parts[i].collider == parts_[i].collider && parts[i].shapeVersion == parts_[i].shapeVersion &&
                SameTransform(parts[i].local, parts_[i].local);
     if (same) return false;
     ReleaseParts();
-    parts_ = std::move(parts);
+    parts_.assign(parts.begin(), parts.end());
     for (Part& p : parts_)
         p.collider->SetHost(this);
     Rebuild();

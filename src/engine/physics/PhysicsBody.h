@@ -2,6 +2,7 @@
 // One object in the Bullet world: a compound of collider shapes on a collision object or rigid body.
 // Private to the physics library.
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/physics/BulletMath.h"
@@ -27,7 +28,7 @@ public:
     PhysicsBody& operator=(const PhysicsBody&) = delete;
 
     // Puts these parts in the compound; true when they differ from the current ones.
-    bool SetParts(std::vector<Part> parts);
+    bool SetParts(std::span<const Part> parts);
     // Drops every part (a part's shape is about to go away); the next SetParts rebuilds.
     void ReleaseParts();
     // Enters the world as the given kind, re-entering when the kind changed.

@@ -50,6 +50,9 @@ struct PhysicsWorld::Bullet {
 PhysicsWorld::PhysicsWorld()
     : bullet_(std::make_unique<Bullet>()), contacts_(std::make_unique<ContactTracker>()) {
     bullet_->world.setGravity(ToBt(Physics::gravity));
+    // A standalone collider refreshes its bounds when it moves and kinematic bodies never sleep, so
+    // Bullet need refresh only the bodies that are awake.
+    bullet_->world.setForceUpdateAllAabbs(false);
 }
 
 PhysicsWorld::~PhysicsWorld() = default;

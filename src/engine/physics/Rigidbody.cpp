@@ -178,7 +178,7 @@ void Rigidbody::SyncParts(const std::vector<Collider*>& carried) {
         parts.push_back(
             {c, c->shapeVersion(), inverse * ToBt(t->position(), t->rotation()) * c->LocalPose()});
     }
-    body_->SetParts(std::move(parts));
+    body_->SetParts(parts);
 }
 
 void Rigidbody::SyncMode() {

@@ -81,5 +81,35 @@ TEST_F(ObjectTest, TransformHierarchyComposesPoses) {
     EXPECT_NEAR(child->transform()->position().x, 2.0f, 1e-5f);  // world pose kept
 }
 
+// The world pose is kept between reads: every later move above or at a transform must still show.
+TEST_F(ObjectTest, AWorldPoseReadEarlierFollowsEveryLaterMoveAbove) {
+    GameObject* top = GameObject::Create("top");
+    GameObject* middle = GameObject::Create("middle");
+    GameObject* leaf = GameObject::Create("leaf");
+    middle->transform()->SetParent(top->transform(), false);
+    leaf->transform()->SetParent(middle->transform(), false);
+    leaf->transform()->SetLocalPosition({0, 0, 1});
+    auto expectLeafAt = [&](Vector3 expected, const char* after) {
+        Vector3 p = leaf->transform()->position();
+        EXPECT_NEAR(p.x, expected.x, 1e-5f) << after;
+        EXPECT_NEAR(p.y, expected.y, 1e-5f) << after;
+        EXPECT_NEAR(p.z, expected.z, 1e-5f) << after;
+    };
+    expectLeafAt({0, 0, 1}, "start");
+    top->transform()->SetLocalPosition({5, 0, 0});
+    expectLeafAt({5, 0, 1}, "top moved");
+    top->transform()->Rotate({0, 90, 0});
+    expectLeafAt({6, 0, 0}, "top turned");
+    middle->transform()->SetLocalScale({3, 3, 3});
+    expectLeafAt({8, 0, 0}, "middle scaled");
+    EXPECT_NEAR(leaf->transform()->lossyScale().x, 3.0f, 1e-5f);
+    GameObject* other = GameObject::Create("other");
+    other->transform()->SetPosition({0, 10, 0});
+    middle->transform()->SetParent(other->transform(), false);
+    expectLeafAt({0, 10, 3}, "middle moved to another parent");
+    other->transform()->SetPosition({0, 20, 0});
+    expectLeafAt({0, 20, 3}, "new parent moved");
+}
+
 }  // namespace
 }  // namespace stel

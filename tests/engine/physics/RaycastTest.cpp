@@ -183,6 +183,23 @@ TEST_F(RaycastTest, ReportsTheChildColliderOfABody) {
     EXPECT_NEAR(hit.distance, 29.85f, 1e-3f);
 }
 
+TEST_F(RaycastTest, ABodyAddedOrRemovedAboveAColliderAfterACastIsSeen) {
+    GameObject* target = GameObject::Create("target");
+    GameObject* ring = MakeBox("ring", {0, 0, 10});
+    ring->transform()->SetParent(target->transform());
+    RaycastHit hit;
+    ASSERT_TRUE(CastForward(hit));
+    EXPECT_EQ(hit.rigidbody, nullptr);
+    auto* body = target->AddComponent<Rigidbody>();
+    body->isKinematic = true;
+    ASSERT_TRUE(CastForward(hit));
+    EXPECT_EQ(hit.rigidbody, body);
+    Object::Destroy(body);
+    h.Frame();
+    ASSERT_TRUE(CastForward(hit));
+    EXPECT_EQ(hit.rigidbody, nullptr);
+}
+
 // Creates a collider in its Update and casts at it at once.
 struct SpawnAndCast : MonoBehaviour {
     bool hit = false;
