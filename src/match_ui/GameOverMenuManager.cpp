@@ -79,6 +79,7 @@ void GameOverMenuManager::SettleMatch() {
     MultiPlayerGame::ClearAIData();
     ReportLevelComplete();
     PlayerDataController::Instance->Save();
+    onMatchSettled.Invoke(won);
     Invoke("waitForAdToShow", 1.5f, [this] { waitForAdToShow(); });
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/MonoBehaviour.h"
+#include "engine/ui/Event.h"
 #include "engine/ui/Sprite.h"
 
 namespace stel {
@@ -19,6 +20,9 @@ class ScGoRewardHandler;
 class GameOverMenuManager : public MonoBehaviour {
 public:
     static inline Ref<GameOverMenuManager> instance;
+    // Raised once a match's outcome is settled and paid, with whether the player won; what sits above
+    // the match (missions) listens.
+    Event<bool> onMatchSettled;
 
     Ref<GameObject> RateUsUI;
     Ref<GameObject> GameOverMenu;

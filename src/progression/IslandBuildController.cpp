@@ -250,8 +250,8 @@ void IslandBuildController::OnGetFreeGold() {
 void IslandBuildController::KeepGold() {
     PlayerDataController* store = PlayerDataController::Instance.get();
     if (!store) return;
-    store->playerData.PlayerGold = static_cast<int>(goldAmmount);
-    store->Save();
+    const int64_t spent = store->playerData.PlayerGold - static_cast<int64_t>(goldAmmount);
+    if (spent != 0) store->AddGold(-spent, "island building");
 }
 
 void IslandBuildController::Leave(int sceneIndex) {

@@ -30,10 +30,7 @@ void SCIslandUIController::OnTapToBuild() {
             if (returnToModeSelection) returnToModeSelection();
             return;
         }
-        if (store) {
-            store->playerData.PlayerGold += kResultsReward;
-            store->Save();
-        }
+        if (store) store->AddGold(kResultsReward, "island entry from the results");
         MConstants::CurrentLevelNumber += 1;
     }
     SetActiveIfAlive(loadingScreen, true);

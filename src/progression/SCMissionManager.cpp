@@ -8,6 +8,8 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "match/MConstants.h"
+#include "match/MultiPlayerGame.h"
 #include "progression/MissionTime.h"
 #include "progression/SCMissionUIItem.h"
 
@@ -41,6 +43,12 @@ void SCMissionManager::SaveMissionData(MISSIONS missionType) {
 void SCMissionManager::SaveMissionData(MISSIONS missionType, int Value) {
     PlayerPrefs::SetInt(CountKey(missionType), Value);
     PlayerPrefs::Save();
+}
+
+void SCMissionManager::CountMatch(bool won) {
+    if (!won || !MultiPlayerGame::isSinglePlayer) return;
+    SaveMissionData(MISSIONS::COMPLETE_LEVELS);
+    if (MConstants::CurrentLevelNumber >= MConstants::MAX_LEVELS) SaveMissionData(MISSIONS::PLAY_BOSS_LEVEL);
 }
 
 int SCMissionManager::getMissionCount(const SCMission& missionItem) {

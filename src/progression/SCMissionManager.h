@@ -47,6 +47,8 @@ public:
 
     static void SaveMissionData(MISSIONS missionType);
     static void SaveMissionData(MISSIONS missionType, int Value);
+    // A settled match moves the missions it counts for: a ladder level won, and a ladder's last level.
+    static void CountMatch(bool won);
     static int getMissionCount(const SCMission& missionItem);
     static bool IsItemClaimed(const SCMission& missionItem);
     static bool IsClaimable(const SCMission& missionItem);

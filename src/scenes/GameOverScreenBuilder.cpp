@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/platform/Content.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Button.h"
@@ -16,7 +17,11 @@
 #include "match_ui/GameOverUIController.h"
 #include "match_ui/RewardMeterSweep.h"
 #include "match_ui/ScGoRewardHandler.h"
+#include "progression/SCIslandUIController.h"
+#include "progression/SCMissionManager.h"
 #include "scenes/UiFactory.h"
+#include "util/GameNames.h"
+#include "util/MainMenuRequests.h"
 
 namespace stel {
 
@@ -132,6 +137,23 @@ GameOverUIController* BuildResultPanel(GameOverMenuManager* manager, GameObject*
     return ui;
 }
 
+// From ladder level 3 the results offer a trip to the island, paid with 250 gold and the next level.
+void BuildIslandEntry(GameObject* layout) {
+    auto* entry = layout->AddComponent<SCIslandUIController>();
+    Ref<SCIslandUIController> e(entry);
+    Button* button = UiFactory::LabelledButton("TapToBuild", layout, {UiAnchor::TopLeft, {250, -90}, {400, 100}}, "TAP TO BUILD", [e] {
+        if (e) e->OnTapToBuild();
+    });
+    entry->btnTapToBuild = button;
+    entry->tapToBuildMain = button->gameObject();
+    entry->loadingScreen = UiFactory::Hidden(
+        UiFactory::Label("IslandLoading", layout, {UiAnchor::Centre, {}, {900, 100}}, "LOADING...", 64)->gameObject());
+    entry->returnToModeSelection = [] {
+        MainMenuRequests::isGoToGrage = true;
+        SceneManager::LoadSceneAsync(SceneNames::Menu);
+    };
+}
+
 void BuildSinglePlayerLayout(GameOverMenuManager* manager, GameObject* panel) {
     GameObject* layout = UiFactory::Overlay("singlePlayerUI", panel);
     manager->singlePlayerUI = UiFactory::Hidden(layout);
@@ -186,6 +208,7 @@ void BuildSinglePlayerLayout(GameOverMenuManager* manager, GameObject* panel) {
         if (m) m->NextLevel();
     });
     manager->winButton = UiFactory::Hidden(buttons);
+    BuildIslandEntry(layout);
 }
 
 void BuildTwoShooterLayout(GameOverMenuManager* manager, GameObject* panel) {
@@ -247,6 +270,7 @@ void BuildGunPanel(GameOverMenuManager* manager, GameObject* root) {
 GameOverScreen GameOverScreenBuilder::Build(GameObject* canvas) {
     GameObject* root = UiFactory::Overlay("gameOverMenu", canvas);
     auto* manager = root->AddComponent<GameOverMenuManager>();
+    manager->onMatchSettled.AddListener(SCMissionManager::CountMatch);
     GameObject* panel = UiFactory::Overlay("GameOverMenu", root);
     UiFactory::Picture("Background", panel, {UiAnchor::Centre, {}, {1920, 1080}}, UiFactory::Icon("panel"),
                        kSolidColour);
