@@ -75,7 +75,8 @@ void SCMissionUIItem::On2xClaim() {
 void SCMissionUIItem::GiveReward(int amount, RectTransform* pressed) {
     // A mission pays once, however late a second answer arrives.
     if (IsItemClaimed() || getMissionCount() < missionItem.countToGetreward) return;
-    if (PlayerDataController* store = PlayerDataController::Instance.get()) store->AddGold(amount, "mission reward");
+    if (PlayerDataController* store = PlayerDataController::Instance.get())
+        store->AddGold(amount, "mission reward");
     PlayerPrefs::SetInt(SCMissionManager::IsClaimed + MissionName(missionItem.itemMission), 1);
     PlayerPrefs::Save();
     if (sCMissionManager) sCMissionManager->PlayCointEffect(pressed);

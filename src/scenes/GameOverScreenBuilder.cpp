@@ -141,13 +141,15 @@ GameOverUIController* BuildResultPanel(GameOverMenuManager* manager, GameObject*
 void BuildIslandEntry(GameObject* layout) {
     auto* entry = layout->AddComponent<SCIslandUIController>();
     Ref<SCIslandUIController> e(entry);
-    Button* button = UiFactory::LabelledButton("TapToBuild", layout, {UiAnchor::TopLeft, {250, -90}, {400, 100}}, "TAP TO BUILD", [e] {
-        if (e) e->OnTapToBuild();
-    });
+    Button* button = UiFactory::LabelledButton(
+        "TapToBuild", layout, {UiAnchor::TopLeft, {250, -90}, {400, 100}}, "TAP TO BUILD", [e] {
+            if (e) e->OnTapToBuild();
+        });
     entry->btnTapToBuild = button;
     entry->tapToBuildMain = button->gameObject();
     entry->loadingScreen = UiFactory::Hidden(
-        UiFactory::Label("IslandLoading", layout, {UiAnchor::Centre, {}, {900, 100}}, "LOADING...", 64)->gameObject());
+        UiFactory::Label("IslandLoading", layout, {UiAnchor::Centre, {}, {900, 100}}, "LOADING...", 64)
+            ->gameObject());
     entry->returnToModeSelection = [] {
         MainMenuRequests::isGoToGrage = true;
         SceneManager::LoadSceneAsync(SceneNames::Menu);

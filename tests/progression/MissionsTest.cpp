@@ -8,6 +8,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "match/MConstants.h"
+#include "match/MultiPlayerGame.h"
 #include "progression/MissionTime.h"
 #include "progression/SCMissionManager.h"
 #include "progression/SCMissionUIItem.h"
@@ -220,6 +222,28 @@ TEST(MissionCatalogueTest, TheGamesMissionsAreAllKnownAndEverySetHasSome) {
             EXPECT_GT(m.countToGetreward, 0);
             EXPECT_GT(m.reward2x, m.reward);
         }
+}
+
+}  // namespace
+}  // namespace stel
+
+namespace stel {
+namespace {
+
+TEST(MissionCountTest, LadderWinsCountAndTheLastLevelCountsAsTheBoss) {
+    testing::Harness h;
+    MultiPlayerGame::isSinglePlayer = true;
+    MConstants::CurrentLevelNumber = 4;
+    SCMissionManager::CountMatch(true);
+    SCMissionManager::CountMatch(false);
+    MConstants::CurrentLevelNumber = MConstants::MAX_LEVELS;
+    SCMissionManager::CountMatch(true);
+    MultiPlayerGame::isSinglePlayer = false;
+    SCMissionManager::CountMatch(true);  // a versus win is no ladder level
+    EXPECT_EQ(PlayerPrefs::GetInt("MissionCountCOMPLETE_LEVELS"), 2);
+    EXPECT_EQ(PlayerPrefs::GetInt("MissionCountPLAY_BOSS_LEVEL"), 1);
+    MConstants::ResetToStartValues();
+    MultiPlayerGame::ResetToStartValues();
 }
 
 }  // namespace
