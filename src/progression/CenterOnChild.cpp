@@ -173,7 +173,9 @@ void CenterOnChild::OnScroll(float delta) {
 void CenterOnChild::Update() {
     if (!_scrollView || !_scrollView->content) return;
     if (waitForCentring) {
+        // The last of the glide is dropped, or it would carry the strip past the card it settled on.
         if (_scrollView->velocity.magnitude() <= kSettledSpeed) {
+            _scrollView->StopMovement();
             _isCentering = true;
             waitForCentring = false;
         }

@@ -317,7 +317,7 @@ std::shared_ptr<AsyncOperation> Engine::RequestLoad(int buildIndex) {
     auto op = std::make_shared<AsyncOperation>();
     if (buildIndex < 0 || buildIndex >= sceneCount()) {
         Debug::LogError("Scene with build index " + std::to_string(buildIndex) + " couldn't be loaded");
-        op->isDone = true;
+        op->failed = true;
         return op;
     }
     pendingLoad_ = buildIndex;

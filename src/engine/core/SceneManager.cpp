@@ -22,7 +22,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
         Debug::LogError("Scene '" + name +
                         "' couldn't be loaded because it has not been added to the build settings");
         auto op = std::make_shared<AsyncOperation>();
-        op->isDone = true;
+        op->failed = true;
         return op;
     }
     return Engine::Get().RequestLoad(index);

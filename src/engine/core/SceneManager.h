@@ -11,6 +11,8 @@ class Scene;
 // Progress of an asynchronous scene load.
 struct AsyncOperation {
     bool isDone = false;
+    // The scene asked for is not in the list: the load never happens and never reports done.
+    bool failed = false;
     float progress = 0.0f;
     bool allowSceneActivation = true;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Scene.h"
@@ -64,11 +65,19 @@ TEST_F(SceneTest, PersistentObjectsSurviveLoads) {
     EXPECT_EQ(Marker::destroyed, 0);
 }
 
-TEST_F(SceneTest, UnknownSceneIsRefusedAndTheCurrentStays) {
+// A load that cannot happen is a logged failure, never reported as done, by name or by position.
+TEST_F(SceneTest, UnknownSceneIsAFailureAndTheCurrentStays) {
     GameObject::Create("here");
-    auto op = SceneManager::LoadSceneAsync("Nowhere");
+    LogCapture log;
+    auto byName = SceneManager::LoadSceneAsync("Nowhere");
+    auto byIndex = SceneManager::LoadSceneAsync(7);
     engine.Tick(0.016f);
-    EXPECT_TRUE(op->isDone);
+    for (const auto& op : {byName, byIndex}) {
+        EXPECT_TRUE(op->failed);
+        EXPECT_FALSE(op->isDone);
+    }
+    EXPECT_TRUE(log.Contains("Scene 'Nowhere' couldn't be loaded"));
+    EXPECT_TRUE(log.Contains("Scene with build index 7 couldn't be loaded"));
     EXPECT_NE(GameObject::Find("here"), nullptr);
 }
 

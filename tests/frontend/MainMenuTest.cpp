@@ -1,0 +1,227 @@
+// The main menu controller: panels and overlays by name, the back stack, the one-shot requests, the
+// header and the play routes.
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/Application.h"
+#include "engine/tween/GlideTween.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "frontend/MainMenuManager.h"
+#include "frontend/MenuLobby.h"
+#include "frontend/MessageDialogInfo.h"
+#include "match/MultiPlayerGame.h"
+#include "tests/support/Harness.h"
+#include "tests/support/TestProfile.h"
+#include "util/MainMenuRequests.h"
+
+namespace stel {
+namespace {
+
+class RecordingLobby : public MenuLobby {
+public:
+    int offline = 0, login = 0;
+    void OnOffLineButtonClicked() override { ++offline; }
+    void OnLoginButtonClicked() override { ++login; }
+    void showNameMenu() override {}
+};
+
+class PulseTween : public GlideTween {};
+
+class MainMenuTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        MainMenuRequests::isRankUp = MainMenuRequests::isGoToGrage = MainMenuRequests::isGoToGarageMulti =
+            false;
+        MultiPlayerGame::ResetToStartValues();
+        store = testing::MakeProfileStore();
+        GameObject* obj = GameObject::Create("MainMenuManager");
+        obj->SetActive(false);
+        menu = obj->AddComponent<MainMenuManager>();
+        for (int i = 0; i < kMenuCount; ++i)
+            menu->menusList.push_back(Hidden("Panel" + std::to_string(i)));
+        for (int i = 0; i < kSubMenuCount; ++i)
+            menu->subMenusList.push_back(i == 20 || i == 21 ? nullptr
+                                                            : Hidden("Overlay" + std::to_string(i)));
+        lobby = GameObject::Create("Lobby")->AddComponent<RecordingLobby>();
+        menu->multiLobbyPanel = lobby;
+        menu->PlayerGoldText = GameObject::Create("Gold")->AddComponent<Text>();
+        menu->playerName = GameObject::Create("Name")->AddComponent<Text>();
+        menu->flagImage = GameObject::Create("Flag")->AddComponent<Image>();
+        menu->freeCoinsBtn = GameObject::Create("FreeGold")->AddComponent<PulseTween>();
+        menu->UpgradeBtn = GameObject::Create("Upgrade")->AddComponent<PulseTween>();
+    }
+
+    GameObject* Hidden(const std::string& name) {
+        GameObject* obj = GameObject::Create(name);
+        obj->SetActive(false);
+        return obj;
+    }
+
+    void Open() {
+        menu->gameObject()->SetActive(true);
+        h.Frame();
+    }
+
+    // The panels and overlays on screen, by index.
+    std::vector<int> Shown(const std::vector<Ref<GameObject>>& list) const {
+        std::vector<int> shown;
+        for (int i = 0; i < static_cast<int>(list.size()); ++i)
+            if (list[i] && list[i]->activeSelf()) shown.push_back(i);
+        return shown;
+    }
+    std::vector<int> Panels() const { return Shown(menu->menusList); }
+    std::vector<int> Overlays() const { return Shown(menu->subMenusList); }
+
+    testing::Harness h;
+    PlayerDataController* store = nullptr;
+    MainMenuManager* menu = nullptr;
+    RecordingLobby* lobby = nullptr;
+};
+
+constexpr int kMain = Index(MenuNames::MAIN_MENU);
+constexpr int kModes = Index(MenuNames::MODE_SELCT_MENU);
+constexpr int kVersus = Index(MenuNames::MT_LEVEL_SELECTION);
+constexpr int kExit = Index(SubMenuNames::EXIT_DIALOG);
+
+TEST_F(MainMenuTest, BackOnTheStartScreenOpensTheExitDialogAndTheNextBackClosesIt) {
+    Open();
+    EXPECT_EQ(Panels(), std::vector<int>{kMain});
+    menu->handleBackMenu();
+    EXPECT_EQ(Overlays(), std::vector<int>{kExit});
+    EXPECT_TRUE(menu->isSubMenuVisible);
+    menu->handleBackMenu();
+    EXPECT_TRUE(Overlays().empty());
+    EXPECT_EQ(Panels(), std::vector<int>{kMain});
+}
+
+TEST_F(MainMenuTest, ReturningFromABotMatchShowsItsLadderAndBacksStepToTheStartThenTheExitDialog) {
+    MainMenuRequests::isGoToGrage = MainMenuRequests::isGoToGarageMulti = true;
+    Open();
+    EXPECT_FALSE(MainMenuRequests::isGoToGrage);
+    EXPECT_FALSE(MainMenuRequests::isGoToGarageMulti);
+    EXPECT_EQ(Panels(), std::vector<int>{kVersus});
+    menu->handleBackMenu();
+    EXPECT_EQ(Panels(), std::vector<int>{kModes});
+    menu->handleBackMenu();
+    EXPECT_EQ(Panels(), std::vector<int>{kMain});
+    EXPECT_TRUE(Overlays().empty());
+    menu->handleBackMenu();
+    EXPECT_EQ(Overlays(), std::vector<int>{kExit});
+}
+
+TEST_F(MainMenuTest, TheSamePanelTwicePushesTwoEntriesAndOneBackShowsItAgain) {
+    Open();
+    menu->showMenu(MenuNames::MODE_SELCT_MENU);
+    menu->showMenu(MenuNames::MODE_SELCT_MENU);
+    ASSERT_EQ(menu->menusStack.size(), 3u);
+    menu->handleBackMenu();
+    EXPECT_EQ(Panels(), std::vector<int>{kModes});
+    EXPECT_EQ(menu->currentMenuName, MenuNames::MODE_SELCT_MENU);
+    EXPECT_EQ(menu->previousMenuName, MenuNames::MODE_SELCT_MENU);
+}
+
+TEST_F(MainMenuTest, OverlaysAreOneAtATimeAndStayOverAPanelSwitch) {
+    Open();
+    menu->showSubMenu(SubMenuNames::SETTING_MENU);
+    menu->showMenu(MenuNames::MODE_SELCT_MENU);
+    EXPECT_EQ(Overlays(), std::vector<int>{Index(SubMenuNames::SETTING_MENU)});
+    EXPECT_EQ(Panels(), std::vector<int>{kModes});
+    menu->showSubMenu(SubMenuNames::LOCK_INFO);
+    EXPECT_EQ(Overlays(), std::vector<int>{Index(SubMenuNames::LOCK_INFO)});
+    // An empty slot opens nothing and leaves the overlay on screen.
+    menu->showSubMenu(static_cast<SubMenuNames>(20));
+    EXPECT_EQ(Overlays(), std::vector<int>{Index(SubMenuNames::LOCK_INFO)});
+    EXPECT_EQ(menu->currentSubMenu, SubMenuNames::LOCK_INFO);
+    // Back closes the overlay before it moves the panels.
+    menu->handleBackMenu();
+    EXPECT_TRUE(Overlays().empty());
+    EXPECT_EQ(Panels(), std::vector<int>{kModes});
+}
+
+TEST_F(MainMenuTest, ARankUpOpensItsScreenOnceOnTheNextEnable) {
+    MainMenuRequests::isRankUp = true;
+    Open();
+    EXPECT_EQ(Overlays(), std::vector<int>{Index(SubMenuNames::LEVEL_UP)});
+    EXPECT_FALSE(MainMenuRequests::isRankUp);
+    menu->gameObject()->SetActive(false);
+    menu->CloseSubMenu();
+    Open();
+    EXPECT_TRUE(Overlays().empty());
+}
+
+TEST_F(MainMenuTest, TheHeaderShowsTheProfileAndAnimatesTheRightGoldButton) {
+    struct Case {
+        int gold;
+        bool freeGold, upgrade;
+    };
+    for (Case c : {Case{999, true, false}, Case{1000, false, true}, Case{0, true, false}}) {
+        store->playerData.PlayerGold = c.gold;
+        store->playerData.playerName = "Mira k";
+        store->playerData.countryCode = "";
+        menu->RefreshData();
+        EXPECT_EQ(menu->PlayerGoldText->text, std::to_string(c.gold));
+        EXPECT_EQ(menu->freeCoinsBtn->enabled(), c.freeGold) << c.gold;
+        EXPECT_EQ(menu->UpgradeBtn->enabled(), c.upgrade) << c.gold;
+    }
+    EXPECT_EQ(menu->playerName->text, "MIRA K");
+    ASSERT_TRUE(menu->flagImage->sprite);
+    EXPECT_EQ(menu->flagImage->sprite->proceduralId, "flag_EW");
+    store->playerData.countryCode = "KP";
+    menu->RefreshData();
+    EXPECT_EQ(menu->flagImage->sprite->proceduralId, "flag_KP");
+}
+
+TEST_F(MainMenuTest, PlayRoutesGoThroughTheLobbyAndOnlyTheQuickMatchClearsTheTimedMode) {
+    Open();
+    menu->SelectMode(2);
+    EXPECT_EQ(lobby->offline, 1);
+    EXPECT_TRUE(lobby->isQuickMatch);
+    EXPECT_EQ(lobby->levelsToLoad, "Sniper_Shooting_Final_3Envs");
+    EXPECT_EQ(store->playerData.CurrentMode, 2);
+    EXPECT_FALSE(menu->isLeaveEnable);
+    menu->SelectMode(4);
+    EXPECT_EQ(store->playerData.CurrentMode, 4);
+
+    MultiPlayerGame::isTimeTrial = true;
+    menu->SelectMode(3);
+    EXPECT_EQ(lobby->login, 1);
+    EXPECT_FALSE(lobby->isQuickMatch);
+    EXPECT_TRUE(MultiPlayerGame::isTimeTrial);
+    menu->SelectMode(1);
+    EXPECT_TRUE(lobby->isQuickMatch);
+    EXPECT_FALSE(MultiPlayerGame::isTimeTrial);
+
+    Application::SetInternetReachability(NetworkReachability::NotReachable);
+    menu->SelectMode(3);
+    Application::SetInternetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
+    EXPECT_EQ(lobby->login, 2);
+    EXPECT_EQ(Overlays(), std::vector<int>{Index(SubMenuNames::NO_INTERNET)});
+    menu->SelectMode(5);
+    EXPECT_EQ(lobby->offline, 2);
+}
+
+TEST_F(MainMenuTest, ShareCopiesTheStoreLinkAndTellsThePlayer) {
+    GameObject* info = menu->subMenusList[Index(SubMenuNames::INFO_PANEL)].get();
+    auto* dialog = info->AddComponent<MessageDialogInfo>();
+    dialog->msgTextView = GameObject::Create("Message")->AddComponent<Text>();
+    menu->infoDialoge = dialog;
+    Open();
+    Application::SetSharer([](const ShareRequest&) { return true; });
+    menu->ShareGame();
+    Application::SetSharer(nullptr);
+    ASSERT_FALSE(Application::shareRequests().empty());
+    const ShareRequest& sent = Application::shareRequests().back();
+    EXPECT_EQ(sent.action, "ACTION_SEND");
+    EXPECT_EQ(sent.type, "text/plain");
+    EXPECT_EQ(sent.subject, "Vantor Games Studio");
+    EXPECT_EQ(sent.text,
+              "Free Download Stelmark Game from Google Play Store. https://store.example.com/apps/stelmark");
+    EXPECT_EQ(Overlays(), std::vector<int>{Index(SubMenuNames::INFO_PANEL)});
+    EXPECT_EQ(dialog->msgTextView->text, "Link copied to the clipboard");
+    menu->ShareGame();
+    EXPECT_EQ(dialog->msgTextView->text, "Sharing is not available here");
+}
+
+}  // namespace
+}  // namespace stel

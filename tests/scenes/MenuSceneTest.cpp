@@ -1,0 +1,382 @@
+// The menu scene as the game builds it, headless: its panels and overlays, the mode locks, the level
+// grid, the versus strip and the roads into a match.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/InputDriver.h"
+#include "engine/platform/Settings.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "frontend/MainMenuManager.h"
+#include "match/MConstants.h"
+#include "match/MultiPlayerGame.h"
+#include "profile/PlayerDataController.h"
+#include "progression/CenterOnChild.h"
+#include "progression/LevelSelectionMenuManager.h"
+#include "progression/LevelUIController.h"
+#include "progression/MTLevelSelectionManager.h"
+#include "progression/MTLevelUIController.h"
+#include "progression/ModeSelectionMenu.h"
+#include "scenes/GameScenes.h"
+#include "services/net/NetworkClient.h"
+#include "tests/support/Harness.h"
+#include "util/GameNames.h"
+
+namespace stel {
+namespace {
+
+class MenuScene : public ::testing::Test {
+protected:
+    void SetUp() override {
+        MConstants::ResetToStartValues();
+        MultiPlayerGame::ResetToStartValues();
+        NetworkClient::Instance().Reset();
+        GameScenes::RegisterAll();
+        SceneManager::LoadScene(SceneNames::Menu);
+        game.Frame();
+        ASSERT_TRUE(MainMenuManager::Instance);
+    }
+    void TearDown() override {
+        NetworkClient::Instance().Reset();
+        MConstants::ResetToStartValues();
+        MultiPlayerGame::ResetToStartValues();
+        Settings::Reset();
+    }
+
+    static MainMenuManager& Menu() { return *MainMenuManager::Instance; }
+    static PlayerDataSerializeable& Profile() { return PlayerDataController::Instance->playerData; }
+
+    // The visible button of that caption, or null.
+    static Button* Find(const std::string& caption, GameObject* under = nullptr) {
+        std::vector<GameObject*> roots =
+            under ? std::vector<GameObject*>{under} : SceneManager::GetActiveScene()->GetRootGameObjects();
+        for (GameObject* root : roots)
+            for (Button* b : root->GetComponentsInChildren<Button>())
+                if (b->gameObject()->activeInHierarchy())
+                    if (Text* t = b->gameObject()->GetComponentInChildren<Text>(); t && t->text == caption)
+                        return b;
+        return nullptr;
+    }
+    void Click(const std::string& caption) {
+        Button* b = Find(caption);
+        ASSERT_NE(b, nullptr) << "no button " << caption;
+        b->Click();
+        game.Frame();
+    }
+    static bool Shown(MenuNames m) { return Menu().menusList[Index(m)]->activeSelf(); }
+    static bool Shown(SubMenuNames s) { return Menu().subMenusList[Index(s)]->activeSelf(); }
+
+    // Shows the mode screen again, as a player coming back to it sees it.
+    void ReopenModes() {
+        Menu().showMenu(MenuNames::MAIN_MENU);
+        Menu().showMenu(MenuNames::MODE_SELCT_MENU);
+        game.Frame();
+    }
+
+    testing::Harness game;
+};
+
+TEST_F(MenuScene, EveryPanelHasABackButtonAndEveryOverlayCloses) {
+    for (int m = 1; m < kMenuCount; ++m) {
+        Menu().showMenu(static_cast<MenuNames>(m));
+        game.Frame();
+        ASSERT_NE(Find("BACK", Menu().menusList[m].get()), nullptr) << "panel " << m;
+    }
+    for (int s = 0; s < kSubMenuCount; ++s) {
+        if (!Menu().subMenusList[s]) continue;
+        Menu().showSubMenu(static_cast<SubMenuNames>(s));
+        game.RunFor(s == Index(SubMenuNames::LOADING) ? 10.5f
+                                                      : 0.1f);  // the loading screen offers its way back late
+        GameObject* overlay = Menu().subMenusList[s].get();
+        Button* out = Find("CLOSE", overlay);
+        if (!out) out = Find("BACK", overlay);
+        if (!out) out = Find("NO", overlay);
+        ASSERT_NE(out, nullptr) << "overlay " << s;
+        out->Click();
+        EXPECT_FALSE(overlay->activeSelf()) << "overlay " << s;
+        // The back key closes it as well.
+        Menu().showSubMenu(static_cast<SubMenuNames>(s));
+        InputDriver::PressKey(KeyCode::Escape);
+        game.Frame();
+        InputDriver::ReleaseKey(KeyCode::Escape);
+        EXPECT_FALSE(overlay->activeSelf()) << "overlay " << s;
+    }
+}
+
+TEST_F(MenuScene, TheMainRoadIsLabelled) {
+    for (const char* label : {"PLAY", "WEAPONS", "MISSIONS", "ISLAND", "SETTINGS"})
+        EXPECT_NE(Find(label), nullptr) << label;
+    Click("PLAY");
+    EXPECT_TRUE(Shown(MenuNames::MODE_SELCT_MENU));
+    for (const char* label : {"RIFLE", "BOTTLES", "VERSUS", "RUSH"})
+        EXPECT_NE(Find(label), nullptr) << label;
+    Click("RIFLE");
+    for (int level = 1; level <= 30; ++level)
+        EXPECT_NE(Find(std::to_string(level)), nullptr) << level;
+}
+
+TEST_F(MenuScene, ModeLocksOpenAtTheirThresholds) {
+    struct Case {
+        int rifle, bottle, versus;
+        bool versusLocked, bottleLocked, rushLocked;
+    };
+    const Case cases[] = {
+        {1, 1, 1, true, true, true},     {5, 1, 1, true, true, true},   {6, 1, 1, true, false, true},
+        {8, 1, 1, true, false, true},    {9, 1, 1, false, false, true}, {10, 1, 1, false, false, true},
+        {11, 1, 1, false, false, false}, {1, 8, 1, true, true, true},   {1, 9, 1, false, true, true},
+        {1, 11, 1, false, true, false},  {1, 1, 2, false, true, true},
+    };
+    auto* modes = Menu().menusList[Index(MenuNames::MODE_SELCT_MENU)]->GetComponent<ModeSelectionMenu>();
+    for (const Case& c : cases) {
+        Profile().LastUnlockedLevel = c.rifle;
+        Profile().LastUnlockedLevelBottle = c.bottle;
+        Profile().LastUnlockedLevelMultiPlayer = c.versus;
+        ReopenModes();
+        EXPECT_EQ(modes->modeLock->activeSelf(), c.versusLocked)
+            << c.rifle << "/" << c.bottle << "/" << c.versus;
+        EXPECT_EQ(modes->modeLockFunmode->activeSelf(), c.bottleLocked) << c.rifle << "/" << c.bottle;
+        EXPECT_EQ(modes->modeLockRushmode->activeSelf(), c.rushLocked) << c.rifle << "/" << c.bottle;
+    }
+    // A lock says why it is there.
+    Profile().LastUnlockedLevel = Profile().LastUnlockedLevelMultiPlayer = 1;
+    ReopenModes();
+    modes->modeLock->GetComponent<Button>()->Click();
+    EXPECT_TRUE(Shown(SubMenuNames::LOCK_INFO));
+}
+
+TEST_F(MenuScene, TheHiddenTestUnlockFiresOnlyAboveItsThreshold) {
+    Settings::Override(ModeSelectionMenu::UnlockThresholdSetting, "3");
+    ReopenModes();
+    auto* modes = Menu().menusList[Index(MenuNames::MODE_SELCT_MENU)]->GetComponent<ModeSelectionMenu>();
+    for (int i = 0; i < 3; ++i)
+        modes->OnTestBuildUnlockClick();
+    EXPECT_EQ(Profile().LastUnlockedLevel, 1);
+    modes->OnTestBuildUnlockClick();
+    EXPECT_EQ(Profile().LastUnlockedLevel, 25);
+    EXPECT_EQ(Profile().LastUnlockedLevelMultiPlayer, 25);
+    EXPECT_EQ(Profile().PlayerGold, 500000);
+    EXPECT_EQ(Menu().PlayerGoldText->text, "500000");
+    EXPECT_FALSE(modes->modeLockRushmode->activeSelf());
+    // A new showing counts again from 0.
+    Profile().LastUnlockedLevel = 1;
+    ReopenModes();
+    modes->OnTestBuildUnlockClick();
+    EXPECT_EQ(Profile().LastUnlockedLevel, 1);
+}
+
+TEST_F(MenuScene, ALadderLevelStartsItsMatchWithNoFee) {
+    Profile().LastUnlockedLevel = 4;
+    Profile().PlayerGold = 50;
+    Click("PLAY");
+    Click("RIFLE");
+    EXPECT_NE(Find("4"), nullptr);
+    Button* locked = Find("5");
+    ASSERT_NE(locked, nullptr);
+    EXPECT_FALSE(locked->interactable);
+    Click("3");
+    EXPECT_EQ(Profile().currentSelectLevel, 3);
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), SceneNames::Match);
+    EXPECT_EQ(MConstants::CurrentLevelNumber, 3);
+    EXPECT_TRUE(MultiPlayerGame::isSinglePlayer);
+    EXPECT_EQ(Profile().PlayerGold, 50);
+}
+
+TEST_F(MenuScene, TheBottleLadderAndRushStartFromTheModeScreen) {
+    Profile().LastUnlockedLevel = 12;
+    Profile().LastUnlockedLevelBottle = 2;
+    Profile().currentSelectRushLevel = 0;
+    Click("PLAY");
+    Click("BOTTLES");
+    EXPECT_EQ(MConstants::CurrentGameMode, MConstants::GAME_MODES::BOTTLE);
+    Click("2");
+    EXPECT_EQ(Profile().currentSelectBottleLevel, 2);
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), SceneNames::Match);
+
+    SceneManager::LoadScene(SceneNames::Menu);
+    game.Frame();
+    Click("PLAY");
+    Click("RUSH");
+    EXPECT_TRUE(MultiPlayerGame::isRushMode);
+    EXPECT_EQ(Profile().currentSelectRushLevel, 1);
+    EXPECT_EQ(MConstants::CurrentLevelNumber, 1);
+    EXPECT_EQ(Profile().CurrentMode, 4);
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), SceneNames::Match);
+}
+
+TEST_F(MenuScene, VersusCardsShowFeeAndPrizeAndTakeTheFeeOnlyWhenGoldCoversIt) {
+    struct Fee {
+        int level, fee;
+    };
+    Profile().LastUnlockedLevelMultiPlayer = 20;
+    Click("PLAY");
+    Click("VERSUS");
+    GameObject* strip = Menu().menusList[Index(MenuNames::MT_LEVEL_SELECTION)].get();
+    for (Fee f : {Fee{5, 100}, Fee{6, 200}, Fee{11, 300}, Fee{16, 400}}) {
+        GameObject* card = GameObject::Find("Card" + std::to_string(f.level));
+        ASSERT_NE(card, nullptr);
+        auto texts = card->GetComponentsInChildren<Text>();
+        auto text = [&](const std::string& name) {
+            for (Text* t : texts)
+                if (t->gameObject()->name == name) return t->text;
+            return std::string();
+        };
+        EXPECT_EQ(text("LevelNo"), "Level " + std::to_string(f.level));
+        EXPECT_EQ(text("FeeText"), std::to_string(f.fee));
+        EXPECT_EQ(text("PrizeText"), std::to_string(2 * f.fee));
+    }
+    EXPECT_EQ(Find("21", strip), nullptr) << "a locked card offers no play button";
+
+    Profile().PlayerGold = 199;
+    Click("6");
+    EXPECT_TRUE(Shown(SubMenuNames::NOT_ENOUGH_GOLD));
+    EXPECT_EQ(Profile().PlayerGold, 199);
+    Menu().CloseSubMenu();
+    Profile().PlayerGold = 200;
+    Click("6");
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), SceneNames::Match);
+    EXPECT_EQ(MConstants::MatchFee, 200);
+    EXPECT_EQ(Profile().currentSelectLevelMultiPlayer, 6);
+    EXPECT_EQ(Profile().PlayerGold, 0);
+}
+
+// Until adverts are in the game a video is never ready: the player hears so, and nothing is granted
+// before the video's success would arrive.
+TEST_F(MenuScene, VideoUnlocksWaitForTheirVideo) {
+    Profile().LastUnlockedLevel = 4;
+    Profile().currentSelectLevel = 2;
+    Click("PLAY");
+    Click("RIFLE");
+    LevelSelectionMenuManager::Instance->onLevelClick(Find("5")->GetComponent<LevelUIController>());
+    EXPECT_TRUE(Shown(SubMenuNames::NO_VIDEO_POPUP));
+    EXPECT_EQ(Profile().LastUnlockedLevel, 4);
+    LevelSelectionMenuManager::Instance->UnlockLevel();
+    EXPECT_EQ(Profile().LastUnlockedLevel, 5);
+    EXPECT_EQ(Profile().currentSelectLevel, 3);
+    EXPECT_EQ(MConstants::CurrentLevelNumber, 3);
+    EXPECT_TRUE(Find("5")->interactable);
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), SceneNames::Menu) << "an unlock starts no match";
+
+    Menu().CloseSubMenu();
+    Profile().LastUnlockedLevelMultiPlayer = 3;
+    Profile().PlayerGold = 0;
+    MConstants::MatchFee = 100;
+    Menu().showMenu(MenuNames::MT_LEVEL_SELECTION);
+    game.Frame();
+    MTLevelSelectionManager::Instance->OnFreeEntryClick(
+        GameObject::Find("Card3")->GetComponent<MTLevelUIController>());
+    EXPECT_TRUE(Shown(SubMenuNames::NO_VIDEO_POPUP));
+    EXPECT_EQ(MConstants::MatchFee, 100);
+    MTLevelSelectionManager::Instance->UnlockLevel();
+    game.Frame();
+    EXPECT_EQ(MConstants::MatchFee, 0);
+    EXPECT_EQ(MConstants::CurrentLevelNumber, 3);
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), SceneNames::Match);
+}
+
+class VersusStrip : public MenuScene {
+protected:
+    void SetUp() override {
+        MenuScene::SetUp();
+        Profile().LastUnlockedLevelMultiPlayer = 30;
+        Profile().currentSelectLevelMultiPlayer = 4;
+        Menu().showMenu(MenuNames::MT_LEVEL_SELECTION);
+        centre =
+            Menu().menusList[Index(MenuNames::MT_LEVEL_SELECTION)]->GetComponentInChildren<CenterOnChild>();
+        ASSERT_NE(centre, nullptr);
+        Settle();
+    }
+    void Settle() { game.RunFor(3.0f); }
+    // The card whose centre is nearest the strip's centre, by what is drawn.
+    int CardAtCentre() const {
+        const float middle = centre->GetComponent<RectTransform>()->GetWorldRect().center().x;
+        int best = -1;
+        float bestDistance = 1e9f;
+        for (int i = 0; i < centre->_content->childCount(); ++i) {
+            auto* card = centre->_content->GetChild(i)->gameObject()->GetComponent<RectTransform>();
+            const float d = std::fabs(card->GetWorldRect().center().x - middle);
+            if (d < bestDistance) bestDistance = d, best = i;
+        }
+        EXPECT_LT(bestDistance, 1.0f) << "the strip came to rest off centre";
+        return best;
+    }
+    // A drag by the pointer, as a mouse or a finger makes it, starting on a card; a drag that holds still
+    // before letting go leaves no fling.
+    void Drag(float dx, bool fling = false) {
+        Canvas* canvas = Canvas::RootOf(centre->gameObject());
+        Vector2 start =
+            centre->GetComponent<RectTransform>()->GetWorldRect().center() * canvas->scaleFactor();
+        EventSystem& events = EventSystem::current();
+        events.PointerDown(start);
+        for (int step = 1; step <= 10; ++step) {
+            events.PointerMove(start + Vector2{dx * step / 10.0f, 0});
+            game.Frame();
+        }
+        if (!fling) game.RunFor(0.5f);
+        events.PointerUp(start + Vector2{dx, 0});
+    }
+
+    CenterOnChild* centre = nullptr;
+};
+
+TEST_F(VersusStrip, ShowsTheSelectedLevelInTheMiddleAndLarger) {
+    EXPECT_EQ(CardAtCentre(), 3);
+    EXPECT_EQ(centre->CurCenterChildItem()->name, "Card4");
+    EXPECT_FLOAT_EQ(centre->_content->GetChild(3)->localScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(centre->_content->GetChild(4)->localScale().x, 0.9f);
+}
+
+TEST_F(VersusStrip, ADragComesToRestOnTheNearestCard) {
+    const float pitch = centre->_childrenPos[0] - centre->_childrenPos[1];
+    struct Case {
+        float cards;  // how far the drag moves the strip, in cards (to the left shows later cards)
+        int expected;
+    };
+    int at = 3;
+    for (Case c : {Case{-0.3f, 3}, Case{-0.7f, 4}, Case{-2.2f, 6}, Case{1.6f, 4}}) {
+        Drag(c.cards * pitch * Canvas::RootOf(centre->gameObject())->scaleFactor());
+        Settle();
+        at = CardAtCentre();
+        EXPECT_EQ(at, c.expected) << c.cards;
+        EXPECT_FLOAT_EQ(centre->_content->GetChild(at)->localScale().x, 1.0f);
+    }
+    // Let go while moving, the strip glides on and then settles on a card.
+    Drag(-0.7f * pitch * Canvas::RootOf(centre->gameObject())->scaleFactor(), true);
+    Settle();
+    EXPECT_GT(CardAtCentre(), at + 1);
+}
+
+TEST_F(VersusStrip, AWheelTurnStepsOneCard) {
+    Canvas* canvas = Canvas::RootOf(centre->gameObject());
+    Vector2 middle = centre->GetComponent<RectTransform>()->GetWorldRect().center() * canvas->scaleFactor();
+    EventSystem::current().Scroll(middle, {0, 1});
+    Settle();
+    EXPECT_EQ(CardAtCentre(), 4);
+    EventSystem::current().Scroll(middle, {0, -1});
+    EventSystem::current().Scroll(middle, {0, -1});
+    Settle();
+    EXPECT_EQ(CardAtCentre(), 2);
+}
+
+TEST_F(VersusStrip, TheClosestPositionWalkStopsAtTheFirstThatIsNoCloser) {
+    centre->_childrenPos = {100, 0, -100};
+    int index = -2;
+    EXPECT_FLOAT_EQ(centre->FindClosestChildPos(50, index), 100);
+    EXPECT_EQ(index, 0) << "a tie goes to the earlier child";
+    EXPECT_FLOAT_EQ(centre->FindClosestChildPos(-60, index), -100);
+    EXPECT_EQ(index, 2);
+    centre->_childrenPos.clear();
+    EXPECT_FLOAT_EQ(centre->FindClosestChildPos(10, index), 0);
+    EXPECT_EQ(index, -1);
+}
+
+}  // namespace
+}  // namespace stel
