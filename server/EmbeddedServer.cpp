@@ -1,6 +1,6 @@
 #include "server/EmbeddedServer.h"
 
-#include "server/EnetServerHost.h"
+#include "server/ServerNode.h"
 
 namespace stel {
 
@@ -12,22 +12,17 @@ EmbeddedServer::~EmbeddedServer() {
 
 bool EmbeddedServer::Start(const ServerOptions& options) {
     if (IsRunning()) return false;
-    host_ = std::make_unique<EnetServerHost>(options);
-    if (!host_->Start()) {
-        host_.reset();
+    node_ = std::make_unique<ServerNode>(options);
+    if (!node_->Start()) {
+        node_.reset();
         return false;
     }
-    port_ = host_->Port();
-    stop_ = false;
-    thread_ = std::thread([this] { host_->Run(stop_); });
+    port_ = node_->Port();
     return true;
 }
 
 void EmbeddedServer::Stop() {
-    if (!thread_.joinable()) return;
-    stop_ = true;
-    thread_.join();
-    host_.reset();
+    node_.reset();
 }
 
 }  // namespace stel

@@ -1,17 +1,24 @@
 #include "server/EnetServerHost.h"
 
 #include <enet/enet.h>
+#include <poll.h>
 #include <spdlog/spdlog.h>
 
-#include "services/net/EnetLibrary.h"
+#include <cmath>
+
+#include "server/SharedPortHost.h"
 #include "services/net/NetChannel.h"
 #include "services/net/NetLimits.h"
 
 namespace stel {
 namespace {
 
-constexpr uint32_t kServiceTimeoutMs = 5;
+constexpr int kWaitTimeoutMs = 5;
 constexpr double kTickInterval = 0.5;
+// ENet holds at most 4095 peers on a host; the kernel's spread over the port's sockets is even but not
+// exact, so each host gets a quarter more room than its share.
+constexpr size_t kMaxPeersPerHost = 4000;
+constexpr double kSpreadMargin = 1.25;
 
 SessionId SessionOf(ENetPeer* peer) {
     return static_cast<SessionId>(reinterpret_cast<uintptr_t>(peer->data));
@@ -19,93 +26,149 @@ SessionId SessionOf(ENetPeer* peer) {
 
 }  // namespace
 
-EnetServerHost::EnetServerHost(const ServerOptions& options) : options_(options), server_(options, *this) {}
+EnetServerHost::EnetServerHost(const ServerOptions& options, RoomDirectory& directory,
+                               const std::vector<EnetServerHost*>& siblings, std::atomic<size_t>& clients)
+    : options_(options), directory_(directory), siblings_(siblings), clients_(clients) {}
 
 EnetServerHost::~EnetServerHost() {
-    if (host_) enet_host_destroy(host_);
+    for (ENetHost* host : hosts_)
+        enet_host_destroy(host);
 }
 
 double EnetServerHost::Now() const {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - epoch_).count();
 }
 
-bool EnetServerHost::Start() {
-    if (!EnsureEnetInitialised()) {
-        spdlog::error("cannot initialise ENet");
+bool EnetServerHost::Start(int index, uint16_t port) {
+    index_ = index;
+    size_t threads = std::max<size_t>(1, options_.threads);
+    double share = kSpreadMargin * static_cast<double>(options_.maxClients) / static_cast<double>(threads);
+    size_t hostCount = static_cast<size_t>(std::ceil(share / kMaxPeersPerHost));
+    size_t peers = std::min(kMaxPeersPerHost, static_cast<size_t>(share / hostCount) + 64);
+    if (index == 0 && port != 0 && !PortIsFree(options_.bind, port)) {
+        spdlog::error("cannot listen on {}:{}: the port is in use", options_.bind, port);
         return false;
     }
-    ENetAddress address{};
-    if (enet_address_set_host(&address, options_.bind.c_str()) != 0) {
-        spdlog::error("cannot resolve bind address {}", options_.bind);
+    for (size_t h = 0; h < hostCount; ++h) {
+        ENetHost* host = CreateSharedPortHost(options_.bind, port, peers);
+        if (!host) {
+            spdlog::error("cannot listen on {}:{}", options_.bind, port);
+            return false;
+        }
+        port = host->address.port;
+        hosts_.push_back(host);
+    }
+    ENetAddress own{};
+    enet_address_set_host_ip(&own, options_.bind.c_str());
+    own.port = options_.threadPortBase == 0 ? 0 : static_cast<uint16_t>(options_.threadPortBase + index);
+    ENetHost* redirected = enet_host_create(&own, peers, kNetChannelCount, 0, 0);
+    if (!redirected) {
+        spdlog::error("cannot listen on {}:{} for thread {}", options_.bind, own.port, index);
         return false;
     }
-    address.port = options_.port;
-    size_t peers = std::min<size_t>(options_.maxClients, ENET_PROTOCOL_MAXIMUM_PEER_ID);
-    host_ = enet_host_create(&address, peers, kNetChannelCount, 0, 0);
-    if (!host_) {
-        spdlog::error("cannot listen on {}:{}", options_.bind, options_.port);
-        return false;
+    hosts_.push_back(redirected);
+    for (ENetHost* host : hosts_) {
+        // Refuse oversized packets before ENet reassembles them.
+        host->maximumPacketSize = NetLimits::kMaxClientMessageBytes;
+        host->maximumWaitingData = 64 * NetLimits::kMaxClientMessageBytes;
     }
-    // Refuse oversized packets before ENet reassembles them.
-    host_->maximumPacketSize = NetLimits::kMaxClientMessageBytes;
-    host_->maximumWaitingData = 64 * NetLimits::kMaxClientMessageBytes;
-    spdlog::info("listening on {}:{} (at most {} clients, {} rooms)", options_.bind, Port(), peers,
-                 options_.maxRooms);
+    int thread = directory_.AddThread(RedirectPort(), [this](const RoomInfo& info) {
+        Post([this, info] { server_->OnListingChanged(info); });
+    });
+    server_ = std::make_unique<RoomServer>(options_, *this, directory_, thread);
     return true;
 }
 
 uint16_t EnetServerHost::Port() const {
-    return host_ ? host_->address.port : 0;
+    return hosts_.empty() ? 0 : hosts_.front()->address.port;
+}
+
+uint16_t EnetServerHost::RedirectPort() const {
+    return hosts_.empty() ? 0 : hosts_.back()->address.port;
 }
 
 void EnetServerHost::Run(const std::atomic<bool>& stop) {
     double nextTick = 0;
     while (!stop.load()) {
-        ServiceOnce(kServiceTimeoutMs);
+        Wait(kWaitTimeoutMs);
+        auto start = std::chrono::steady_clock::now();
+        mailbox_.RunPosted();
+        ServiceAll();
         double now = Now();
         if (now >= nextTick) {
-            server_.Tick(now);
+            server_->Tick(now);
             nextTick = now + kTickInterval;
         }
+        auto busy = std::chrono::steady_clock::now() - start;
+        ServerCounters::Add(server_->Counters().busyMicros,
+                            std::chrono::duration_cast<std::chrono::microseconds>(busy).count());
     }
     Shutdown();
 }
 
-void EnetServerHost::ServiceOnce(uint32_t timeoutMs) {
+void EnetServerHost::Wait(int timeoutMs) {
+    std::vector<pollfd> fds;
+    for (ENetHost* host : hosts_)
+        fds.push_back(pollfd{static_cast<int>(host->socket), POLLIN, 0});
+    fds.push_back(pollfd{mailbox_.WakeDescriptor(), POLLIN, 0});
+    poll(fds.data(), fds.size(), timeoutMs);
+}
+
+void EnetServerHost::ServiceAll() {
+    for (ENetHost* host : hosts_)
+        Service(host);
+    for (ENetHost* host : hosts_)
+        enet_host_flush(host);
+}
+
+void EnetServerHost::Service(ENetHost* host) {
     ENetEvent event;
-    int got = enet_host_service(host_, &event, timeoutMs);
+    int got = enet_host_service(host, &event, 0);
     while (got > 0) {
         switch (event.type) {
             case ENET_EVENT_TYPE_CONNECT: {
-                SessionId id = nextSession_++;
+                if (clients_.fetch_add(1) >= options_.maxClients) {
+                    clients_.fetch_sub(1);
+                    enet_peer_disconnect_now(event.peer, 0);
+                    break;
+                }
+                SessionId id = nextSerial_++ << 8 | static_cast<SessionId>(index_);
                 event.peer->data = reinterpret_cast<void*>(static_cast<uintptr_t>(id));
                 // Lost clients are noticed within seconds, not ENet's default half minute.
                 enet_peer_timeout(event.peer, 0, 3000, 10000);
                 peers_[id] = event.peer;
-                server_.OnConnect(id, Now());
+                server_->OnConnect(id, Now());
                 break;
             }
             case ENET_EVENT_TYPE_DISCONNECT: {
                 SessionId id = SessionOf(event.peer);
-                peers_.erase(id);
-                server_.OnDisconnect(id);
+                if (peers_.erase(id)) {
+                    clients_.fetch_sub(1);
+                    server_->OnDisconnect(id);
+                }
                 event.peer->data = nullptr;
                 break;
             }
             case ENET_EVENT_TYPE_RECEIVE:
-                server_.OnPacket(SessionOf(event.peer),
-                                 std::span(event.packet->data, event.packet->dataLength), Now());
+                server_->OnPacket(SessionOf(event.peer),
+                                  std::span(event.packet->data, event.packet->dataLength), Now());
                 enet_packet_destroy(event.packet);
                 break;
             case ENET_EVENT_TYPE_NONE:
                 break;
         }
-        got = enet_host_check_events(host_, &event);
+        got = enet_host_check_events(host, &event);
     }
-    enet_host_flush(host_);
 }
 
 void EnetServerHost::Send(SessionId session, std::span<const uint8_t> bytes, NetChannel channel) {
+    if (int owner = ThreadOf(session); owner != index_) {
+        if (owner < static_cast<int>(siblings_.size()))
+            siblings_[owner]->Post([target = siblings_[owner], session,
+                                    copy = std::vector(bytes.begin(), bytes.end()),
+                                    channel] { target->Send(session, copy, channel); });
+        return;
+    }
     auto it = peers_.find(session);
     if (it == peers_.end()) return;
     enet_uint32 flags = channel == NetChannel::Reliable ? ENET_PACKET_FLAG_RELIABLE : 0;
@@ -115,24 +178,31 @@ void EnetServerHost::Send(SessionId session, std::span<const uint8_t> bytes, Net
 }
 
 void EnetServerHost::Drop(SessionId session) {
+    if (int owner = ThreadOf(session); owner != index_) {
+        if (owner < static_cast<int>(siblings_.size()))
+            siblings_[owner]->Post([target = siblings_[owner], session] { target->Drop(session); });
+        return;
+    }
     auto it = peers_.find(session);
     if (it != peers_.end()) enet_peer_disconnect_later(it->second, 0);
 }
 
 void EnetServerHost::Shutdown() {
-    spdlog::info("stopping: closing {} connections", peers_.size());
+    if (!peers_.empty()) spdlog::info("thread {}: closing {} connections", index_, peers_.size());
     for (auto& [id, peer] : peers_)
         enet_peer_disconnect(peer, 0);
     // Give the goodbyes a moment to go out and be acknowledged.
     auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
-    while (!peers_.empty() && std::chrono::steady_clock::now() < deadline)
-        ServiceOnce(10);
+    while (!peers_.empty() && std::chrono::steady_clock::now() < deadline) {
+        Wait(10);
+        ServiceAll();
+    }
     for (auto& [id, peer] : peers_) {
-        server_.OnDisconnect(id);
+        clients_.fetch_sub(1);
+        server_->OnDisconnect(id);
         enet_peer_reset(peer);
     }
     peers_.clear();
-    spdlog::info("stopped");
 }
 
 }  // namespace stel

@@ -1,14 +1,18 @@
 #pragma once
-// The server's ENet side: listens, turns ENet events into RoomServer calls, and sends what RoomServer
-// answers. One thread runs it.
+// One network thread of the server: its share of the listening port (a few ENet hosts in the
+// SO_REUSEPORT group), a port of its own that redirected clients come back on, the RoomServer of its
+// connections and the mailbox other threads reach it through. Its thread alone touches its hosts and
+// its RoomServer.
 #include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "server/IServerOutput.h"
 #include "server/RoomServer.h"
 #include "server/ServerOptions.h"
+#include "server/ThreadMailbox.h"
 
 typedef struct _ENetHost ENetHost;
 typedef struct _ENetPeer ENetPeer;
@@ -17,31 +21,49 @@ namespace stel {
 
 class EnetServerHost : public IServerOutput {
 public:
-    explicit EnetServerHost(const ServerOptions& options);
+    // Thread `index` of the threads in `siblings` (itself among them), all sharing `directory`.
+    EnetServerHost(const ServerOptions& options, RoomDirectory& directory,
+                   const std::vector<EnetServerHost*>& siblings, std::atomic<size_t>& clients);
     ~EnetServerHost() override;
     EnetServerHost(const EnetServerHost&) = delete;
     EnetServerHost& operator=(const EnetServerHost&) = delete;
 
-    // Binds the socket; false (and a logged reason) when it cannot.
-    bool Start();
+    // Binds its share of the port (0: a free one, which the first thread picks) and its own port;
+    // false (and a logged reason) when it cannot.
+    bool Start(int index, uint16_t port);
     // Serves until stop is set, then says goodbye to every client.
     void Run(const std::atomic<bool>& stop);
-    // The bound port, which is the chosen one when port 0 was asked for.
+    // The shared port, and the port that clients redirected to this thread come to.
     uint16_t Port() const;
+    uint16_t RedirectPort() const;
 
+    // Any thread.
+    void Post(std::function<void()> task) { mailbox_.Post(std::move(task)); }
+    const ServerCounters& Counters() const { return server_->Counters(); }
+
+    // This thread only (or through Post).
     void Send(SessionId session, std::span<const uint8_t> bytes, NetChannel channel) override;
     void Drop(SessionId session) override;
+    RoomServer& Server() { return *server_; }
 
 private:
     double Now() const;
-    void ServiceOnce(uint32_t timeoutMs);
+    void Wait(int timeoutMs);
+    void ServiceAll();
+    void Service(ENetHost* host);
     void Shutdown();
+    int ThreadOf(SessionId session) const { return static_cast<int>(session & 0xff); }
 
     ServerOptions options_;
-    RoomServer server_;
-    ENetHost* host_ = nullptr;
+    RoomDirectory& directory_;
+    const std::vector<EnetServerHost*>& siblings_;
+    std::atomic<size_t>& clients_;  // connections of every thread, for --max-clients
+    ThreadMailbox mailbox_;
+    std::unique_ptr<RoomServer> server_;
+    std::vector<ENetHost*> hosts_;  // the shared-port hosts, then the thread's own
     std::unordered_map<SessionId, ENetPeer*> peers_;
-    SessionId nextSession_ = 1;
+    int index_ = 0;
+    uint64_t nextSerial_ = 1;
     std::chrono::steady_clock::time_point epoch_ = std::chrono::steady_clock::now();
 };
 

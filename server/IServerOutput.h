@@ -7,7 +7,8 @@
 
 namespace stel {
 
-using SessionId = uint32_t;
+// Unique within the process: the network thread that holds the connection is part of it.
+using SessionId = uint64_t;
 
 class IServerOutput {
 public:

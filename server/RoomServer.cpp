@@ -1,14 +1,54 @@
 #include "server/RoomServer.h"
 
-#include <spdlog/spdlog.h>
-
 #include <algorithm>
+#include <chrono>
 
 #include "services/net/MessageCodec.h"
 #include "services/net/NetLimits.h"
 #include "services/net/NetValidation.h"
 
 namespace stel {
+namespace {
+
+// Event lines a second per network thread, with bursts of twice as many.
+constexpr double kLogLinesPerSecond = 50;
+
+DropReason DropReasonOf(NetErrorCode code) {
+    switch (code) {
+        case NetErrorCode::RateLimited:
+            return DropReason::RateLimited;
+        case NetErrorCode::NotAuthorized:
+            return DropReason::NotAuthorized;
+        case NetErrorCode::VersionMismatch:
+            return DropReason::VersionMismatch;
+        case NetErrorCode::UserIdInUse:
+            return DropReason::UserIdInUse;
+        default:
+            return DropReason::BadMessage;
+    }
+}
+
+bool IsRelay(const ClientMessage& message) {
+    return std::holds_alternative<RpcMsg>(message) || std::holds_alternative<StateUpdateMsg>(message);
+}
+
+}  // namespace
+
+RoomServer::RoomServer(const ServerOptions& options, IServerOutput& output)
+    : options_(options),
+      output_(output),
+      ownDirectory_(std::make_unique<RoomDirectory>(options.maxRooms)),
+      directory_(*ownDirectory_),
+      thread_(directory_.AddThread(options.port, nullptr)),
+      log_(kLogLinesPerSecond, 2 * kLogLinesPerSecond) {}
+
+RoomServer::RoomServer(const ServerOptions& options, IServerOutput& output, RoomDirectory& directory,
+                       int thread)
+    : options_(options),
+      output_(output),
+      directory_(directory),
+      thread_(thread),
+      log_(kLogLinesPerSecond, 2 * kLogLinesPerSecond) {}
 
 template <class M>
 void RoomServer::SendTo(const ServerSession& s, const M& message, NetChannel channel) {
@@ -21,6 +61,11 @@ void RoomServer::SendToRoom(const ServerRoom& room, const M& message, int32_t ex
     std::vector<uint8_t> bytes = EncodeMessage(ServerMessage{message});
     for (const auto& [actor, member] : room.Members())
         if (actor != exceptActor) output_.Send(member->id, bytes, channel);
+    if constexpr (std::is_same_v<M, RpcReceivedMsg> || std::is_same_v<M, StateReceivedMsg>) {
+        size_t copies = room.Members().size() - (exceptActor != 0 && room.Members().count(exceptActor));
+        ServerCounters::Add(counters_.callsRelayed);
+        ServerCounters::Add(counters_.bytesRelayed, copies * bytes.size());
+    }
 }
 
 void RoomServer::Fail(ServerSession& s, NetErrorCode code, const std::string& why) {
@@ -29,10 +74,39 @@ void RoomServer::Fail(ServerSession& s, NetErrorCode code, const std::string& wh
 }
 
 void RoomServer::Refuse(ServerSession& s, NetErrorCode code, const std::string& reason) {
-    spdlog::warn("connection {} refused: {}", s.id, reason);
+    log_.Warn(s.id, s.room ? s.room->Name() : "", "refused: {}", reason);
     SendTo(s, RefusedMsg{code, reason});
     s.dropped = true;
+    counters_.Drop(DropReasonOf(code));
     output_.Drop(s.id);
+}
+
+void RoomServer::Redirect(ServerSession& s, const RoomLocation& where) {
+    log_.Info(s.id, where.name, "sent to {}:{}", where.host.empty() ? "this host" : where.host, where.port);
+    SendTo(s, RedirectMsg{where.host, where.port, where.name});
+    // The client comes back under the same identity elsewhere: it is free from now on.
+    ReleaseIdentity(s);
+    lobby_.erase(s.id);
+    s.inLobby = false;
+    s.dropped = true;
+    ServerCounters::Add(counters_.redirects);
+    output_.Drop(s.id);
+}
+
+void RoomServer::ReleaseIdentity(ServerSession& s) {
+    if (!s.chatUserId.empty()) directory_.ReleaseChatUser(s.chatUserId, s.id);
+    if (s.greeted) directory_.ReleaseUser(s.userId);
+    s.chatUserId.clear();
+    s.greeted = false;
+}
+
+void RoomServer::DropAll() {
+    for (auto& [id, s] : sessions_)
+        if (!s->dropped) {
+            s->dropped = true;
+            counters_.Drop(DropReason::Drained);
+            output_.Drop(id);
+        }
 }
 
 void RoomServer::FailOperation(ServerSession& s, NetOperation op, NetErrorCode code, const std::string& why) {
@@ -44,7 +118,8 @@ void RoomServer::FailOperation(ServerSession& s, NetOperation op, NetErrorCode c
 void RoomServer::OnConnect(SessionId id, double now) {
     sessions_[id] =
         std::make_unique<ServerSession>(id, now, options_.messagesPerSecond, options_.messageBurst);
-    spdlog::info("connection {} opened", id);
+    ServerCounters::Add(counters_.clients);
+    log_.Info(id, "", "connected");
 }
 
 void RoomServer::OnDisconnect(SessionId id) {
@@ -53,10 +128,10 @@ void RoomServer::OnDisconnect(SessionId id) {
     ServerSession& s = *it->second;
     if (s.room) LeaveRoom(s);
     lobby_.erase(id);
-    if (!s.chatUserId.empty()) chat_.Release(s.chatUserId, id);
-    if (s.greeted) userIds_.erase(s.userId);
-    spdlog::info("connection {} closed ({})", id, s.userId.empty() ? "no hello" : s.userId);
+    log_.Info(id, "", "disconnected ({})", s.userId.empty() ? "no hello" : s.userId);
+    ReleaseIdentity(s);
     sessions_.erase(it);
+    counters_.clients.store(sessions_.size(), std::memory_order_relaxed);
 }
 
 void RoomServer::Tick(double now) {
@@ -85,7 +160,14 @@ void RoomServer::OnPacket(SessionId id, std::span<const uint8_t> bytes, double n
     if (!s.greeted && !std::holds_alternative<HelloMsg>(*message))
         return Refuse(s, NetErrorCode::NotAuthorized, "the first message must be hello");
     int strikesBefore = s.strikes;
-    Dispatch(s, *message, now);
+    if (IsRelay(*message)) {
+        auto start = std::chrono::steady_clock::now();
+        Dispatch(s, *message, now);
+        counters_.RecordRelay(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    } else {
+        Dispatch(s, *message, now);
+    }
     if (s.strikes == strikesBefore) s.strikes = 0;
 }
 
@@ -100,17 +182,16 @@ void RoomServer::Handle(ServerSession& s, const HelloMsg& m, double now) {
                       "This game speaks network protocol " + std::to_string(m.protocolVersion) +
                           " but the server speaks " + std::to_string(NetLimits::kProtocolVersion) +
                           ". Please update the game.");
-    std::string userId = m.userId.empty() ? "user-" + std::to_string(nextUserSerial_++) : m.userId;
+    std::string userId = m.userId.empty() ? "user-" + std::to_string(s.id) : m.userId;
     for (const std::string& why :
          {NetValidation::CheckName(userId, "user id"), NetValidation::CheckName(m.nickname, "nickname")})
         if (!why.empty()) return Refuse(s, NetErrorCode::BadMessage, why);
-    if (userIds_.count(userId))
+    if (!directory_.ClaimUser(userId))
         return Refuse(s, NetErrorCode::UserIdInUse, "user id " + userId + " is in use");
-    userIds_.insert(userId);
     s.greeted = true;
     s.userId = userId;
     s.nickname = m.nickname;
-    spdlog::info("connection {} is {} ({}, game {})", s.id, userId, m.nickname, m.appVersion);
+    log_.Info(s.id, "", "is {} ({}, game {})", userId, m.nickname, m.appVersion);
     SendTo(s, WelcomeMsg{now});
 }
 
@@ -124,11 +205,23 @@ void RoomServer::NotifyLobby(const ServerRoom& room, bool removed) {
     bool listed = room.IsVisible() && !removed;
     if (!listed && !room.listedInLobby) return;
     const_cast<ServerRoom&>(room).listedInLobby = listed;
+    RoomInfo update = room.Listing(!listed);
+    if (removed)
+        directory_.Release(thread_, room.Name(), &update);
+    else
+        directory_.Publish(thread_, room.Summary(), &update);
+    SendToLobby(update);
+}
+
+void RoomServer::SendToLobby(const RoomInfo& update) {
     if (lobby_.empty()) return;
-    RoomListMsg update{{room.Listing(!listed)}};
-    std::vector<uint8_t> bytes = EncodeMessage(ServerMessage{update});
+    std::vector<uint8_t> bytes = EncodeMessage(ServerMessage{RoomListMsg{{update}}});
     for (SessionId id : lobby_)
         output_.Send(id, bytes, NetChannel::Reliable);
+}
+
+void RoomServer::OnListingChanged(const RoomInfo& info) {
+    SendToLobby(info);
 }
 
 void RoomServer::Handle(ServerSession& s, const JoinLobbyMsg&, double) {
@@ -136,14 +229,9 @@ void RoomServer::Handle(ServerSession& s, const JoinLobbyMsg&, double) {
     lobby_.insert(s.id);
     s.inLobby = true;
     SendTo(s, JoinedLobbyMsg{});
-    RoomListMsg list;
-    for (ServerRoom* room : roomOrder_) {
-        if (list.rooms.size() == NetLimits::kMaxListedRooms) break;
-        if (!room->IsVisible()) continue;
-        room->listedInLobby = true;
-        list.rooms.push_back(room->Listing(false));
-    }
-    SendTo(s, list);
+    for (ServerRoom* room : roomOrder_)
+        if (room->IsVisible()) room->listedInLobby = true;
+    SendTo(s, RoomListMsg{directory_.Listing(NetLimits::kMaxListedRooms)});
 }
 
 void RoomServer::Handle(ServerSession& s, const LeaveLobbyMsg&, double) {
@@ -173,7 +261,7 @@ void RoomServer::EnterRoom(ServerSession& s, ServerRoom& room) {
     s.properties.clear();
     s.room = &room;
     s.actor = room.Add(s);
-    spdlog::info("{} joined room {} as actor {}", s.userId, room.Name(), s.actor);
+    log_.Info(s.id, room.Name(), "{} joined as actor {}", s.userId, s.actor);
     SendTo(s, room.Snapshot(s.actor));
     SendToRoom(room, PlayerEnteredMsg{ServerRoom::InfoOf(s)}, s.actor);
     NotifyLobby(room, false);
@@ -186,47 +274,63 @@ void RoomServer::LeaveRoom(ServerSession& s) {
     s.room = nullptr;
     s.actor = 0;
     s.properties.clear();
-    spdlog::info("{} left room {}", s.userId, room.Name());
-    if (room.IsEmpty()) {
-        NotifyLobby(room, true);
-        spdlog::info("room {} closed", room.Name());
-        roomOrder_.erase(std::remove(roomOrder_.begin(), roomOrder_.end(), &room), roomOrder_.end());
-        rooms_.erase(room.Name());
-        return;
-    }
+    log_.Info(s.id, room.Name(), "{} left", s.userId);
+    if (room.IsEmpty()) return CloseRoom(room);
     SendToRoom(room, PlayerLeftMsg{actor});
     if (masterChanged) {
-        spdlog::info("room {}: master client is now actor {}", room.Name(), room.MasterActor());
+        log_.Info(s.id, room.Name(), "master client is now actor {}", room.MasterActor());
         SendToRoom(room, MasterSwitchedMsg{room.MasterActor()});
     }
     NotifyLobby(room, false);
 }
 
+void RoomServer::CloseRoom(ServerRoom& room) {
+    NotifyLobby(room, true);
+    log_.Info(0, room.Name(), "closed");
+    roomOrder_.erase(std::remove(roomOrder_.begin(), roomOrder_.end(), &room), roomOrder_.end());
+    rooms_.erase(room.Name());
+    counters_.rooms.store(rooms_.size(), std::memory_order_relaxed);
+}
+
 void RoomServer::Handle(ServerSession& s, const CreateRoomMsg& m, double) {
     if (!RequireNoRoom(s, NetOperation::CreateRoom)) return;
-    if (rooms_.size() >= options_.maxRooms)
-        return FailOperation(s, NetOperation::CreateRoom, NetErrorCode::TooManyRooms, "the server is full");
+    if (draining_)
+        return FailOperation(s, NetOperation::CreateRoom, NetErrorCode::ServerClosing,
+                             "the server is closing");
+    if (!m.roomName.empty())
+        if (auto why = NetValidation::CheckName(m.roomName, "room name"); !why.empty())
+            return FailOperation(s, NetOperation::CreateRoom, NetErrorCode::BadMessage, why);
     std::string name = m.roomName;
-    while (name.empty() || (m.roomName.empty() && rooms_.count(name)))
-        name = "Room-" + std::to_string(nextRoomSerial_++);
-    if (auto why = NetValidation::CheckName(name, "room name"); !why.empty())
-        return FailOperation(s, NetOperation::CreateRoom, NetErrorCode::BadMessage, why);
-    if (rooms_.count(name))
-        return FailOperation(s, NetOperation::CreateRoom, NetErrorCode::RoomExists,
-                             "a room of that name exists");
+    switch (directory_.ClaimRoom(name, thread_)) {
+        case RoomDirectory::Claim::Claimed:
+            break;
+        case RoomDirectory::Claim::Full:
+            return FailOperation(s, NetOperation::CreateRoom, NetErrorCode::TooManyRooms,
+                                 "the server is full");
+        case RoomDirectory::Claim::Taken:
+            return FailOperation(s, NetOperation::CreateRoom, NetErrorCode::RoomExists,
+                                 "a room of that name exists");
+        case RoomDirectory::Claim::Unavailable:
+            return FailOperation(s, NetOperation::CreateRoom, NetErrorCode::DirectoryUnavailable,
+                                 "room names cannot be checked right now; try again or leave the name empty");
+    }
     auto room = std::make_unique<ServerRoom>(name, m.options, m.expectedUsers);
     ServerRoom& created = *room;
     rooms_.emplace(name, std::move(room));
     roomOrder_.push_back(&created);
-    spdlog::info("room {} created by {}", name, s.userId);
+    counters_.rooms.store(rooms_.size(), std::memory_order_relaxed);
+    log_.Info(s.id, name, "created by {}", s.userId);
     EnterRoom(s, created);
 }
 
 void RoomServer::Handle(ServerSession& s, const JoinRoomMsg& m, double) {
     if (!RequireNoRoom(s, NetOperation::JoinRoom)) return;
     auto it = rooms_.find(m.roomName);
-    if (it == rooms_.end())
+    if (it == rooms_.end()) {
+        if (auto elsewhere = directory_.Find(m.roomName); elsewhere && !IsHere(*elsewhere))
+            return Redirect(s, *elsewhere);
         return FailOperation(s, NetOperation::JoinRoom, NetErrorCode::RoomNotFound, "no room of that name");
+    }
     ServerRoom& room = *it->second;
     if (!room.IsOpen())
         return FailOperation(s, NetOperation::JoinRoom, NetErrorCode::RoomClosed, "the room is closed");
@@ -240,9 +344,11 @@ void RoomServer::Handle(ServerSession& s, const JoinRandomRoomMsg& m, double) {
     auto match = std::find_if(roomOrder_.begin(), roomOrder_.end(), [&](ServerRoom* room) {
         return room->MatchesRandom(m.expectedProperties, m.maxPlayers, s.userId);
     });
-    if (match == roomOrder_.end())
-        return FailOperation(s, NetOperation::JoinRandomRoom, NetErrorCode::NoMatchFound, "no match found");
-    EnterRoom(s, **match);
+    if (match != roomOrder_.end() && !draining_) return EnterRoom(s, **match);
+    // Elsewhere: another thread's room, or another process's; a draining server looks only at the latter.
+    if (auto elsewhere = directory_.FindRandom(m.expectedProperties, m.maxPlayers, thread_, draining_))
+        return Redirect(s, *elsewhere);
+    FailOperation(s, NetOperation::JoinRandomRoom, NetErrorCode::NoMatchFound, "no match found");
 }
 
 void RoomServer::Handle(ServerSession& s, const LeaveRoomMsg&, double) {
@@ -278,7 +384,10 @@ void RoomServer::Handle(ServerSession& s, const SetRoomPropertiesMsg& m, double)
     if (!s.room->MergeProperties(m.changes))
         return Fail(s, NetErrorCode::OverLimit, "too many room properties");
     SendToRoom(*s.room, RoomPropertiesChangedMsg{m.changes});
-    if (s.room->TouchesLobbyKeys(m.changes)) NotifyLobby(*s.room, false);
+    if (s.room->TouchesLobbyKeys(m.changes))
+        NotifyLobby(*s.room, false);
+    else if (s.room->IsOpen() && s.room->IsVisible())
+        directory_.Publish(thread_, s.room->Summary(), nullptr);  // matchmaking sees every property
 }
 
 void RoomServer::Handle(ServerSession& s, const SetRoomFlagsMsg& m, double) {
@@ -345,9 +454,10 @@ void RoomServer::Handle(ServerSession& s, const ChatConnectMsg& m, double) {
     if (m.userId.empty()) return Fail(s, NetErrorCode::BadMessage, "chat needs a user id");
     if (auto why = NetValidation::CheckName(m.userId, "user id"); !why.empty())
         return Fail(s, NetErrorCode::BadMessage, why);
-    if (!chat_.Claim(m.userId, s.id)) return Fail(s, NetErrorCode::UserIdInUse, "chat user id in use");
+    if (!directory_.ClaimChatUser(m.userId, s.id))
+        return Fail(s, NetErrorCode::UserIdInUse, "chat user id in use");
     s.chatUserId = m.userId;
-    spdlog::info("connection {} is chat user {}", s.id, m.userId);
+    log_.Info(s.id, "", "is chat user {}", m.userId);
     SendTo(s, ChatConnectedMsg{m.userId});
 }
 
@@ -358,7 +468,7 @@ void RoomServer::Handle(ServerSession& s, const ChatSetStatusMsg& m, double) {
 
 void RoomServer::Handle(ServerSession& s, const ChatSendPrivateMsg& m, double) {
     if (s.chatUserId.empty()) return Fail(s, NetErrorCode::NotAuthorized, "chat not connected");
-    auto target = chat_.Find(m.target);
+    auto target = directory_.FindChatUser(m.target);
     if (!target) return Fail(s, NetErrorCode::UserOffline, "user " + m.target + " is offline");
     // The sender is the id this connection holds, whatever the message says.
     ChatPrivateMessageMsg delivery{s.chatUserId, s.chatUserId + ":" + m.target, m.message};

@@ -1,7 +1,10 @@
 #pragma once
-// The server's logic: sessions, the lobby, rooms, matchmaking, fan-out and chat, driven by connection
-// events and packets, and answering through an IServerOutput. Single-threaded: everything a room sees
-// is handled in one order, and reliable fan-out keeps that order for every member.
+// The server's logic for the connections of one network thread: sessions, the lobby, rooms,
+// matchmaking, fan-out and chat, driven by connection events and packets, and answering through an
+// IServerOutput. A room and all its members live on one thread: everything a room sees is handled in
+// one order, and reliable fan-out keeps that order for every member. What spans threads and processes
+// (room names, user ids, chat ids, matchmaking, the lobby list) goes through the RoomDirectory; a
+// client asking for a room hosted elsewhere is redirected there.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -10,8 +13,10 @@
 #include <string>
 #include <unordered_map>
 
-#include "server/ChatDirectory.h"
+#include "server/EventLog.h"
 #include "server/IServerOutput.h"
+#include "server/RoomDirectory.h"
+#include "server/ServerCounters.h"
 #include "server/ServerOptions.h"
 #include "server/ServerRoom.h"
 #include "server/ServerSession.h"
@@ -21,7 +26,10 @@ namespace stel {
 
 class RoomServer {
 public:
-    RoomServer(const ServerOptions& options, IServerOutput& output) : options_(options), output_(output) {}
+    // Alone: a directory of its own.
+    RoomServer(const ServerOptions& options, IServerOutput& output);
+    // One thread of several sharing the directory, as thread number `thread` of it.
+    RoomServer(const ServerOptions& options, IServerOutput& output, RoomDirectory& directory, int thread);
 
     // now is the server clock in seconds, the time every client is synchronised to.
     void OnConnect(SessionId id, double now);
@@ -30,7 +38,17 @@ public:
     // Drops connections that never said hello.
     void Tick(double now);
 
+    // A room list change made by another thread or process, for this thread's lobby members.
+    void OnListingChanged(const RoomInfo& info);
+    // Draining: no new rooms, and random matchmaking looks elsewhere.
+    void SetDraining(bool on) { draining_ = on; }
+    // Closes every connection still open, counted as drained.
+    void DropAll();
+
     size_t RoomCount() const { return rooms_.size(); }
+    size_t SessionCount() const { return sessions_.size(); }
+    ServerCounters& Counters() { return counters_; }
+    const ServerCounters& Counters() const { return counters_; }
 
 private:
     // Strikes in a row before a misbehaving connection is dropped.
@@ -46,6 +64,11 @@ private:
     void Refuse(ServerSession& s, NetErrorCode code, const std::string& reason);
     void FailOperation(ServerSession& s, NetOperation op, NetErrorCode code, const std::string& why);
     void NotifyLobby(const ServerRoom& room, bool removed);
+    void SendToLobby(const RoomInfo& update);
+    void Redirect(ServerSession& s, const RoomLocation& where);
+    void ReleaseIdentity(ServerSession& s);
+    void CloseRoom(ServerRoom& room);
+    bool IsHere(const RoomLocation& where) const { return where.local && where.thread == thread_; }
     void EnterRoom(ServerSession& s, ServerRoom& room);
     void LeaveRoom(ServerSession& s);
     bool RequireRoom(ServerSession& s);
@@ -75,13 +98,16 @@ private:
 
     ServerOptions options_;
     IServerOutput& output_;
+    std::unique_ptr<RoomDirectory> ownDirectory_;
+    RoomDirectory& directory_;
+    int thread_ = 0;
+    bool draining_ = false;
+    ServerCounters counters_;
+    EventLog log_;
     std::unordered_map<SessionId, std::unique_ptr<ServerSession>> sessions_;
     std::map<std::string, std::unique_ptr<ServerRoom>> rooms_;
     std::vector<ServerRoom*> roomOrder_;  // creation order, oldest first, for matchmaking
     std::set<SessionId> lobby_;
-    std::set<std::string> userIds_;
-    ChatDirectory chat_;
-    uint64_t nextRoomSerial_ = 1;
     uint64_t nextUserSerial_ = 1;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
-// What the server is told at start: where to listen and how much to hold.
+// What the server is told at start: where to listen, how much to hold, how many threads, and where the
+// shared room directory and the metrics page are.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -11,10 +12,23 @@ namespace stel {
 struct ServerOptions {
     uint16_t port = NetworkSettings::kDefaultPort;
     std::string bind = "127.0.0.1";
-    size_t maxClients = 4000;  // ENet holds at most 4095 peers on one host
+    size_t maxClients = 4000;
     size_t maxRooms = 2000;
     double messagesPerSecond = 200;  // per connection, sustained
     double messageBurst = 400;       // per connection, at once
+    size_t threads = 1;
+    // Thread i's own port, for clients redirected to it, is this plus i; 0 picks free ports.
+    uint16_t threadPortBase = 0;
+    // "redis://HOST:PORT", or empty to serve alone.
+    std::string directory;
+    // The host other processes send clients to; empty: the bind address.
+    std::string advertise;
+    // How long a room's entry lives in the shared directory unless refreshed.
+    double directoryTtlSeconds = 10;
+    // "HOST:PORT" of the metrics and health page, or empty for none.
+    std::string metrics;
+    // How long running matches may go on after SIGTERM.
+    double drainSeconds = 60;
 };
 
 }  // namespace stel

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "server/RoomSummary.h"
 #include "server/ServerSession.h"
 #include "services/net/NetMessages.h"
 
@@ -50,6 +51,8 @@ public:
 
     JoinedRoomMsg Snapshot(int32_t localActor) const;
     RoomInfo Listing(bool removed) const;
+    // What the room directory keeps of it.
+    RoomSummary Summary() const { return RoomSummary{Listing(false), properties_, "", 0, 0}; }
     static PlayerInfo InfoOf(const ServerSession& session);
 
 private:

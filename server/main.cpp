@@ -2,10 +2,13 @@
 #include <spdlog/spdlog.h>
 #include <CLI/CLI.hpp>
 
+#include <sched.h>
 #include <atomic>
+#include <chrono>
 #include <csignal>
+#include <thread>
 
-#include "server/EnetServerHost.h"
+#include "server/ServerNode.h"
 
 namespace {
 
@@ -15,22 +18,48 @@ void RequestStop(int) {
     stopRequested = true;
 }
 
+// The cores this process may run on, which a container or taskset may hold below the machine's.
+size_t CoresAvailable() {
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     stel::ServerOptions options;
+    options.threads = CoresAvailable();
     CLI::App app{"Stelmark room and chat server"};
     app.add_option("--port", options.port, "UDP port to listen on (0 picks a free one)")
         ->capture_default_str();
     app.add_option("--bind", options.bind, "address to listen on")->capture_default_str();
+    app.add_option("--threads", options.threads, "network threads (default: the cores this process may use)")
+        ->check(CLI::Range(1, 64))
+        ->capture_default_str();
+    app.add_option("--thread-ports", options.threadPortBase,
+                   "first of the ports, one per thread, that redirected clients come back on (0: free ports)")
+        ->capture_default_str();
     app.add_option("--max-clients", options.maxClients, "most connections at once")
-        ->check(CLI::Range(1, 4095))
+        ->check(CLI::Range(1, 200000))
         ->capture_default_str();
     app.add_option("--max-rooms", options.maxRooms, "most rooms at once")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
     app.add_option("--max-rate", options.messagesPerSecond, "messages per second a client may send")
         ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    app.add_option("--directory", options.directory, "shared room directory, redis://HOST:PORT");
+    app.add_option("--advertise", options.advertise,
+                   "host that other processes send clients to (default: the bind address)");
+    app.add_option("--directory-ttl", options.directoryTtlSeconds,
+                   "seconds a room stays in the shared directory unless refreshed")
+        ->check(CLI::Range(1.0, 3600.0))
+        ->capture_default_str();
+    app.add_option("--metrics", options.metrics, "serve /metrics and /healthz on HOST:PORT");
+    app.add_option("--drain-seconds", options.drainSeconds,
+                   "how long running matches may go on after SIGTERM")
+        ->check(CLI::Range(0.0, 3600.0))
         ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
     options.messageBurst = 2 * options.messagesPerSecond;
@@ -40,8 +69,11 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
 
-    stel::EnetServerHost host(options);
-    if (!host.Start()) return 1;
-    host.Run(stopRequested);
+    stel::ServerNode node(options);
+    if (!node.Start()) return 1;
+    while (!stopRequested)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    node.Drain();
+    node.Stop();
     return 0;
 }

@@ -17,7 +17,7 @@
 #include <thread>
 
 #include "bench/net/PeerSwarm.h"
-#include "server/EnetServerHost.h"
+#include "server/ServerNode.h"
 #include "services/net/EnetLibrary.h"
 #include "services/net/MessageCodec.h"
 #include "services/net/NetLimits.h"
@@ -348,12 +348,15 @@ void RunRelay(benchmark::State& state, std::chrono::microseconds pace) {
     // One call in flight per room is far above the game's rate; lift the flood guard for the measurement.
     options.messagesPerSecond = 1e9;
     options.messageBurst = 1e9;
-    EnetServerHost host(options);
+    ServerNode host(options);
     if (!host.Start()) {
         state.SkipWithError("the server did not start");
         return;
     }
-    ServerThread server([&host](const std::atomic<bool>& stop) { host.Run(stop); });
+    ServerThread server([](const std::atomic<bool>& stop) {
+        while (!stop)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    });
     std::vector<std::unique_ptr<ClientLoad>> loads;
     int workers = WorkersFor(rooms), first = 0;
     for (int w = 0; w < workers; ++w) {

@@ -7,6 +7,7 @@
 #include "services/net/EnetClientConnection.h"
 #include "services/net/MessageCodec.h"
 #include "services/net/NetLimits.h"
+#include "tests/integration/RawClient.h"
 #include "tests/integration/ServerProcess.h"
 #include "tests/integration/TestClient.h"
 
@@ -197,44 +198,6 @@ TEST_F(RoomServiceIntegrationTest, AClientWritesOnlyItsOwnPlayerProperties) {
     EXPECT_EQ(b->log[0], "player props 1 IsPlayerReady=true");
     EXPECT_FALSE(TryGet<bool>(b->client.LocalPlayer()->customProperties, "IsPlayerReady"));
 }
-
-// A hand-made client that speaks the protocol directly, to send what the game never would.
-class RawClient {
-public:
-    explicit RawClient(uint16_t port) { connection.Connect("127.0.0.1", port); }
-    bool WaitConnected() {
-        return Wait([this] { return connection.IsConnected(); });
-    }
-    void Send(const ClientMessage& m) { SendBytes(EncodeMessage(m)); }
-    void SendBytes(const std::vector<uint8_t>& bytes) {
-        connection.Send(bytes, NetChannel::Reliable);
-        connection.Flush();
-    }
-    bool Wait(const std::function<bool()>& done) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (std::chrono::steady_clock::now() < deadline) {
-            std::vector<EnetClientConnection::Event> events;
-            connection.Service(events, 5);
-            for (auto& e : events) {
-                if (e.kind == EnetClientConnection::Event::Kind::Disconnected) disconnected = true;
-                if (e.kind != EnetClientConnection::Event::Kind::Received) continue;
-                if (auto m = DecodeServerMessage(e.data, nullptr)) received.push_back(*m);
-            }
-            if (done()) return true;
-        }
-        return false;
-    }
-    template <class M>
-    const M* Find() const {
-        for (const ServerMessage& m : received)
-            if (auto p = std::get_if<M>(&m)) return p;
-        return nullptr;
-    }
-
-    EnetClientConnection connection;
-    std::vector<ServerMessage> received;
-    bool disconnected = false;
-};
 
 TEST_F(RoomServiceIntegrationTest, AClaimedSenderIsRefusedAndNeverReachesAnyone) {
     auto a = Connected("a");

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <regex>
 #include <thread>
@@ -25,6 +26,10 @@ ServerProcess::ServerProcess(std::vector<std::string> extraArgs) {
         dup2(pipeFds[1], STDOUT_FILENO);
         close(pipeFds[0]);
         std::vector<std::string> args{STELMARK_SERVER_BINARY, "--port", "0", "--bind", "127.0.0.1"};
+        // One thread and a short drain unless the test asks otherwise.
+        for (const char* option : {"--threads", "--drain-seconds"})
+            if (std::find(extraArgs.begin(), extraArgs.end(), option) == extraArgs.end())
+                args.insert(args.end(), {option, "1"});
         args.insert(args.end(), extraArgs.begin(), extraArgs.end());
         std::vector<char*> argv;
         for (std::string& a : args)

@@ -3,7 +3,6 @@
 // clients until a condition holds or a bounded time runs out.
 #include <chrono>
 #include <functional>
-#include <initializer_list>
 #include <string>
 #include <thread>
 #include <vector>
@@ -53,7 +52,7 @@ public:
 };
 
 // Services every client until done() holds; false when the time-out passes first.
-inline bool PumpUntil(std::initializer_list<TestClient*> clients, const std::function<bool()>& done,
+inline bool PumpUntil(const std::vector<TestClient*>& clients, const std::function<bool()>& done,
                       std::chrono::milliseconds timeout = std::chrono::seconds(5)) {
     auto deadline = std::chrono::steady_clock::now() + timeout;
     while (std::chrono::steady_clock::now() < deadline) {

@@ -33,6 +33,8 @@ enum class NetErrorCode : uint8_t {
     TooManyRooms = 15,
     UserOffline = 16,
     NotMasterClient = 17,
+    ServerClosing = 18,
+    DirectoryUnavailable = 19,
 };
 
 // --- shared records ---
@@ -45,6 +47,7 @@ struct RoomInfo {
     bool visible = true;
     bool removed = false;
     PropertyTable properties;  // only the lobby-listed keys
+    bool operator==(const RoomInfo&) const = default;
     template <class IO>
     void Fields(IO& io) {
         io.Name(name), io.U8(playerCount), io.U8(maxPlayers), io.Bool(open), io.Bool(visible),
@@ -464,6 +467,18 @@ struct ChatPrivateMessageMsg {
     }
 };
 
+// The room asked for is served at another address: the client reconnects there and joins it by name.
+struct RedirectMsg {
+    static constexpr uint8_t kType = 88;
+    std::string host;  // empty: the host this connection already reaches
+    uint16_t port = 0;
+    std::string roomName;
+    template <class IO>
+    void Fields(IO& io) {
+        io.Name(host), io.U16(port), io.Name(roomName);
+    }
+};
+
 using ClientMessage =
     std::variant<HelloMsg, TimeRequestMsg, JoinLobbyMsg, LeaveLobbyMsg, CreateRoomMsg, JoinRoomMsg,
                  JoinRandomRoomMsg, LeaveRoomMsg, SetNicknameMsg, SetPlayerPropertiesMsg,
@@ -475,6 +490,7 @@ using ServerMessage =
                  OperationFailedMsg, JoinedRoomMsg, LeftRoomMsg, PlayerEnteredMsg, PlayerLeftMsg,
                  MasterSwitchedMsg, PlayerPropertiesChangedMsg, RoomPropertiesChangedMsg, RoomFlagsChangedMsg,
                  NicknameChangedMsg, RpcReceivedMsg, ObjectInstantiatedMsg, ObjectDestroyedMsg,
-                 StateReceivedMsg, SceneLoadMsg, ErrorNoticeMsg, ChatConnectedMsg, ChatPrivateMessageMsg>;
+                 StateReceivedMsg, SceneLoadMsg, ErrorNoticeMsg, ChatConnectedMsg, ChatPrivateMessageMsg,
+                 RedirectMsg>;
 
 }  // namespace stel

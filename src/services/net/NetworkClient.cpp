@@ -100,6 +100,8 @@ bool NetworkClient::ConnectUsingSettings() {
         return Refuse("connect", "cannot reach " + settings_.serverHost);
     }
     spdlog::info("net: connecting to {}:{}", settings_.serverHost, settings_.serverPort);
+    currentHost_ = settings_.serverHost;
+    redirectRoom_.reset();
     state_ = ClientState::Connecting;
     disconnectRequested_ = false;
     welcomed_ = false;
@@ -373,10 +375,16 @@ void NetworkClient::Handle(const ServerMessage& message) {
 
 void NetworkClient::Handle(const WelcomeMsg& m) {
     welcomed_ = true;
-    state_ = ClientState::ConnectedToMaster;
     double now = LocalSeconds();
     serverClock_.AddSample(now, m.serverTime, now);
     nextTimeRequest_ = 0;
+    if (redirectRoom_) {
+        // Sent here for a room: the join goes on, and the game never saw the connection change.
+        Transmit(JoinRoomMsg{*redirectRoom_});
+        redirectRoom_.reset();
+        return;
+    }
+    state_ = ClientState::ConnectedToMaster;
     spdlog::info("net: connected to master");
     dispatcher_.Post([this] { dispatcher_.Notify([](INetworkCallbacks& c) { c.OnConnectedToMaster(); }); });
 }
@@ -417,11 +425,13 @@ void NetworkClient::Handle(const RoomListMsg& m) {
 
 void NetworkClient::Handle(const OperationFailedMsg& m) {
     if (state_ == ClientState::Joining) state_ = ClientState::ConnectedToMaster;
+    // A random join that was redirected fails as a join by name; the game asked for a random one.
+    NetOperation operation = pendingOperation_.value_or(m.operation);
     pendingOperation_.reset();
-    dispatcher_.Post([this, m] {
+    dispatcher_.Post([this, m, operation] {
         int code = static_cast<int>(m.code);
-        dispatcher_.Notify([&m, code](INetworkCallbacks& c) {
-            switch (m.operation) {
+        dispatcher_.Notify([&m, code, operation](INetworkCallbacks& c) {
+            switch (operation) {
                 case NetOperation::CreateRoom:
                     c.OnCreateRoomFailed(code, m.message);
                     break;
@@ -434,6 +444,25 @@ void NetworkClient::Handle(const OperationFailedMsg& m) {
             }
         });
     });
+}
+
+void NetworkClient::Handle(const RedirectMsg& m) {
+    if (state_ != ClientState::Joining || !connection_) return;
+    std::string host = m.host.empty() ? currentHost_ : m.host;
+    spdlog::info("net: room {} is served at {}:{}; reconnecting there", m.roomName, host, m.port);
+    auto next = std::make_unique<EnetClientConnection>();
+    if (!next->Connect(host, m.port)) {
+        Refuse("redirect", "cannot reach " + host);
+        return Handle(OperationFailedMsg{pendingOperation_.value_or(NetOperation::JoinRoom),
+                                         NetErrorCode::RoomNotFound, "the room cannot be reached"});
+    }
+    connection_->DisconnectNow();
+    connection_ = std::move(next);
+    currentHost_ = host;
+    redirectRoom_ = m.roomName;
+    welcomed_ = false;
+    serverClock_.Reset();
+    timeRequestsSent_ = 0;
 }
 
 void NetworkClient::EnterRoom(const JoinedRoomMsg& m) {

@@ -142,6 +142,7 @@ private:
     void Handle(const ErrorNoticeMsg& m);
     void Handle(const ChatConnectedMsg&) {}
     void Handle(const ChatPrivateMessageMsg&) {}
+    void Handle(const RedirectMsg& m);
     void EnterRoom(const JoinedRoomMsg& m);
 
     NetworkSettings settings_ = NetworkSettings::FromEnvironment();
@@ -152,6 +153,8 @@ private:
     bool disconnectRequested_ = false;
     bool welcomed_ = false;
     std::optional<NetOperation> pendingOperation_;
+    std::string currentHost_;                  // the server this client talks to now
+    std::optional<std::string> redirectRoom_;  // the room to join once the next server welcomes us
     DisconnectCause refusalCause_ = DisconnectCause::None;
     std::string disconnectReason_;
     std::string serverError_;

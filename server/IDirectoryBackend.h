@@ -1,0 +1,27 @@
+#pragma once
+// The shared part of the room directory, beside this process's own: room names claimed across
+// processes and rooms that other processes host. Its calls block for one round trip at most, and
+// only on control paths.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "server/RoomSummary.h"
+
+namespace stel {
+
+class IDirectoryBackend {
+public:
+    enum class Claim { Claimed, Taken, Unavailable };
+    virtual ~IDirectoryBackend() = default;
+    virtual Claim ClaimName(const std::string& name) = 0;
+    // A name unique across processes even while the shared directory is away.
+    virtual std::string UniqueName(uint64_t serial) const = 0;
+    virtual void ReleaseName(const std::string& name) = 0;
+    // This process's rooms changed: the backend registers them again soon.
+    virtual void RoomsChanged() = 0;
+    virtual std::optional<RoomSummary> Lookup(const std::string& name) = 0;
+    virtual std::optional<RoomSummary> LookupRandom(const PropertyTable& expected, uint8_t maxPlayers) = 0;
+};
+
+}  // namespace stel

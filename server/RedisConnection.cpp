@@ -1,0 +1,64 @@
+#include "server/RedisConnection.h"
+
+#include <cmath>
+
+namespace stel {
+
+RedisConnection::RedisConnection(const std::string& host, int port, double timeoutSeconds) {
+    timeval timeout{static_cast<time_t>(timeoutSeconds),
+                    static_cast<suseconds_t>(std::fmod(timeoutSeconds, 1.0) * 1e6)};
+    context_ = redisConnectWithTimeout(host.c_str(), port, timeout);
+    if (context_ && !context_->err) redisSetTimeout(context_, timeout);
+}
+
+RedisConnection::~RedisConnection() {
+    if (context_) redisFree(context_);
+}
+
+namespace {
+
+using Reply = std::unique_ptr<redisReply, void (*)(void*)>;
+
+struct Argv {
+    explicit Argv(const std::vector<std::string>& args) {
+        for (const std::string& a : args) {
+            pointers.push_back(a.data());
+            lengths.push_back(a.size());
+        }
+    }
+    int Count() const { return static_cast<int>(pointers.size()); }
+    std::vector<const char*> pointers;
+    std::vector<size_t> lengths;
+};
+
+}  // namespace
+
+Reply RedisConnection::Command(const std::vector<std::string>& args) {
+    if (!Ok()) return Reply(nullptr, freeReplyObject);
+    Argv argv(args);
+    void* reply = redisCommandArgv(context_, argv.Count(), argv.pointers.data(), argv.lengths.data());
+    return Reply(static_cast<redisReply*>(reply), freeReplyObject);
+}
+
+std::vector<Reply> RedisConnection::Pipeline(const std::vector<std::vector<std::string>>& commands) {
+    std::vector<Reply> replies;
+    if (!Ok()) return replies;
+    for (const auto& args : commands) {
+        Argv argv(args);
+        redisAppendCommandArgv(context_, argv.Count(), argv.pointers.data(), argv.lengths.data());
+    }
+    for (size_t i = 0; i < commands.size(); ++i) {
+        void* reply = nullptr;
+        if (Ok() && redisGetReply(context_, &reply) != REDIS_OK) reply = nullptr;
+        replies.emplace_back(static_cast<redisReply*>(reply), freeReplyObject);
+    }
+    return replies;
+}
+
+std::optional<long long> RedisConnection::Integer(const std::vector<std::string>& args) {
+    auto reply = Command(args);
+    if (!reply || reply->type != REDIS_REPLY_INTEGER) return std::nullopt;
+    return reply->integer;
+}
+
+}  // namespace stel

@@ -1,0 +1,35 @@
+#pragma once
+// One blocking connection to Redis with short time-outs, and the few commands the directory needs.
+// Not thread-safe.
+#include <hiredis/hiredis.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace stel {
+
+class RedisConnection {
+public:
+    // Connects within the time-out; Ok() tells whether it did.
+    RedisConnection(const std::string& host, int port, double timeoutSeconds);
+    ~RedisConnection();
+    RedisConnection(const RedisConnection&) = delete;
+    RedisConnection& operator=(const RedisConnection&) = delete;
+
+    bool Ok() const { return context_ && !context_->err; }
+    // A command of binary-safe arguments; nullptr (and the connection no longer Ok) when Redis does not
+    // answer, or a reply that may be an error.
+    std::unique_ptr<redisReply, void (*)(void*)> Command(const std::vector<std::string>& args);
+    // Several commands in one round trip; a reply per command, nullptr where it failed.
+    std::vector<std::unique_ptr<redisReply, void (*)(void*)>> Pipeline(
+        const std::vector<std::vector<std::string>>& commands);
+    // The reply's integer, or nullopt when the command failed.
+    std::optional<long long> Integer(const std::vector<std::string>& args);
+
+private:
+    redisContext* context_ = nullptr;
+};
+
+}  // namespace stel

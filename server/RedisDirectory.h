@@ -1,0 +1,69 @@
+#pragma once
+// The room directory shared by several server processes, kept in Redis. Each room is a hash under
+// "stelmark:room:NAME" naming the process that hosts it, its address and listing, and a sorted set
+// "stelmark:rooms" orders the names by age. Every entry expires unless its process refreshes it, so a
+// process that dies leaves no ghost rooms. While Redis is away each process serves its own rooms and
+// registers them again when it is back.
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "server/IDirectoryBackend.h"
+#include "server/RoomDirectory.h"
+#include "server/ServerOptions.h"
+
+struct redisContext;
+
+namespace stel {
+
+class RedisConnection;
+
+class RedisDirectory : public IDirectoryBackend {
+public:
+    // port: where this process listens, which names it in the directory.
+    RedisDirectory(const ServerOptions& options, RoomDirectory& local, uint16_t port);
+    ~RedisDirectory() override;
+
+    // Parses the address and starts the refresh thread; false when the address is not redis://HOST:PORT.
+    // Redis itself may be away: the process then serves alone until it answers.
+    bool Start();
+    // Removes this process's rooms from the directory and stops registering them.
+    void Leave();
+    bool Up() const { return up_; }
+
+    Claim ClaimName(const std::string& name) override;
+    std::string UniqueName(uint64_t serial) const override;
+    void ReleaseName(const std::string& name) override;
+    void RoomsChanged() override;
+    std::optional<RoomSummary> Lookup(const std::string& name) override;
+    std::optional<RoomSummary> LookupRandom(const PropertyTable& expected, uint8_t maxPlayers) override;
+
+private:
+    void RefreshLoop();
+    void RegisterAll(RedisConnection& redis);
+    std::vector<RoomSummary> ReadRooms(RedisConnection& redis);
+    RedisConnection* Calls();
+
+    ServerOptions options_;
+    RoomDirectory& local_;
+    std::string serverId_;  // host:port, unique among the processes
+    std::string advertisedHost_;
+    std::string redisHost_;
+    int redisPort_ = 0;
+    std::string nameToken_;
+
+    std::mutex callMutex_;  // the network threads share one connection for their rare calls
+    std::unique_ptr<RedisConnection> calls_;
+    std::atomic<bool> up_{false};
+    std::atomic<bool> leaving_{false};
+
+    std::mutex wakeMutex_;
+    std::condition_variable wake_;
+    bool changed_ = false;
+    bool stop_ = false;
+    std::thread refresher_;
+};
+
+}  // namespace stel

@@ -1,0 +1,57 @@
+#pragma once
+// One stelmark-server process: its network threads, the room directory they share (and, when asked,
+// the shared directory of several processes), the metrics page, and the drain on SIGTERM.
+#include <pthread.h>
+#include <atomic>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "server/EnetServerHost.h"
+#include "server/RoomDirectory.h"
+#include "server/ServerOptions.h"
+
+namespace stel {
+
+class MetricsServer;
+class RedisDirectory;
+
+class ServerNode {
+public:
+    explicit ServerNode(const ServerOptions& options);
+    ~ServerNode();
+    ServerNode(const ServerNode&) = delete;
+    ServerNode& operator=(const ServerNode&) = delete;
+
+    // Binds every thread's sockets and starts serving; false (and a logged reason) when it cannot.
+    bool Start();
+    // Takes no new rooms, leaves the shared directory, and waits up to the drain time for the running
+    // matches to end.
+    void Drain();
+    // Says goodbye to every client and joins the threads; safe to call twice.
+    void Stop();
+
+    uint16_t Port() const { return hosts_.empty() ? 0 : hosts_.front()->Port(); }
+    bool Draining() const { return draining_; }
+    bool DirectoryUp() const;
+    size_t RoomCount() const;
+    // The network threads, for a benchmark to pin and time.
+    std::vector<pthread_t> NativeThreads();
+    // The metrics page's text (Prometheus text format).
+    std::string MetricsText() const;
+
+private:
+    ServerOptions options_;
+    RoomDirectory directory_;
+    std::unique_ptr<RedisDirectory> shared_;
+    std::vector<std::unique_ptr<EnetServerHost>> owned_;
+    std::vector<EnetServerHost*> hosts_;
+    std::atomic<size_t> clients_{0};
+    std::atomic<bool> stop_{false};
+    std::atomic<bool> draining_{false};
+    std::vector<std::thread> threads_;
+    std::unique_ptr<MetricsServer> metrics_;
+};
+
+}  // namespace stel
