@@ -23,16 +23,20 @@ public:
     bool Wait(const std::function<bool()>& done) {
         auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
         while (std::chrono::steady_clock::now() < deadline) {
-            std::vector<EnetClientConnection::Event> events;
-            connection.Service(events, 5);
-            for (auto& e : events) {
-                if (e.kind == EnetClientConnection::Event::Kind::Disconnected) disconnected = true;
-                if (e.kind != EnetClientConnection::Event::Kind::Received) continue;
-                if (auto m = DecodeServerMessage(e.data, nullptr)) received.push_back(*m);
-            }
+            Poll(5);
             if (done()) return true;
         }
         return false;
+    }
+    // One pass: sends what is queued and records what arrived, waiting up to timeoutMs.
+    void Poll(uint32_t timeoutMs) {
+        std::vector<EnetClientConnection::Event> events;
+        connection.Service(events, timeoutMs);
+        for (auto& e : events) {
+            if (e.kind == EnetClientConnection::Event::Kind::Disconnected) disconnected = true;
+            if (e.kind != EnetClientConnection::Event::Kind::Received) continue;
+            if (auto m = DecodeServerMessage(e.data, nullptr)) received.push_back(*m);
+        }
     }
     template <class M>
     const M* Find() const {

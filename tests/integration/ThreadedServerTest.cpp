@@ -118,10 +118,22 @@ TEST_F(ThreadedServerTest, FloodingAndGarbageClientsAreDroppedWithoutHurtingTheO
         for (int k = 0; k < 20; ++k)
             garbage[i]->SendBytes({0xff, 0x01, 0x02});
     }
+    // All of them at once, as their threads see them.
+    auto allDropped = [&] {
+        for (int i = 0; i < 4; ++i)
+            if (!floods[i]->disconnected || !garbage[i]->disconnected) return false;
+        return true;
+    };
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!allDropped() && std::chrono::steady_clock::now() < deadline)
+        for (int i = 0; i < 4; ++i) {
+            floods[i]->Poll(0);
+            garbage[i]->Poll(1);
+        }
+    ASSERT_TRUE(allDropped());
     for (int i = 0; i < 4; ++i) {
-        ASSERT_TRUE(floods[i]->Wait([&] { return floods[i]->disconnected; })) << "flood " << i;
-        EXPECT_EQ(floods[i]->Find<RefusedMsg>()->code, NetErrorCode::RateLimited);
-        ASSERT_TRUE(garbage[i]->Wait([&] { return garbage[i]->disconnected; })) << "garbage " << i;
+        ASSERT_TRUE(floods[i]->Find<RefusedMsg>()) << "flood " << i;
+        EXPECT_EQ(floods[i]->Find<RefusedMsg>()->code, NetErrorCode::RateLimited) << "flood " << i;
     }
     ExpectRelayEveryRoom(hosts, guests);
 }
