@@ -1,6 +1,7 @@
 #include "uiscript/UiButtonFinder.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/ClickHandler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -44,19 +46,29 @@ struct Drawn {
     float alpha;
 };
 
-// Every graphic that is drawn, in drawing order over all canvases.
-void CollectDrawn(const GameObject* go, float scale, std::vector<Drawn>& out) {
+Rect ToScreen(const Rect& r, float scale) {
+    return {r.x * scale, r.y * scale, r.width * scale, r.height * scale};
+}
+
+// Every graphic that is drawn, in drawing order over all canvases; one whose centre a mask (the
+// viewport of a scroll view) cuts away is not.
+void CollectDrawn(const GameObject* go, float scale, std::optional<Rect> clip, std::vector<Drawn>& out) {
     if (!go->activeInHierarchy()) return;
     if (auto* rt = go->GetComponent<RectTransform>()) {
-        Rect r = rt->GetWorldRect();
-        Rect screen{r.x * scale, r.y * scale, r.width * scale, r.height * scale};
+        Rect screen = ToScreen(rt->GetWorldRect(), scale);
+        if (auto* mask = go->GetComponent<RectMask2D>(); mask && mask->enabled())
+            clip = clip ? Rect::MinMax({std::max(clip->x, screen.x), std::max(clip->y, screen.y)},
+                                       {std::min(clip->max().x, screen.max().x),
+                                        std::min(clip->max().y, screen.max().y)})
+                        : screen;
         float groupAlpha = CanvasGroup::EffectiveAlpha(go);
+        bool inside = !clip || clip->Contains(screen.center());
         for (Graphic* g : go->GetComponents<Graphic>())
-            if (g->enabled() && groupAlpha * g->color.a > 0.0f)
+            if (inside && g->enabled() && groupAlpha * g->color.a > 0.0f)
                 out.push_back({g, screen, groupAlpha * g->color.a});
     }
     for (Transform* child : go->transform()->children())
-        CollectDrawn(child->gameObject(), scale, out);
+        CollectDrawn(child->gameObject(), scale, clip, out);
 }
 
 bool Hides(const Drawn& above, const Drawn& label) {
@@ -69,7 +81,7 @@ bool Hides(const Drawn& above, const Drawn& label) {
 std::vector<Text*> LabelsInSight() {
     std::vector<Drawn> drawn;
     for (Canvas* canvas : Canvas::RootCanvasesInDrawOrder())
-        CollectDrawn(canvas->gameObject(), canvas->scaleFactor(), drawn);
+        CollectDrawn(canvas->gameObject(), canvas->scaleFactor(), std::nullopt, drawn);
     std::vector<Text*> labels;
     for (size_t i = 0; i < drawn.size(); ++i) {
         auto* text = dynamic_cast<Text*>(drawn[i].graphic);

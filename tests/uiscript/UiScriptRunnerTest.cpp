@@ -13,6 +13,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -182,12 +183,17 @@ TEST_F(UiScriptRunnerTest, AFailureNamesTheLineTheCommandAndTheLabelsAPlayerSees
     Cover({-700, 0}, {300, 300})->color.a = 0.5f;
     Label("Covered", Rect("Right", canvasObject, {700, 0}, {10, 10})->gameObject(), "LOADING STATS");
     Cover({700, 0}, {300, 300});
+    // A scroll view's viewport shows the card inside it and cuts away the one scrolled past its edge.
+    GameObject* viewport = Rect("Viewport", canvasObject, {0, -400}, {400, 100})->gameObject();
+    viewport->AddComponent<RectMask2D>();
+    Label("Card1", Rect("In", viewport, {}, {10, 10})->gameObject(), "1");
+    Label("Card2", Rect("Out", viewport, {500, 0}, {10, 10})->gameObject(), "2");
     Play("# after the match\nexpect LEVEL\n\nclick NEXT\n");
     ASSERT_TRUE(outcome);
     EXPECT_FALSE(outcome->passed);
     EXPECT_EQ(outcome->failure,
               "line 4: click NEXT: no button \"NEXT\" to press within 20 s: no visible button\n"
-              "visible labels: \"RETRY\", \"LEVEL FAILED\", \"DIMMED\"");
+              "visible labels: \"RETRY\", \"LEVEL FAILED\", \"DIMMED\", \"1\"");
 }
 
 TEST_F(UiScriptRunnerTest, ExpectWaitsInGameTimeForALabelShowingTheText) {
