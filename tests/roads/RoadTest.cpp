@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "match/MConstants.h"
 #include "tests/roads/UiRoad.h"
 
 namespace stel {
@@ -15,7 +16,58 @@ int FreshProfileGold() {
     return nlohmann::json::parse(catalogue).at("PlayerGold").get<int>();
 }
 
-// Until the menus lead to a match: the match scene from the command line, then its game-over screen.
+TEST(MenuRoadTest, AFreshProfilePlaysRifleLevelOneFromTheSplashThenTheNextAndBackToTheMenu) {
+    RoadResult r = UiRoad("fresh_rifle_ladder.ui").Run();
+    ASSERT_EQ(r.status, 0) << r.output;
+    ASSERT_TRUE(r.profile) << r.output;
+    const nlohmann::json& matches = r.report["matches"];
+    ASSERT_EQ(matches.size(), 2u) << r.report.dump(2);
+    int paid = 0;
+    for (int level : {1, 2}) {
+        const nlohmann::json& match = matches[level - 1];
+        EXPECT_EQ(match["mode"], "ladder");
+        EXPECT_EQ(match["level"], level);
+        EXPECT_EQ(match["isPlayerWin"], true);
+        EXPECT_GT(match["reward"].get<int>(), 0) << "level " << level << " paid nothing";
+        EXPECT_EQ(match["unlockedLevel"], level + 1);
+        paid += match["reward"].get<int>();
+    }
+    EXPECT_EQ(matches[0]["goldBefore"], FreshProfileGold());
+    EXPECT_EQ(matches[1]["goldBefore"], matches[0]["goldAfter"]);
+    EXPECT_EQ(r.profile->PlayerGold, FreshProfileGold() + paid);
+    EXPECT_EQ(r.profile->LastUnlockedLevel, 3);
+}
+
+// Rifle level 11 reached: versus, bottles and rush are all open.
+void EveryModeOpen(PlayerDataSerializeable& p) {
+    p.LastUnlockedLevel = 11;
+}
+
+TEST(MenuRoadTest, AVersusLevelAgainstTheBotThroughTheLobbyTakesTheFeeAndPaysThePrize) {
+    RoadResult r = UiRoad("versus_bot_fee_and_prize.ui").WithProfile(EveryModeOpen).Run();
+    ASSERT_EQ(r.status, 0) << r.output;
+    ASSERT_TRUE(r.profile) << r.output;
+    ASSERT_EQ(r.report["matches"].size(), 1u) << r.report.dump(2);
+    const nlohmann::json& match = r.report["matches"][0];
+    const int fee = MConstants::GetMTEntryFee(1);
+    EXPECT_EQ(match["mode"], "versus");
+    EXPECT_EQ(match["level"], 1);
+    ASSERT_EQ(match["isPlayerWin"], true) << r.report.dump(2);
+    EXPECT_TRUE(match.contains("opponent")) << r.report.dump(2);
+    // The fee left the gold before the match began; the win paid twice the fee.
+    EXPECT_EQ(match["goldBefore"], FreshProfileGold() - fee);
+    EXPECT_EQ(match["reward"], 2 * fee);
+    EXPECT_EQ(r.profile->PlayerGold, FreshProfileGold() + fee);
+    EXPECT_EQ(r.profile->LastUnlockedLevelMultiPlayer, 2);
+}
+
+TEST(MenuRoadTest, TheBackKeyFromEveryPanelReachesTheExitDialog) {
+    RoadResult r = UiRoad("back_key_every_panel.ui").WithProfile(EveryModeOpen).Run();
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(r.report["matches"].size(), 0u) << r.report.dump(2);
+}
+
+// A match straight from the command line, then its game-over screen.
 TEST(MatchRoadTest, LadderLevelOneIsWonClaimedPlainlyAndLeadsToTheNextLevel) {
     RoadResult r = UiRoad("match_ladder_claim_next.ui").Flags("--mode ladder --level 1").Run();
     ASSERT_EQ(r.status, 0) << r.output;

@@ -1,10 +1,12 @@
 #pragma once
 // One whole road of the game as a test: a UI script from tests/roads/scripts played by the real game,
-// headless, in a fresh data directory (optionally holding a given profile), and what it left behind:
+// headless, in a fresh data directory (optionally with a changed profile), and what it left behind:
 // the exit status, the output, the saved profile read back with the game's own loader, the report.
+#include <functional>
 #include <optional>
 #include <string>
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/AtomicFile.h"
@@ -25,11 +27,16 @@ class UiRoad {
 public:
     explicit UiRoad(std::string script) : script_(std::move(script)) {}
 
-    // The profile the run starts from, instead of a fresh one.
-    UiRoad& WithProfile(const PlayerDataSerializeable& profile) {
-        std::vector<uint8_t> bytes = PlayerDataSerializer::Serialize(profile);
-        AtomicFile::Write(SaveFile(),
-                          std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    // The run starts from the profile a first start of the game makes, changed by change.
+    UiRoad& WithProfile(const std::function<void(PlayerDataSerializeable&)>& change) {
+        RunProgram(std::string(STELMARK_BIN) + " --headless --frames 2 --data-dir " + data_.path());
+        std::optional<PlayerDataSerializeable> profile = ReadProfile();
+        EXPECT_TRUE(profile) << "the first start saved no profile";
+        if (!profile) return *this;
+        change(*profile);
+        std::vector<uint8_t> bytes = PlayerDataSerializer::Serialize(*profile);
+        EXPECT_FALSE(AtomicFile::Write(
+            SaveFile(), std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())));
         return *this;
     }
     // More flags for the game (a match to start in, say).
@@ -43,11 +50,7 @@ public:
         ProgramResult run = RunProgram(std::string(STELMARK_BIN) + " --headless --seed 7 --data-dir " +
                                        data_.path() + " --ui-script " + STELMARK_ROAD_SCRIPTS + "/" +
                                        script_ + " --report " + report + flags_);
-        RoadResult result{run.status, run.output, {}, nullptr};
-        if (auto bytes = AtomicFile::Read(SaveFile()))
-            result.profile = PlayerDataSerializer::Deserialize(
-                                 {reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()})
-                                 .record;
+        RoadResult result{run.status, run.output, ReadProfile(), nullptr};
         if (auto text = AtomicFile::Read(report))
             result.report = nlohmann::json::parse(*text, nullptr, false);
         return result;
@@ -55,6 +58,13 @@ public:
 
 private:
     std::string SaveFile() const { return data_.File("GameStateqtr.Gd"); }
+    std::optional<PlayerDataSerializeable> ReadProfile() const {
+        std::optional<std::string> bytes = AtomicFile::Read(SaveFile());
+        if (!bytes) return std::nullopt;
+        return PlayerDataSerializer::Deserialize(
+                   {reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()})
+            .record;
+    }
 
     std::string script_;
     std::string flags_;
