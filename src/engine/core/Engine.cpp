@@ -45,10 +45,8 @@ Engine::Engine()
 Engine::~Engine() {
     UnloadScene(active_);
     UnloadScene(persistent_);
-    for (auto& e : routines_)
-        e.top.destroy();
-    routines_.clear();
-    invokes_.clear();
+    routines_.Clear();
+    invokes_.Clear();
     templates_.reset();
     systemBySlot_.clear();
     systems_.clear();
@@ -108,8 +106,8 @@ void Engine::Tick(float realSeconds) {
     RunFixedSteps();
     Time::deltaTime = dt;
     ForEachLive(updaters_, [](MonoBehaviour* b) { b->Update(); });
-    RunInvokes();
-    RunRoutines();
+    invokes_.Run(time_);
+    routines_.Run(time_, unscaledTime_);
     ForEachLive(lateUpdaters_, [](MonoBehaviour* b) { b->LateUpdate(); });
     for (size_t i = 0; i < systems_.size(); ++i)
         systems_[i]->FrameEnd();
@@ -172,12 +170,8 @@ void Engine::ForEachLive(const std::vector<MonoBehaviour*>& list, Fn fn) {
 
 void Engine::EndOfFrame() {
     ProcessDestroys();
-    std::erase_if(invokes_, [](const InvokeEntry& e) { return e.dead; });
-    routines_.remove_if([](const RoutineEntry& e) {
-        if (!e.stopped || e.running) return false;
-        e.top.destroy();
-        return true;
-    });
+    invokes_.Compact();
+    routines_.Compact();
     ProcessSceneLoad();
     CompactBehaviours();
 }
@@ -214,7 +208,7 @@ void Engine::RefreshLive(MonoBehaviour* b) {
     GameObject* go = b->gameObject();
     bool objectLive = go && go->activeInHierarchy() && go->scene() && go->scene()->running_;
     bool live = b->awoken_ && !b->destroyed_ && b->enabled() && objectLive;
-    if (!objectLive || b->destroyed_) StopRoutines(b, 0);
+    if (!objectLive || b->destroyed_) routines_.Stop(b, 0);
     if (live == b->live_) return;
     b->live_ = live;
     if (live)
@@ -227,7 +221,7 @@ void Engine::Teardown(MonoBehaviour* b) {
     if (b->destroyed_) return;
     b->destroyed_ = true;
     RefreshLive(b);
-    CancelInvokes(b, nullptr);
+    invokes_.Cancel(b, nullptr);
     if (b->awoken_) {
         b->OnDestroy();
         for (auto* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_, &awaitingStart_})
@@ -365,107 +359,6 @@ void Engine::UnloadScene(std::unique_ptr<Scene>& scene) {
     scene->running_ = false;
     scene.reset();
     CompactBehaviours();
-}
-
-// ---- delayed calls ----------------------------------------------------------------------------
-
-void Engine::AddInvoke(MonoBehaviour* owner, const std::string& name, float delay, float rate,
-                       std::function<void()> fn) {
-    invokes_.push_back({owner, owner->Token(), name, time_ + delay, rate, std::move(fn)});
-}
-
-void Engine::CancelInvokes(const MonoBehaviour* owner, const std::string* name) {
-    for (auto& e : invokes_)
-        if (e.owner == owner && (!name || e.name == *name)) e.dead = true;
-}
-
-bool Engine::HasInvoke(const MonoBehaviour* owner, const std::string* name) const {
-    return std::any_of(invokes_.begin(), invokes_.end(), [&](const InvokeEntry& e) {
-        return !e.dead && e.owner == owner && e.alive->object && (!name || e.name == *name);
-    });
-}
-
-void Engine::RunInvokes() {
-    const size_t count = invokes_.size();
-    for (size_t i = 0; i < count; ++i) {
-        InvokeEntry& e = invokes_[i];
-        if (e.dead || !e.alive->object) {
-            e.dead = true;
-            continue;
-        }
-        if (e.due > time_ + 1e-9) continue;
-        std::function<void()> fn;
-        if (e.rate > 0.0f) {
-            e.due += e.rate;
-            fn = e.fn;
-        } else {
-            e.dead = true;
-            fn = std::move(e.fn);
-        }
-        fn();  // may add or cancel entries; `e` is not used after this
-    }
-}
-
-// ---- routines ---------------------------------------------------------------------------------
-
-long Engine::StartRoutine(MonoBehaviour* owner, Routine routine) {
-    Routine::Handle top = routine.Release();
-    if (!top) return 0;
-    if (!owner->gameObject()->activeInHierarchy()) {
-        Debug::LogWarning("Coroutine couldn't be started because the game object '" +
-                          owner->gameObject()->name + "' is inactive!");
-        top.destroy();
-        return 0;
-    }
-    RoutineEntry& e = routines_.emplace_back();
-    e.id = nextRoutineId_++;
-    e.owner = owner;
-    e.alive = owner->Token();
-    e.top = top;
-    e.leaf = top;
-    top.promise().leaf = &e.leaf;
-    StepRoutine(e);
-    return e.id;
-}
-
-void Engine::StopRoutines(const MonoBehaviour* owner, long id) {
-    for (auto& e : routines_)
-        if (e.owner == owner && (id == 0 || e.id == id)) e.stopped = true;
-}
-
-bool Engine::RoutineWaitOver(const RoutineWait& w) const {
-    if (Time::frameCount <= w.frame && w.kind != WaitKind::None) return false;
-    switch (w.kind) {
-        case WaitKind::None:
-        case WaitKind::NextFrame:
-            return true;
-        case WaitKind::Scaled:
-            return time_ + 1e-9 >= w.until;
-        case WaitKind::Realtime:
-            return unscaledTime_ + 1e-9 >= w.until;
-        case WaitKind::Until:
-            return w.predicate && w.predicate();
-    }
-    return true;
-}
-
-void Engine::StepRoutine(RoutineEntry& e) {
-    e.running = true;
-    e.leaf.resume();
-    e.running = false;
-    if (e.top.done()) e.stopped = true;
-}
-
-void Engine::RunRoutines() {
-    for (auto it = routines_.begin(); it != routines_.end(); ++it) {
-        RoutineEntry& e = *it;
-        if (e.stopped) continue;
-        if (!e.alive->object || !e.owner->gameObject()->activeInHierarchy()) {
-            e.stopped = true;
-            continue;
-        }
-        if (RoutineWaitOver(e.leaf.promise().wait)) StepRoutine(e);
-    }
 }
 
 }  // namespace stel

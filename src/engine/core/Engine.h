@@ -1,8 +1,8 @@
 #pragma once
 // The frame loop: lifecycle calls, fixed steps, delayed calls, routines, destruction and scene loads.
+// Its public side is what a game and its tests drive; the hooks objects call as they change are private.
 #include <atomic>
 #include <functional>
-#include <list>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -10,8 +10,9 @@
 
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Object.h"
-#include "engine/core/Routine.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/detail/InvokeScheduler.h"
+#include "engine/core/detail/RoutineScheduler.h"
 
 namespace stel {
 
@@ -65,58 +66,39 @@ public:
         return nullptr;
     }
 
-    // Scenes.
-    void AddScene(const std::string& name, SceneManager::Builder builder);
-    std::shared_ptr<AsyncOperation> RequestLoad(int buildIndex);
-    int SceneIndex(const std::string& name) const;
     int sceneCount() const { return static_cast<int>(sceneList_.size()); }
     Scene* activeScene() const { return active_.get(); }
     Scene* persistentScene() const { return persistent_.get(); }
     Scene* templateScene() const { return templates_.get(); }
-    // Where GameObject::Create puts new objects: the scene being built, else the active one.
-    Scene* creationScene() const { return building_ ? building_ : active_.get(); }
     std::vector<Scene*> loadedScenes() const;
 
-    // Lifecycle hooks used by GameObject and components.
+    double scaledTime() const { return time_; }
+    double realTime() const { return unscaledTime_; }
+    int pendingInvokeCount() const { return invokes_.size(); }
+
+private:
+    // The hooks that objects, components and the scene manager call as they change; nothing else may.
+    friend class Behaviour;
+    friend class GameObject;
+    friend class MonoBehaviour;
+    friend class Object;
+    friend class SceneManager;
+
+    void AddScene(const std::string& name, SceneManager::Builder builder);
+    std::shared_ptr<AsyncOperation> RequestLoad(int buildIndex);
+    int SceneIndex(const std::string& name) const;
+    // Where GameObject::Create puts new objects: the scene being built, else the active one.
+    Scene* creationScene() const { return building_ ? building_ : active_.get(); }
     void OnComponentAttached(Component* c);
     void RefreshLive(MonoBehaviour* b);
     void ScheduleDestroy(Object* obj, float delay);
     void DestroyNow(Object* obj);
     void MoveToPersistent(GameObject* obj);
+    detail::InvokeScheduler& invokes() { return invokes_; }
+    detail::RoutineScheduler& routines() { return routines_; }
 
-    // Delayed calls and routines.
-    void AddInvoke(MonoBehaviour* owner, const std::string& name, float delay, float rate,
-                   std::function<void()> fn);
-    void CancelInvokes(const MonoBehaviour* owner, const std::string* name);
-    bool HasInvoke(const MonoBehaviour* owner, const std::string* name) const;
-    long StartRoutine(MonoBehaviour* owner, Routine routine);
-    void StopRoutines(const MonoBehaviour* owner, long id);  // id 0: all of the owner's
-    bool RoutineWaitOver(const RoutineWait& wait) const;
-    double scaledTime() const { return time_; }
-    double realTime() const { return unscaledTime_; }
-    int pendingInvokeCount() const { return static_cast<int>(invokes_.size()); }
-
-private:
     // Each running behaviour of the loaded scenes, taken before the first call so calls may change them.
     void ForEachLiveBehaviour(const std::function<void(MonoBehaviour*)>& call);
-    struct InvokeEntry {
-        MonoBehaviour* owner;
-        detail::TokenPtr alive;
-        std::string name;
-        double due;
-        float rate;  // 0: once
-        std::function<void()> fn;
-        bool dead = false;
-    };
-    struct RoutineEntry {
-        long id;
-        MonoBehaviour* owner;
-        detail::TokenPtr alive;
-        Routine::Handle top;
-        Routine::Handle leaf;
-        bool stopped = false;
-        bool running = false;
-    };
     struct PendingDestroy {
         detail::TokenPtr target;
         double due;
@@ -127,9 +109,6 @@ private:
     // Runs fn on the started, live behaviours of a call list; ones woken during the pass wait.
     template <typename Fn>
     static void ForEachLive(const std::vector<MonoBehaviour*>& list, Fn fn);
-    void RunInvokes();
-    void RunRoutines();
-    void StepRoutine(RoutineEntry& e);
     void EndOfFrame();
     void ProcessDestroys();
     void ProcessSceneLoad();
@@ -168,9 +147,8 @@ private:
     std::vector<MonoBehaviour*> fixedUpdaters_, updaters_, lateUpdaters_;
     std::vector<MonoBehaviour*> awaitingStart_;
     bool behavioursDirty_ = false;
-    std::vector<InvokeEntry> invokes_;
-    std::list<RoutineEntry> routines_;
-    long nextRoutineId_ = 1;
+    detail::InvokeScheduler invokes_;
+    detail::RoutineScheduler routines_;
     std::vector<PendingDestroy> destroys_;
     double fixedAccumulator_ = 0.0;
     double time_ = 0.0, unscaledTime_ = 0.0, fixedTime_ = 0.0;
