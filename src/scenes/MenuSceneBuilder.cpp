@@ -6,9 +6,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "frontend/GlidePosition.h"
 #include "frontend/GlideScale.h"
 #include "frontend/MainMenuManager.h"
+#include "frontend/MenuDrawer.h"
 #include "frontend/MessageDialogInfo.h"
+#include "frontend/PlayBtnWait.h"
 #include "frontend/SlidingNumber.h"
 #include "scenes/MatchLauncherLobby.h"
 #include "scenes/MenuWidgets.h"
@@ -91,6 +94,52 @@ void BuildHeader(const MenuParts& parts) {
     menu->freeCoinsBtn = pulse;
 }
 
+// The play button rises into place a moment after the menu opens.
+void BuildPlayButton(GameObject* screen, const Ref<MainMenuManager>& m) {
+    constexpr Vector2 place{0, -40};
+    Button* play = MenuWidgets::GoldButton(
+        "PlayButton", screen, {UiAnchor::Centre, place - Vector2{0, 700}, {560, 160}}, "PLAY", [m] {
+            if (m) m->openGameModesMenu();
+        });
+    auto* rise = play->gameObject()->AddComponent<GlidePosition>();
+    rise->valueFrom = {place.x, place.y - 700, 0};
+    rise->valueTo = {place.x, place.y, 0};
+    rise->tweenTime = 0.35f;
+    rise->easeType = EaseType::easeOutBack;
+    rise->SetEnabled(false);
+    auto* wait = screen->AddComponent<PlayBtnWait>();
+    wait->WaitTime = 0.2f;
+    wait->PlayButton = rise;
+}
+
+// The links fold out along the bottom from "MORE".
+void BuildLinkDrawer(GameObject* screen, const Ref<MainMenuManager>& m) {
+    auto* drawer = screen->AddComponent<MenuDrawer>();
+    Ref<MenuDrawer> d(drawer);
+    UiFactory::LabelledButton("MoreButton", screen, {UiAnchor::BottomLeft, {140, 70}, {220, 90}}, "MORE",
+                              [d] {
+                                  if (d) d->OnButtonClick();
+                              });
+    struct Link {
+        const char* caption;
+        void (MainMenuManager::*action)();
+    };
+    constexpr Link links[] = {{"RATE US", &MainMenuManager::RateUs},
+                              {"MORE GAMES", &MainMenuManager::MoreGames},
+                              {"VIDEOS", &MainMenuManager::youtubeSub},
+                              {"SOCIAL", &MainMenuManager::FB},
+                              {"SHARE", &MainMenuManager::ShareGame}};
+    for (int i = 0; i < 5; ++i) {
+        auto action = links[i].action;
+        Button* b = UiFactory::LabelledButton(std::string(links[i].caption) + "Link", screen,
+                                              {UiAnchor::BottomLeft, {400 + i * 270.0f, 70}, {250, 90}},
+                                              links[i].caption, [m, action] {
+                                                  if (m) (m.get()->*action)();
+                                              });
+        drawer->buttons.push_back(UiFactory::Hidden(b->gameObject()));
+    }
+}
+
 void BuildMainScreen(const MenuParts& parts) {
     MainMenuManager* menu = parts.menu;
     GameObject* screen =
@@ -102,9 +151,7 @@ void BuildMainScreen(const MenuParts& parts) {
                      "ONE SHOT. ONE WIND. ONE SCORE.", 40)
         ->color = MenuStyle::Muted;
     Ref<MainMenuManager> m(menu);
-    MenuWidgets::GoldButton("PlayButton", screen, {UiAnchor::Centre, {0, -40}, {560, 160}}, "PLAY", [m] {
-        if (m) m->openGameModesMenu();
-    });
+    BuildPlayButton(screen, m);
     struct Entry {
         const char* caption;
         std::function<void()> onClick;
@@ -131,6 +178,7 @@ void BuildMainScreen(const MenuParts& parts) {
         UiFactory::LabelledButton(std::string(row[i].caption) + "Button", screen,
                                   {UiAnchor::Centre, {(i - 1.5f) * 380.0f, -250}, {340, 110}}, row[i].caption,
                                   row[i].onClick);
+    BuildLinkDrawer(screen, m);
 }
 
 void BuildPlaceholders(const MenuParts& parts) {

@@ -3,13 +3,22 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/input/InputDriver.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/platform/Application.h"
 #include "engine/tween/GlideTween.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "frontend/GlidePosition.h"
 #include "frontend/MainMenuManager.h"
+#include "frontend/MenuDrawer.h"
 #include "frontend/MenuLobby.h"
+#include "frontend/MenuManager.h"
 #include "frontend/MessageDialogInfo.h"
+#include "frontend/OnBack.h"
+#include "frontend/PlayBtnWait.h"
+#include "frontend/StartHider.h"
 #include "match/MultiPlayerGame.h"
 #include "tests/support/Harness.h"
 #include "tests/support/TestProfile.h"
@@ -221,6 +230,102 @@ TEST_F(MainMenuTest, ShareCopiesTheStoreLinkAndTellsThePlayer) {
     EXPECT_EQ(dialog->msgTextView->text, "Link copied to the clipboard");
     menu->ShareGame();
     EXPECT_EQ(dialog->msgTextView->text, "Sharing is not available here");
+}
+
+// The small pieces of the menu scene: the drawer, the late play button, the back-key quitters, the trigger.
+TEST(MenuPieces, TheDrawerOpensInOrderClosesInReverseAndIgnoresPressesWhileMoving) {
+    testing::Harness h;
+    GameObject* obj = GameObject::Create("Drawer");
+    obj->SetActive(false);
+    auto* drawer = obj->AddComponent<MenuDrawer>();
+    for (int i = 0; i < 3; ++i)
+        drawer->buttons.push_back(GameObject::Create("Link" + std::to_string(i)));
+    obj->SetActive(true);
+    auto shown = [&] {
+        std::string s;
+        for (auto& b : drawer->buttons)
+            s += b->activeSelf() ? '1' : '0';
+        return s;
+    };
+    EXPECT_EQ(shown(), "000");
+    drawer->OnButtonClick();
+    EXPECT_TRUE(drawer->isOpen);
+    h.Frame(0.05f);
+    EXPECT_EQ(shown(), "100");
+    drawer->OnButtonClick();  // still unfolding: ignored
+    h.RunFor(0.4f);
+    EXPECT_EQ(shown(), "111");
+    EXPECT_FALSE(drawer->isProcessing);
+    drawer->OnButtonClick();
+    h.Frame(0.05f);
+    EXPECT_EQ(shown(), "110");
+    h.RunFor(0.4f);
+    EXPECT_EQ(shown(), "000");
+    EXPECT_FALSE(drawer->isOpen);
+}
+
+TEST(MenuPieces, ThePlayButtonSlidesInAfterItsWait) {
+    testing::Harness h;
+    GameObject* button = GameObject::Create("Play");
+    auto* rect = button->AddComponent<RectTransform>();
+    auto* rise = button->AddComponent<GlidePosition>();
+    rise->SetEnabled(false);
+    rise->valueFrom = {0, -700, 0};
+    rise->valueTo = {0, -40, 0};
+    rise->tweenTime = 0.3f;
+    rect->anchoredPosition = {0, -700};
+    auto* wait = GameObject::Create("Wait")->AddComponent<PlayBtnWait>();
+    wait->WaitTime = 0.5f;
+    wait->PlayButton = rise;
+    h.RunFor(0.45f);
+    EXPECT_FLOAT_EQ(rect->anchoredPosition.y, -700.0f);
+    h.RunFor(0.5f);
+    EXPECT_FLOAT_EQ(rect->anchoredPosition.y, -40.0f);
+}
+
+TEST(MenuPieces, TheBackKeyQuitsWhereNoMenuStepsBack) {
+    for (bool onBack : {true, false}) {
+        testing::Harness h;
+        GameObject* back = GameObject::Create("Back");
+        GameObject* obj = GameObject::Create("Quitter");
+        obj->SetActive(false);
+        if (onBack)
+            obj->AddComponent<OnBack>()->back = back;
+        else
+            obj->AddComponent<MenuManager>();
+        obj->SetActive(true);
+        h.Frame();
+        EXPECT_EQ(back->activeSelf(), !onBack);
+        EXPECT_FALSE(h.engine.quitRequested());
+        InputDriver::PressKey(KeyCode::Escape);
+        h.Frame();
+        InputDriver::ReleaseKey(KeyCode::Escape);
+        EXPECT_TRUE(h.engine.quitRequested());
+        obj->SetActive(false);
+        EXPECT_TRUE(back->activeSelf());
+    }
+}
+
+TEST(MenuPieces, TheRaceButtonsAskForScenesTheGameDoesNotHave) {
+    testing::Harness h;
+    auto* menu = GameObject::Create("Menu")->AddComponent<MenuManager>();
+    menu->playCarScene();
+    menu->playBikeScene();
+    EXPECT_TRUE(h.log.Contains("Scene 'Race_Track_01' couldn't be loaded"));
+    EXPECT_TRUE(h.log.Contains("Scene 'Race_Track_02-2' couldn't be loaded"));
+}
+
+TEST(MenuPieces, TheStartTriggerHidesItselfOnlyForThePlayer) {
+    testing::Harness h;
+    GameObject* trigger = GameObject::Create("Start");
+    auto* hider = trigger->AddComponent<StartHider>();
+    GameObject* other = GameObject::Create("Crate");
+    auto* crate = other->AddComponent<BoxCollider>();
+    hider->OnTriggerEnter(crate);
+    EXPECT_TRUE(trigger->activeSelf());
+    other->tag = StartHider::PlayerTag;
+    hider->OnTriggerEnter(crate);
+    EXPECT_FALSE(trigger->activeSelf());
 }
 
 }  // namespace
