@@ -13,6 +13,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/PressEvents.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -222,12 +223,18 @@ TEST_F(UiScriptRunnerTest, ExpectFailsAfterTwentySecondsOfGameTime) {
 }
 
 TEST_F(UiScriptRunnerTest, WaitAndHoldLastTheirSecondsOfGameTime) {
-    MakeButton("Fire", "FIRE");
+    // A hold-to-act button: it hears the press begin and end as well as the click.
+    auto* press = MakeButton("Fire", "FIRE")->gameObject()->AddComponent<PressEvents>();
+    float downAt = -1.0f, upAt = -1.0f;
+    press->onDown.AddListener([&] { downAt = Time::unscaledTime; });
+    press->onUp.AddListener([&] { upAt = Time::unscaledTime; });
     Play("wait 2\nhold FIRE 1.5\n");
     EXPECT_TRUE(Passed()) << Failure();
     EXPECT_EQ(clicks, "Fire;");
-    // Released three and a half seconds in, give or take the frames a step takes to begin.
-    EXPECT_NEAR(lastClickTime, 3.5f, 0.1f);
+    // Pressed two seconds in and held for one and a half, give or take the frame a step takes to begin.
+    EXPECT_NEAR(downAt, 2.0f, 0.05f);
+    EXPECT_NEAR(upAt - downAt, 1.5f, 0.02f);
+    EXPECT_FLOAT_EQ(lastClickTime, upAt);
 }
 
 TEST_F(UiScriptRunnerTest, KeyBackReachesTheGameAsTheBackKeyOnce) {
