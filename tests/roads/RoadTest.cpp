@@ -61,6 +61,27 @@ TEST(MenuRoadTest, AVersusLevelAgainstTheBotThroughTheLobbyTakesTheFeeAndPaysThe
     EXPECT_EQ(r.profile->LastUnlockedLevelMultiPlayer, 2);
 }
 
+TEST(MenuRoadTest, BottlesAndRushAreReachedFromTheModeScreenAndPayWithNoFee) {
+    RoadResult r = UiRoad("bottles_then_rush.ui").WithProfile(EveryModeOpen).Run();
+    ASSERT_EQ(r.status, 0) << r.output;
+    ASSERT_TRUE(r.profile) << r.output;
+    const nlohmann::json& matches = r.report["matches"];
+    ASSERT_EQ(matches.size(), 2u) << r.report.dump(2);
+    EXPECT_EQ(matches[0]["mode"], "bottle");
+    EXPECT_EQ(matches[1]["mode"], "rush");
+    EXPECT_EQ(matches[0]["goldBefore"], FreshProfileGold());
+    EXPECT_EQ(matches[1]["goldBefore"], matches[0]["goldAfter"]);
+    for (const nlohmann::json& match : matches) {
+        EXPECT_EQ(match["level"], 1);
+        EXPECT_EQ(match["isPlayerWin"], true);
+        EXPECT_GT(match["reward"].get<int>(), 0);
+    }
+    EXPECT_EQ(r.profile->PlayerGold,
+              FreshProfileGold() + matches[0]["reward"].get<int>() + matches[1]["reward"].get<int>());
+    EXPECT_EQ(r.profile->LastUnlockedLevelBottle, 2);
+    EXPECT_EQ(r.profile->LastUnlockedLevelRush, 2);
+}
+
 TEST(MenuRoadTest, TheBackKeyFromEveryPanelReachesTheExitDialog) {
     RoadResult r = UiRoad("back_key_every_panel.ui").WithProfile(EveryModeOpen).Run();
     EXPECT_EQ(r.status, 0) << r.output;
