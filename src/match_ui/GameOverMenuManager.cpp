@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ads/AdsManager.h"
 #include "analytics/LumenAnalyticsScript.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneManager.h"
@@ -185,9 +186,15 @@ void GameOverMenuManager::ReportLevelComplete() {
         MConstants::CurrentLevelNumber);
 }
 
-// With no advert manager in the game there is no interstitial to wait for; only the weapon hint shows.
 void GameOverMenuManager::waitForAdToShow() {
     if (showGun) SetActiveIfAlive(gunPanel, true);
+    if (!AdsManager::instance || !AdsManager::instance->isGamePlayAdReadyToShow()) return;
+    SetActiveIfAlive(ViewAdvertisment, true);
+    Invoke("ShowPlacementAd", 0.5f, [this] {
+        SetActiveIfAlive(ViewAdvertisment, false);
+        SetActiveIfAlive(GameOverMenu, true);
+        if (AdsManager::instance) AdsManager::instance->ShowPlacementAd();
+    });
 }
 
 Routine GameOverMenuManager::StarRoutine(int stars) {
@@ -238,9 +245,20 @@ void GameOverMenuManager::DoubleReward() {
     PlayerDataController::Instance->AddGold(reward, "double reward");
 }
 
-// The double rewards are paid through a rewarded advert; the game has no advert manager to ask.
-void GameOverMenuManager::UnlockDoubleRewardButton() {}
-void GameOverMenuManager::UnlockDoubleRewardMultiplayerButton() {}
+// A flag-routed rewarded video: its success reaches the HUD's doubleReward, which pays DoubleReward.
+void GameOverMenuManager::UnlockDoubleRewardButton() {
+    if (!AdsManager::instance) return;
+    AdsManager::Resetbool();
+    AdsManager::DoubleReward = true;
+    AdsManager::instance->ShowRewardedAdd();
+}
+
+void GameOverMenuManager::UnlockDoubleRewardMultiplayerButton() {
+    if (!AdsManager::instance) return;
+    AdsManager::Resetbool();
+    AdsManager::DoubleRewardMultiplayer = true;
+    AdsManager::instance->ShowRewardedAdd();
+}
 
 void GameOverMenuManager::SetEarenedGold(int amount) {
     SetTextIfAlive(totalAmountText, std::to_string(amount));

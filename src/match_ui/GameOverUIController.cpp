@@ -1,5 +1,6 @@
 #include "match_ui/GameOverUIController.h"
 
+#include "ads/AdsManager.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -13,10 +14,12 @@
 
 namespace stel {
 
-// On a win the button keeps the visibility the scene gave it: with no advert manager in the game
-// there is never a rewarded video to offer.
+// On a win with no rewarded video ready the button keeps the visibility the scene gave it.
 void GameOverUIController::OnEnable() {
-    if (!MConstants::isPlayerWin && DoubleRewardButtonMulti) DoubleRewardButtonMulti->SetActive(false);
+    if (!MConstants::isPlayerWin)
+        SetActiveIfAlive(DoubleRewardButtonMulti, false);
+    else if (AdsManager::instance && AdsManager::instance->isAdReady())
+        SetActiveIfAlive(DoubleRewardButtonMulti, true);
 }
 
 void GameOverUIController::InitData(PlayerController* p, int reward) {
@@ -44,6 +47,8 @@ void GameOverUIController::DoubleReward() {
     if (!store) return;
     doubleRewardMultiplayer = 2 * Multiplayerreward;
     store->AddGold(Multiplayerreward, "double versus prize");
+    // One video doubles the reward once; the offer goes with it.
+    SetActiveIfAlive(DoubleRewardButtonMulti, false);
     if (gameOver) gameOver->SetCoinsText(doubleRewardMultiplayer);
 }
 

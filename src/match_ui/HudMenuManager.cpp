@@ -1,5 +1,6 @@
 #include "match_ui/HudMenuManager.h"
 
+#include "ads/AdsManager.h"
 #include "analytics/LumenAnalyticsScript.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
@@ -27,6 +28,10 @@ void HudMenuManager::Awake() {
 }
 
 void HudMenuManager::OnEnable() {
+    if (AdsManager::instance) {
+        AdsManager::instance->setPosition(true);
+        AdsManager::instance->RequestBanner();
+    }
     MConstants::isGamePlay = true;
 }
 

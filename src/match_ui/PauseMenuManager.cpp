@@ -1,5 +1,6 @@
 #include "match_ui/PauseMenuManager.h"
 
+#include "ads/AdsManager.h"
 #include "engine/core/SceneManager.h"
 #include "match/GamePlayController.h"
 #include "match/MConstants.h"
@@ -36,8 +37,11 @@ void PauseMenuManager::Retry() {
     SceneManager::LoadSceneAsync(MConstants::Env_1);
 }
 
-// With no advert manager there is no interstitial to show on the way out.
+// Leaving shows an interstitial when one is ready, and asks mode selection for another one.
 void PauseMenuManager::Continue() {
+    if (AdsManager::instance && AdsManager::instance->isGamePlayAdReadyToShow())
+        AdsManager::instance->ShowPlacementAd();
+    MConstants::isToShowAd = true;
     ShowLoadingScreen();
     MainMenuRequests::isGoToGrage = true;
     if (!NetworkClient::Instance().LeaveRoom()) SceneManager::LoadSceneAsync(SceneNames::Menu);

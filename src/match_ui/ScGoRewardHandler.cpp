@@ -1,5 +1,8 @@
 #include "match_ui/ScGoRewardHandler.h"
 
+#include "ads/AdsManager.h"
+#include "analytics/LumenAnalyticsScript.h"
+#include "engine/tween/GlideTween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "frontend/NoIncreamentor.h"
@@ -42,12 +45,64 @@ void ScGoRewardHandler::SetEarnedCoins(int coins) {
     levelReward = coins;
 }
 
-// The multiplied claim needs a rewarded video, and the game has no advert manager to show one: the
-// meter keeps its buttons, as it does when no video is ready.
-void ScGoRewardHandler::OnWatchVidoAd() {}
+// The multiplied claim: the cursor stops on its slot and a rewarded video decides. With no video ready
+// the meter keeps its buttons and the no-video dialog shows.
+void ScGoRewardHandler::OnWatchVidoAd() {
+    if (claimStarted_ || videoPending_) return;
+    AdsManager* ads = AdsManager::instance.get();
+    if (!ads || !ads->isAdReady()) {
+        if (ads) ads->ShowNoVideoPopUp();
+        return;
+    }
+    if (animator) animator->Stop();
+    totalReward = currentX * levelReward;
+    BurstSlot(aniamtionIndex);
+    SetButtonsTakeInput(false);
+    videoPending_ = true;
+    ads->ShowRewardBasedVideoRewardMetter([self = Ref<ScGoRewardHandler>(this)](bool success) {
+        if (self) self->OnVideoResult(success);
+    });
+}
+
+// A failed or cancelled video pays nothing; the buttons take input again, so the plain claim and the
+// way out behind it stay open.
+void ScGoRewardHandler::OnVideoResult(bool success) {
+    videoPending_ = false;
+    if (!success) {
+        SetButtonsTakeInput(true);
+        return;
+    }
+    if (claimStarted_) return;
+    claimStarted_ = true;
+    StartCoroutine(Claim(totalReward, true));
+    if (LumenAnalyticsScript::instance) LumenAnalyticsScript::instance->AddQuantaEvent("RD_GO2x");
+}
+
+void ScGoRewardHandler::BurstSlot(int slot) {
+    if (slot < 0) return;
+    if (slot < static_cast<int>(bottle.size())) SetActiveIfAlive(bottle[slot], false);
+    if (slot < static_cast<int>(particleEffects.size())) SetActiveIfAlive(particleEffects[slot], true);
+    if (scopeTransform && slot < static_cast<int>(bottle.size()) && bottle[slot]) {
+        Vector3 p = scopeTransform->position();
+        p.x = bottle[slot]->transform()->position().x;
+        scopeTransform->SetPosition(p);
+    }
+}
+
+void ScGoRewardHandler::SetButtonsTakeInput(bool take) {
+    for (const auto& b : rewardBtn)
+        if (b) b->interactable = take;
+    for (const auto& tween : btnAnimation) {
+        if (!tween) continue;
+        if (take)
+            tween->Resume();
+        else
+            tween->Pause();
+    }
+}
 
 void ScGoRewardHandler::OnNoThanks() {
-    if (claimStarted_) return;
+    if (claimStarted_ || videoPending_) return;
     claimStarted_ = true;
     StartCoroutine(Claim(levelReward, false));
 }

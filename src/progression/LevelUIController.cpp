@@ -1,5 +1,6 @@
 #include "progression/LevelUIController.h"
 
+#include "ads/AdsManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -47,16 +48,17 @@ void LevelUIController::ShowStars(const std::vector<int32_t>& stars, bool shown)
     }
 }
 
-// The free unlock of the next level needs a rewarded video; with no advert manager in the game it is
-// never offered, and that level shows as locked.
+// The level just past the frontier can be opened by a rewarded video, offered only while one is ready.
 void LevelUIController::RefreshState() {
     if (!playerData) return;
     const LadderState ladder = LadderOf(*playerData);
     const bool unlocked = levelID <= ladder.lastUnlocked;
-    SetActiveIfAlive(freeLockedImage, false);
-    SetActiveIfAlive(lockImage, !unlocked);
+    const bool freeUnlock = !unlocked && levelID == ladder.lastUnlocked + 1 && AdsManager::instance &&
+                            AdsManager::instance->isAdReady();
+    SetActiveIfAlive(freeLockedImage, freeUnlock);
+    SetActiveIfAlive(lockImage, !unlocked && !freeUnlock);
     SetActiveIfAlive(currentImage, unlocked && levelID == ladder.selected);
-    if (levelButton) levelButton->interactable = unlocked;
+    if (levelButton) levelButton->interactable = unlocked || freeUnlock;
     ShowStars(*ladder.stars, unlocked);
 }
 

@@ -4,6 +4,7 @@
 #include "analytics/LumenAnalyticsScript.h"
 #include "engine/core/GameObject.h"
 #include "profile/PlayerDataController.h"
+#include "scenes/AdsBuilder.h"
 
 namespace stel {
 
@@ -18,6 +19,7 @@ void PersistentServices::Create() {
     PlayerDataController::EnsureStore();
     if (!LumenAnalyticsScript::instance) CreateOnItsOwn<LumenAnalyticsScript>("LumenAnalyticsScript");
     if (!CorvuAnalysisManager::Instance) CreateOnItsOwn<CorvuAnalysisManager>("CorvuAnalysisManager");
+    AdsBuilder::CreatePersistent();
 }
 
 }  // namespace stel

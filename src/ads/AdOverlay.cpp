@@ -1,0 +1,61 @@
+#include "ads/AdOverlay.h"
+
+#include <cmath>
+
+#include "ads/PromoController.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "services/ads/AdNetwork.h"
+
+namespace stel {
+
+namespace {
+// The promoted game a card or strip shows: the catalogue in turn.
+const AdsList* GameFor(int sequence) {
+    const auto& games = PromoController::Catalogue();
+    if (games.empty()) return nullptr;
+    return &games[static_cast<size_t>(sequence) % games.size()];
+}
+}  // namespace
+
+std::string AdOverlay::CountdownText(const AdShowing& showing) {
+    const int seconds = static_cast<int>(std::ceil(showing.remaining()));
+    if (showing.rewarded) return seconds > 0 ? "Reward in " + std::to_string(seconds) : "Reward earned";
+    return seconds > 0 ? "Ends in " + std::to_string(seconds) : "";
+}
+
+void AdOverlay::Update() {
+    AdNetwork& network = AdNetwork::Get();
+    const AdShowing* showing = network.showing();
+    if (showing && showing->sequence != filledSequence_) Fill(*showing);
+    SetActiveIfAlive(card, showing != nullptr);
+    if (showing) SetTextIfAlive(countdownText, CountdownText(*showing));
+    ShowBannerStrip(!showing && !network.ShownBanners().empty());
+}
+
+void AdOverlay::Fill(const AdShowing& showing) {
+    filledSequence_ = showing.sequence;
+    std::string kind = showing.rewarded ? "REWARDED ADVERT" : "ADVERT";
+    if (showing.test) kind = "TEST " + kind;
+    SetTextIfAlive(kindText, kind);
+    const AdsList* game = GameFor(showing.sequence);
+    SetTextIfAlive(gameName, game ? game->Name : "Stelmark");
+    SetTextIfAlive(punchLine, game ? game->PunchLine : "");
+    if (icon) icon->sprite = game ? game->Icon : nullptr;
+}
+
+void AdOverlay::ShowBannerStrip(bool shown) {
+    if (!bannerStrip || bannerStrip->activeSelf() == shown) return;
+    if (shown) {
+        const AdsList* game = GameFor(filledSequence_ + 1);
+        SetTextIfAlive(bannerText, game ? game->Name + " - " + game->PunchLine : "Stelmark");
+        if (bannerIcon) bannerIcon->sprite = game ? game->Icon : nullptr;
+    }
+    bannerStrip->SetActive(shown);
+}
+
+void AdOverlay::Close() {
+    AdNetwork::Get().CloseShowing();
+}
+
+}  // namespace stel
