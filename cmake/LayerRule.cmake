@@ -13,13 +13,15 @@ set(below_profile engine services art util)
 set(below_analytics engine services art util profile)
 set(below_match engine services art util profile analytics)
 set(game_tier engine services art util profile analytics match)
-set(below_frontend ${game_tier})
+# Every screen that shows or offers an advert calls the ad facade, which hands rewards back up only
+# through the routes the scenes wire.
+set(below_ads ${game_tier})
+set(below_frontend ${game_tier} ads)
 # The menu's panels open one another through the main menu controller, which reaches them only through
 # the small interfaces it owns.
-set(below_progression ${game_tier} frontend)
-set(below_lobby ${game_tier} frontend)
-set(below_ads ${game_tier})
-set(below_match_ui ${game_tier} frontend)
+set(below_progression ${game_tier} ads frontend)
+set(below_lobby ${game_tier} ads frontend)
+set(below_match_ui ${game_tier} ads frontend)
 set(below_autoplay ${game_tier} frontend match_ui)
 set(below_scenes ${game_tier} frontend match_ui progression lobby ads autoplay)
 set(below_uiscript ${below_scenes} scenes)

@@ -29,6 +29,10 @@ GameObject* KeptAcrossScenes(GameObject* root) {
     return root;
 }
 
+HudMenuManager* MatchHudMenu() {
+    return dynamic_cast<HudMenuManager*>(MatchHud::instance.get());
+}
+
 // The dialog is its own top-level object; each use shows a copy, which its OK button destroys.
 GameObject* BuildNoVideoDialog() {
     GameObject* dialog = UiFactory::Canvas("NoVideoPopUp", kAdvertSortingOrder - 1);
@@ -58,10 +62,10 @@ void BuildAdsManager() {
     ads->noVideoPopUp = BuildNoVideoDialog();
     ads->testMode = Settings::GetString("adsMode", "on") == "test";
     ads->rewardRoutes.doubleReward = [] {
-        if (HudMenuManager::instance) HudMenuManager::instance->doubleReward();
+        if (auto* hud = MatchHudMenu()) hud->doubleReward();
     };
     ads->rewardRoutes.doubleMultiplayer = [] {
-        if (HudMenuManager::instance) HudMenuManager::instance->doubleMultiplayer();
+        if (auto* hud = MatchHudMenu()) hud->doubleMultiplayer();
     };
     obj->SetActive(true);
     KeptAcrossScenes(obj);
