@@ -33,8 +33,8 @@ public:
     int32_t lastPlayerTurnId = 0;
     bool isRoundStarted = false;
     bool isStartedGame = false;
-    std::shared_ptr<AudioClip> winSound;
-    std::shared_ptr<AudioClip> looseSound;
+    std::shared_ptr<const AudioClip> winSound;
+    std::shared_ptr<const AudioClip> looseSound;
     Ref<AudioSource> audioSource;
     Ref<TurnTimer> turnTimer;
     std::vector<std::shared_ptr<Sprite>> emojisList;

@@ -126,13 +126,17 @@ void PlayerInputController::ReadLook() {
 
 void PlayerInputController::ReadFire() {
     if (!gunHanddle) return;
-    if (Input::GetButtonDown("Fire")) gunHanddle->Reload();
+    if (Input::GetButtonDown("Fire")) {
+        gunHanddle->Reload();
+        StepTutorial(true);
+    }
     Gun* gun = CurrentGun();
     // Held: once the raise is done, the scope comes up.
     if (gun && Input::GetButton("Fire") && gun->IsRaised() && !gun->Zooming) gunHanddle->Zoom();
     if (!Input::GetButtonUp("Fire")) return;
     if (!gun || isShotTaken || !gun->isGunReadyToShoot) {
         if (gun) gun->CancelShooting();
+        StepTutorial(false);
         return;
     }
     isShotTaken = true;
@@ -151,6 +155,16 @@ void PlayerInputController::HideTutorials() {
     if (!Controller()) return;
     SetActiveIfAlive(Controller()->tapTutorial, false);
     SetActiveIfAlive(Controller()->shootTutorial, false);
+}
+
+void PlayerInputController::StepTutorial(bool fireHeld) {
+    GamePlayController* controller = Controller();
+    if (!controller || !MultiPlayerGame::isSinglePlayer || MConstants::CurrentLevelNumber != 1) return;
+    auto shown = [](const Ref<GameObject>& prompt) { return prompt && prompt->activeSelf(); };
+    if (!shown(controller->tapTutorial) && !shown(controller->shootTutorial))
+        return;  // the first shot is gone
+    SetActiveIfAlive(controller->tapTutorial, !fireHeld);
+    SetActiveIfAlive(controller->shootTutorial, fireHeld);
 }
 
 void PlayerInputController::ReadZoomAndKeys() {

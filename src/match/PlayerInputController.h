@@ -64,6 +64,8 @@ private:
     void ReadZoomAndKeys();
     void ShowRig();
     void HideTutorials();
+    // On the first ladder level "Tap and hold to aim" gives way to "Release to shoot" while Fire is held.
+    void StepTutorial(bool fireHeld);
 };
 
 }  // namespace stel

@@ -65,6 +65,8 @@ void OfflineUIController::ShowShotPopup(int score) {
 
 void OfflineUIController::OnTargetHit(int score) {
     ShowShotPopup(score);
+    // A ladder HUD given no level (a versus level turned ladder by a leaver) has nothing to score against.
+    if (!currentLevelData) return;
     currentRound += 1;
     currentScore += static_cast<float>(score);
     if (currentRound <= MaxRound && currentScore < LastThreshold()) {

@@ -285,6 +285,27 @@ GameObject* BuildTwoShooterLayout(HudMenuManager* hud, GameObject* canvas, const
     return UiFactory::Hidden(layout);
 }
 
+// A hint on a dark strip, readable over any scenery.
+GameObject* Banner(const std::string& name, GameObject* canvas, const UiPlace& place, const std::string& text,
+                   int fontSize) {
+    GameObject* banner = UiFactory::Panel(name, canvas, place);
+    UiFactory::Picture("Background", banner, {UiAnchor::Centre, {}, place.size}, UiFactory::Icon("panel"),
+                       kPanelColour);
+    UiFactory::Label("Text", banner, {UiAnchor::Centre, {}, place.size}, text, fontSize);
+    return UiFactory::Hidden(banner);
+}
+
+void BuildMatchMessages(GameObject* canvas, HudObjects& out) {
+    const UiPlace hint{UiAnchor::Bottom, {0, 260}, {900, 110}};
+    out.tapTutorial = Banner("TapTutorial", canvas, hint, "Tap and hold to aim", 56);
+    out.shootTutorial = Banner("ShootTutorial", canvas, hint, "Release to shoot", 56);
+    out.leftInfo = Banner("LeftInfo", canvas, {UiAnchor::Centre, {0, 120}, {1100, 160}},
+                          "Your rival left the match", 72);
+    out.rivalTurnMessage =
+        Banner("RivalTurnMessage", canvas, {UiAnchor::Centre, {0, 120}, {700, 140}}, "Rival's Turn", 72);
+    out.rivalTurnMessage->AddComponent<SelfDeactivator>()->timeToDeactive = kPopupSeconds;
+}
+
 GameObject* BuildLoadingScreen(GameObject* canvas) {
     GameObject* cover = UiFactory::Overlay("mLoadingScreen", canvas);
     UiFactory::Picture("Background", cover, {UiAnchor::Centre, {}, {1920, 1080}}, UiFactory::Icon("panel"),
@@ -310,6 +331,7 @@ HudObjects HudBuilder::Build(const HudContent& content) {
     BuildWind(hud, out.canvas);
     BuildRoundBanner(hud, out.canvas);
     BuildOverlays(hud, out.canvas);
+    BuildMatchMessages(out.canvas, out);
 
     GameOverScreen screen = GameOverScreenBuilder::Build(out.canvas);
     hud->gameOverMenu = screen.root;

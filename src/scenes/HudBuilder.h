@@ -35,6 +35,11 @@ struct HudObjects {
     GameObject* gameOverMenu = nullptr;                 // hidden until the game-over screen opens
     GameOverMenuManager* gameOver = nullptr;
     GameObject* loadingScreen = nullptr;  // the session controller's mLoadingScreen, shown at first
+    // The session controller's messages, hidden until it shows them.
+    GameObject* tapTutorial = nullptr;
+    GameObject* shootTutorial = nullptr;
+    GameObject* leftInfo = nullptr;
+    GameObject* rivalTurnMessage = nullptr;  // hides itself a while after it is shown
 };
 
 class HudBuilder {

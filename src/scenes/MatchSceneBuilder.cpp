@@ -1,5 +1,6 @@
 #include "scenes/MatchSceneBuilder.h"
 
+#include "art/AudioClips.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Light.h"
@@ -70,20 +71,14 @@ TurnTimer* BuildTurnTimer() {
     return timer;
 }
 
-GameObject* Marker(const std::string& name) {
-    GameObject* obj = GameObject::Create(name);
-    obj->SetActive(false);
-    return obj;
-}
-
 void BuildController(const HudObjects& hud, LevelsManager* levels, PlayerCreator* creator, TurnTimer* timer) {
     GameObject* obj = GameObject::Create("GamePlayController");
     auto* controller = obj->AddComponent<GamePlayController>();
     controller->mLoadingScreen = hud.loadingScreen;
-    controller->LeftInfo = Marker("LeftInfo");
-    controller->rivalTurnMessgae = Marker("RivalTurnMessage");
-    controller->tapTutorial = Marker("TapTutorial");
-    controller->shootTutorial = Marker("ShootTutorial");
+    controller->LeftInfo = hud.leftInfo;
+    controller->rivalTurnMessgae = hud.rivalTurnMessage;
+    controller->tapTutorial = hud.tapTutorial;
+    controller->shootTutorial = hud.shootTutorial;
     controller->playerCreator = creator;
     controller->turnTimer = timer;
     controller->levelsManager = levels;
@@ -94,6 +89,8 @@ void BuildController(const HudObjects& hud, LevelsManager* levels, PlayerCreator
     controller->msgTextList = kQuickChat;
     controller->audioSource = obj->AddComponent<AudioSource>();
     controller->audioSource->playOnAwake = false;
+    controller->winSound = AudioClips::Get("win");
+    controller->looseSound = AudioClips::Get("lose");
 }
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "analytics/LumenAnalyticsScript.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Application.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frontend/NoIncreamentor.h"
@@ -262,6 +263,17 @@ TEST_F(GameOverTest, PlainClaimPaysTheRewardStepByStepAndSaves) {
     PlayerDataController* reread = testing::MakeProfileStore();
     reread->Load();
     EXPECT_EQ(reread->playerData.PlayerGold, 1300);
+}
+
+TEST_F(GameOverTest, TheMeterOffersOnlyThePlainClaimWhileNoAdvertCanPayMore) {
+    LadderResult(7, 2, 30.0f, true);
+    Open();
+    ScGoRewardHandler* meter = ShownMeter();
+    ASSERT_NE(meter, nullptr);
+    std::vector<std::string> captions;
+    for (const Text* label : meter->GetComponentsInChildren<Text>())
+        if (label->GetComponentInParent<Button>()) captions.push_back(label->text);
+    EXPECT_EQ(captions, (std::vector<std::string>{"NO THANKS"}));
 }
 
 TEST_F(GameOverTest, MeterSweepHighlightsTheSlotUnderTheCursor) {

@@ -1,7 +1,9 @@
 // A ladder or versus match from the scene load through its shots, on simulated time.
 #include "tests/support/MatchFixture.h"
 
+#include <map>
 #include <set>
+#include <string>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioOutput.h"
@@ -27,24 +29,38 @@
 namespace stel::test {
 namespace {
 
-// Counts the rifle shots the game sounds.
-struct ShotSounds : AudioOutput {
-    int shots = 0, voices = 0;
+// Counts the clips the game sounds, by name.
+struct HeardSounds : AudioOutput {
+    std::map<std::string, int> heard;
+    int voices = 0;
     int Start(const std::shared_ptr<const AudioClip>& clip, float, float, bool) override {
-        shots += clip->name == "shot";
+        ++heard[clip->name];
         return ++voices;
     }
     void SetVolume(int, float) override {}
     void Stop(int) override {}
     void SetMasterVolume(float) override {}
     void SetPaused(bool) override {}
+    int Count(const std::string& name) const {
+        auto it = heard.find(name);
+        return it == heard.end() ? 0 : it->second;
+    }
+    int shots() const { return Count("shot"); }
+    int outcomes() const { return Count("win") + Count("lose"); }
 };
 
-ShotSounds& ListenForShots(testing::Harness& game) {
-    auto out = std::make_unique<ShotSounds>();
-    ShotSounds& sounds = *out;
+HeardSounds& ListenForSounds(testing::Harness& game) {
+    auto out = std::make_unique<HeardSounds>();
+    HeardSounds& sounds = *out;
     game.engine.GetSystem<AudioSystem>().SetOutput(std::move(out));
     return sounds;
+}
+
+// The words a message of the controller puts on screen; empty while it is hidden.
+std::string Shown(const Ref<GameObject>& message) {
+    if (!message || !message->activeInHierarchy()) return "";
+    const Text* words = message->GetComponentInChildren<Text>();
+    return words ? words->text : "";
 }
 
 using LadderMatch = MatchFixture;
@@ -67,9 +83,46 @@ TEST_F(LadderMatch, LoadsCountsDownAndHandsTheFirstTurnToIdZero) {
 TEST_F(LadderMatch, TheTapTutorialShowsOnLevelOneOnly) {
     for (int level : {1, 2}) {
         SetUp();
-        MatchLauncher::Launch("ladder", level);
-        game.Frame();
-        EXPECT_EQ(Controller().tapTutorial->activeSelf(), level == 1) << level;
+        StartMatch("ladder", level);
+        EXPECT_EQ(Shown(Controller().tapTutorial), level == 1 ? "Tap and hold to aim" : "") << level;
+        EXPECT_EQ(Shown(Controller().shootTutorial), "") << level;
+    }
+}
+
+TEST_F(LadderMatch, OnLevelOneHoldingFireAsksForTheReleaseAndTheShotEndsThePrompts) {
+    StartMatch("ladder", 1);
+    InputDriver::PressButton("Fire");
+    game.Frame();
+    EXPECT_EQ(Shown(Controller().tapTutorial), "");
+    EXPECT_EQ(Shown(Controller().shootTutorial), "Release to shoot");
+    InputDriver::ReleaseButton("Fire");  // too soon: no shot, back to the first prompt
+    game.Frame();
+    EXPECT_EQ(Shown(Controller().tapTutorial), "Tap and hold to aim");
+    EXPECT_EQ(Shown(Controller().shootTutorial), "");
+    InputDriver::PressButton("Fire");
+    game.RunFor(Gun::RaiseDuration + 0.1f);
+    InputDriver::ReleaseButton("Fire");
+    game.Frame();
+    EXPECT_EQ(Shown(Controller().tapTutorial), "");
+    EXPECT_EQ(Shown(Controller().shootTutorial), "");
+    InputDriver::PressButton("Fire");  // later shots bring no prompt back
+    game.Frame();
+    EXPECT_EQ(Shown(Controller().shootTutorial), "");
+    InputDriver::ReleaseButton("Fire");
+}
+
+TEST_F(LadderMatch, TheOutcomeIsHeardTwoSecondsAfterTheLevelEnds) {
+    for (const bool won : {true, false}) {
+        SetUp();
+        StartMatch("ladder", 2);
+        HeardSounds& sounds = ListenForSounds(game);
+        MConstants::isPlayerWin = won;
+        Controller().GameOverOffline();
+        game.RunFor(1.9f);
+        EXPECT_EQ(sounds.outcomes(), 0) << won;
+        game.RunFor(0.2f);
+        EXPECT_EQ(sounds.Count(won ? "win" : "lose"), 1) << won;
+        EXPECT_EQ(sounds.outcomes(), 1) << won;
     }
 }
 
@@ -311,14 +364,14 @@ TEST_F(RifleSound, IsHeardOnTheReleaseThatFiresInALadderAndThroughTheRemoteCall)
     for (const char* mode : {"ladder", "versus"}) {
         SetUp();
         StartMatch(mode, 2);
-        ShotSounds& sounds = ListenForShots(game);
+        HeardSounds& sounds = ListenForSounds(game);
         InputDriver::PressButton("Fire");
         game.RunFor(Gun::RaiseDuration + 0.1f);
-        EXPECT_EQ(sounds.shots, 0) << mode;
+        EXPECT_EQ(sounds.shots(), 0) << mode;
         InputDriver::ReleaseButton("Fire");
         game.Frame();
         game.Frame();
-        EXPECT_EQ(sounds.shots, 1) << mode;
+        EXPECT_EQ(sounds.shots(), 1) << mode;
     }
 }
 
@@ -467,14 +520,47 @@ TEST_F(VersusMatch, AnOpponentWhoLeavesBeforeTheStartLeavesALadderMatch) {
     EXPECT_EQ(Shooter()->targetBlocker, Controller().CurrentLevel()->playerTargetBlocker)
         << "on the level shown";
     EXPECT_TRUE(MConstants::isTimeStart);
+    Shooter()->OnBulletHit(10);  // the ladder HUD was never given this versus level
+    EXPECT_FALSE(MConstants::isGameOver);
+}
+
+TEST_F(VersusMatch, ALeaverInTheCountdownOfTheRunsSecondMatchIsStillBeforeTheStart) {
+    StartMatch("versus", 2);
+    ASSERT_TRUE(MConstants::isTimeStart);
+    MatchLauncher::Launch("versus", 3);
+    game.Frame();
+    EXPECT_FALSE(MConstants::isTimeStart);
+    Controller().OnPlayerLeftRoom(NetPlayer{2, "rival", "", false, false, {}});
+    EXPECT_TRUE(MultiPlayerGame::isSinglePlayer);
+    EXPECT_NE(Shooter(), nullptr) << "started at once";
+    EXPECT_EQ(Shown(Controller().LeftInfo), "");
+}
+
+TEST_F(VersusMatch, FireInTheRivalsTurnSaysItIsTheirsForAWhile) {
+    StartMatch("versus", 2);
+    InputDriver::PressButton("Fire");
+    game.Frame();
+    EXPECT_EQ(Shown(Controller().rivalTurnMessgae), "") << "our own turn";
+    InputDriver::ReleaseButton("Fire");
+    game.RunFor(0.2f);
+    Controller().isRoundStarted = false;
+    Controller().SetTurnData(1);
+    game.Frame();
+    ASSERT_FALSE(Shooter()->isPlayerTurn);
+    InputDriver::PressButton("Fire");
+    game.Frame();
+    EXPECT_EQ(Shown(Controller().rivalTurnMessgae), "Rival's Turn");
+    InputDriver::ReleaseButton("Fire");
+    game.RunFor(2.5f);
+    EXPECT_EQ(Shown(Controller().rivalTurnMessgae), "");
 }
 
 TEST_F(VersusMatch, ALeaverWithNoShooterHereEndsTheMatchInOurFavour) {
     StartMatch("versus", 2);
     Controller().OnPlayerLeftRoom(NetPlayer{2, "rival", "", false, false, {}});
-    EXPECT_TRUE(Controller().LeftInfo->activeSelf());
+    EXPECT_EQ(Shown(Controller().LeftInfo), "Your rival left the match");
     game.RunFor(4.1f);
-    EXPECT_FALSE(Controller().LeftInfo->activeSelf());
+    EXPECT_EQ(Shown(Controller().LeftInfo), "");
     EXPECT_TRUE(MConstants::isPlayerWin);
     EXPECT_TRUE(MConstants::isGameOver);
 }
@@ -508,17 +594,27 @@ TEST_F(BotMatch, WithNoDeviationTheBotAimsExactlyAtItsPoint) {
 
 TEST_F(BotMatch, TheBotShootsFourSecondsIntoItsTurnAndItsRifleIsHeard) {
     StartMatch("versus", 2);
-    ShotSounds& sounds = ListenForShots(game);
+    HeardSounds& sounds = ListenForSounds(game);
     Controller().isRoundStarted = false;
     Controller().SetTurnData(1);
     DummyGunController* gun = Controller().OpponentPlayer->dummyGunController.get();
     EXPECT_TRUE(gun->IsInvoking("ShootBullet"));
     game.RunFor(3.9f);
     EXPECT_TRUE(Controller().isRoundStarted);
-    EXPECT_EQ(sounds.shots, 0);
+    EXPECT_EQ(sounds.shots(), 0);
     game.RunFor(0.2f);
     EXPECT_FALSE(Controller().isRoundStarted) << "the bot's shot was taken";
-    EXPECT_EQ(sounds.shots, 1);
+    EXPECT_EQ(sounds.shots(), 1);
+}
+
+TEST_F(BotMatch, ARushEndsOnceThoughTheBotsShotIsStillDue) {
+    StartMatch("rush", 12);
+    HeardSounds& sounds = ListenForSounds(game);
+    ASSERT_TRUE(game.RunUntil([] { return MConstants::isGameOver; }, 60.0f));
+    game.RunFor(12.0f);  // past the bot's next shot
+    EXPECT_FALSE(Controller().turnTimer->isTimerRunning) << "the clock is not armed again";
+    EXPECT_EQ(sounds.outcomes(), 1) << "one outcome, heard once";
+    EXPECT_TRUE(HudMenuManager::Current()->gameOverMenu->activeSelf());
 }
 
 TEST_F(BotMatch, ARushBotFiresEveryEightSecondsUntilTheGameIsOver) {
