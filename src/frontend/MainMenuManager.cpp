@@ -139,6 +139,12 @@ void MainMenuManager::CloseSubMenu() {
 }
 
 void MainMenuManager::handleBackMenu() {
+    for (auto& screen : screensAbove) {
+        if (screen && screen->activeSelf()) {
+            screen->SetActive(false);
+            return;
+        }
+    }
     if (isSubMenuVisible) {
         CloseSubMenu();
         return;

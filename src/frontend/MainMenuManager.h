@@ -29,6 +29,9 @@ public:
     std::vector<Ref<GameObject>> menusList;
     std::vector<Ref<GameObject>> subMenusList;  // entries may be empty
     std::vector<MenuNames> menusStack;
+    // Screens shown over the panels outside the back stack (missions); the back key closes an open one
+    // before anything else.
+    std::vector<Ref<GameObject>> screensAbove;
     bool isSubMenuVisible = false;
     bool isLeaveEnable = true;
     Ref<MessageDialogInfo> infoDialoge;

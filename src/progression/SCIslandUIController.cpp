@@ -26,14 +26,14 @@ void SCIslandUIController::OnTapToBuild() {
     if (MConstants::isGamePlay) {
         if (MConstants::CurrentLevelNumber > MConstants::MAX_LEVELS) {
             MConstants::CurrentLevelNumber = MConstants::MAX_LEVELS;
-            SetActiveIfAlive(loadingScreen, true);
+            if (showLoading) showLoading();
             if (returnToModeSelection) returnToModeSelection();
             return;
         }
         if (store) store->AddGold(kResultsReward, "island entry from the results");
         MConstants::CurrentLevelNumber += 1;
     }
-    SetActiveIfAlive(loadingScreen, true);
+    if (showLoading) showLoading();
     Invoke("LoadIsland", kLoadDelay, [] { SceneManager::LoadSceneAsync(SceneNames::Island); });
     const bool tutorialWasDone = store && store->playerData.isTapToBuildTutorialDone;
     if (LumenAnalyticsScript::instance)

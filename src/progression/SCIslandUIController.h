@@ -20,7 +20,7 @@ public:
     Ref<GameObject> tutorialBg;
     Ref<GameObject> tutorialObjects;
     Ref<Button> btnTapToBuild;
-    Ref<GameObject> loadingScreen;  // the match's loading cover, or the menu's loading overlay
+    std::function<void()> showLoading;  // the match's loading cover, or the menu's loading overlay
     int unlockedLevels = 3;
     bool tutorialDone = false;
     // Past the last ladder level the results entry sends the player to the mode screen instead; the

@@ -24,11 +24,6 @@ std::string ClaimKey(MISSIONS kind) {
     return SCMissionManager::IsClaimed + MissionName(kind);
 }
 
-int StoredSetIndex() {
-    const int stored = PlayerPrefs::GetInt(SCMissionManager::MissionID, 0) % 3;
-    return stored < 0 ? stored + 3 : stored;
-}
-
 void WriteRotationTime(WallClock::TimePoint moment) {
     PlayerPrefs::SetString(SCMissionManager::MissionTimeKey, MissionTime::Format(moment));
     PlayerPrefs::Save();
@@ -70,13 +65,18 @@ int SCMissionManager::CountClaimable(const std::vector<const std::vector<SCMissi
     return count;
 }
 
+int SCMissionManager::StoredDailySet() {
+    const int stored = PlayerPrefs::GetInt(MissionID, 0) % 3;
+    return stored < 0 ? stored + 3 : stored;
+}
+
 std::string SCMissionManager::BadgeText(int claimable) {
     return claimable <= 0 ? "!" : std::to_string(claimable);
 }
 
 void SCMissionManager::Awake() {
     // A restart shows the set the last rotation chose, not always the first one.
-    currentMissionId = StoredSetIndex();
+    currentMissionId = StoredDailySet();
     UseDailySet(currentMissionId);
     CreateItems();
 }

@@ -4,6 +4,7 @@
 // claims live in the settings store, one counter and one claim flag per kind of mission.
 #include <array>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,7 @@ public:
     Ref<GameObject> particle3d;  // coin burst at a claimed item
     Ref<GameObject> missionInfo;
     Ref<Text> missionCountText;
-    Ref<GameObject> noVideoPopup;  // the doubled claim's answer while no video can be shown
+    std::function<void()> showNoVideo;  // the doubled claim's answer while no video can be shown
     int currentMissionId = 0;
     WallClock::TimePoint lastMissionSaveTime;
     std::chrono::hours missionDuration{24};
@@ -56,6 +57,8 @@ public:
     static int CountClaimable(const std::vector<const std::vector<SCMission>*>& groups);
     // "!" when nothing waits, else the number.
     static std::string BadgeText(int claimable);
+    // The daily set the last rotation chose, 0 to 2.
+    static int StoredDailySet();
 
     void CheckNoMissionComplete();
     // Whole days since the last rotation; the countdown is shown on the way.

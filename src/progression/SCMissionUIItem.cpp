@@ -69,7 +69,7 @@ void SCMissionUIItem::OnClaim() {
 
 void SCMissionUIItem::On2xClaim() {
     // No video can be shown yet: the doubled claim answers with the no-video notice and pays nothing.
-    if (sCMissionManager) SetActiveIfAlive(sCMissionManager->noVideoPopup, true);
+    if (sCMissionManager && sCMissionManager->showNoVideo) sCMissionManager->showNoVideo();
 }
 
 void SCMissionUIItem::GiveReward(int amount, RectTransform* pressed) {

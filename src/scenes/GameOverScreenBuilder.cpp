@@ -149,9 +149,10 @@ void BuildIslandEntry(GameObject* layout) {
         });
     entry->btnTapToBuild = button;
     entry->tapToBuildMain = button->gameObject();
-    entry->loadingScreen = UiFactory::Hidden(
+    Ref<GameObject> loading = UiFactory::Hidden(
         UiFactory::Label("IslandLoading", layout, {UiAnchor::Centre, {}, {900, 100}}, "LOADING...", 64)
             ->gameObject());
+    entry->showLoading = [loading] { SetActiveIfAlive(loading, true); };
     entry->returnToModeSelection = [] {
         MainMenuRequests::isGoToGrage = true;
         SceneManager::LoadSceneAsync(SceneNames::Menu);

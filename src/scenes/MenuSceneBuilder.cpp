@@ -13,8 +13,11 @@
 #include "frontend/MessageDialogInfo.h"
 #include "frontend/PlayBtnWait.h"
 #include "frontend/SlidingNumber.h"
+#include "progression/SCIslandUIController.h"
+#include "progression/SCMissionBadge.h"
 #include "scenes/MatchLauncherLobby.h"
 #include "scenes/MenuWidgets.h"
+#include "scenes/MissionsScreenBuilder.h"
 #include "scenes/PersistentServices.h"
 
 namespace stel {
@@ -140,8 +143,44 @@ void BuildLinkDrawer(GameObject* screen, const Ref<MainMenuManager>& m) {
     }
 }
 
+// The count of claimable missions on the corner of the missions button.
+void MissionBadge(GameObject* button) {
+    Image* dot = UiFactory::Picture("MissionBadge", button, {UiAnchor::TopRight, {-10, -10}, {56, 56}},
+                                    UiFactory::Icon("circle"), Color(0.85f, 0.2f, 0.2f, 1.0f));
+    Text* count =
+        UiFactory::Label("MissionCount", dot->gameObject(), {UiAnchor::Centre, {}, {56, 56}}, "!", 32);
+    auto* badge = dot->gameObject()->AddComponent<SCMissionBadge>();
+    badge->label = count;
+    badge->catalogue = MissionCatalogue::Load();
+}
+
+// The missions screen over the panels, closed by its button or the back key.
+Ref<GameObject> BuildMissions(const MenuParts& parts) {
+    GameObject* screen = MenuWidgets::Screen("Missions", parts.panels, "MISSIONS");
+    Ref<MainMenuManager> m(parts.menu);
+    UiFactory::LabelledButton("CloseMissions", screen, {UiAnchor::TopRight, {-140, -70}, {220, 90}}, "CLOSE",
+                              [s = Ref<GameObject>(screen)] { SetActiveIfAlive(s, false); });
+    MissionsScreenBuilder::Build(screen, nullptr, [m] {
+        if (m) m->showSubMenu(SubMenuNames::NO_VIDEO_POPUP);
+    });
+    parts.menu->screensAbove.emplace_back(screen);
+    return screen;
+}
+
+// The menu's way into the island scene, behind the loading overlay.
+Ref<SCIslandUIController> BuildIslandEntry(const MenuParts& parts) {
+    auto* entry = GameObject::Create("SCIslandUIController")->AddComponent<SCIslandUIController>();
+    Ref<MainMenuManager> m(parts.menu);
+    entry->showLoading = [m] {
+        if (m) m->showSubMenu(SubMenuNames::LOADING);
+    };
+    return entry;
+}
+
 void BuildMainScreen(const MenuParts& parts) {
     MainMenuManager* menu = parts.menu;
+    const Ref<GameObject> missions = BuildMissions(parts);
+    const Ref<SCIslandUIController> island = BuildIslandEntry(parts);
     GameObject* screen =
         UiFactory::Panel("MainMenu", parts.panels, {UiAnchor::Centre, {0, -65}, {1920, 950}});
     menu->menusList[Index(MenuNames::MAIN_MENU)] = UiFactory::Hidden(screen);
@@ -162,22 +201,24 @@ void BuildMainScreen(const MenuParts& parts) {
              if (m) m->OpenWeapon();
          }},
         {"MISSIONS",
-         [m] {
-             if (m && m->infoDialoge) m->infoDialoge->ShowMessage("Daily missions are on their way.", true);
+         [missions] {
+             if (missions) missions->SetActive(true);
          }},
         {"ISLAND",
-         [m] {
-             if (m && m->infoDialoge) m->infoDialoge->ShowMessage("The island opens soon.", true);
+         [island] {
+             if (island) island->OnTapToBuild();
          }},
         {"SETTINGS",
          [m] {
              if (m) m->openSettings();
          }},
     };
+    Button* buttons[4] = {};
     for (int i = 0; i < 4; ++i)
-        UiFactory::LabelledButton(std::string(row[i].caption) + "Button", screen,
-                                  {UiAnchor::Centre, {(i - 1.5f) * 380.0f, -250}, {340, 110}}, row[i].caption,
-                                  row[i].onClick);
+        buttons[i] = UiFactory::LabelledButton(std::string(row[i].caption) + "Button", screen,
+                                               {UiAnchor::Centre, {(i - 1.5f) * 380.0f, -250}, {340, 110}},
+                                               row[i].caption, row[i].onClick);
+    MissionBadge(buttons[1]->gameObject());
     BuildLinkDrawer(screen, m);
 }
 

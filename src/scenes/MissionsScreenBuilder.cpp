@@ -78,7 +78,8 @@ RectTransform* Group(GameObject* panel, const std::string& title, float x) {
 
 }  // namespace
 
-SCMissionManager* MissionsScreenBuilder::Build(GameObject* panel, Text* badge, GameObject* noVideo,
+SCMissionManager* MissionsScreenBuilder::Build(GameObject* panel, Text* badge,
+                                               std::function<void()> showNoVideo,
                                                const MissionCatalogue& catalogue) {
     GameObject* screen = UiFactory::Overlay("MissionsScreen", panel);
     screen->SetActive(false);  // woken once wired
@@ -99,7 +100,7 @@ SCMissionManager* MissionsScreenBuilder::Build(GameObject* panel, Text* badge, G
     manager->specialMissionRectTransform = Group(screen, "SPECIAL", 620);
     manager->itemTemplate = RowTemplate();
     manager->missionCountText = badge;
-    manager->noVideoPopup = noVideo;
+    manager->showNoVideo = std::move(showNoVideo);
 
     GameObject* burst = UiFactory::Panel("CoinBurst", screen, {UiAnchor::Centre, {}, {10, 10}});
     auto* coins = burst->AddComponent<UIParticleSystem>();

@@ -15,9 +15,9 @@
 #include "progression/IslandObjectsToHide.h"
 #include "progression/SCIslandUIController.h"
 #include "scenes/GameScenes.h"
-#include "util/GameNames.h"
 #include "tests/support/Harness.h"
 #include "tests/support/TestProfile.h"
+#include "util/GameNames.h"
 
 namespace stel {
 namespace {

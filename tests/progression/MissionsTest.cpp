@@ -52,12 +52,13 @@ protected:
         panel = UiFactory::Overlay("Missions", canvas);
         panel->SetActive(false);
         badge = UiFactory::Label("Badge", canvas, {}, "", 20);
-        noVideo = UiFactory::Hidden(UiFactory::Panel("NoVideo", canvas, {}));
     }
     void TearDown() override { WallClock::Pin(std::nullopt); }
 
     SCMissionManager* Open() {
-        if (!manager) manager = MissionsScreenBuilder::Build(panel, badge, noVideo, TestMissions());
+        if (!manager)
+            manager = MissionsScreenBuilder::Build(
+                panel, badge, [this] { noVideoShown = true; }, TestMissions());
         panel->SetActive(true);
         h.Frame();
         return manager;
@@ -92,7 +93,7 @@ protected:
     GameObject* canvas = nullptr;
     GameObject* panel = nullptr;
     Text* badge = nullptr;
-    GameObject* noVideo = nullptr;
+    bool noVideoShown = false;
     SCMissionManager* manager = nullptr;
 };
 
@@ -192,7 +193,7 @@ TEST_F(MissionsTest, ADoubledClaimWithoutAVideoShowsTheNoticeAndPaysNothing) {
     SCMissionManager::SaveMissionData(MISSIONS::WATCH_AD, 2);
     Open();
     Row("day one ads")->get2XRewardBtn->Click();
-    EXPECT_TRUE(noVideo->activeSelf());
+    EXPECT_TRUE(noVideoShown);
     EXPECT_EQ(store->playerData.PlayerGold, 1000);
     EXPECT_FALSE(Row("day one ads")->IsItemClaimed());
 }

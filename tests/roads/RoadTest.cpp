@@ -124,5 +124,22 @@ TEST(MatchRoadTest, AScriptThatCannotBeReadExitsTwo) {
     EXPECT_NE(r.output.find("cannot read"), std::string::npos) << r.output;
 }
 
+// A profile with gold goes from the menu to the island, builds the first island whole, and comes back
+// to find the island mission done; the gold saved is what the building left.
+TEST(IslandRoadTest, TheFirstIslandIsBuiltWithGoldAndCountsForItsMission) {
+    PlayerDataSerializeable profile;
+    profile.PlayerGold = 2000;
+    RoadResult r = UiRoad("island_first_island.ui").WithProfile(profile).Run();
+    ASSERT_EQ(r.status, 0) << r.output;
+    ASSERT_TRUE(r.profile && r.prefs.is_object()) << r.output;
+    for (const char* object : {"Hut0", "Palm1", "Campfire2", "Fence3", "Well4", "Palm5", "Jetty6", "Flag7"})
+        EXPECT_EQ(r.prefs.value(std::string("PalmCove") + object + "cmp", 0), 1) << object;
+    EXPECT_EQ(r.prefs.value("PalmCovecmp", 0), 1);
+    EXPECT_EQ(r.prefs.value("FishersBayHut0cmp", 0), 0);
+    EXPECT_EQ(r.prefs.value("MissionCountBUILD_ISLAND", 0), 1);
+    // Eight holds of 18 s at 7.5 gold a second.
+    EXPECT_NEAR(r.profile->PlayerGold, 2000 - 8 * 135, 8);
+}
+
 }  // namespace
 }  // namespace stel

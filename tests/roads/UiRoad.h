@@ -21,6 +21,7 @@ struct RoadResult {
     std::string output;
     std::optional<PlayerDataSerializeable> profile;  // the save file after the run
     nlohmann::json report;                           // {"matches": [...]}, null when none was written
+    nlohmann::json prefs;                            // the settings store's keys, null when none were saved
 };
 
 class UiRoad {
@@ -50,9 +51,11 @@ public:
         ProgramResult run = RunProgram(std::string(STELMARK_BIN) + " --headless --seed 7 --data-dir " +
                                        data_.path() + " --ui-script " + STELMARK_ROAD_SCRIPTS + "/" +
                                        script_ + " --report " + report + flags_);
-        RoadResult result{run.status, run.output, ReadProfile(), nullptr};
+        RoadResult result{run.status, run.output, ReadProfile(), nullptr, nullptr};
         if (auto text = AtomicFile::Read(report))
             result.report = nlohmann::json::parse(*text, nullptr, false);
+        if (auto text = AtomicFile::Read(data_.File("prefs.json")))
+            result.prefs = nlohmann::json::parse(*text, nullptr, false);
         return result;
     }
 
