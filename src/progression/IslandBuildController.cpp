@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/Camera.h"
@@ -177,6 +178,8 @@ void IslandBuildController::SetStopVyWait() {
 }
 
 void IslandBuildController::Update() {
+    // The back key leaves the way the player came, as the exit button beside it does.
+    if (Input::GetKeyDown(KeyCode::Escape)) MConstants::isGamePlay ? OnExitBtnGamePlay() : OnExitBtn();
     if (consumeCoins) ConsumeCoins(Time::deltaTime);
     if (!moving_ || !targetMain) return;
     moveTime_ += Time::deltaTime * speed;

@@ -127,8 +127,9 @@ TEST(MatchRoadTest, AScriptThatCannotBeReadExitsTwo) {
 // A profile with gold goes from the menu to the island, builds the first island whole, and comes back
 // to find the island mission done; the gold saved is what the building left.
 TEST(IslandRoadTest, TheFirstIslandIsBuiltWithGoldAndCountsForItsMission) {
-    RoadResult r =
-        UiRoad("island_first_island.ui").WithProfile([](PlayerDataSerializeable& p) { p.PlayerGold = 2000; }).Run();
+    RoadResult r = UiRoad("island_first_island.ui")
+                       .WithProfile([](PlayerDataSerializeable& p) { p.PlayerGold = 2000; })
+                       .Run();
     ASSERT_EQ(r.status, 0) << r.output;
     ASSERT_TRUE(r.profile && r.prefs.is_object()) << r.output;
     for (const char* object : {"Hut0", "Palm1", "Campfire2", "Fence3", "Well4", "Palm5", "Jetty6", "Flag7"})
