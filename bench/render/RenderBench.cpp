@@ -1,6 +1,7 @@
-// Frames of a range of a few hundred meshes with a HUD, of the HUD alone and of the game's own match
-// scene, drawn at 1280 x 720 in a real window. Without a display it runs itself again under a virtual X
-// server with software OpenGL, the setting the game must keep 60 frames per second in.
+// Frames of a range of a few hundred meshes with a HUD, of the HUD alone, of the game's own match scene
+// and of its menu scene, and the wait from start to the menu's first frame, drawn at 1280 x 720 in a real
+// window. Without a display it runs itself again under a virtual X server with software OpenGL, the setting
+// the game must keep 60 frames per second in.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -13,7 +14,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Settings.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -24,8 +28,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "frontend/Splash.h"
 #include "match/MatchLauncher.h"
 #include "scenes/GameScenes.h"
+#include "util/GameNames.h"
 
 namespace stel {
 namespace {
@@ -112,7 +118,7 @@ bool EnsureDisplay(char** argv) {
     return false;
 }
 
-enum class Scene { Range, HudOnly, Match };
+enum class Scene { Range, HudOnly, Match, Menu };
 
 void Build(Scene scene) {
     switch (scene) {
@@ -130,6 +136,12 @@ void Build(Scene scene) {
             Random::InitState(3);
             GameScenes::RegisterAll();
             MatchLauncher::Launch("ladder", 1);
+            break;
+        case Scene::Menu:
+            // The main menu of a fresh profile, its play button risen.
+            Application::SetPersistentDataPath("/tmp/stelmark-bench-render");
+            GameScenes::RegisterAll();
+            SceneManager::LoadScene(SceneNames::Menu);
             break;
     }
 }
@@ -168,9 +180,42 @@ void BM_HudOnlyFrame(benchmark::State& state) {
 void BM_MatchSceneFrame(benchmark::State& state) {
     RunFrames(state, Scene::Match);
 }
+void BM_MenuSceneFrame(benchmark::State& state) {
+    RunFrames(state, Scene::Menu);
+}
+
+// From an engine and window made afresh to the first frame of the menu drawn, the splash skipped by its
+// setting: what a player waits for between starting the game and seeing its menu.
+void BM_StartToFirstMenuFrame(benchmark::State& state) {
+    Application::SetPersistentDataPath("/tmp/stelmark-bench-render");
+    Settings::Override(Splash::SkipSetting, "1");
+    for (auto _ : state) {
+        Engine engine;
+        DisplayOptions options;
+        options.vsync = false;
+        std::unique_ptr<Display> display = Display::Open(options);
+        if (!display) {
+            state.SkipWithError("no window could be opened");
+            break;
+        }
+        GameScenes::RegisterAll();
+        SceneManager::LoadScene(0);
+        bool menuDrawn = false;
+        while (!menuDrawn) {
+            display->PollEvents();
+            engine.Tick(1.0f / 60.0f);
+            menuDrawn = SceneManager::GetActiveScene()->name() == SceneNames::Menu;
+            display->DrawFrame();
+        }
+        display->ReadLastFrame();  // the frame is on screen, not only queued
+    }
+    Settings::Reset();
+}
 BENCHMARK(BM_RangeWithHudFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 BENCHMARK(BM_HudOnlyFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 BENCHMARK(BM_MatchSceneFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_MenuSceneFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_StartToFirstMenuFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
 }  // namespace
 }  // namespace stel

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 
 #include "engine/platform/Texture2D.h"
@@ -131,6 +132,64 @@ TEST_F(ScreenshotTest, TheGameShowsTheRangeWithTheTargetAheadAndItsHud) {
             letters += c.r > 220 && c.g > 220 && c.b > 220;
         }
     EXPECT_GT(letters, 300);
+}
+
+// The menu as a returning player sees it first: the splash skipped, a named profile so no naming panel
+// comes up, the play button risen into place.
+TEST_F(ScreenshotTest, TheMenuShowsItsHeaderAndAReadablePlayButton) {
+    fs::path data = fs::temp_directory_path() / ("stelmark-menu-data-" + std::to_string(::getpid()));
+    const std::string game = "'" + std::string(STELMARK_BINARY) + "' --data-dir '" + data.string() + "'";
+    const std::string save = "'" + std::string(STELMARK_SAVE_BINARY) + "'";
+    const std::string file = "'" + (data / "GameStateqtr.Gd").string() + "'";
+    const std::string named = game + " --headless --frames 2 && " + save + " dump " + file +
+                              " | sed 's/\"playerName\": \"Player\"/\"playerName\": \"Tester\"/' | " + save +
+                              " write " + file;
+    ASSERT_EQ(std::system(("(" + named + ") >/dev/null 2>&1").c_str()), 0) << named;
+    Texture2D shot = Shoot("menu", "env STELMARK_SKIP_SPLASH=1 " + game +
+                                       " --seed 3 --seconds 3 --screenshot '" + Png("menu").string() + "'");
+    fs::remove_all(data);
+    ASSERT_EQ(shot.width(), 1280);
+    ASSERT_EQ(shot.height(), 720);
+    // Not blank: the picture holds many colours.
+    std::set<uint32_t> colours;
+    for (int y = 0; y < 720; y += 4)
+        for (int x = 0; x < 1280; x += 4) {
+            Color32 c = shot.GetPixel(x, y);
+            colours.insert(c.r << 16 | c.g << 8 | c.b);
+        }
+    EXPECT_GT(colours.size(), 200u);
+    // The play button: the rows below the title that are gold most of the way across the middle.
+    int left = 1280, right = -1, top = 720, bottom = -1;
+    for (int y = 300; y < 640; ++y) {
+        int gold = 0;
+        for (int x = 300; x < 980; ++x)
+            gold += Gold(shot.GetPixel(x, y));
+        if (gold < 250) continue;
+        top = std::min(top, y), bottom = std::max(bottom, y);
+        for (int x = 300; x < 980; ++x)
+            if (Gold(shot.GetPixel(x, y))) left = std::min(left, x), right = std::max(right, x);
+    }
+    ASSERT_GT(right - left, 250) << "no wide gold button";
+    ASSERT_GT(bottom - top, 60) << "no tall gold button";
+    // "PLAY" in dark letters across its middle: four separate letters, side by side.
+    int letters = 0;
+    bool inLetter = false;
+    for (int x = left; x <= right; ++x) {
+        bool ink = false;
+        for (int y = top + (bottom - top) / 4; y < bottom - (bottom - top) / 4 && !ink; ++y) {
+            Color32 c = shot.GetPixel(x, y);
+            ink = c.r < 90 && c.g < 90 && c.b < 90;
+        }
+        letters += ink && !inLetter;
+        inLetter = ink;
+    }
+    EXPECT_EQ(letters, 4);
+    // The header's gold figure, up to the right, in gold on the dark bar.
+    int goldFigure = 0;
+    for (int y = 10; y < 80; ++y)
+        for (int x = 900; x < 1180; ++x)
+            goldFigure += Gold(shot.GetPixel(x, y));
+    EXPECT_GT(goldFigure, 300);
 }
 
 }  // namespace
