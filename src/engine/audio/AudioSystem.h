@@ -18,9 +18,10 @@ public:
     // Swaps the output (a device at start-up, a recorder in tests); null puts the silent one back.
     void SetOutput(std::unique_ptr<AudioOutput> output);
 
+private:
+    // Stepped by the engine.
     void FrameEnd() override;
 
-private:
     void ApplyListener();
 
     std::unique_ptr<AudioOutput> output_;

@@ -6,6 +6,10 @@ namespace stel {
 class EngineSystem {
 public:
     virtual ~EngineSystem() = default;
+
+private:
+    // Only the engine steps its systems.
+    friend class Engine;
     // Before the frame's behaviours run.
     virtual void FrameStart() {}
     // After the behaviours' FixedUpdate, once per fixed step.

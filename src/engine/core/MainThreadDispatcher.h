@@ -10,11 +10,12 @@ class MainThreadDispatcher {
 public:
     // Safe from any thread.
     static void Enqueue(std::function<void()> work);
-    // Runs everything queued so far, in order; called by the engine once per frame.
-    static void Drain();
     static size_t Pending();
 
 private:
+    friend class Engine;
+    // Runs everything queued so far, in order; the engine does once per frame.
+    static void Drain();
     static std::mutex& Lock();
     static std::vector<std::function<void()>>& Queue();
 };

@@ -26,7 +26,6 @@ public:
     static constexpr float kKeyAxisSensitivity = 3.0f;
 
     InputSystem();
-    void FrameStart() override;
 
     // Reading.
     float GetAxis(const std::string& name);
@@ -54,6 +53,9 @@ public:
     void ReleaseAll();
 
 private:
+    // Stepped by the engine.
+    void FrameStart() override;
+
     struct VirtualButton {
         std::vector<KeyCode> keys;
         ButtonState fed;

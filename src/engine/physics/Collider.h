@@ -31,7 +31,20 @@ public:
     // Enabled, on an active object of a loaded scene.
     bool IsLive() const;
 
-    // Used by the physics world.
+protected:
+    using ShapeParams = std::array<float, 6>;
+    virtual ShapeParams Params() const = 0;
+    virtual std::unique_ptr<btCollisionShape> BuildShape(Vector3 scale) const = 0;
+    // Which kind of object the collider stands as when no body carries it.
+    virtual bool IsCharacter() const { return false; }
+    PhysicsBody* ownBody() const { return ownBody_.get(); }
+
+private:
+    // The physics world's side of a collider, for the world and the bodies that carry colliders.
+    friend class CharacterController;
+    friend class PhysicsBody;
+    friend class PhysicsWorld;
+    friend class Rigidbody;
     // The shape at this scale, rebuilt when a parameter or the scale changed.
     btCollisionShape* ShapeFor(Vector3 scale);
     btCollisionShape* CurrentShape() const { return shape_.get(); }
@@ -43,15 +56,6 @@ public:
     // Keeps the collider's own object in the world when no body carries it, and out of it otherwise.
     void SyncStandalone(PhysicsWorld& world, bool carriedByBody);
 
-protected:
-    using ShapeParams = std::array<float, 6>;
-    virtual ShapeParams Params() const = 0;
-    virtual std::unique_ptr<btCollisionShape> BuildShape(Vector3 scale) const = 0;
-    // Which kind of object the collider stands as when no body carries it.
-    virtual bool IsCharacter() const { return false; }
-    PhysicsBody* ownBody() const { return ownBody_.get(); }
-
-private:
     void Register();
 
     std::unique_ptr<btCollisionShape> shape_;

@@ -12,11 +12,6 @@ namespace {
 // A new pair needs a point this close; a known pair lasts while Bullet keeps any point for it.
 constexpr float kTouchDistance = 1e-3f;
 
-Vector3 VelocityOf(const Collider* c) {
-    Rigidbody* rb = c->attachedRigidbody();
-    return rb ? rb->velocityBeforeStep() : Vector3::zero();
-}
-
 // Behaviours on the collider's object, then on its body's object when that is another one.
 std::vector<Ref<MonoBehaviour>> Receivers(const Collider* c) {
     std::vector<Ref<MonoBehaviour>> out;
@@ -29,6 +24,11 @@ std::vector<Ref<MonoBehaviour>> Receivers(const Collider* c) {
     return out;
 }
 }  // namespace
+
+Vector3 ContactTracker::VelocityOf(const Collider* c) {
+    Rigidbody* rb = c->attachedRigidbody();
+    return rb ? rb->velocityBeforeStep() : Vector3::zero();
+}
 
 std::map<ContactTracker::Key, ContactTracker::Pair> ContactTracker::Collect(btDispatcher& dispatcher) const {
     std::map<Key, Pair> now;

@@ -21,6 +21,8 @@ public:
     void Clear() { touching_.clear(); }
 
 private:
+    // The velocity of the collider's body before the step; zero for a static collider.
+    static Vector3 VelocityOf(const Collider* c);
     using Key = std::pair<std::int64_t, std::int64_t>;
     struct Pair {
         Ref<Collider> first, second;

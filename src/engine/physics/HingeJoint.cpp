@@ -9,11 +9,9 @@
 
 namespace stel {
 
-namespace {
-bool Ready(Rigidbody* rb) {
+bool HingeJoint::Ready(Rigidbody* rb) {
     return rb && rb->IsLive() && rb->body() && rb->body()->inWorld();
 }
-}  // namespace
 
 HingeJoint::HingeJoint() {
     Register();

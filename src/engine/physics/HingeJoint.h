@@ -26,11 +26,13 @@ public:
 
     bool IsConnected() const { return constraint_ != nullptr; }
 
-    // Used by the physics world.
+private:
+    // A live body that is in the world.
+    static bool Ready(Rigidbody* rb);
+    friend class PhysicsWorld;
     void SyncToWorld(PhysicsWorld& world);
     void ForgetBody(Rigidbody* rb);
 
-private:
     void Register();
     void Break();
 

@@ -24,9 +24,6 @@ public:
     PhysicsWorld();
     ~PhysicsWorld() override;
 
-    void FixedStep(float dt) override;
-    void SceneUnloading() override;
-
     void Register(Collider* c) { colliders_.push_back(c); }
     void Register(Rigidbody* rb) { bodies_.push_back(rb); }
     void Register(HingeJoint* j) { joints_.push_back(j); }
@@ -43,6 +40,10 @@ public:
     int colliderCount() const { return static_cast<int>(colliders_.size()); }
 
 private:
+    // Stepped by the engine.
+    void FixedStep(float dt) override;
+    void SceneUnloading() override;
+
     struct Bullet;
     std::unique_ptr<Bullet> bullet_;
     std::unique_ptr<ContactTracker> contacts_;

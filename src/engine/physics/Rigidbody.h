@@ -55,14 +55,17 @@ public:
     // On an active object of a loaded scene.
     bool IsLive() const;
 
-    // Used by the physics world.
+private:
+    // The physics world's side of a body, for the world and the parts of it that step with bodies.
+    friend class ContactTracker;
+    friend class HingeJoint;
+    friend class PhysicsWorld;
     // carried: the live colliders that move with this body.
     void SyncToWorld(PhysicsWorld& world, const std::vector<Collider*>& carried);
     void ReadBack();
     PhysicsBody* body() const { return body_.get(); }
     Vector3 velocityBeforeStep() const { return velocityBeforeStep_; }
 
-private:
     void Register();
     void SyncParts(const std::vector<Collider*>& carried);
     void SyncMode();

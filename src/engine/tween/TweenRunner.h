@@ -28,11 +28,13 @@ public:
     bool IsPaused(TweenId id) const;
     int count() const;
 
-    void FrameStart() override;
     // One step of the given game and real seconds.
     void Step(float scaledSeconds, float realSeconds);
 
 private:
+    // Stepped by the engine.
+    void FrameStart() override;
+
     struct Running;
     Running* Find(TweenId id) const;
     void Advance(Running& t, float dt);

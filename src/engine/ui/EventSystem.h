@@ -61,10 +61,11 @@ public:
     void SetOpenDropdown(Dropdown* dropdown);
     bool isDragging() const { return dragging_; }
 
+private:
+    // Stepped by the engine.
     void FrameStart() override;
     void SceneUnloading() override;
 
-private:
     void BeginDrag();
     void Release(Vector2 screen);
     void CloseList(Vector2 screen);

@@ -37,9 +37,6 @@ public:
 
     float sendRate = 10.0f;  // stream serialisations per second
 
-    void FrameStart() override;
-    void FrameEnd() override;
-
     void OnRemoteInstantiate(const ObjectInfo& object) override;
     void OnRemoteDestroy(int32_t viewId) override;
     void OnRpc(const std::string& method, const NetArgs& args, const NetMessageInfo& info) override;
@@ -47,6 +44,10 @@ public:
     void OnSceneLoadRequested(const std::string& sceneName) override;
 
 private:
+    // Stepped by the engine.
+    void FrameStart() override;
+    void FrameEnd() override;
+
     GameObject* Spawn(const ObjectInfo& object);
     void WriteStreams();
 
