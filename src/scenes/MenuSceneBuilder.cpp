@@ -157,6 +157,10 @@ void MissionBadge(GameObject* button) {
 // The missions screen over the panels, closed by its button or the back key.
 Ref<GameObject> BuildMissions(const MenuParts& parts) {
     GameObject* screen = MenuWidgets::Screen("Missions", parts.panels, "MISSIONS");
+    Image* back = UiFactory::Picture("Backdrop", screen, {}, UiFactory::Icon("white"), MenuStyle::Backdrop);
+    back->raycastTarget = true;  // what lies beneath takes no clicks
+    back->GetComponent<RectTransform>()->StretchToParent();
+    back->transform()->SetAsFirstSibling();
     Ref<MainMenuManager> m(parts.menu);
     UiFactory::LabelledButton("CloseMissions", screen, {UiAnchor::TopRight, {-140, -70}, {220, 90}}, "CLOSE",
                               [s = Ref<GameObject>(screen)] { SetActiveIfAlive(s, false); });
@@ -202,7 +206,9 @@ void BuildMainScreen(const MenuParts& parts) {
          }},
         {"MISSIONS",
          [missions] {
-             if (missions) missions->SetActive(true);
+             if (!missions) return;
+             missions->transform()->SetAsLastSibling();  // over whichever panel was drawn last
+             missions->SetActive(true);
          }},
         {"ISLAND",
          [island] {

@@ -16,7 +16,7 @@ namespace stel {
 
 namespace {
 
-constexpr Vector2 kRowSize{580.0f, 170.0f};
+constexpr Vector2 kRowSize{600.0f, 170.0f};
 constexpr Color kRowColour{0.1f, 0.14f, 0.2f, 0.92f};
 constexpr Color kBarBack{0.2f, 0.24f, 0.3f, 1.0f};
 constexpr Color kBarFill{0.3f, 0.75f, 0.35f, 1.0f};
@@ -42,24 +42,24 @@ GameObject* RowTemplate() {
     face->raycastTarget = false;
 
     auto* item = row->AddComponent<SCMissionUIItem>();
-    item->rewardImage = UiFactory::Picture("Picture", row, {{0.0f, 0.5f}, {70, 10}, {100, 100}}, nullptr);
-    item->rewardDisTex = UiFactory::Label("Description", row, {{0.0f, 1.0f}, {265, -35}, {350, 50}}, "", 30,
+    item->rewardImage = UiFactory::Picture("Picture", row, {{0.0f, 0.5f}, {62, 10}, {90, 90}}, nullptr);
+    item->rewardDisTex = UiFactory::Label("Description", row, {{0.0f, 1.0f}, {250, -42}, {260, 64}}, "", 26,
                                           TextAnchor::MiddleLeft);
-    UiFactory::Picture("BarBack", row, {{0.0f, 0.5f}, {265, -5}, {350, 22}}, UiFactory::Icon("bar"),
+    UiFactory::Picture("BarBack", row, {{0.0f, 0.5f}, {250, -12}, {260, 20}}, UiFactory::Icon("bar"),
                        kBarBack);
-    item->rewardFillImage = UiFactory::Picture("Bar", row, {{0.0f, 0.5f}, {265, -5}, {350, 22}},
+    item->rewardFillImage = UiFactory::Picture("Bar", row, {{0.0f, 0.5f}, {250, -12}, {260, 20}},
                                                UiFactory::Icon("bar"), kBarFill);
     item->rewardFillImage->fillMethod = Image::FillMethod::Horizontal;
-    item->rewardCounTex = UiFactory::Label("Count", row, {{0.0f, 0.0f}, {265, 35}, {350, 40}}, "", 26);
+    item->rewardCounTex = UiFactory::Label("Count", row, {{0.0f, 0.0f}, {250, 34}, {260, 36}}, "", 24);
 
     item->getRewardBtn =
-        UiFactory::LabelledButton("Claim", row, {{1.0f, 0.5f}, {-75, 40}, {130, 56}}, "CLAIM", {});
+        UiFactory::LabelledButton("Claim", row, {{1.0f, 0.5f}, {-72, 40}, {124, 56}}, "CLAIM", {});
     item->get2XRewardBtn =
-        UiFactory::LabelledButton("Claim2x", row, {{1.0f, 0.5f}, {-75, -40}, {130, 56}}, "2X", {});
-    item->rewardAmountTex = UiFactory::Label("Reward", row, {{1.0f, 0.5f}, {-190, 40}, {100, 50}}, "", 28);
+        UiFactory::LabelledButton("Claim2x", row, {{1.0f, 0.5f}, {-72, -40}, {124, 56}}, "2X", {});
+    item->rewardAmountTex = UiFactory::Label("Reward", row, {{1.0f, 0.5f}, {-186, 40}, {90, 44}}, "", 26);
     item->reward2xAmountTex =
-        UiFactory::Label("Reward2x", row, {{1.0f, 0.5f}, {-190, -40}, {100, 50}}, "", 28);
-    Text* claimed = UiFactory::Label("Collected", row, {{1.0f, 0.5f}, {-130, 0}, {240, 60}}, "CLAIMED", 34);
+        UiFactory::Label("Reward2x", row, {{1.0f, 0.5f}, {-186, -40}, {90, 44}}, "", 26);
+    Text* claimed = UiFactory::Label("Collected", row, {{1.0f, 0.5f}, {-128, 0}, {230, 60}}, "CLAIMED", 34);
     claimed->color = kUiGold;
     item->collected = UiFactory::Hidden(claimed->gameObject());
     return row;
