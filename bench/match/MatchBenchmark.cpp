@@ -23,10 +23,20 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
+// Where the benchmark's saves go: a memory-backed directory where the system has one, so the time a
+// shared disk takes to flush each save does not swamp the cost of the match itself.
+std::filesystem::path BenchDataDir() {
+    std::error_code ec;
+    const std::filesystem::path memory = "/dev/shm";
+    const auto base =
+        std::filesystem::is_directory(memory, ec) ? memory : std::filesystem::temp_directory_path();
+    return base / "stelmark-bench-match";
+}
+
 // A fresh engine with the game's scenes and a data directory of its own.
 struct BenchGame {
     BenchGame() {
-        auto dir = std::filesystem::temp_directory_path() / "stelmark-bench-match";
+        auto dir = BenchDataDir();
         std::filesystem::create_directories(dir);
         Application::SetPersistentDataPath(dir.string());
         MConstants::ResetToStartValues();
