@@ -57,4 +57,31 @@ inline PlayerDataSerializeable SampleProfile() {
     return p;
 }
 
+// A profile shaped as a fresh one from a catalogue of twelve weapons, four environments and three
+// promotion entries (about 4.9 KB on disk): 50 stars per ladder, no user id, no country yet.
+inline PlayerDataSerializeable FreshShapedProfile() {
+    PlayerDataSerializeable p;
+    p.PlayerGold = 500;
+    p.PlayerCash = 100;
+    p.NitrosCount = 0;
+    p.StarsList.assign(50, 0);
+    p.StarsListMultiplayer.assign(50, 0);
+    p.StarsListBottle.assign(50, 0);
+    for (int32_t id = 1; id <= 12; ++id) {
+        p.PlayersList.push_back({id, id * 750, id * 120, 0, 200.f + 10 * id, 2 + id % 3, 15.5f + id, 300.f + 25 * id,
+                                 0, 0.5f + 0.03f * id, id > 1, false});
+    }
+    for (int32_t id = 1; id <= 4; ++id) {
+        p.envioronmentList.push_back({id, (id - 1) * 2500, id > 1});
+        p.BestTime.push_back(1500.f);
+    }
+    p.promoList = {{1, "https://example.org/rally", false},
+                   {2, "https://example.org/archery", false},
+                   {3, "https://example.org/rally", false}};
+    p.CurrentSelectedCharacter = 4;
+    p.playerAwatarId = 2;
+    p.userId.reset();
+    return p;
+}
+
 }  // namespace stel::test
