@@ -96,7 +96,8 @@ double MicrosecondsPer(int count, const auto& operation) {
 }
 
 // The runtime's formatter writes with a plain file create and no flush to disk, so ours is timed
-// the same way here beside it: serialize and write, read and deserialize.
+// the same way here beside it: serialize and write, read and deserialize; then both codecs alone,
+// in memory.
 void BM_AgainstTheRuntime(benchmark::State& state) {
     constexpr int kCount = 2000;
     FreshProfile& profile = FreshProfile::Get();
@@ -117,24 +118,37 @@ void BM_AgainstTheRuntime(benchmark::State& state) {
                                              std::istreambuf_iterator<char>()};
             benchmark::DoNotOptimize(PlayerDataSerializer::Deserialize(bytes));
         });
+        const auto bytes = PlayerDataSerializer::Serialize(profile.store().playerData);
+        const double serialize = MicrosecondsPer(kCount, [&] {
+            benchmark::DoNotOptimize(PlayerDataSerializer::Serialize(profile.store().playerData));
+        });
+        const double deserialize = MicrosecondsPer(
+            kCount, [&] { benchmark::DoNotOptimize(PlayerDataSerializer::Deserialize(bytes)); });
         state.counters["ours_save_us"] = save;
         state.counters["ours_load_us"] = load;
+        state.counters["ours_serialize_us"] = serialize;
+        state.counters["ours_deserialize_us"] = deserialize;
         if (exe.empty()) {
             state.SetLabel("mono not present: no runtime figures");
             continue;
         }
         const test::CommandResult run =
             test::RunInterop(exe, "bench " + test::Quoted(saved) + " " + std::to_string(kCount), 600);
-        double runtimeSave = 0, runtimeLoad = 0;
+        double runtimeSave = 0, runtimeLoad = 0, runtimeSerialize = 0, runtimeDeserialize = 0;
         if (run.status != 0 ||
-            std::sscanf(run.output.c_str(), "save_us %lf load_us %lf", &runtimeSave, &runtimeLoad) != 2) {
+            std::sscanf(run.output.c_str(), "save_us %lf load_us %lf serialize_us %lf deserialize_us %lf",
+                        &runtimeSave, &runtimeLoad, &runtimeSerialize, &runtimeDeserialize) != 4) {
             state.SkipWithError("the runtime's benchmark failed");
             break;
         }
         state.counters["runtime_save_us"] = runtimeSave;
         state.counters["runtime_load_us"] = runtimeLoad;
+        state.counters["runtime_serialize_us"] = runtimeSerialize;
+        state.counters["runtime_deserialize_us"] = runtimeDeserialize;
         state.counters["save_ratio"] = runtimeSave / save;  // how many times slower the runtime is
         state.counters["load_ratio"] = runtimeLoad / load;
+        state.counters["serialize_ratio"] = runtimeSerialize / serialize;
+        state.counters["deserialize_ratio"] = runtimeDeserialize / deserialize;
     }
 }
 BENCHMARK(BM_AgainstTheRuntime)->Iterations(1)->Unit(benchmark::kMillisecond);

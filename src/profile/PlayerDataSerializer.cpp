@@ -1,28 +1,32 @@
 #include "profile/PlayerDataSerializer.h"
 
-#include <memory>
+#include <array>
+#include <bit>
+#include <cstring>
+#include <tuple>
 #include <type_traits>
 
+#include "profile/nrbf/ByteWriter.h"
 #include "profile/nrbf/FormatError.h"
 #include "profile/nrbf/NrbfReader.h"
-#include "profile/nrbf/NrbfWriter.h"
+#include "profile/nrbf/StreamView.h"
+#include "profile/nrbf/StreamWriter.h"
 
 namespace stel {
 namespace {
 
-using nrbf::ArrayObject;
 using nrbf::BinaryType;
-using nrbf::ClassLayout;
-using nrbf::ClassObject;
 using nrbf::FormatError;
-using nrbf::MemberType;
-using nrbf::Null;
-using nrbf::ObjectGraph;
+using nrbf::LayoutView;
+using nrbf::MemberView;
+using nrbf::ObjectView;
 using nrbf::PrimitiveType;
-using nrbf::Ref;
-using nrbf::Value;
+using nrbf::StreamView;
+using nrbf::StreamWriter;
+using nrbf::TypeView;
+using nrbf::ValueView;
 
-constexpr const char* kRuntimeLibrary =
+constexpr std::string_view kRuntimeLibrary =
     "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
 constexpr std::string_view kListPrefix = "System.Collections.Generic.List`1[[";
 
@@ -30,7 +34,14 @@ template <class T>
 constexpr bool kIsRecord = std::is_class_v<T> && !std::is_same_v<T, std::string>;
 
 template <class T>
-PrimitiveType PrimitiveOf() {
+constexpr bool kIsPrimitive =
+    std::is_same_v<T, int32_t> || std::is_same_v<T, float> || std::is_same_v<T, bool>;
+
+template <class T>
+constexpr bool kIsText = std::is_same_v<T, std::string> || std::is_same_v<T, std::optional<std::string>>;
+
+template <class T>
+constexpr PrimitiveType PrimitiveOf() {
     if constexpr (std::is_same_v<T, int32_t>) return PrimitiveType::Int32;
     if constexpr (std::is_same_v<T, float>) return PrimitiveType::Single;
     if constexpr (std::is_same_v<T, bool>) return PrimitiveType::Boolean;
@@ -38,238 +49,402 @@ PrimitiveType PrimitiveOf() {
 }
 
 template <class T>
-std::string ElementClassName() {
+constexpr ValueView::Kind ValueKindOf() {
+    if constexpr (std::is_same_v<T, int32_t>) return ValueView::Kind::Int32;
+    if constexpr (std::is_same_v<T, float>) return ValueView::Kind::Single;
+    return ValueView::Kind::Boolean;
+}
+
+template <class T>
+constexpr std::string_view ElementClassName() {
     if constexpr (std::is_same_v<T, int32_t>) return "System.Int32";
     if constexpr (std::is_same_v<T, float>) return "System.Single";
     if constexpr (kIsRecord<T>) return T::kClassName;
 }
 
-// The full type name of a list element as the list's generic argument spells it.
+// The class name of a list of T, as the runtime spells it with the element's full type name.
 template <class T>
-std::string ElementTypeName() {
-    return ElementClassName<T>() + ", " +
-           (kIsRecord<T> ? PlayerDataSerializer::kLibraryName : kRuntimeLibrary);
+std::string_view ListClassName() {
+    static const std::string name =
+        std::string(kListPrefix) + std::string(ElementClassName<T>()) + ", " +
+        std::string(kIsRecord<T> ? PlayerDataSerializer::kLibraryName : kRuntimeLibrary) + "]]";
+    return name;
 }
 
 template <class T>
-std::string ListClassName() {
-    return std::string(kListPrefix) + ElementTypeName<T>() + "]]";
+bool IsListOf(std::string_view className) {
+    if (!className.starts_with(kListPrefix)) return false;
+    className.remove_prefix(kListPrefix.size());
+    // Any library version of the element type will do, as it does for the runtime's binder.
+    return className.starts_with(ElementClassName<T>()) &&
+           className.substr(ElementClassName<T>().size()).starts_with(",");
 }
+
+template <class T>
+std::string_view RecordArrayName() {
+    static const std::string name = std::string(ElementClassName<T>()) + "[]";
+    return name;
+}
+
+// The metadata of one class as the stream declares it, built once per run.
+struct ClassSpec {
+    ClassSpec(std::string_view name, std::string_view library, std::vector<MemberView> members)
+        : name(name), library(library), members(std::move(members)) {
+        nrbf::ByteWriter out;
+        for (const MemberView& member : this->members)
+            out.String(member.name);
+        const std::vector<uint8_t> bytes = out.Take();
+        names.assign(bytes.begin(), bytes.end());
+    }
+
+    std::string_view name;
+    std::string_view library;
+    std::vector<MemberView> members;
+    std::string names;  // the member names as the stream writes them, each after its length
+};
 
 template <class Field>
-MemberType MemberTypeOf() {
-    if constexpr (std::is_same_v<Field, std::string> || std::is_same_v<Field, std::optional<std::string>>) {
-        return MemberType::String();
+TypeView TypeOf() {
+    if constexpr (kIsText<Field>) {
+        return {BinaryType::String, PrimitiveType::None, {}, {}};
     } else if constexpr (requires { typename Field::value_type; }) {
-        return MemberType::SystemClass(ListClassName<typename Field::value_type>());
+        return {
+            BinaryType::SystemClass, PrimitiveType::None, ListClassName<typename Field::value_type>(), {}};
     } else {
-        return MemberType::Of(PrimitiveOf<Field>());
+        return {BinaryType::Primitive, PrimitiveOf<Field>(), {}, {}};
     }
-}
-
-template <class T>
-MemberType ItemsTypeOf() {
-    if constexpr (kIsRecord<T>)
-        return MemberType::Class(std::string(T::kClassName) + "[]", PlayerDataSerializer::kLibraryName);
-    return MemberType::ArrayOf(PrimitiveOf<T>());
-}
-
-template <class T>
-MemberType ElementTypeOf() {
-    if constexpr (kIsRecord<T>) return MemberType::Class(T::kClassName, PlayerDataSerializer::kLibraryName);
-    return MemberType::Of(PrimitiveOf<T>());
 }
 
 template <class Record>
-std::shared_ptr<const ClassLayout> RecordLayout() {
-    static const auto layout = [] {
-        auto built = std::make_shared<ClassLayout>();
-        built->name = Record::kClassName;
-        built->library = PlayerDataSerializer::kLibraryName;
-        Record record;
-        ForEachMember(record, [&](const char* name, auto& field) {
-            built->members.push_back({name, MemberTypeOf<std::remove_cvref_t<decltype(field)>>()});
+const ClassSpec& RecordSpec() {
+    static const ClassSpec spec = [] {
+        std::vector<MemberView> members;
+        const Record record;
+        ForEachMember(record, [&](const char* name, const auto& field) {
+            members.push_back({name, TypeOf<std::remove_cvref_t<decltype(field)>>()});
         });
-        return std::shared_ptr<const ClassLayout>(built);
+        return ClassSpec(Record::kClassName, PlayerDataSerializer::kLibraryName, std::move(members));
     }();
-    return layout;
+    return spec;
 }
 
+// The runtime's List`1 of T: its backing array, its element count and a change counter.
 template <class T>
-std::shared_ptr<const ClassLayout> ListLayout() {
-    static const auto layout = std::make_shared<const ClassLayout>(
-        ClassLayout{ListClassName<T>(),
-                    "",
-                    {{"_items", ItemsTypeOf<T>()},
-                     {"_size", MemberType::Of(PrimitiveType::Int32)},
-                     {"_version", MemberType::Of(PrimitiveType::Int32)}}});
-    return layout;
+const ClassSpec& ListSpec() {
+    static const ClassSpec spec{
+        ListClassName<T>(),
+        {},
+        {{"_items", kIsRecord<T> ? TypeView{BinaryType::Class, PrimitiveType::None, RecordArrayName<T>(),
+                                            PlayerDataSerializer::kLibraryName}
+                                 : TypeView{BinaryType::PrimitiveArray, PrimitiveOf<T>(), {}, {}}},
+         {"_size", {BinaryType::Primitive, PrimitiveType::Int32, {}, {}}},
+         {"_version", {BinaryType::Primitive, PrimitiveType::Int32, {}, {}}}}};
+    return spec;
 }
 
-// Builds the object graph of a record.
-class GraphEncoder {
-public:
-    template <class Record>
-    int32_t Add(const Record& record) {
-        ClassObject object{RecordLayout<Record>(), {}};
-        ForEachMember(record,
-                      [&](const char*, const auto& field) { object.values.push_back(Encode(field)); });
-        return graph.Add(std::move(object));
-    }
+// Room for the metadata (3.3 KB) and every value of a record, so the one buffer seldom grows.
+size_t ExpectedSize(const PlayerDataSerializeable& r) {
+    size_t size = 3584 + r.playerName.size() + r.countryCode.size() + (r.userId ? r.userId->size() : 0);
+    size += 4 * (r.StarsList.size() + r.StarsListMultiplayer.size() + r.StarsListBottle.size() +
+                 r.BestTime.size());
+    size += 48 * r.PlayersList.size() + 24 * r.envioronmentList.size();
+    for (const PromoDataSerializeableScript& promo : r.promoList)
+        size += 24 + promo.gameLink.size();
+    return size;
+}
 
-    ObjectGraph graph;
+// Writes a record straight into the stream, in the order the .NET formatter writes its object graph:
+// the root first, then every object in the order it was first referred to.
+class RecordEncoder {
+public:
+    explicit RecordEncoder(size_t expectedSize) : out_(expectedSize) { pending_.reserve(256); }
+
+    std::vector<uint8_t> Encode(const PlayerDataSerializeable& record) {
+        const int32_t root = out_.NewId();
+        out_.Header(root);
+        WriteRecord<PlayerDataSerializeable>(root, &record);
+        for (size_t next = 0; next < pending_.size(); ++next) {
+            const Pending work = pending_[next];
+            (this->*work.write)(work.id, work.object);
+        }
+        out_.End();
+        return out_.Take();
+    }
 
 private:
-    template <class T>
-    Value Encode(const T& field) {
-        if constexpr (requires { typename T::value_type; } && !std::is_same_v<T, std::string> &&
-                      !std::is_same_v<T, std::optional<std::string>>) {
-            return EncodeList(field);
-        } else {
-            return field;
-        }
+    using Writer = void (RecordEncoder::*)(int32_t id, const void* object);
+    struct Pending {
+        int32_t id;
+        Writer write;
+        const void* object;
+    };
+
+    // A reference to an object written later, under the id it takes now.
+    void Refer(const void* object, Writer write) {
+        const int32_t id = out_.NewId();
+        pending_.push_back({id, write, object});
+        out_.Reference(id);
     }
-    Value Encode(const std::optional<std::string>& text) { return text ? Value(*text) : Value(Null{}); }
+
+    // The full metadata for the first object of a class, a reference to it for every later one.
+    void OpenClass(int32_t id, const ClassSpec& spec) {
+        for (const auto& [known, metadataId] : classIds_) {
+            if (known == &spec) return out_.ClassWithId(id, metadataId);
+        }
+        classIds_.emplace_back(&spec, id);
+        out_.ClassWithMembersAndTypes(id, spec);
+    }
+
+    template <class Record>
+    void WriteRecord(int32_t id, const void* object) {
+        OpenClass(id, RecordSpec<Record>());
+        ForEachMember(*static_cast<const Record*>(object),
+                      [&](const char*, const auto& field) { Write(field); });
+    }
 
     template <class T>
-    Value EncodeList(const std::vector<T>& list) {
-        ArrayObject items{ElementTypeOf<T>(), {}};
-        items.items.reserve(list.size());
-        for (const T& element : list) {
-            if constexpr (kIsRecord<T>) {
-                items.items.push_back(Ref{Add(element)});
-            } else {
-                items.items.push_back(element);
-            }
-        }
-        const int32_t itemsId = graph.Add(std::move(items));
+    void WriteList(int32_t id, const void* object) {
+        const auto& list = *static_cast<const std::vector<T>*>(object);
+        OpenClass(id, ListSpec<T>());
+        Refer(object, &RecordEncoder::WriteItems<T>);
         const auto size = static_cast<int32_t>(list.size());
-        return Ref{graph.Add(ClassObject{ListLayout<T>(), {Ref{itemsId}, size, size}})};
+        out_.I32(size);
+        out_.I32(size);  // _version: any value will do
     }
+
+    template <class T>
+    void WriteItems(int32_t id, const void* object) {
+        const auto& list = *static_cast<const std::vector<T>*>(object);
+        const auto length = static_cast<int32_t>(list.size());
+        if constexpr (kIsRecord<T>) {
+            out_.BinaryArray(id, length, BinaryType::Class, PrimitiveType::None, ElementClassName<T>(),
+                             PlayerDataSerializer::kLibraryName);
+            for (const T& element : list)
+                Refer(&element, &RecordEncoder::WriteRecord<T>);
+        } else {
+            out_.PrimitiveArray(id, length, PrimitiveOf<T>());
+            for (const T element : list)
+                Write(element);
+        }
+    }
+
+    void Write(int32_t value) { out_.I32(value); }
+    void Write(float value) { out_.F32(value); }
+    void Write(bool value) { out_.Boolean(value); }
+    void Write(const std::string& text) { out_.String(text); }
+    void Write(const std::optional<std::string>& text) { text ? out_.String(*text) : out_.Null(); }
+    template <class T>
+    void Write(const std::vector<T>& list) {
+        Refer(&list, &RecordEncoder::WriteList<T>);
+    }
+
+    StreamWriter out_;
+    std::vector<Pending> pending_;
+    std::vector<std::pair<const ClassSpec*, int32_t>> classIds_;  // the first object of each class
 };
 
-// Reads a record out of an object graph, checking every class, member and type on the way.
-class GraphDecoder {
+// Reads a record out of the objects of a stream, checking every class, member and type on the way.
+class RecordDecoder {
 public:
-    GraphDecoder(const ObjectGraph& graph, size_t streamSize)
-        : graph_(graph), stringBudget_(2 * streamSize + 4096) {}
+    RecordDecoder(const StreamView& stream, size_t streamSize)
+        : stream_(stream), stringBudget_(2 * streamSize + 4096) {}
 
     template <class Record>
-    void Decode(const ClassObject& object, Record& record) {
-        const ClassLayout& layout = *object.layout;
-        if (layout.name != Record::kClassName) {
-            throw FormatError("expected class " + std::string(Record::kClassName) + ", found " + layout.name);
-        }
+    void Decode(const ObjectView& object, Record& record) {
+        const Plan& plan = PlanOf<Record>(object.layout);
+        const std::span<const MemberView> members = stream_.Members(stream_.Layout(object));
+        const uint8_t* inPlace = object.inPlace ? stream_.InPlaceBytes(object) : nullptr;
+        size_t member = 0;
         ForEachMember(record, [&](const char* name, auto& field) {
-            const int index = layout.IndexOf(name);
-            if (index < 0) throw FormatError(layout.name + " has no member " + name);
-            DecodeField(layout.members[index].type, object.values[index], field, name);
+            const int index = plan.positions[member];
+            using Field = std::remove_cvref_t<decltype(field)>;
+            // A primitive is of the member's type, checked with the layout.
+            if constexpr (kIsPrimitive<Field>) {
+                field = inPlace ? Load<Field>(inPlace + plan.offsets[member])
+                                : As<Field>(stream_.Value(object, index));
+            } else {
+                DecodeField(members[index].type, stream_.Value(object, index), field, name);
+            }
+            ++member;
         });
     }
 
 private:
+    static constexpr size_t kMaxMembers = 64;
+    struct Plan {
+        std::array<int16_t, kMaxMembers> positions{};  // of each member of the record in the layout
+        std::array<uint32_t, kMaxMembers> offsets{};   // of its value, in an object that lies in place
+    };
+
+    // A layout of the stream checked once against Record: its class, where each member stands and
+    // the type of each primitive member. Every weapon after the first reuses the first one's layout.
+    template <class Record>
+    const Plan& PlanOf(uint32_t layoutIndex) {
+        auto& [known, plan] = std::get<KnownPlan<Record>>(known_);
+        if (known == layoutIndex) return plan;
+        const LayoutView& layout = stream_.Layout(layoutIndex);
+        if (layout.name != Record::kClassName) {
+            throw FormatError("expected class " + std::string(Record::kClassName) + ", found " +
+                              std::string(layout.name));
+        }
+        const std::span<const MemberView> members = stream_.Members(layout);
+        const ClassSpec& spec = RecordSpec<Record>();
+        const std::vector<MemberView>& wanted = spec.members;
+        // Names as we write them stand in our order; any others are looked up one by one.
+        const bool ourOrder = layout.names == spec.names;
+        for (size_t member = 0; member < wanted.size(); ++member) {
+            const std::string_view name = wanted[member].name;
+            const int index = ourOrder ? static_cast<int>(member) : stream_.IndexOf(layout, name, member);
+            if (index < 0)
+                throw FormatError(std::string(layout.name) + " has no member " + std::string(name));
+            const TypeView& type = members[index].type;
+            if (wanted[member].type.binaryType == BinaryType::Primitive &&
+                (type.binaryType != BinaryType::Primitive ||
+                 type.primitive != wanted[member].type.primitive)) {
+                throw FormatError("member " + std::string(name) + " has the wrong type");
+            }
+            plan.positions.at(member) = static_cast<int16_t>(index);
+            plan.offsets[member] = members[index].offset;
+        }
+        known = layoutIndex;
+        return plan;
+    }
+
     template <class T>
-    void DecodePrimitive(const MemberType& type, const Value& value, T& field, const char* name) {
-        const T* held = std::get_if<T>(&value);
-        if (type.binaryType != BinaryType::Primitive || type.primitive != PrimitiveOf<T>() || !held) {
+    static T Load(const uint8_t* at) {
+        if constexpr (std::is_same_v<T, int32_t>) return nrbf::LoadI32(at);
+        if constexpr (std::is_same_v<T, float>) return std::bit_cast<float>(nrbf::LoadI32(at));
+        if constexpr (std::is_same_v<T, bool>) return *at != 0;
+    }
+
+    template <class T>
+    static T As(const ValueView& value) {
+        if constexpr (std::is_same_v<T, int32_t>) return value.Int32();
+        if constexpr (std::is_same_v<T, float>) return value.Single();
+        if constexpr (std::is_same_v<T, bool>) return value.Boolean();
+    }
+
+    template <class T>
+    void DecodePrimitive(const TypeView& type, const ValueView& value, T& field, const char* name) {
+        if (type.binaryType != BinaryType::Primitive || type.primitive != PrimitiveOf<T>() ||
+            value.kind() != ValueKindOf<T>()) {
             throw FormatError(std::string("member ") + name + " has the wrong type");
         }
-        field = *held;
+        field = As<T>(value);
     }
-    void DecodeField(const MemberType& type, const Value& value, int32_t& field, const char* name) {
-        DecodePrimitive(type, value, field, name);
-    }
-    void DecodeField(const MemberType& type, const Value& value, float& field, const char* name) {
-        DecodePrimitive(type, value, field, name);
-    }
-    void DecodeField(const MemberType& type, const Value& value, bool& field, const char* name) {
-        DecodePrimitive(type, value, field, name);
-    }
-    void DecodeField(const MemberType& type, const Value& value, std::optional<std::string>& field,
-                     const char* name) {
+
+    // The text of a string member, or nothing for a null.
+    std::optional<std::string_view> DecodeText(const TypeView& type, const ValueView& value,
+                                               const char* name) {
         if (type.binaryType != BinaryType::String && type.binaryType != BinaryType::Object) {
             throw FormatError(std::string("member ") + name + " is no string");
         }
-        if (std::holds_alternative<Null>(value)) {
-            field.reset();
-            return;
-        }
-        const std::string* text = graph_.FindString(value);
+        if (value.kind() == ValueView::Kind::Null) return std::nullopt;
+        const std::optional<std::string_view> text = stream_.FindString(value);
         if (!text) throw FormatError(std::string("member ") + name + " is no string");
         if (text->size() > stringBudget_) throw FormatError("strings repeated beyond the size of the stream");
         stringBudget_ -= text->size();
-        field = *text;
+        return text;
     }
-    void DecodeField(const MemberType& type, const Value& value, std::string& field, const char* name) {
-        std::optional<std::string> text;
-        DecodeField(type, value, text, name);
-        field = text.value_or("");
+    void DecodeField(const TypeView& type, const ValueView& value, std::optional<std::string>& field,
+                     const char* name) {
+        const std::optional<std::string_view> text = DecodeText(type, value, name);
+        if (text) {
+            field.emplace(*text);
+        } else {
+            field.reset();
+        }
+    }
+    void DecodeField(const TypeView& type, const ValueView& value, std::string& field, const char* name) {
+        field.assign(DecodeText(type, value, name).value_or(""));
     }
 
     template <class T>
-    void DecodeField(const MemberType& type, const Value& value, std::vector<T>& field, const char* name) {
+    void DecodeField(const TypeView& type, const ValueView& value, std::vector<T>& field, const char* name) {
         field.clear();
         if (type.binaryType == BinaryType::Primitive)
             throw FormatError(std::string("member ") + name + " is no list");
-        if (std::holds_alternative<Null>(value)) return;
-        const ClassObject* list = graph_.FindClass(value);
-        // Any library version of the element type will do, as it does for the runtime's binder.
-        if (!list ||
-            !list->layout->name.starts_with(std::string(kListPrefix) + ElementClassName<T>() + ",")) {
-            throw FormatError(std::string("member ") + name + " is not a list of " + ElementClassName<T>());
+        if (value.kind() == ValueView::Kind::Null) return;
+        const ObjectView* list = stream_.FindClass(value);
+        if (!list || !IsListOf<T>(stream_.Layout(*list).name)) {
+            throw FormatError(std::string("member ") + name + " is not a list of " +
+                              std::string(ElementClassName<T>()));
         }
         int32_t size = 0;
-        const ArrayObject& items = ListItems(*list, size, name);
+        const ObjectView& items = ListItems(*list, size, name);
+        if constexpr (std::is_same_v<T, int32_t> || std::is_same_v<T, float>) {
+            if (items.inPlace && size > 0) return CopyElements(items, size, field, name);
+        }
         field.reserve(size);
         for (int32_t i = 0; i < size; ++i)
-            field.push_back(DecodeElement<T>(items.elementType, items.items[i], name));
+            DecodeElement(stream_.ElementType(items), stream_.Element(items, i), field.emplace_back(), name);
     }
 
-    const ArrayObject& ListItems(const ClassObject& list, int32_t& size, const char* name) {
-        const int itemsIndex = list.layout->IndexOf("_items");
-        const int sizeIndex = list.layout->IndexOf("_size");
+    // The elements of a primitive array as they lie in the stream, checked once for their type.
+    template <class T>
+    void CopyElements(const ObjectView& items, int32_t size, std::vector<T>& field, const char* name) {
+        T first{};
+        DecodeElement(stream_.ElementType(items), stream_.Element(items, 0), first, name);
+        field.resize(size);
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(field.data(), stream_.InPlaceBytes(items), size * sizeof(T));
+        } else {
+            for (int32_t i = 0; i < size; ++i)
+                DecodeElement(stream_.ElementType(items), stream_.Element(items, i), field[i], name);
+        }
+    }
+
+    const ObjectView& ListItems(const ObjectView& list, int32_t& size, const char* name) {
+        const LayoutView& layout = stream_.Layout(list);
+        const int itemsIndex = stream_.IndexOf(layout, "_items", 0);
+        const int sizeIndex = stream_.IndexOf(layout, "_size", 1);
         if (itemsIndex < 0 || sizeIndex < 0)
             throw FormatError(std::string("list ") + name + " lacks _items or _size");
-        const ArrayObject* items = graph_.FindArray(list.values[itemsIndex]);
-        DecodePrimitive(list.layout->members[sizeIndex].type, list.values[sizeIndex], size, "_size");
-        if (!items || size < 0 || static_cast<size_t>(size) > items->items.size()) {
+        const ObjectView* items = stream_.FindArray(stream_.Value(list, itemsIndex));
+        DecodePrimitive(stream_.Members(layout)[sizeIndex].type, stream_.Value(list, sizeIndex), size,
+                        "_size");
+        if (!items || size < 0 || static_cast<size_t>(size) > items->count) {
             throw FormatError(std::string("list ") + name + " has a bad size or no items");
         }
         return *items;
     }
 
     template <class T>
-    T DecodeElement(const MemberType& elementType, const Value& value, const char* name) {
-        T element{};
+    void DecodeElement(const TypeView& elementType, const ValueView& value, T& element, const char* name) {
         if constexpr (kIsRecord<T>) {
-            const ClassObject* object = graph_.FindClass(value);
+            const ObjectView* object = stream_.FindClass(value);
             if (!object) throw FormatError(std::string("list ") + name + " holds an entry that is no record");
             Decode(*object, element);
         } else {
             DecodePrimitive(elementType, value, element, name);
         }
-        return element;
     }
 
-    const ObjectGraph& graph_;
+    template <class Record>
+    struct KnownPlan {
+        uint32_t layout = UINT32_MAX;
+        Plan plan;
+    };
+
+    const StreamView& stream_;
     size_t stringBudget_;
+    std::tuple<KnownPlan<PlayerDataSerializeable>, KnownPlan<SCPlayerDataContainer>,
+               KnownPlan<PlayerEnvironment>, KnownPlan<PromoDataSerializeableScript>>
+        known_;
 };
 
 }  // namespace
 
 std::vector<uint8_t> PlayerDataSerializer::Serialize(const PlayerDataSerializeable& record) {
-    GraphEncoder encoder;
-    encoder.graph.SetRoot(encoder.Add(record));
-    return nrbf::NrbfWriter::Write(encoder.graph);
+    return RecordEncoder(ExpectedSize(record)).Encode(record);
 }
 
 PlayerDataReadResult PlayerDataSerializer::Deserialize(std::span<const uint8_t> bytes) {
-    nrbf::ReadResult read = nrbf::NrbfReader::Read(bytes);
-    if (!read.graph) return {std::nullopt, read.error};
+    nrbf::ViewResult read = nrbf::NrbfReader::ReadView(bytes);
+    if (!read.view) return {std::nullopt, std::move(read.error)};
     try {
         PlayerDataSerializeable record;
-        const auto* root = std::get_if<ClassObject>(read.graph->Find(read.graph->RootId()));
-        GraphDecoder(*read.graph, bytes.size()).Decode(*root, record);
+        RecordDecoder(*read.view, bytes.size()).Decode(*read.view->Find(read.view->RootId()), record);
         return {std::move(record), {}};
     } catch (const FormatError& error) {
         return {std::nullopt, error.what()};

@@ -187,8 +187,24 @@ static class Program {
         }
         double load = clock.Elapsed.TotalMilliseconds * 1000 / count;
         File.Delete(path + ".bench");
-        Console.WriteLine("save_us {0} load_us {1}", save.ToString("F2", CultureInfo.InvariantCulture),
-                          load.ToString("F2", CultureInfo.InvariantCulture));
+        // The formatter alone, in memory: the bytes of the record and back.
+        clock.Restart();
+        for (int i = 0; i < count; i++) {
+            stream.SetLength(0);
+            formatter.Serialize(stream, record);
+        }
+        double serialize = clock.Elapsed.TotalMilliseconds * 1000 / count;
+        clock.Restart();
+        for (int i = 0; i < count; i++) {
+            stream.Position = 0;
+            formatter.Deserialize(stream);
+        }
+        double deserialize = clock.Elapsed.TotalMilliseconds * 1000 / count;
+        Console.WriteLine("save_us {0} load_us {1} serialize_us {2} deserialize_us {3}",
+                          save.ToString("F2", CultureInfo.InvariantCulture),
+                          load.ToString("F2", CultureInfo.InvariantCulture),
+                          serialize.ToString("F2", CultureInfo.InvariantCulture),
+                          deserialize.ToString("F2", CultureInfo.InvariantCulture));
     }
 
     static int Main(string[] args) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "profile/nrbf/NrbfReader.h"
 #include "profile/nrbf/NrbfWriter.h"
 #include "tests/profile/SampleProfile.h"
@@ -46,6 +48,27 @@ TEST(PlayerDataSerializer, WritesTheRecordWithItsMembersInOrder) {
     EXPECT_EQ(list->layout->members[0].name, "_items");
     EXPECT_EQ(list->layout->members[1].name, "_size");
     EXPECT_EQ(list->layout->members[2].name, "_version");
+}
+
+// Saved by an earlier build: the bytes of a known profile never change, so every save stays readable
+// by the runtime and by the tools that learnt the layout from it.
+TEST(PlayerDataSerializer, WritesKnownProfilesToTheSameBytes) {
+    const struct {
+        const char* file;
+        PlayerDataSerializeable profile;
+    } cases[] = {{"sample_profile.bin", test::SampleProfile()},
+                 {"fresh_profile.bin", test::FreshShapedProfile()}};
+    for (const auto& c : cases) {
+        const std::vector<uint8_t> known = test::ReadBytes(test::ProfileTestData(c.file));
+        ASSERT_FALSE(known.empty()) << c.file;
+        const std::vector<uint8_t> written = PlayerDataSerializer::Serialize(c.profile);
+        const auto [ours, saved] = std::mismatch(written.begin(), written.end(), known.begin(), known.end());
+        EXPECT_TRUE(ours == written.end() && saved == known.end())
+            << c.file << " differs from byte " << (ours - written.begin()) << " on";
+        const PlayerDataReadResult read = PlayerDataSerializer::Deserialize(known);
+        ASSERT_TRUE(read.record) << c.file << ": " << read.error;
+        EXPECT_EQ(*read.record, c.profile) << c.file;
+    }
 }
 
 // Written by the .NET runtime from the same classes (tests/interop/SaveInterop.cs, "write").

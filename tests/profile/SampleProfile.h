@@ -68,8 +68,8 @@ inline PlayerDataSerializeable FreshShapedProfile() {
     p.StarsListMultiplayer.assign(50, 0);
     p.StarsListBottle.assign(50, 0);
     for (int32_t id = 1; id <= 12; ++id) {
-        p.PlayersList.push_back({id, id * 750, id * 120, 0, 200.f + 10 * id, 2 + id % 3, 15.5f + id, 300.f + 25 * id,
-                                 0, 0.5f + 0.03f * id, id > 1, false});
+        p.PlayersList.push_back({id, id * 750, id * 120, 0, 200.f + 10 * id, 2 + id % 3, 15.5f + id,
+                                 300.f + 25 * id, 0, 0.5f + 0.03f * id, id > 1, false});
     }
     for (int32_t id = 1; id <= 4; ++id) {
         p.envioronmentList.push_back({id, (id - 1) * 2500, id > 1});

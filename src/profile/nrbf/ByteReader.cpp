@@ -1,40 +1,16 @@
 #include "profile/nrbf/ByteReader.h"
 
-#include <bit>
+#include <string>
 
 #include "profile/nrbf/FormatError.h"
 
 namespace stel::nrbf {
 
-void ByteReader::Need(size_t count, const char* what) const {
-    if (count > Remaining()) {
-        throw FormatError(std::string("stream ends inside ") + what + " at offset " + std::to_string(pos_));
-    }
+void ByteReader::Overrun(const char* what) const {
+    throw FormatError(std::string("stream ends inside ") + what + " at offset " + std::to_string(pos_));
 }
 
-uint8_t ByteReader::U8() {
-    Need(1, "a byte");
-    return bytes_[pos_++];
-}
-
-uint8_t ByteReader::Peek() const {
-    Need(1, "a byte");
-    return bytes_[pos_];
-}
-
-int32_t ByteReader::I32() {
-    Need(4, "an int32");
-    uint32_t bits = 0;
-    for (int i = 0; i < 4; ++i)
-        bits |= static_cast<uint32_t>(bytes_[pos_++]) << (8 * i);
-    return static_cast<int32_t>(bits);
-}
-
-float ByteReader::F32() {
-    return std::bit_cast<float>(I32());
-}
-
-std::string ByteReader::String() {
+std::string_view ByteReader::LongString() {
     const size_t start = pos_;
     uint32_t length = 0;
     for (int group = 0;; ++group) {
@@ -44,10 +20,8 @@ std::string ByteReader::String() {
         length |= static_cast<uint32_t>(byte & 0x7f) << (7 * group);
         if ((byte & 0x80) == 0) break;
     }
-    Need(length, "a string");
-    std::string text(reinterpret_cast<const char*>(bytes_.data() + pos_), length);
-    pos_ += length;
-    return text;
+    const std::span<const uint8_t> text = Bytes(length, "a string");
+    return {reinterpret_cast<const char*>(text.data()), text.size()};
 }
 
 int32_t ByteReader::Count(const char* what, size_t minItemSize) {

@@ -1,5 +1,7 @@
 #include "profile/nrbf/NrbfReader.h"
 
+#include <memory>
+
 #include "profile/nrbf/FormatError.h"
 
 namespace stel::nrbf {
@@ -12,13 +14,32 @@ size_t SizeOf(PrimitiveType type) {
     return type == PrimitiveType::Boolean ? 1 : 4;
 }
 
-bool HoldsObjects(const MemberType& type) {
-    return type.binaryType != BinaryType::Primitive;
+bool HoldsObjects(BinaryType type) {
+    return type != BinaryType::Primitive;
+}
+
+MemberType CopyOut(const TypeView& type) {
+    return {type.binaryType, type.primitive, std::string(type.className), std::string(type.library)};
+}
+
+Value CopyOut(const ValueView& value) {
+    switch (value.kind()) {
+        case ValueView::Kind::Boolean:
+            return value.Boolean();
+        case ValueView::Kind::Int32:
+            return value.Int32();
+        case ValueView::Kind::Single:
+            return value.Single();
+        case ValueView::Kind::Ref:
+            return Ref{value.RefId()};
+        default:
+            return Null{};
+    }
 }
 
 }  // namespace
 
-ReadResult NrbfReader::Read(std::span<const uint8_t> bytes) {
+ViewResult NrbfReader::ReadView(std::span<const uint8_t> bytes) {
     try {
         return {NrbfReader(bytes).Run(), {}};
     } catch (const std::exception& error) {
@@ -26,11 +47,56 @@ ReadResult NrbfReader::Read(std::span<const uint8_t> bytes) {
     }
 }
 
+ReadResult NrbfReader::Read(std::span<const uint8_t> bytes) {
+    ViewResult read = ReadView(bytes);
+    if (!read.view) return {std::nullopt, std::move(read.error)};
+    const StreamView& view = *read.view;
+    ObjectGraph graph;
+    graph.SetRoot(view.RootId());
+    // One layout object per class record, shared by every object that reuses its metadata.
+    std::vector<std::shared_ptr<const ClassLayout>> layouts(view.layouts_.size());
+    for (const ObjectView& object : view.Objects()) {
+        if (object.kind == ObjectView::Kind::String) {
+            graph.AddWithId(object.id, StringObject{std::string(view.Text(object))});
+        } else if (object.kind == ObjectView::Kind::Array) {
+            ArrayObject array{CopyOut(view.ElementType(object)), {}};
+            array.items.reserve(object.count);
+            for (size_t i = 0; i < object.count; ++i)
+                array.items.push_back(CopyOut(view.Element(object, i)));
+            graph.AddWithId(object.id, std::move(array));
+        } else {
+            std::shared_ptr<const ClassLayout>& layout = layouts[object.layout];
+            if (!layout) {
+                const LayoutView& seen = view.Layout(object);
+                auto copy = std::make_shared<ClassLayout>();
+                copy->name = seen.name;
+                copy->library = seen.library;
+                for (const MemberView& member : view.Members(seen))
+                    copy->members.push_back({std::string(member.name), CopyOut(member.type)});
+                layout = std::move(copy);
+            }
+            ClassObject copy{layout, {}};
+            copy.values.reserve(object.count);
+            for (size_t i = 0; i < object.count; ++i)
+                copy.values.push_back(CopyOut(view.Value(object, i)));
+            graph.AddWithId(object.id, std::move(copy));
+        }
+    }
+    return {std::move(graph), {}};
+}
+
 void NrbfReader::Fail(const std::string& why) const {
     throw FormatError(why + " at offset " + std::to_string(in_.Offset()));
 }
 
-ObjectGraph NrbfReader::Run() {
+StreamView NrbfReader::Run() {
+    // Room for what a stream of this size usually holds, so the tables rarely grow.
+    view_.objects_.reserve(in_.Size() / 64 + 8);
+    view_.values_.reserve(in_.Size() / 8 + 16);
+    view_.layouts_.reserve(16);
+    view_.elementTypes_.reserve(16);
+    view_.members_.reserve(in_.Size() / 64 + 16);
+    references_.reserve(in_.Size() / 64 + 16);
     ReadHeader();
     for (;;) {
         const auto type = static_cast<RecordType>(in_.U8());
@@ -42,12 +108,11 @@ ObjectGraph NrbfReader::Run() {
         }
     }
     for (const int32_t id : references_) {
-        if (!graph_.Find(id)) throw FormatError("reference to missing object " + std::to_string(id));
+        if (!view_.Find(id)) throw FormatError("reference to missing object " + std::to_string(id));
     }
-    const Object* root = graph_.Find(graph_.RootId());
-    if (!root || !std::holds_alternative<ClassObject>(*root))
-        throw FormatError("the root is not a class object");
-    return std::move(graph_);
+    const ObjectView* root = view_.Find(view_.rootId_);
+    if (!root || root->kind != ObjectView::Kind::Class) throw FormatError("the root is not a class object");
+    return std::move(view_);
 }
 
 void NrbfReader::ReadHeader() {
@@ -59,17 +124,25 @@ void NrbfReader::ReadHeader() {
     if (major != 1 || minor != 0)
         Fail("unknown format version " + std::to_string(major) + "." + std::to_string(minor));
     if (rootId == 0) Fail("root id 0");
-    graph_.SetRoot(rootId);
+    view_.rootId_ = rootId;
 }
 
 void NrbfReader::ReadLibrary() {
     const int32_t id = in_.I32();
-    std::string name = in_.String();
-    if (!libraries_.emplace(id, std::move(name)).second)
+    const std::string_view name = in_.String();
+    if (!libraryIndex_.Insert(id, static_cast<uint32_t>(libraries_.size())))
         Fail("library " + std::to_string(id) + " declared twice");
+    libraries_.push_back(name);
 }
 
-Value NrbfReader::ReadObject(RecordType type, int depth) {
+std::string_view NrbfReader::Library(int32_t id, const char* kind, std::string_view name) {
+    const std::optional<uint32_t> library = libraryIndex_.Find(id);
+    if (!library)
+        Fail(std::string(kind) + " " + std::string(name) + " names undeclared library " + std::to_string(id));
+    return libraries_[*library];
+}
+
+ValueView NrbfReader::ReadObject(RecordType type, int depth) {
     if (depth > kMaxDepth) Fail("objects nested too deeply");
     switch (type) {
         case RecordType::ClassWithMembersAndTypes:
@@ -96,78 +169,106 @@ void NrbfReader::TakeSlots(int32_t length) {
     slotBudget_ -= length;
 }
 
-Value NrbfReader::Register(int32_t objectId, Object object) {
-    if (objectId == 0) Fail("object id 0");
-    if (!graph_.AddWithId(objectId, std::move(object)))
-        Fail("object id " + std::to_string(objectId) + " used twice");
-    return Ref{objectId};
+ValueView NrbfReader::Register(ObjectView object) {
+    if (object.id == 0) Fail("object id 0");
+    if (!view_.index_.Insert(object.id, static_cast<uint32_t>(view_.objects_.size())))
+        Fail("object id " + std::to_string(object.id) + " used twice");
+    view_.objects_.push_back(object);
+    return ValueView::Of(ValueView::Kind::Ref, object.id);
 }
 
-Value NrbfReader::Reference(int32_t id) {
+ValueView NrbfReader::Reference(int32_t id) {
     if (id == 0) Fail("reference to object id 0");
     references_.push_back(id);
-    return Ref{id};
+    return ValueView::Of(ValueView::Kind::Ref, id);
 }
 
-std::shared_ptr<ClassLayout> NrbfReader::ReadClassInfo(int32_t& objectId) {
-    auto layout = std::make_shared<ClassLayout>();
+uint32_t NrbfReader::ReadClassInfo(int32_t& objectId) {
     objectId = in_.I32();
-    layout->name = in_.String();
+    LayoutView layout;
+    layout.name = in_.String();
     // Each member takes at least its name's length byte and its type byte.
-    const int32_t count = in_.Count("member count", 2);
-    layout->members.resize(count);
-    for (MemberInfo& member : layout->members)
-        member.name = in_.String();
-    return layout;
+    layout.memberCount = in_.Count("member count", 2);
+    layout.firstMember = static_cast<uint32_t>(view_.members_.size());
+    const size_t namesStart = in_.Offset();
+    view_.members_.resize(layout.firstMember + layout.memberCount);
+    for (uint32_t i = 0; i < layout.memberCount; ++i)
+        view_.members_[layout.firstMember + i].name = in_.String();
+    layout.names = {reinterpret_cast<const char*>(view_.bytes_.data()) + namesStart,
+                    in_.Offset() - namesStart};
+    view_.layouts_.push_back(layout);
+    return static_cast<uint32_t>(view_.layouts_.size() - 1);
 }
 
-Value NrbfReader::ReadClass(RecordType type, int depth) {
+ValueView NrbfReader::ReadClass(RecordType type, int depth) {
     int32_t objectId = 0;
-    std::shared_ptr<ClassLayout> layout = ReadClassInfo(objectId);
-    ReadMemberTypes(*layout);
+    const uint32_t layout = ReadClassInfo(objectId);
+    ReadMemberTypes(view_.layouts_[layout]);
     if (type == RecordType::ClassWithMembersAndTypes) {
-        const int32_t libraryId = in_.I32();
-        const auto library = libraries_.find(libraryId);
-        if (library == libraries_.end())
-            Fail("class " + layout->name + " names undeclared library " + std::to_string(libraryId));
-        layout->library = library->second;
+        LayoutView& seen = view_.layouts_[layout];
+        seen.library = Library(in_.I32(), "class", seen.name);
     }
-    layouts_.emplace(objectId, layout);
-    return ReadMembers(objectId, std::move(layout), depth);
+    view_.layoutIndex_.Insert(objectId, layout);
+    return ReadMembers(objectId, layout, depth);
 }
 
-Value NrbfReader::ReadClassWithId(int depth) {
+ValueView NrbfReader::ReadClassWithId(int depth) {
     const int32_t objectId = in_.I32();
     const int32_t metadataId = in_.I32();
-    const auto layout = layouts_.find(metadataId);
-    if (layout == layouts_.end()) Fail("class metadata " + std::to_string(metadataId) + " not seen before");
-    return ReadMembers(objectId, layout->second, depth);
+    const std::optional<uint32_t> layout = view_.layoutIndex_.Find(metadataId);
+    if (!layout) Fail("class metadata " + std::to_string(metadataId) + " not seen before");
+    return ReadMembers(objectId, *layout, depth);
 }
 
-Value NrbfReader::ReadMembers(int32_t objectId, std::shared_ptr<const ClassLayout> layout, int depth) {
-    ClassObject object;
-    object.values.reserve(layout->members.size());
-    for (const MemberInfo& member : layout->members)
-        object.values.push_back(ReadValue(member.type, depth));
-    object.layout = std::move(layout);
-    return Register(objectId, std::move(object));
-}
-
-void NrbfReader::ReadMemberTypes(ClassLayout& layout) {
-    std::vector<BinaryType> kinds;
-    kinds.reserve(layout.members.size());
-    for (size_t i = 0; i < layout.members.size(); ++i) {
-        const uint8_t kind = in_.U8();
-        if (kind > static_cast<uint8_t>(BinaryType::PrimitiveArray))
-            Fail("unknown member type " + std::to_string(kind));
-        kinds.push_back(static_cast<BinaryType>(kind));
+ValueView NrbfReader::ReadMembers(int32_t objectId, uint32_t layout, int depth) {
+    const LayoutView seen = view_.layouts_[layout];
+    ObjectView object;
+    object.id = objectId;
+    object.layout = layout;
+    object.count = seen.memberCount;
+    if (seen.primitivesOnly) {
+        object.inPlace = true;
+        object.first = static_cast<uint32_t>(in_.Offset());
+        in_.Bytes(seen.primitiveBytes, "an object");
+        return Register(object);
     }
-    for (size_t i = 0; i < kinds.size(); ++i)
-        layout.members[i].type = ReadAdditionalInfo(kinds[i]);
+    object.first = static_cast<uint32_t>(view_.values_.size());
+    view_.values_.resize(object.first + object.count);
+    for (uint32_t i = 0; i < seen.memberCount; ++i) {
+        // Nested objects add members and values: look both up again after each read.
+        const TypeView& type = view_.members_[seen.firstMember + i].type;
+        const ValueView value = ReadValue(type.binaryType, type.primitive, depth);
+        view_.values_[object.first + i] = value;
+    }
+    return Register(object);
 }
 
-MemberType NrbfReader::ReadAdditionalInfo(BinaryType binaryType) {
-    MemberType type;
+void NrbfReader::ReadMemberTypes(LayoutView& layout) {
+    const std::span<MemberView> members =
+        std::span(view_.members_).subspan(layout.firstMember, layout.memberCount);
+    const std::span<const uint8_t> kinds = in_.Bytes(members.size(), "member types");
+    for (size_t i = 0; i < members.size(); ++i) {
+        if (kinds[i] > static_cast<uint8_t>(BinaryType::PrimitiveArray))
+            Fail("unknown member type " + std::to_string(kinds[i]));
+    }
+    layout.primitivesOnly = true;
+    for (size_t i = 0; i < members.size(); ++i) {
+        TypeView& type = members[i].type;
+        const auto kind = static_cast<BinaryType>(kinds[i]);
+        if (kind == BinaryType::Primitive) {
+            type.binaryType = kind;
+            type.primitive = ReadPrimitiveType();
+        } else {
+            type = ReadAdditionalInfo(kind);
+            layout.primitivesOnly = false;
+        }
+        members[i].offset = layout.primitiveBytes;
+        layout.primitiveBytes += static_cast<uint32_t>(SizeOf(type.primitive));
+    }
+}
+
+TypeView NrbfReader::ReadAdditionalInfo(BinaryType binaryType) {
+    TypeView type;
     type.binaryType = binaryType;
     switch (binaryType) {
         case BinaryType::Primitive:
@@ -177,15 +278,10 @@ MemberType NrbfReader::ReadAdditionalInfo(BinaryType binaryType) {
         case BinaryType::SystemClass:
             type.className = in_.String();
             break;
-        case BinaryType::Class: {
+        case BinaryType::Class:
             type.className = in_.String();
-            const int32_t libraryId = in_.I32();
-            const auto library = libraries_.find(libraryId);
-            if (library == libraries_.end())
-                Fail("type " + type.className + " names undeclared library " + std::to_string(libraryId));
-            type.library = library->second;
+            type.library = Library(in_.I32(), "type", type.className);
             break;
-        }
         default:
             break;
     }
@@ -195,41 +291,45 @@ MemberType NrbfReader::ReadAdditionalInfo(BinaryType binaryType) {
 PrimitiveType NrbfReader::ReadPrimitiveType() {
     const uint8_t code = in_.U8();
     const auto type = static_cast<PrimitiveType>(code);
-    if (type != PrimitiveType::Boolean && type != PrimitiveType::Int32 && type != PrimitiveType::Single) {
-        Fail("unsupported primitive type " + std::to_string(code));
-    }
-    return type;
+    if (type == PrimitiveType::Boolean || type == PrimitiveType::Int32 || type == PrimitiveType::Single)
+        [[likely]]
+        return type;
+    Unsupported(code);
 }
 
-Value NrbfReader::ReadPrimitive(PrimitiveType type) {
+void NrbfReader::Unsupported(uint8_t primitiveCode) const {
+    Fail("unsupported primitive type " + std::to_string(primitiveCode));
+}
+
+ValueView NrbfReader::ReadPrimitive(PrimitiveType type) {
     switch (type) {
         case PrimitiveType::Boolean:
-            return in_.U8() != 0;
+            return ValueView::Of(ValueView::Kind::Boolean, in_.U8() != 0);
         case PrimitiveType::Int32:
-            return in_.I32();
+            return ValueView::Of(ValueView::Kind::Int32, in_.I32());
         default:
-            return in_.F32();
+            return ValueView::Of(ValueView::Kind::Single, in_.I32());
     }
 }
 
-Value NrbfReader::ReadValue(const MemberType& type, int depth) {
-    if (!HoldsObjects(type)) return ReadPrimitive(type.primitive);
-    return ReadValueRecord(type, depth);
+ValueView NrbfReader::ReadValue(BinaryType binaryType, PrimitiveType primitive, int depth) {
+    if (!HoldsObjects(binaryType)) return ReadPrimitive(primitive);
+    return ReadValueRecord(binaryType, depth);
 }
 
-Value NrbfReader::ReadValueRecord(const MemberType& type, int depth) {
+ValueView NrbfReader::ReadValueRecord(BinaryType binaryType, int depth) {
     for (;;) {
         const auto record = static_cast<RecordType>(in_.U8());
         switch (record) {
             case RecordType::ObjectNull:
-                return Null{};
+                return {};
             case RecordType::MemberReference:
                 return Reference(in_.I32());
             case RecordType::BinaryLibrary:
                 ReadLibrary();  // may stand just before the object that needs it
                 continue;
             case RecordType::MemberPrimitiveTyped:
-                if (type.binaryType != BinaryType::Object) Fail("boxed primitive in a typed member");
+                if (binaryType != BinaryType::Object) Fail("boxed primitive in a typed member");
                 return ReadPrimitive(ReadPrimitiveType());
             default:
                 return ReadObject(record, depth + 1);
@@ -237,13 +337,20 @@ Value NrbfReader::ReadValueRecord(const MemberType& type, int depth) {
     }
 }
 
-Value NrbfReader::ReadString() {
-    const int32_t objectId = in_.I32();
-    return Register(objectId, StringObject{in_.String()});
+ValueView NrbfReader::ReadString() {
+    ObjectView string;
+    string.kind = ObjectView::Kind::String;
+    string.id = in_.I32();
+    const std::string_view text = in_.String();
+    string.first = static_cast<uint32_t>(text.data() - reinterpret_cast<const char*>(view_.bytes_.data()));
+    string.count = static_cast<uint32_t>(text.size());
+    return Register(string);
 }
 
-Value NrbfReader::ReadPrimitiveArray() {
-    const int32_t objectId = in_.I32();
+ValueView NrbfReader::ReadPrimitiveArray() {
+    ObjectView array;
+    array.kind = ObjectView::Kind::Array;
+    array.id = in_.I32();
     const size_t at = in_.Offset();
     const int32_t length = in_.I32();
     const PrimitiveType element = ReadPrimitiveType();
@@ -251,17 +358,17 @@ Value NrbfReader::ReadPrimitiveArray() {
         throw FormatError("array length " + std::to_string(length) + " at offset " + std::to_string(at) +
                           " exceeds the stream");
     }
-    ArrayObject array{MemberType::Of(element), {}};
-    array.items.reserve(length);
-    for (int32_t i = 0; i < length; ++i)
-        array.items.push_back(ReadPrimitive(element));
-    return Register(objectId, std::move(array));
+    array.count = static_cast<uint32_t>(length);
+    ReadElements(array, {BinaryType::Primitive, element, {}, {}}, 0);
+    return Register(array);
 }
 
-Value NrbfReader::ReadArray(RecordType type, int depth) {
-    const int32_t objectId = in_.I32();
-    ArrayObject array;
+ValueView NrbfReader::ReadArray(RecordType type, int depth) {
+    ObjectView array;
+    array.kind = ObjectView::Kind::Array;
+    array.id = in_.I32();
     int32_t length = 0;
+    TypeView elementType;
     if (type == RecordType::BinaryArray) {
         const uint8_t shape = in_.U8();
         const int32_t rank = in_.I32();
@@ -271,38 +378,47 @@ Value NrbfReader::ReadArray(RecordType type, int depth) {
         const uint8_t kind = in_.U8();
         if (kind > static_cast<uint8_t>(BinaryType::PrimitiveArray))
             Fail("unknown element type " + std::to_string(kind));
-        array.elementType = ReadAdditionalInfo(static_cast<BinaryType>(kind));
-        if (!HoldsObjects(array.elementType) &&
-            static_cast<size_t>(length) > in_.Remaining() / SizeOf(array.elementType.primitive)) {
+        elementType = ReadAdditionalInfo(static_cast<BinaryType>(kind));
+        if (!HoldsObjects(elementType.binaryType) &&
+            static_cast<size_t>(length) > in_.Remaining() / SizeOf(elementType.primitive)) {
             Fail("array length " + std::to_string(length) + " exceeds the stream");
         }
     } else {
         length = in_.Count("array length", 0);
-        array.elementType = type == RecordType::ArraySingleString ? MemberType::String() : MemberType{};
+        elementType.binaryType =
+            type == RecordType::ArraySingleString ? BinaryType::String : BinaryType::Object;
     }
-    if (HoldsObjects(array.elementType)) TakeSlots(length);
-    ReadElements(array, length, depth);
-    return Register(objectId, std::move(array));
+    if (HoldsObjects(elementType.binaryType)) TakeSlots(length);
+    array.count = static_cast<uint32_t>(length);
+    ReadElements(array, elementType, depth);
+    return Register(array);
 }
 
-void NrbfReader::ReadElements(ArrayObject& array, int32_t length, int depth) {
-    array.items.reserve(length);
-    if (!HoldsObjects(array.elementType)) {
-        for (int32_t i = 0; i < length; ++i)
-            array.items.push_back(ReadPrimitive(array.elementType.primitive));
+void NrbfReader::ReadElements(ObjectView& array, const TypeView& elementType, int depth) {
+    array.layout = static_cast<uint32_t>(view_.elementTypes_.size());
+    view_.elementTypes_.push_back(elementType);
+    if (!HoldsObjects(elementType.binaryType)) {
+        // Checked against the bytes left by the caller; the elements stay where they are.
+        array.inPlace = true;
+        array.first = static_cast<uint32_t>(in_.Offset());
+        in_.Bytes(array.count * SizeOf(elementType.primitive), "an array");
         return;
     }
-    while (static_cast<int32_t>(array.items.size()) < length) {
+    array.first = static_cast<uint32_t>(view_.values_.size());
+    view_.values_.resize(array.first + array.count);
+    uint32_t filled = 0;
+    while (filled < array.count) {
         const auto record = static_cast<RecordType>(in_.Peek());
         if (record != RecordType::ObjectNullMultiple256 && record != RecordType::ObjectNullMultiple) {
-            array.items.push_back(ReadValueRecord(array.elementType, depth));
+            const ValueView value = ReadValueRecord(elementType.binaryType, depth);
+            view_.values_[array.first + filled++] = value;
             continue;
         }
         in_.U8();
         const int64_t nulls = record == RecordType::ObjectNullMultiple256 ? in_.U8() : in_.I32();
-        if (nulls < 1 || nulls > length - static_cast<int64_t>(array.items.size()))
+        if (nulls < 1 || nulls > static_cast<int64_t>(array.count - filled))
             Fail("null run of " + std::to_string(nulls) + " overruns its array");
-        array.items.resize(array.items.size() + nulls, Null{});
+        filled += static_cast<uint32_t>(nulls);  // the slots are null already
     }
 }
 

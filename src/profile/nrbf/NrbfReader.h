@@ -1,15 +1,15 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <span>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <vector>
 
 #include "profile/nrbf/ByteReader.h"
 #include "profile/nrbf/ObjectGraph.h"
+#include "profile/nrbf/StreamView.h"
 
 namespace stel::nrbf {
 
@@ -18,11 +18,19 @@ struct ReadResult {
     std::string error;  // why the stream was refused, when graph is empty
 };
 
-// Reads one binary serialization stream into an object graph. Every length, count, id and
-// reference is checked against the bytes present; a stream that fails any check is refused with a
-// reason, never followed further. Bytes after the message end are ignored, as the runtime does.
+struct ViewResult {
+    std::optional<StreamView> view;
+    std::string error;  // why the stream was refused, when view is empty
+};
+
+// Reads one binary serialization stream. Every length, count, id and reference is checked against
+// the bytes present; a stream that fails any check is refused with a reason, never followed further.
+// Bytes after the message end are ignored, as the runtime does.
 class NrbfReader {
 public:
+    // The objects seen in place: nothing is copied, so the bytes must outlive the view.
+    static ViewResult ReadView(std::span<const uint8_t> bytes);
+    // The objects copied out into a graph of their own.
     static ReadResult Read(std::span<const uint8_t> bytes);
 
 private:
@@ -32,37 +40,44 @@ private:
     static constexpr size_t kSlotsPerByte = 8;
 
     explicit NrbfReader(std::span<const uint8_t> bytes)
-        : in_(bytes), slotBudget_(kSlotsPerByte * bytes.size() + 1024) {}
+        : in_(bytes),
+          view_(bytes),
+          libraries_(view_.memory_.get()),
+          references_(view_.memory_.get()),
+          libraryIndex_(bytes.size(), view_.memory_.get()),
+          slotBudget_(kSlotsPerByte * bytes.size() + 1024) {}
 
-    ObjectGraph Run();
+    StreamView Run();
     void ReadHeader();
     void ReadLibrary();
-    Value ReadObject(RecordType type, int depth);
-    Value ReadClass(RecordType type, int depth);
-    Value ReadClassWithId(int depth);
-    Value ReadString();
-    Value ReadPrimitiveArray();
-    Value ReadArray(RecordType type, int depth);
-    std::shared_ptr<ClassLayout> ReadClassInfo(int32_t& objectId);
-    void ReadMemberTypes(ClassLayout& layout);
-    MemberType ReadAdditionalInfo(BinaryType binaryType);
+    // The library declared under id; what names the class or type that asks, for the error.
+    std::string_view Library(int32_t id, const char* kind, std::string_view name);
+    ValueView ReadObject(RecordType type, int depth);
+    ValueView ReadClass(RecordType type, int depth);
+    ValueView ReadClassWithId(int depth);
+    ValueView ReadString();
+    ValueView ReadPrimitiveArray();
+    ValueView ReadArray(RecordType type, int depth);
+    uint32_t ReadClassInfo(int32_t& objectId);
+    void ReadMemberTypes(LayoutView& layout);
+    TypeView ReadAdditionalInfo(BinaryType binaryType);
     PrimitiveType ReadPrimitiveType();
-    Value ReadPrimitive(PrimitiveType type);
-    Value ReadValue(const MemberType& type, int depth);
-    Value ReadValueRecord(const MemberType& type, int depth);
-    void ReadElements(ArrayObject& array, int32_t length, int depth);
-    Value ReadMembers(int32_t objectId, std::shared_ptr<const ClassLayout> layout, int depth);
+    ValueView ReadPrimitive(PrimitiveType type);
+    ValueView ReadValue(BinaryType binaryType, PrimitiveType primitive, int depth);
+    ValueView ReadValueRecord(BinaryType binaryType, int depth);
+    void ReadElements(ObjectView& array, const TypeView& elementType, int depth);
+    ValueView ReadMembers(int32_t objectId, uint32_t layout, int depth);
     void TakeSlots(int32_t length);
-    Value Register(int32_t objectId, Object object);
-    Value Reference(int32_t id);
+    ValueView Register(ObjectView object);
+    ValueView Reference(int32_t id);
     [[noreturn]] void Fail(const std::string& why) const;
+    [[noreturn, gnu::noinline]] void Unsupported(uint8_t primitiveCode) const;
 
     ByteReader in_;
-    ObjectGraph graph_;
-    std::unordered_map<int32_t, std::string> libraries_;
-    std::unordered_map<int32_t, std::shared_ptr<const ClassLayout>>
-        layouts_;                      // by the object that declared it
-    std::vector<int32_t> references_;  // every id referred to, checked once the stream is read
+    StreamView view_;
+    std::pmr::vector<std::string_view> libraries_;
+    std::pmr::vector<int32_t> references_;  // every id referred to, checked once the stream is read
+    IdIndex libraryIndex_;
     size_t slotBudget_;
 };
 

@@ -1,0 +1,43 @@
+#include "profile/nrbf/StreamView.h"
+
+#include <algorithm>
+
+namespace stel::nrbf {
+
+bool IdIndex::Insert(int32_t id, uint32_t position) {
+    if (id > 0 && static_cast<size_t>(id) <= denseLimit_) {
+        const auto at = static_cast<size_t>(id);
+        if (at >= dense_.size()) {
+            const size_t grown = std::max({at + 1, 2 * dense_.size(), kFirstDenseSize});
+            dense_.resize(std::min(grown, denseLimit_ + 1), kNone);
+        }
+        if (dense_[at] != kNone) return false;
+        dense_[at] = position;
+        return true;
+    }
+    return sparse_.emplace(id, position).second;
+}
+
+std::optional<uint32_t> IdIndex::FindSparse(int32_t id) const {
+    if (id > 0 && static_cast<size_t>(id) <= denseLimit_) return std::nullopt;  // dense, not yet seen
+    const auto found = sparse_.find(id);
+    if (found == sparse_.end()) return std::nullopt;
+    return found->second;
+}
+
+std::optional<std::string_view> StreamView::FindString(const ValueView& value) const {
+    const ObjectView* object = FindKind(value, ObjectView::Kind::String);
+    if (!object) return std::nullopt;
+    return Text(*object);
+}
+
+int StreamView::IndexOf(const LayoutView& layout, std::string_view name, size_t expected) const {
+    const std::span<const MemberView> members = Members(layout);
+    if (expected < members.size() && members[expected].name == name) return static_cast<int>(expected);
+    for (size_t i = 0; i < members.size(); ++i) {
+        if (members[i].name == name) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+}  // namespace stel::nrbf
