@@ -17,6 +17,9 @@ public:
     // The turn timer stops counting while this is set.
     bool gamepaused = false;
 
+    // Becomes the current match scene's HUD.
+    void Awake() override { instance = this; }
+
     // Marks the match over now and opens the game-over screen a little later.
     virtual void GameOverByWait() = 0;
     virtual void ShowRoundStartingInfo(bool isPlayerTurn) = 0;

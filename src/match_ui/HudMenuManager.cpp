@@ -23,7 +23,7 @@ HudMenuManager* HudMenuManager::Current() {
 }
 
 void HudMenuManager::Awake() {
-    instance = this;
+    MatchHud::Awake();
     if (MultiPlayerGame::isRushMode) SetActiveIfAlive(IsRushTime, true);
 }
 
