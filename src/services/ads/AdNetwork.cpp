@@ -102,7 +102,7 @@ void AdNetwork::Advance(double seconds) {
         s.elapsed_ += seconds;
         if (s.rewarded && !s.rewardEarned_ && s.elapsed_ >= s.countdownSeconds) {
             s.rewardEarned_ = true;
-            if (s.onReward) Post(std::move(s.onReward));
+            if (s.onReward) Post(std::move(s.onReward), settings.rewardDelaySeconds);
         }
         if (s.elapsed_ >= s.countdownSeconds + s.autoCloseSeconds) CloseShowing();
     }

@@ -17,6 +17,7 @@ AdNetworkSettings AdNetworkSettings::FromSettings() {
     s.videoSeconds = Settings::GetNumber("adVideoSeconds", s.videoSeconds);
     s.interstitialSeconds = Settings::GetNumber("adInterstitialSeconds", s.interstitialSeconds);
     s.autoCloseSeconds = Settings::GetNumber("adAutoCloseSeconds", s.autoCloseSeconds);
+    s.rewardDelaySeconds = Settings::GetNumber("adRewardDelay", s.rewardDelaySeconds);
     return s;
 }
 

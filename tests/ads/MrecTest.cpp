@@ -1,0 +1,105 @@
+// The medium rectangle: loaded hidden, shown without a new request at the same place, reloaded at a
+// new one, abandoned when hidden while loading; the slot screens and their placeholder.
+#include "ads/CustomNativeController.h"
+#include "services/ads/BannerView.h"
+#include "tests/ads/AdsFixture.h"
+
+namespace stel {
+namespace {
+
+class MrecTest : public testing::AdsFixture {
+protected:
+    MrecLoader& Loader() { return *ads->mrecLoader; }
+    void Show(BannerPosition where) { Loader().ShowMrec(where, BannerType::MediumRectangle, {}, {}, false); }
+    int Loads() const { return h.log.Count("Start Loading Banner"); }
+};
+
+TEST_F(MrecTest, TheFacadesFirstShowOnlyPreparesTheMrec) {
+    ReadyFacade();
+    h.RunFor(1.1f);
+    EXPECT_TRUE(MConstants::ISNATIVE_AD_LOADED);
+    ASSERT_TRUE(Loader().banner);
+    EXPECT_FALSE(Loader().banner->IsShown());
+    EXPECT_EQ(Loads(), 1);
+}
+
+TEST_F(MrecTest, ShowingAtTheSamePlaceShowsTheLoadedViewWithoutANewRequest) {
+    ReadyFacade();
+    h.RunFor(1.1f);
+    auto view = Loader().banner;
+    Show(ads->nativeBannerPosition);
+    EXPECT_EQ(Loader().banner, view);
+    EXPECT_TRUE(view->IsShown());
+    EXPECT_EQ(Loads(), 1);
+    EXPECT_TRUE(h.log.Contains("Show Mrec"));
+}
+
+TEST_F(MrecTest, ShowingElsewhereLoadsANewViewThatWaitsHidden) {
+    ReadyFacade();
+    h.RunFor(1.1f);
+    auto old = Loader().banner;
+    Show(BannerPosition::Top);
+    EXPECT_TRUE(old->destroyed());
+    EXPECT_EQ(Loads(), 2);
+    h.RunFor(1.1f);
+    ASSERT_TRUE(Loader().banner);
+    EXPECT_TRUE(Loader().banner->loaded());
+    EXPECT_FALSE(Loader().banner->IsShown());
+    EXPECT_EQ(Loader().position, BannerPosition::Top);
+}
+
+TEST_F(MrecTest, HidingDuringALoadDestroysTheViewAndNoLoadedEventFollows) {
+    Facade();
+    h.RunFor(1.5f);  // started; the first MREC is still loading
+    ASSERT_TRUE(Loader().banner);
+    auto loading = Loader().banner;
+    Loader().HideMrec();
+    EXPECT_FALSE(Loader().banner);
+    h.RunFor(2.0f);
+    EXPECT_TRUE(loading->destroyed());
+    EXPECT_FALSE(h.log.Contains("Mrec Loaded"));
+    EXPECT_FALSE(MConstants::ISNATIVE_AD_LOADED);
+}
+
+TEST_F(MrecTest, AFailedLoadLeavesNoViewAndAPlaceholderThatStaysWhileTheScreenIsOpen) {
+    network.settings.loadError = AdErrorCode::NoFill;
+    ReadyFacade();
+    h.RunFor(1.1f);
+    EXPECT_FALSE(Loader().banner);
+    EXPECT_TRUE(h.log.Contains("Nimbo Mrec Failed To Load "));
+
+    GameObject* screen = GameObject::Create("Screen");
+    screen->SetActive(false);
+    GameObject* placeholder = GameObject::Create("Placeholder");
+    placeholder->SetActive(false);
+    screen->AddComponent<CustomNativeController>()->CustomNativeAd = placeholder;
+    screen->SetActive(true);
+    EXPECT_TRUE(placeholder->activeSelf());
+    network.settings.loadError.reset();
+    Show(BannerPosition::Top);  // an MREC arriving while the screen is open
+    h.RunFor(2.0f);
+    EXPECT_TRUE(MConstants::ISNATIVE_AD_LOADED);
+    EXPECT_TRUE(placeholder->activeSelf());
+    EXPECT_FALSE(Loader().banner->IsShown());
+}
+
+TEST_F(MrecTest, ASlotScreenSwapsTheBannerForTheMrecWhileItIsOpen) {
+    ReadyFacade();
+    ads->RequestBanner();
+    h.RunFor(1.1f);
+    ASSERT_TRUE(ads->mediation->bannerShown());
+    GameObject* screen = GameObject::Create("Screen");
+    screen->SetActive(false);
+    GameObject* placeholder = GameObject::Create("Placeholder");
+    screen->AddComponent<CustomNativeController>()->CustomNativeAd = placeholder;
+    screen->SetActive(true);
+    EXPECT_FALSE(ads->mediation->bannerShown());
+    EXPECT_TRUE(Loader().banner->IsShown());
+    EXPECT_FALSE(placeholder->activeSelf());
+    screen->SetActive(false);
+    EXPECT_FALSE(Loader().banner->IsShown());
+    EXPECT_TRUE(ads->mediation->bannerShown());
+}
+
+}  // namespace
+}  // namespace stel
