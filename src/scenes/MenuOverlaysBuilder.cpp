@@ -71,11 +71,11 @@ void BuildSettings(const MenuParts& parts) {
     MenuDialog d = MenuWidgets::Dialog("Settings", parts.overlays, "SETTINGS", "", {980, 700});
     auto* settings = d.root->AddComponent<SettingMenuManger>();
     Ref<SettingMenuManger> s(settings);
-    settings->toggleSound = Switch(d.box, "SOUND", 130);
+    settings->toggleSound = Switch(d.box, "SOUND", 110);
     settings->toggleSound->onValueChanged.AddListener([s](bool) {
         if (s) s->ToggleSound();
     });
-    settings->toggleQuality = Switch(d.box, "HIGH QUALITY", 20);
+    settings->toggleQuality = Switch(d.box, "HIGH QUALITY", -10);
     settings->toggleQuality->onValueChanged.AddListener([s](bool) {
         if (s) s->ToggleQuality();
     });
@@ -174,7 +174,7 @@ void BuildLockInfo(MenuParts& parts) {
     auto* rank = d.root->AddComponent<ModeInfoController>();
     UiFactory::Label("RankTitle", d.box, {UiAnchor::Centre, {-60, -60}, {260, 50}}, "YOUR RANK", 36)->color =
         MenuStyle::Muted;
-    rank->currentRank = UiFactory::Label("CurrentRank", d.box, {UiAnchor::Centre, {110, -60}, {120, 50}}, "1",
+    rank->currentRank = UiFactory::Label("CurrentRank", d.box, {UiAnchor::Centre, {165, -60}, {120, 50}}, "1",
                                          36, TextAnchor::MiddleLeft);
     parts.lockInfoText = d.message;
     parts.lockRank = rank;

@@ -115,14 +115,15 @@ void BuildPlayButton(GameObject* screen, const Ref<MainMenuManager>& m) {
     wait->PlayButton = rise;
 }
 
-// The links fold out along the bottom from "MORE".
+// The links fold out upwards from "MORE" in the lower left, clear of the banner advert along the bottom.
 void BuildLinkDrawer(GameObject* screen, const Ref<MainMenuManager>& m) {
+    constexpr Vector2 size{236, 80};
+    constexpr float x = 134.0f, bottom = 60.0f, pitch = 96.0f;
     auto* drawer = screen->AddComponent<MenuDrawer>();
     Ref<MenuDrawer> d(drawer);
-    UiFactory::LabelledButton("MoreButton", screen, {UiAnchor::BottomLeft, {140, 70}, {220, 90}}, "MORE",
-                              [d] {
-                                  if (d) d->OnButtonClick();
-                              });
+    UiFactory::LabelledButton("MoreButton", screen, {UiAnchor::BottomLeft, {x, bottom}, size}, "MORE", [d] {
+        if (d) d->OnButtonClick();
+    });
     struct Link {
         const char* caption;
         void (MainMenuManager::*action)();
@@ -135,10 +136,11 @@ void BuildLinkDrawer(GameObject* screen, const Ref<MainMenuManager>& m) {
     for (int i = 0; i < 5; ++i) {
         auto action = links[i].action;
         Button* b = UiFactory::LabelledButton(std::string(links[i].caption) + "Link", screen,
-                                              {UiAnchor::BottomLeft, {400 + i * 270.0f, 70}, {250, 90}},
+                                              {UiAnchor::BottomLeft, {x, bottom + (i + 1) * pitch}, size},
                                               links[i].caption, [m, action] {
                                                   if (m) (m.get()->*action)();
                                               });
+        b->GetComponentInChildren<Text>(true)->fontSize = 31;
         drawer->buttons.push_back(UiFactory::Hidden(b->gameObject()));
     }
 }
@@ -222,7 +224,7 @@ void BuildMainScreen(const MenuParts& parts) {
     Button* buttons[4] = {};
     for (int i = 0; i < 4; ++i)
         buttons[i] = UiFactory::LabelledButton(std::string(row[i].caption) + "Button", screen,
-                                               {UiAnchor::Centre, {(i - 1.5f) * 380.0f, -250}, {340, 110}},
+                                               {UiAnchor::Centre, {(i - 1.5f) * 360.0f, -250}, {310, 110}},
                                                row[i].caption, row[i].onClick);
     MissionBadge(buttons[1]->gameObject());
     BuildLinkDrawer(screen, m);

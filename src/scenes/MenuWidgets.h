@@ -16,7 +16,7 @@ class Text;
 
 namespace MenuStyle {
 constexpr Color Backdrop{0.05f, 0.08f, 0.13f, 1.0f};
-constexpr Color Box{0.09f, 0.13f, 0.2f, 0.97f};
+constexpr Color Box{0.09f, 0.13f, 0.2f, 1.0f};
 constexpr Color Dim{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr Color Card{0.13f, 0.18f, 0.27f, 1.0f};
 constexpr Color Muted{0.7f, 0.76f, 0.85f, 1.0f};
