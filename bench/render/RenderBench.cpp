@@ -1,7 +1,7 @@
-// Frames of a range of a few hundred meshes with a HUD, of the HUD alone, of the game's own match scene
-// and of its menu scene, and the wait from start to the menu's first frame, drawn at 1280 x 720 in a real
-// window. Without a display it runs itself again under a virtual X server with software OpenGL, the setting
-// the game must keep 60 frames per second in.
+// Frames of a range of a few hundred meshes with a HUD, of the HUD alone, of the game's own match scene,
+// of its menu scene and of its island scene while building, and the wait from start to the menu's first
+// frame, drawn at 1280 x 720 in a real window. Without a display it runs itself again under a virtual X
+// server with software OpenGL, the setting the game must keep 60 frames per second in.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -17,6 +17,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -30,6 +31,7 @@
 #include "engine/ui/Text.h"
 #include "frontend/Splash.h"
 #include "match/MatchLauncher.h"
+#include "progression/IslandBuildController.h"
 #include "scenes/GameScenes.h"
 #include "util/GameNames.h"
 
@@ -118,7 +120,7 @@ bool EnsureDisplay(char** argv) {
     return false;
 }
 
-enum class Scene { Range, HudOnly, Match, Menu };
+enum class Scene { Range, HudOnly, Match, Menu, IslandBuilding };
 
 void Build(Scene scene) {
     switch (scene) {
@@ -143,7 +145,19 @@ void Build(Scene scene) {
             GameScenes::RegisterAll();
             SceneManager::LoadScene(SceneNames::Menu);
             break;
+        case Scene::IslandBuilding:
+            // The first island with its build button held, so the coins stream to the object rising.
+            Application::SetPersistentDataPath("/tmp/stelmark-bench-render-island");
+            PlayerPrefs::DeleteAll();
+            GameScenes::RegisterAll();
+            SceneManager::LoadScene(SceneNames::Island);
+            break;
     }
+}
+
+void HoldBuild() {
+    IslandBuildController* island = IslandBuildController::Instance.get();
+    if (island && !island->consumeCoins) island->OnBuildDown();
 }
 
 void RunFrames(benchmark::State& state, Scene scene) {
@@ -156,12 +170,15 @@ void RunFrames(benchmark::State& state, Scene scene) {
         return;
     }
     Build(scene);
-    int warmUp = scene == Scene::Match ? 60 * 7 : 10;
+    int warmUp = scene == Scene::Match ? 60 * 7 : scene == Scene::IslandBuilding ? 120 : 10;
     for (int i = 0; i < warmUp; ++i) {  // glyphs and textures reach the GPU before timing starts
+        if (scene == Scene::IslandBuilding && i > 2) HoldBuild();
         engine.Tick(1.0f / 60.0f);
         display->DrawFrame();
     }
     for (auto _ : state) {
+        // A built object hands over to the next, which waits for a fresh press.
+        if (scene == Scene::IslandBuilding) HoldBuild();
         display->PollEvents();
         engine.Tick(1.0f / 60.0f);
         display->DrawFrame();
@@ -182,6 +199,9 @@ void BM_MatchSceneFrame(benchmark::State& state) {
 }
 void BM_MenuSceneFrame(benchmark::State& state) {
     RunFrames(state, Scene::Menu);
+}
+void BM_IslandBuildingFrame(benchmark::State& state) {
+    RunFrames(state, Scene::IslandBuilding);
 }
 
 // From an engine and window made afresh to the first frame of the menu drawn, the splash skipped by its
@@ -215,6 +235,7 @@ BENCHMARK(BM_RangeWithHudFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->M
 BENCHMARK(BM_HudOnlyFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 BENCHMARK(BM_MatchSceneFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 BENCHMARK(BM_MenuSceneFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_IslandBuildingFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 BENCHMARK(BM_StartToFirstMenuFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
 }  // namespace
