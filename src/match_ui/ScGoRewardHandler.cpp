@@ -21,6 +21,12 @@ void ScGoRewardHandler::Awake() {
         SetActiveIfAlive(effect, false);
 }
 
+// While the player chooses, the multiplied claim is offered exactly while a video is ready.
+void ScGoRewardHandler::Update() {
+    if (claimStarted_ || videoPending_) return;
+    SetActiveIfAlive(btnWatchVideo, AdsManager::instance && AdsManager::instance->isAdReady());
+}
+
 void ScGoRewardHandler::AnimationIndex(int animIndex) {
     aniamtionIndex = animIndex;
     if (animIndex < 0 || animIndex >= static_cast<int>(textList.size())) return;
@@ -109,6 +115,7 @@ void ScGoRewardHandler::OnNoThanks() {
 
 Routine ScGoRewardHandler::Claim(int amount, bool multiplied) {
     SetActiveIfAlive(btnNext, false);
+    SetActiveIfAlive(btnWatchVideo, false);
     if (gameOverScript) gameOverScript->SetEarenedGold(amount);
     if (multiplied) co_await Wait(0.5f);
     if (gameOverScript)

@@ -30,10 +30,13 @@ public:
     int defaultFontsize = 36;
     int BigFontsize = 40;
     std::vector<Ref<Button>> rewardBtn;
+    // The multiplied claim's button, shown only while a rewarded video is ready.
+    Ref<GameObject> btnWatchVideo;
     std::vector<Ref<GlideTween>> btnAnimation;  // the buttons' looping tweens
     int aniamtionIndex = 0;
 
     void Awake() override;
+    void Update() override;
 
     // Called by the sweep as the cursor passes.
     void RewardsIndex(int currentX);

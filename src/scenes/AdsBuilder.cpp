@@ -21,7 +21,7 @@ namespace stel {
 
 namespace {
 constexpr int kAdvertSortingOrder = 1000;  // above every screen
-constexpr Color kCardColour{0.04f, 0.06f, 0.1f, 0.98f};
+constexpr Color kCardColour{0.04f, 0.06f, 0.1f, 1.0f};
 
 // Marked to survive scene loads once whole: the mark moves the object with the children it has then.
 GameObject* KeptAcrossScenes(GameObject* root) {

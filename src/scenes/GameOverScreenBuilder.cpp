@@ -98,8 +98,8 @@ void BuildMeter(GameOverMenuManager* manager, GameObject* parent, int index, con
                                               "NO THANKS", [meterRef] {
                                                   if (meterRef) meterRef->OnNoThanks();
                                               });
-    // The multiplied claim is paid through a rewarded advert, which the game cannot show yet.
-    UiFactory::Hidden(watch->gameObject());
+    // The multiplied claim is offered while a rewarded video is ready.
+    meter->btnWatchVideo = UiFactory::Hidden(watch->gameObject());
     meter->rewardBtn = {watch, plain};
     meter->btnNext = plain->gameObject();
     auto* sweep = root->AddComponent<RewardMeterSweep>();
