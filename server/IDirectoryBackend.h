@@ -14,7 +14,8 @@ class IDirectoryBackend {
 public:
     enum class Claim { Claimed, Taken, Unavailable };
     virtual ~IDirectoryBackend() = default;
-    virtual Claim ClaimName(const std::string& name) = 0;
+    // Claims the name for a room this process serves on port.
+    virtual Claim ClaimName(const std::string& name, uint16_t port) = 0;
     // A name unique across processes even while the shared directory is away.
     virtual std::string UniqueName(uint64_t serial) const = 0;
     virtual void ReleaseName(const std::string& name) = 0;

@@ -17,8 +17,6 @@ RedisConnection::~RedisConnection() {
 
 namespace {
 
-using Reply = std::unique_ptr<redisReply, void (*)(void*)>;
-
 struct Argv {
     explicit Argv(const std::vector<std::string>& args) {
         for (const std::string& a : args) {
@@ -33,15 +31,15 @@ struct Argv {
 
 }  // namespace
 
-Reply RedisConnection::Command(const std::vector<std::string>& args) {
-    if (!Ok()) return Reply(nullptr, freeReplyObject);
+RedisReply RedisConnection::Command(const std::vector<std::string>& args) {
+    if (!Ok()) return RedisReply(nullptr, freeReplyObject);
     Argv argv(args);
     void* reply = redisCommandArgv(context_, argv.Count(), argv.pointers.data(), argv.lengths.data());
-    return Reply(static_cast<redisReply*>(reply), freeReplyObject);
+    return RedisReply(static_cast<redisReply*>(reply), freeReplyObject);
 }
 
-std::vector<Reply> RedisConnection::Pipeline(const std::vector<std::vector<std::string>>& commands) {
-    std::vector<Reply> replies;
+std::vector<RedisReply> RedisConnection::Pipeline(const std::vector<std::vector<std::string>>& commands) {
+    std::vector<RedisReply> replies;
     if (!Ok()) return replies;
     for (const auto& args : commands) {
         Argv argv(args);

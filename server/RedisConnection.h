@@ -10,6 +10,8 @@
 
 namespace stel {
 
+using RedisReply = std::unique_ptr<redisReply, void (*)(void*)>;
+
 class RedisConnection {
 public:
     // Connects within the time-out; Ok() tells whether it did.
@@ -21,10 +23,9 @@ public:
     bool Ok() const { return context_ && !context_->err; }
     // A command of binary-safe arguments; nullptr (and the connection no longer Ok) when Redis does not
     // answer, or a reply that may be an error.
-    std::unique_ptr<redisReply, void (*)(void*)> Command(const std::vector<std::string>& args);
+    RedisReply Command(const std::vector<std::string>& args);
     // Several commands in one round trip; a reply per command, nullptr where it failed.
-    std::vector<std::unique_ptr<redisReply, void (*)(void*)>> Pipeline(
-        const std::vector<std::vector<std::string>>& commands);
+    std::vector<RedisReply> Pipeline(const std::vector<std::vector<std::string>>& commands);
     // The reply's integer, or nullopt when the command failed.
     std::optional<long long> Integer(const std::vector<std::string>& args);
 

@@ -111,6 +111,9 @@ bool RedisDirectory::Start() {
     redisPort_ = std::stoi(match[2]);
     if (advertisedHost_ == "0.0.0.0")
         spdlog::warn("directory: listening on every address; --advertise should name the one clients reach");
+    up_ = RedisConnection(redisHost_, redisPort_, kCallTimeoutSeconds).Ok();
+    spdlog::info("directory: Redis at {}:{} {}", redisHost_, redisPort_,
+                 up_ ? "answers" : "does not answer yet");
     refresher_ = std::thread([this] { RefreshLoop(); });
     return true;
 }
@@ -118,37 +121,38 @@ bool RedisDirectory::Start() {
 void RedisDirectory::Leave() {
     leaving_ = true;
     std::lock_guard lock(callMutex_);
-    RedisConnection* redis = Calls();
-    if (!redis) return;
     for (const RoomSummary& room : local_.LocalRooms())
-        redis->Command({"EVAL", kReleaseScript, "3", RoomKey(room.listing.name), kRooms, kOpen, serverId_,
-                        room.listing.name});
+        Call({"EVAL", kReleaseScript, "3", RoomKey(room.listing.name), kRooms, kOpen, serverId_,
+              room.listing.name});
     spdlog::info("directory: left, {} rooms removed", local_.LocalRoomCount());
 }
 
-RedisConnection* RedisDirectory::Calls() {
-    if (!up_) return nullptr;
-    if (!calls_ || !calls_->Ok())
-        calls_ = std::make_unique<RedisConnection>(redisHost_, redisPort_, kCallTimeoutSeconds);
-    if (calls_->Ok()) return calls_.get();
+RedisReply RedisDirectory::Call(const std::vector<std::string>& args) {
+    // While Redis is away a network thread tries it at most once per reconnect interval, so that no
+    // thread waits on it often; a connection that broke (Redis restarted) gets one fresh try.
+    auto now = std::chrono::steady_clock::now();
+    if (!up_ && now - lastCallFailure_ < kReconnectInterval) return RedisReply(nullptr, freeReplyObject);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (!calls_ || !calls_->Ok())
+            calls_ = std::make_unique<RedisConnection>(redisHost_, redisPort_, kCallTimeoutSeconds);
+        if (auto reply = calls_->Command(args)) return reply;
+        calls_.reset();
+    }
     up_ = false;
-    return nullptr;
+    lastCallFailure_ = now;
+    return RedisReply(nullptr, freeReplyObject);
 }
 
-IDirectoryBackend::Claim RedisDirectory::ClaimName(const std::string& name) {
+IDirectoryBackend::Claim RedisDirectory::ClaimName(const std::string& name, uint16_t port) {
     std::lock_guard lock(callMutex_);
-    RedisConnection* redis = Calls();
-    if (!redis) return Claim::Unavailable;
-    auto claimed =
-        redis->Integer({"EVAL", kRegisterScript, "3", RoomKey(name), kRooms, kOpen, serverId_,
-                        std::to_string(static_cast<long long>(options_.directoryTtlSeconds * 1000)), "", "0",
-                        "", "0", name, "", "0", "0"});
-    if (!claimed) {
-        up_ = false;
-        return Claim::Unavailable;
-    }
+    // Findable by name at once; its listing follows with the next registration.
+    RoomSummary claimed;
+    claimed.listing.name = name;
+    claimed.port = port;
+    auto result = Call(RegisterCommand(claimed));
+    if (!result || result->type != REDIS_REPLY_INTEGER) return Claim::Unavailable;
     RoomsChanged();
-    return *claimed == 1 ? Claim::Claimed : Claim::Taken;
+    return result->integer == 1 ? Claim::Claimed : Claim::Taken;
 }
 
 std::string RedisDirectory::UniqueName(uint64_t serial) const {
@@ -158,8 +162,7 @@ std::string RedisDirectory::UniqueName(uint64_t serial) const {
 void RedisDirectory::ReleaseName(const std::string& name) {
     if (leaving_) return;
     std::lock_guard lock(callMutex_);
-    if (RedisConnection* redis = Calls())
-        redis->Command({"EVAL", kReleaseScript, "3", RoomKey(name), kRooms, kOpen, serverId_, name});
+    Call({"EVAL", kReleaseScript, "3", RoomKey(name), kRooms, kOpen, serverId_, name});
 }
 
 void RedisDirectory::RoomsChanged() {
@@ -172,24 +175,20 @@ void RedisDirectory::RoomsChanged() {
 
 std::optional<RoomSummary> RedisDirectory::Lookup(const std::string& name) {
     std::lock_guard lock(callMutex_);
-    RedisConnection* redis = Calls();
-    if (!redis) return std::nullopt;
-    auto reply = redis->Command({"HMGET", RoomKey(name), "server", "info", "host", "port"});
+    auto reply = Call({"HMGET", RoomKey(name), "server", "info", "host", "port"});
     if (!reply || reply->type != REDIS_REPLY_ARRAY || reply->elements != 4) return std::nullopt;
     return Decode(reply->element[1], reply->element[2], reply->element[3]);
 }
 
 std::optional<RoomSummary> RedisDirectory::LookupRandom(const PropertyTable& expected, uint8_t maxPlayers) {
     std::lock_guard lock(callMutex_);
-    RedisConnection* redis = Calls();
-    if (!redis) return std::nullopt;
-    auto names = redis->Command({"ZRANGE", kOpen, "0", std::to_string(NetLimits::kMaxListedRooms - 1)});
+    auto names = Call({"ZRANGE", kOpen, "0", std::to_string(NetLimits::kMaxListedRooms - 1)});
     if (!names || names->type != REDIS_REPLY_ARRAY) return std::nullopt;
     std::vector<std::vector<std::string>> reads;
     for (size_t i = 0; i < names->elements; ++i)
         reads.push_back({"HMGET", RoomKey(std::string(names->element[i]->str, names->element[i]->len)),
                          "server", "info", "host", "port"});
-    for (auto& reply : redis->Pipeline(reads)) {
+    for (auto& reply : calls_->Pipeline(reads)) {
         if (!reply || reply->type != REDIS_REPLY_ARRAY || reply->elements != 4) continue;
         const redisReply* server = reply->element[0];
         if (server->type == REDIS_REPLY_STRING && serverId_ == std::string(server->str, server->len))
@@ -200,18 +199,34 @@ std::optional<RoomSummary> RedisDirectory::LookupRandom(const PropertyTable& exp
     return std::nullopt;
 }
 
-void RedisDirectory::RegisterAll(RedisConnection& redis) {
-    std::vector<std::vector<std::string>> writes;
+std::vector<std::string> RedisDirectory::RegisterCommand(const RoomSummary& room) const {
+    const RoomInfo& l = room.listing;
     std::string ttl = std::to_string(static_cast<long long>(options_.directoryTtlSeconds * 1000));
+    return {"EVAL",
+            kRegisterScript,
+            "3",
+            RoomKey(l.name),
+            kRooms,
+            kOpen,
+            serverId_,
+            ttl,
+            advertisedHost_,
+            std::to_string(room.port),
+            Encode(room),
+            std::to_string(room.createdMs),
+            l.name,
+            GameTypeOf(room),
+            std::to_string(l.playerCount),
+            room.MatchesRandom({}, 0) ? "1" : "0"};
+}
+
+void RedisDirectory::RegisterAll(RedisConnection& redis) {
+    // A room released meanwhile must not come back: its release waits for this registration to finish.
+    std::lock_guard lock(callMutex_);
+    std::vector<std::vector<std::string>> writes;
     std::vector<RoomSummary> rooms = local_.LocalRooms();
-    for (const RoomSummary& room : rooms) {
-        const RoomInfo& l = room.listing;
-        bool matchable = room.MatchesRandom({}, 0);
-        writes.push_back({"EVAL", kRegisterScript, "3", RoomKey(l.name), kRooms, kOpen, serverId_, ttl,
-                          advertisedHost_, std::to_string(room.port), Encode(room),
-                          std::to_string(room.createdMs), l.name, GameTypeOf(room),
-                          std::to_string(l.playerCount), matchable ? "1" : "0"});
-    }
+    for (const RoomSummary& room : rooms)
+        writes.push_back(RegisterCommand(room));
     auto replies = redis.Pipeline(writes);
     for (size_t i = 0; i < replies.size(); ++i)
         if (replies[i] && replies[i]->type == REDIS_REPLY_INTEGER && replies[i]->integer == 0)
@@ -253,35 +268,35 @@ void RedisDirectory::RefreshLoop() {
         kLongestRefresh,
         std::chrono::milliseconds(static_cast<long long>(options_.directoryTtlSeconds * 1000 / 3)));
     std::unique_ptr<RedisConnection> redis;
-    bool warned = false;
     while (true) {
-        {
-            std::unique_lock lock(wakeMutex_);
-            wake_.wait_for(lock, redis && redis->Ok() ? refresh : kReconnectInterval,
-                           [this] { return stop_ || changed_; });
-            if (stop_) return;
-            changed_ = false;
-        }
-        if (leaving_) continue;
-        if (!redis || !redis->Ok()) {
-            redis = std::make_unique<RedisConnection>(redisHost_, redisPort_, kCallTimeoutSeconds);
-            if (!redis->Ok()) {
-                if (up_.exchange(false) || !warned)
-                    spdlog::warn("directory: Redis at {}:{} does not answer; serving alone", redisHost_,
-                                 redisPort_);
-                warned = true;
-                local_.ReplaceRemote({});
-                continue;
-            }
-            spdlog::info("directory: Redis at {}:{} answers; registering {} rooms", redisHost_, redisPort_,
-                         local_.LocalRoomCount());
-            warned = false;
-        }
-        RegisterAll(*redis);
-        std::vector<RoomSummary> remote = ReadRooms(*redis);
-        up_ = redis->Ok();
-        if (up_) local_.ReplaceRemote(std::move(remote));
+        if (!leaving_) RefreshOnce(redis);
+        std::unique_lock lock(wakeMutex_);
+        wake_.wait_for(lock, up_ ? refresh : kReconnectInterval, [this] { return stop_ || changed_; });
+        if (stop_) return;
+        changed_ = false;
     }
+}
+
+void RedisDirectory::RefreshOnce(std::unique_ptr<RedisConnection>& redis) {
+    if (!redis || !redis->Ok()) {
+        redis = std::make_unique<RedisConnection>(redisHost_, redisPort_, kCallTimeoutSeconds);
+        if (!redis->Ok()) {
+            if (up_.exchange(false) || !warned_)
+                spdlog::warn("directory: Redis at {}:{} does not answer; serving alone", redisHost_,
+                             redisPort_);
+            warned_ = true;
+            local_.ReplaceRemote({});
+            return;
+        }
+        if (warned_)
+            spdlog::info("directory: Redis at {}:{} answers again; registering {} rooms", redisHost_,
+                         redisPort_, local_.LocalRoomCount());
+        warned_ = false;
+    }
+    RegisterAll(*redis);
+    std::vector<RoomSummary> remote = ReadRooms(*redis);
+    up_ = redis->Ok();
+    if (up_) local_.ReplaceRemote(std::move(remote));
 }
 
 }  // namespace stel

@@ -5,20 +5,18 @@
 // process that dies leaves no ghost rooms. While Redis is away each process serves its own rooms and
 // registers them again when it is back.
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <string>
 #include <thread>
 
 #include "server/IDirectoryBackend.h"
+#include "server/RedisConnection.h"
 #include "server/RoomDirectory.h"
 #include "server/ServerOptions.h"
 
-struct redisContext;
-
 namespace stel {
-
-class RedisConnection;
 
 class RedisDirectory : public IDirectoryBackend {
 public:
@@ -33,7 +31,7 @@ public:
     void Leave();
     bool Up() const { return up_; }
 
-    Claim ClaimName(const std::string& name) override;
+    Claim ClaimName(const std::string& name, uint16_t port) override;
     std::string UniqueName(uint64_t serial) const override;
     void ReleaseName(const std::string& name) override;
     void RoomsChanged() override;
@@ -42,9 +40,12 @@ public:
 
 private:
     void RefreshLoop();
+    void RefreshOnce(std::unique_ptr<RedisConnection>& redis);
+    std::vector<std::string> RegisterCommand(const RoomSummary& room) const;
     void RegisterAll(RedisConnection& redis);
     std::vector<RoomSummary> ReadRooms(RedisConnection& redis);
-    RedisConnection* Calls();
+    // One command on the connection the network threads share; callMutex_ held.
+    RedisReply Call(const std::vector<std::string>& args);
 
     ServerOptions options_;
     RoomDirectory& local_;
@@ -56,6 +57,7 @@ private:
 
     std::mutex callMutex_;  // the network threads share one connection for their rare calls
     std::unique_ptr<RedisConnection> calls_;
+    std::chrono::steady_clock::time_point lastCallFailure_;
     std::atomic<bool> up_{false};
     std::atomic<bool> leaving_{false};
 
@@ -63,6 +65,7 @@ private:
     std::condition_variable wake_;
     bool changed_ = false;
     bool stop_ = false;
+    bool warned_ = false;  // the refresh thread's own: Redis was reported away
     std::thread refresher_;
 };
 

@@ -63,7 +63,8 @@ RoomDirectory::Claim RoomDirectory::ClaimRoom(std::string& name, int thread) {
             uint64_t serial = nextRoomSerial_++;
             name = backend_ ? backend_->UniqueName(serial) : "Room-" + std::to_string(serial);
         }
-        if (local_.count(name) || remote_.count(name)) return Claim::Taken;
+        // Whether another process holds it, the shared directory says below, not the list last seen.
+        if (local_.count(name)) return Claim::Taken;
         Entry& entry = local_[name];
         entry.thread = thread;
         entry.summary.listing.name = name;
@@ -72,7 +73,7 @@ RoomDirectory::Claim RoomDirectory::ClaimRoom(std::string& name, int thread) {
     }
     // Names made here are unique across processes already; a chosen one must be claimed everywhere.
     if (!backend_ || !named) return Claim::Claimed;
-    IDirectoryBackend::Claim shared = backend_->ClaimName(name);
+    IDirectoryBackend::Claim shared = backend_->ClaimName(name, redirectPorts_[thread]);
     if (shared == IDirectoryBackend::Claim::Claimed) return Claim::Claimed;
     std::lock_guard lock(mutex_);
     local_.erase(name);
@@ -112,8 +113,8 @@ std::optional<RoomLocation> RoomDirectory::Find(const std::string& name) const {
     {
         std::lock_guard lock(mutex_);
         if (auto it = local_.find(name); it != local_.end()) return LocationOf(name, it->second);
-        if (auto it = remote_.find(name); it != remote_.end()) return LocationOf(name, it->second);
     }
+    // Other processes' rooms come and go: only the shared directory itself knows them for sure.
     if (!backend_) return std::nullopt;
     auto found = backend_->Lookup(name);
     if (!found) return std::nullopt;
@@ -126,14 +127,13 @@ std::optional<RoomLocation> RoomDirectory::FindRandom(const PropertyTable& expec
         std::lock_guard lock(mutex_);
         const Entry* best = nullptr;
         const std::string* bestName = nullptr;
-        for (const auto* rooms : {&local_, &remote_})
-            for (const auto& [name, entry] : *rooms) {
-                if (entry.thread == exceptThread || (otherProcessesOnly && entry.thread >= 0)) continue;
-                if (!entry.summary.MatchesRandom(expected, maxPlayers)) continue;
-                if (best && best->summary.createdMs <= entry.summary.createdMs) continue;
-                best = &entry;
-                bestName = &name;
-            }
+        for (const auto& [name, entry] : local_) {
+            if (entry.thread == exceptThread || otherProcessesOnly) continue;
+            if (!entry.summary.MatchesRandom(expected, maxPlayers)) continue;
+            if (best && best->summary.createdMs <= entry.summary.createdMs) continue;
+            best = &entry;
+            bestName = &name;
+        }
         if (best) return LocationOf(*bestName, *best);
     }
     if (!backend_) return std::nullopt;

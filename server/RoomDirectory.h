@@ -47,7 +47,8 @@ public:
 
     // Where a room of another thread or process is, if it exists.
     std::optional<RoomLocation> Find(const std::string& name) const;
-    // The oldest room of another thread or process that random matchmaking may use.
+    // The oldest room of another thread (unless otherProcessesOnly), else of another process, that
+    // random matchmaking may use.
     std::optional<RoomLocation> FindRandom(const PropertyTable& expected, uint8_t maxPlayers,
                                            int exceptThread, bool otherProcessesOnly) const;
     // Every visible room, oldest first, up to max.
@@ -75,7 +76,7 @@ private:
     std::set<std::string> users_;
     ChatDirectory chat_;
     std::map<std::string, Entry> local_;
-    std::map<std::string, Entry> remote_;
+    std::map<std::string, Entry> remote_;  // as last seen, for the lobby list only
     uint64_t nextOrder_ = 1;
     uint64_t nextRoomSerial_ = 1;
 };

@@ -203,14 +203,15 @@ void RoomServer::Handle(ServerSession& s, const TimeRequestMsg& m, double now) {
 
 void RoomServer::NotifyLobby(const ServerRoom& room, bool removed) {
     bool listed = room.IsVisible() && !removed;
-    if (!listed && !room.listedInLobby) return;
+    // Lobbies hear of a room while it is listed and once when it stops being; the directory always.
+    bool announce = listed || room.listedInLobby;
     const_cast<ServerRoom&>(room).listedInLobby = listed;
     RoomInfo update = room.Listing(!listed);
     if (removed)
-        directory_.Release(thread_, room.Name(), &update);
+        directory_.Release(thread_, room.Name(), announce ? &update : nullptr);
     else
-        directory_.Publish(thread_, room.Summary(), &update);
-    SendToLobby(update);
+        directory_.Publish(thread_, room.Summary(), announce ? &update : nullptr);
+    if (announce) SendToLobby(update);
 }
 
 void RoomServer::SendToLobby(const RoomInfo& update) {

@@ -68,6 +68,8 @@ int main(int argc, char** argv) {
     spdlog::flush_on(spdlog::level::info);
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
+    // A peer that went away (Redis, a metrics reader) is an error to handle, not a reason to die.
+    std::signal(SIGPIPE, SIG_IGN);
 
     stel::ServerNode node(options);
     if (!node.Start()) return 1;

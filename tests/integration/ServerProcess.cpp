@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <regex>
 #include <thread>
 
@@ -43,6 +45,7 @@ ServerProcess::ServerProcess(std::vector<std::string> extraArgs) {
     // Read the log until the server says where it listens.
     std::string text;
     const std::regex listening("listening on [0-9.]+:([0-9]+)");
+    const std::regex metrics("metrics on http://[0-9.]+:([0-9]+)/");
     auto deadline = std::chrono::steady_clock::now() + kStartTimeout;
     while (std::chrono::steady_clock::now() < deadline) {
         pollfd fd{output_, POLLIN, 0};
@@ -52,17 +55,23 @@ ServerProcess::ServerProcess(std::vector<std::string> extraArgs) {
         if (n <= 0) break;
         text.append(buffer, static_cast<size_t>(n));
         std::smatch match;
+        if (std::regex_search(text, match, metrics))
+            metricsPort_ = static_cast<uint16_t>(std::stoi(match[1]));
         if (std::regex_search(text, match, listening)) {
             port_ = static_cast<uint16_t>(std::stoi(match[1]));
             break;
         }
     }
     // Keep draining the log so the server never blocks on a full pipe.
+    // STELMARK_SERVER_LOG set shows it on the test's error output.
     int fdCopy = output_;
-    std::thread([fdCopy] {
+    bool show = std::getenv("STELMARK_SERVER_LOG") != nullptr;
+    if (show) std::fwrite(text.data(), 1, text.size(), stderr);
+    std::thread([fdCopy, show] {
         char buffer[4096];
-        while (read(fdCopy, buffer, sizeof buffer) > 0) {
-        }
+        ssize_t n;
+        while ((n = read(fdCopy, buffer, sizeof buffer)) > 0)
+            if (show) std::fwrite(buffer, 1, static_cast<size_t>(n), stderr);
         close(fdCopy);
     }).detach();
 }
@@ -73,20 +82,34 @@ ServerProcess::~ServerProcess() {
 
 int ServerProcess::Stop() {
     if (pid_ <= 0) return -1;
-    kill(pid_, SIGTERM);
+    Terminate();
+    int status = WaitExit(kStopTimeout);
+    if (pid_ > 0) Kill();
+    return status;
+}
+
+void ServerProcess::Terminate() {
+    if (pid_ > 0) kill(pid_, SIGTERM);
+}
+
+int ServerProcess::WaitExit(std::chrono::milliseconds timeout) {
     int status = 0;
-    auto deadline = std::chrono::steady_clock::now() + kStopTimeout;
-    while (std::chrono::steady_clock::now() < deadline) {
+    auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (pid_ > 0 && std::chrono::steady_clock::now() < deadline) {
         if (waitpid(pid_, &status, WNOHANG) == pid_) {
             pid_ = -1;
             return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    kill(pid_, SIGKILL);
-    waitpid(pid_, &status, 0);
-    pid_ = -1;
     return -1;
+}
+
+void ServerProcess::Kill() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+    pid_ = -1;
 }
 
 }  // namespace stel

@@ -1,0 +1,142 @@
+// Three server processes behind one Redis serve one player base: quick match and join by name reach the
+// rooms of every process, a name is hosted once, a killed process leaves the directory within the
+// expiry, and Redis going away leaves each process serving its own rooms.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "tests/integration/RedisProcess.h"
+#include "tests/integration/ServerProcess.h"
+#include "tests/integration/TestClient.h"
+
+namespace stel {
+namespace {
+
+constexpr auto kExpiry = std::chrono::seconds(2);
+
+class DirectoryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!RedisProcess::Available()) {
+            if (RedisProcess::Required()) FAIL() << "redis-server is missing; scripts/setup installs it";
+            GTEST_SKIP() << "no redis-server here";
+        }
+        redis = std::make_unique<RedisProcess>();
+        ASSERT_TRUE(redis->Running()) << "redis-server did not start";
+        for (auto& server : servers) {
+            server = std::make_unique<ServerProcess>(std::vector<std::string>{
+                "--directory", redis->Address(), "--directory-ttl", std::to_string(kExpiry.count())});
+            ASSERT_TRUE(server->Started()) << "stelmark-server did not start";
+        }
+    }
+
+    std::unique_ptr<TestClient> Connected(const std::string& name, int server) {
+        auto c = std::make_unique<TestClient>(name, servers[server]->Port());
+        EXPECT_TRUE(c->client.ConnectUsingSettings());
+        TestClient* raw = c.get();
+        EXPECT_TRUE(PumpUntil({raw}, [raw] { return raw->client.IsConnectedAndReady(); })) << name;
+        return c;
+    }
+
+    static RoomOptions TwoPlayers(int32_t gameType) {
+        RoomOptions options;
+        options.maxPlayers = 2;
+        options.customProperties = {{"gameType", gameType}};
+        options.lobbyProperties = {"gameType"};
+        return options;
+    }
+
+    static void Create(TestClient& c, const std::string& room, int32_t gameType = 1) {
+        ASSERT_TRUE(c.client.CreateRoom(room, TwoPlayers(gameType)));
+        ASSERT_TRUE(PumpUntil({&c}, [&] { return c.client.InRoom(); })) << c.log.back();
+    }
+
+    // b joins a's room by name, from whichever process it reached.
+    static void JoinByName(TestClient& a, TestClient& b, const std::string& room) {
+        ASSERT_TRUE(b.client.JoinRoom(room));
+        ASSERT_TRUE(PumpUntil({&a, &b}, [&] {
+            return b.client.InRoom() && a.client.PlayerList().size() == 2;
+        })) << ::testing::PrintToString(b.log);
+        EXPECT_EQ(b.client.CurrentRoom()->name, room);
+    }
+
+    static void ExpectRelay(TestClient& from, TestClient& to) {
+        to.log.clear();
+        ASSERT_TRUE(from.client.SendRpc(1001, "RPCTakeShot", RpcTarget::Others, {int32_t{7}}));
+        ASSERT_TRUE(PumpUntil({&from, &to}, [&] { return !to.log.empty(); }));
+        EXPECT_EQ(to.log[0], "rpc RPCTakeShot from " + std::to_string(from.Actor()) + " 7");
+    }
+
+    std::unique_ptr<RedisProcess> redis;
+    std::unique_ptr<ServerProcess> servers[3];
+};
+
+TEST_F(DirectoryTest, QuickMatchAndJoinByNameReachRoomsOfOtherProcesses) {
+    auto a = Connected("a", 0), b = Connected("b", 1), c = Connected("c", 2), d = Connected("d", 0);
+    ASSERT_TRUE(a->client.JoinRandomRoom({{"gameType", int32_t{1}}}, 2));
+    ASSERT_TRUE(PumpUntil({a.get()}, [&] { return a->Has("random failed 12"); }));
+    Create(*a, "Quick-1");
+
+    // b's lobby on another process lists the room, and b's quick match lands in it.
+    ASSERT_TRUE(b->client.JoinLobby());
+    ASSERT_TRUE(PumpUntil({a.get(), b.get()}, [&] {
+        return std::any_of(b->log.begin(), b->log.end(),
+                           [](const std::string& l) { return l.find("Quick-1(1)") != std::string::npos; });
+    }));
+    ASSERT_TRUE(b->client.JoinRandomRoom({{"gameType", int32_t{1}}}, 2));
+    ASSERT_TRUE(PumpUntil({a.get(), b.get()}, [&] { return b->client.InRoom() && a->Has("entered 2"); }));
+    EXPECT_EQ(b->client.CurrentRoom()->name, "Quick-1");
+    ExpectRelay(*a, *b);
+    ExpectRelay(*b, *a);
+
+    // A room on the third process, joined by name from the first.
+    Create(*c, "Named-7");
+    JoinByName(*c, *d, "Named-7");
+    ExpectRelay(*d, *c);
+}
+
+TEST_F(DirectoryTest, TwoProcessesNeverHostOneRoomName) {
+    auto a = Connected("a", 0), b = Connected("b", 1);
+    Create(*a, "Same");
+    ASSERT_TRUE(b->client.CreateRoom("Same", TwoPlayers(1)));
+    ASSERT_TRUE(PumpUntil({b.get()}, [&] { return b->Has("create failed 8"); }));
+    // Once the first room is gone the name is free again.
+    ASSERT_TRUE(a->client.LeaveRoom());
+    ASSERT_TRUE(PumpUntil({a.get()}, [&] { return a->Has("left"); }));
+    Create(*b, "Same");
+}
+
+TEST_F(DirectoryTest, AKilledProcessIsOutOfTheDirectoryWithinTheExpiry) {
+    auto a = Connected("a", 0), b = Connected("b", 1);
+    Create(*a, "Ghost");
+    ASSERT_TRUE(redis->HasKey("stelmark:room:Ghost"));
+    servers[0]->Kill();
+    EXPECT_TRUE(PumpUntil(
+        {b.get()}, [&] { return !redis->HasKey("stelmark:room:Ghost"); }, kExpiry + std::chrono::seconds(1)));
+    ASSERT_TRUE(b->client.JoinRoom("Ghost"));
+    ASSERT_TRUE(PumpUntil({b.get()}, [&] { return b->Has("join failed 9"); }));
+}
+
+TEST_F(DirectoryTest, WithRedisAwayEachProcessServesItsOwnRoomsAndRegistersThemWhenItIsBack) {
+    auto a = Connected("a", 0), b = Connected("b", 0), c = Connected("c", 0), d = Connected("d", 1);
+    Create(*a, "Kept");
+    JoinByName(*a, *b, "Kept");
+    redis->Stop();
+
+    ExpectRelay(*a, *b);
+    // A chosen name cannot be checked against the other processes now; a made-up one is unique anyway.
+    ASSERT_TRUE(c->client.CreateRoom("Unchecked", TwoPlayers(1)));
+    ASSERT_TRUE(PumpUntil({c.get()}, [&] { return c->Has("create failed 19"); }));
+    Create(*c, "");
+    std::string unnamed = c->client.CurrentRoom()->name;
+
+    ASSERT_TRUE(redis->Start());
+    EXPECT_TRUE(PumpUntil({a.get(), b.get(), c.get(), d.get()}, [&] {
+        return redis->HasKey("stelmark:room:Kept") && redis->HasKey("stelmark:room:" + unnamed);
+    }));
+    JoinByName(*c, *d, unnamed);
+    ExpectRelay(*a, *b);
+}
+
+}  // namespace
+}  // namespace stel

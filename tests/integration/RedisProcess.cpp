@@ -1,0 +1,100 @@
+#include "tests/integration/RedisProcess.h"
+
+#include <fcntl.h>
+#include <hiredis/hiredis.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+namespace stel {
+namespace {
+
+constexpr auto kStartTimeout = std::chrono::seconds(10);
+
+uint16_t FreeLoopbackPort() {
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    uint16_t port = 0;
+    if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+        getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+        port = ntohs(address.sin_port);
+    close(fd);
+    return port;
+}
+
+// The integer reply of one command, or -1 when Redis does not answer.
+long long Query(uint16_t port, const char* format, const char* argument) {
+    timeval timeout{0, 200000};
+    redisContext* c = redisConnectWithTimeout("127.0.0.1", port, timeout);
+    long long result = -1;
+    if (c && !c->err) {
+        auto* reply = static_cast<redisReply*>(redisCommand(c, format, argument));
+        if (reply && reply->type == REDIS_REPLY_INTEGER) result = reply->integer;
+        if (reply && reply->type == REDIS_REPLY_STATUS) result = 0;
+        if (reply) freeReplyObject(reply);
+    }
+    if (c) redisFree(c);
+    return result;
+}
+
+}  // namespace
+
+bool RedisProcess::Available() {
+    return std::system("command -v redis-server >/dev/null 2>&1") == 0;
+}
+
+bool RedisProcess::Required() {
+    const char* ci = std::getenv("CI");
+    return ci && std::string(ci) == "true";
+}
+
+RedisProcess::RedisProcess() : port_(FreeLoopbackPort()) {
+    Start();
+}
+
+RedisProcess::~RedisProcess() {
+    Stop();
+}
+
+bool RedisProcess::Start() {
+    if (pid_ > 0 || port_ == 0) return false;
+    pid_ = fork();
+    if (pid_ == 0) {
+        int quiet = open("/dev/null", O_WRONLY);
+        dup2(quiet, STDOUT_FILENO);
+        dup2(quiet, STDERR_FILENO);
+        std::string port = std::to_string(port_);
+        execlp("redis-server", "redis-server", "--port", port.c_str(), "--bind", "127.0.0.1", "--save", "",
+               "--appendonly", "no", "--loglevel", "warning", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    auto deadline = std::chrono::steady_clock::now() + kStartTimeout;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (Query(port_, "PING%s", "") == 0) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    Stop();
+    return false;
+}
+
+void RedisProcess::Stop() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+}
+
+bool RedisProcess::HasKey(const std::string& key) const {
+    return Query(port_, "EXISTS %s", key.c_str()) == 1;
+}
+
+}  // namespace stel
