@@ -23,6 +23,7 @@
 #include "match/MultiPlayerGame.h"
 #include "profile/CountriesFlags.h"
 #include "profile/PlayerDataController.h"
+#include "profile/RivalsCountryController.h"
 #include "util/MainMenuRequests.h"
 
 namespace stel {
@@ -229,6 +230,23 @@ void MainMenuManager::ShowHeaderPicture() {
     const int avatar = store->playerData.playerAwatarId;
     if (avatar >= 0 && avatar < static_cast<int>(store->playerAwaterList.size()))
         profilePic->sprite = TextureSprite::From(store->playerAwaterList[avatar]);
+}
+
+void MainMenuManager::SetCountryCode() {
+    CountriesFlags::GetLocation(
+        this, [this](const std::optional<LocationData>& location, bool isNetworkError) {
+            PlayerDataController* store = PlayerDataController::Instance.get();
+            if (isNetworkError || !location || !store) {
+                Debug::Log("You must be connected to internet");
+                return;
+            }
+            store->playerData.countryCode = location->countryCode;
+            store->Save();
+            Debug::Log("CountryCode: " + location->countryCode);
+            if (RivalsCountryController::Instance)
+                RivalsCountryController::Instance->SetRivalCountry(location->countryCode);
+            if (flagImage) flagImage->sprite = CountriesFlags::LoadFlagSprite(location->countryCode);
+        });
 }
 
 void MainMenuManager::ToggleSound(bool on) {

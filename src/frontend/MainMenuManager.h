@@ -58,6 +58,8 @@ public:
     // Play route 1..4: online quick match, offline match, online room browser, offline rush.
     void SelectMode(int id);
     void RefreshData();
+    // Looks the country up by the device's network location; the answer comes on a later frame.
+    void SetCountryCode();
     void ToggleSound(bool on);
 
     void StartMenuDrive() { showMenu(MenuNames::MODE_SELCT_MENU); }

@@ -2,10 +2,14 @@
 // header and the play routes.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/core/GameObject.h"
 #include "engine/input/InputDriver.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Settings.h"
 #include "engine/tween/GlideTween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -20,7 +24,9 @@
 #include "frontend/PlayBtnWait.h"
 #include "frontend/StartHider.h"
 #include "match/MultiPlayerGame.h"
+#include "profile/CountriesFlags.h"
 #include "tests/support/Harness.h"
+#include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/TestProfile.h"
 #include "util/MainMenuRequests.h"
 
@@ -230,6 +236,55 @@ TEST_F(MainMenuTest, ShareCopiesTheStoreLinkAndTellsThePlayer) {
     EXPECT_EQ(dialog->msgTextView->text, "Link copied to the clipboard");
     menu->ShareGame();
     EXPECT_EQ(dialog->msgTextView->text, "Sharing is not available here");
+}
+
+TEST_F(MainMenuTest, TheLinksOpenTheirSettings) {
+    Open();
+    const size_t before = Application::openedURLs().size();
+    menu->RateUs();
+    menu->MoreGames();
+    menu->youtubeSub();
+    menu->FB();
+    const std::vector<std::string> opened(Application::openedURLs().begin() + before,
+                                          Application::openedURLs().end());
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://store.example.com/apps/stelmark",
+                                                "https://store.example.com/developer/stelmark-studio",
+                                                "https://video.example.com/stelmark-studio",
+                                                "https://social.example.com/stelmark"}));
+}
+
+// The country by network location, against a loopback service: a known code is stored, saved and shown;
+// no answer changes nothing.
+TEST_F(MainMenuTest, TheCountryLookupStoresOnlyAUsableAnswer) {
+    Open();
+    store->playerData.countryCode = "FR";
+    auto lookup = [&](const std::string& address) {
+        Settings::Override(CountriesFlags::LocationServiceSetting, address);
+        h.log.Clear();
+        menu->SetCountryCode();
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!h.log.Contains("CountryCode: ") && !h.log.Contains("You must be connected to internet") &&
+               std::chrono::steady_clock::now() < end) {
+            h.Frame();
+            std::this_thread::yield();
+        }
+    };
+    {
+        testing::LoopbackHttpServer refusing("/json", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(R"({"status":"fail","message":"reserved range"})", "application/json");
+        });
+        lookup(refusing.address());
+        EXPECT_TRUE(h.log.Contains("You must be connected to internet"));
+        EXPECT_EQ(store->playerData.countryCode, "FR");
+    }
+    testing::LoopbackHttpServer service("/json", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(R"({"status":"success","countryCode":"KR"})", "application/json");
+    });
+    lookup(service.address());
+    EXPECT_TRUE(h.log.Contains("CountryCode: KR"));
+    EXPECT_EQ(store->playerData.countryCode, "KR");
+    EXPECT_EQ(menu->flagImage->sprite->proceduralId, "flag_KR");
+    Settings::Reset();
 }
 
 // The small pieces of the menu scene: the drawer, the late play button, the back-key quitters, the trigger.
