@@ -117,6 +117,20 @@ TEST_F(DirectoryTest, AKilledProcessIsOutOfTheDirectoryWithinTheExpiry) {
     ASSERT_TRUE(PumpUntil({b.get()}, [&] { return b->Has("join failed 9"); }));
 }
 
+TEST_F(DirectoryTest, ADrainingProcessLeavesTheDirectoryAtOnceWhileItsMatchesRun) {
+    auto a = Connected("a", 0), b = Connected("b", 0), c = Connected("c", 1);
+    Create(*a, "Last");
+    JoinByName(*a, *b, "Last");
+    servers[0]->Terminate();
+    // Well before the entry would expire.
+    EXPECT_TRUE(PumpUntil(
+        {a.get(), b.get()}, [&] { return !redis->HasKey("stelmark:room:Last"); },
+        std::chrono::milliseconds(1000)));
+    ExpectRelay(*a, *b);
+    ASSERT_TRUE(c->client.JoinRoom("Last"));
+    ASSERT_TRUE(PumpUntil({c.get()}, [&] { return c->Has("join failed 9"); }));
+}
+
 TEST_F(DirectoryTest, WithRedisAwayEachProcessServesItsOwnRoomsAndRegistersThemWhenItIsBack) {
     auto a = Connected("a", 0), b = Connected("b", 0), c = Connected("c", 0), d = Connected("d", 1);
     Create(*a, "Kept");
