@@ -1,6 +1,8 @@
 // The game: flags in, one run of the game out.
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "app/stelmark/SdlWindow.h"
 #include "engine/core/Debug.h"
@@ -33,6 +35,11 @@ int main(int argc, char** argv) {
                    "Write a JSON report of the match (of every match a UI script played)");
     auto* then = app.add_option("--then", o.then, "After the match: next or retry")
                      ->check(CLI::IsMember({"next", "retry"}));
+    std::vector<std::string> settings;
+    app.add_option("--setting", settings, "Override a setting of the build: NAME=VALUE (repeatable)")
+        ->check([](const std::string& v) {
+            return v.find('=') == std::string::npos ? "expected NAME=VALUE" : "";
+        });
     app.add_option("--ui-script", o.uiScript, "Play the game through its screens by a UI script")
         ->excludes(autoplay)
         ->excludes(then);
@@ -43,6 +50,10 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         std::cerr << "stelmark: " << e.what() << "\n\n" << app.help();
         return 2;
+    }
+    for (const std::string& setting : settings) {
+        const size_t equals = setting.find('=');
+        stel::Settings::Override(setting.substr(0, equals), setting.substr(equals + 1));
     }
     // A hosted server lives for the whole run, on the port the game's own client connects to.
     stel::EmbeddedServer hosted;

@@ -107,6 +107,31 @@ TEST(MatchRoadTest, LadderLevelOneIsWonClaimedPlainlyAndLeadsToTheNextLevel) {
     EXPECT_EQ(match["unlockedLevel"], 2);
 }
 
+TEST(MatchRoadTest, LadderLevelOneIsDoubledThroughClaimMoreWatchedToItsReward) {
+    RoadResult r = UiRoad("ladder_claim_more.ui").Flags("--mode ladder --level 1").Run();
+    ASSERT_EQ(r.status, 0) << r.output;
+    ASSERT_TRUE(r.profile) << r.output;
+    ASSERT_EQ(r.report["matches"].size(), 1u) << r.report.dump(2);
+    const nlohmann::json& match = r.report["matches"][0];
+    // The level's reward: 50 a star and 100 on levels 1 to 5. Every meter slot multiplies it by 2 to 6.
+    const int base = match["stars"].get<int>() * 50 + 100;
+    const int paid = r.profile->PlayerGold - FreshProfileGold();
+    EXPECT_EQ(match["reward"], paid);
+    EXPECT_EQ(paid % base, 0) << paid;
+    EXPECT_GE(paid / base, 2) << paid;
+    EXPECT_LE(paid / base, 6) << paid;
+    EXPECT_EQ(r.profile->LastUnlockedLevel, 2);
+}
+
+TEST(MatchRoadTest, WithAdvertsOffTheLadderRewardIsClaimedPlainlyAndTheMenuIsReached) {
+    RoadResult r =
+        UiRoad("ladder_adverts_off.ui").Flags("--mode ladder --level 1 --setting adsMode=off").Run();
+    ASSERT_EQ(r.status, 0) << r.output;
+    ASSERT_TRUE(r.profile) << r.output;
+    const int base = r.report["matches"][0]["stars"].get<int>() * 50 + 100;
+    EXPECT_EQ(r.profile->PlayerGold, FreshProfileGold() + base);
+}
+
 TEST(MatchRoadTest, AFailingStepExitsThreeNamingItAndTheLabelsOnTheScreen) {
     RoadResult r = UiRoad("fails_on_a_missing_button.ui").Flags("--mode ladder --level 1").Run();
     EXPECT_EQ(r.status, 3);

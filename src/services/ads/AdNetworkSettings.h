@@ -21,7 +21,7 @@ struct AdNetworkSettings {
     bool failToShow = false;               // a loaded advert fails when shown
     double videoSeconds = 5.0;             // a rewarded advert pays when watched this long
     double interstitialSeconds = 3.0;      // the countdown of an interstitial or app-open card
-    double autoCloseSeconds = 10.0;        // a card closes itself this long after its countdown
+    double autoCloseSeconds = 5.0;         // a card closes itself this long after its countdown
     double rewardDelaySeconds = 0.0;       // the earned reward reaches the game this much later
     unsigned seed = 1;                     // of the fill draws
 
