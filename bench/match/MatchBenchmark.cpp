@@ -12,10 +12,10 @@
 #include "engine/platform/Application.h"
 #include "match/GamePlayController.h"
 #include "match/MConstants.h"
-#include "match/MatchLauncher.h"
 #include "match/MultiPlayerGame.h"
 #include "match/PlayerInputController.h"
 #include "scenes/GameScenes.h"
+#include "scenes/LobbyRoad.h"
 #include "services/net/NetworkClient.h"
 
 namespace stel {
@@ -58,12 +58,12 @@ struct BenchGame {
 
 void BM_LadderLevelFrame(benchmark::State& state) {
     BenchGame game;
-    MatchLauncher::Launch("ladder", 10);
+    LobbyRoad::Start("ladder", 10);
     auto ready = [] {
         auto* c = GamePlayController::instance.get();
         return c && c->localPlayer && c->localPlayer->isPlayerTurn;
     };
-    if (!game.RunUntil(ready, 10.0f)) {
+    if (!game.RunUntil(ready, 20.0f)) {
         state.SkipWithError("the level did not start");
         return;
     }
@@ -76,7 +76,7 @@ BENCHMARK(BM_LadderLevelFrame)->Unit(benchmark::kMicrosecond);
 void PlayWholeMatch(benchmark::State& state, const char* mode) {
     for (auto _ : state) {
         BenchGame game;
-        MatchLauncher::Launch(mode, static_cast<int>(state.range(0)));
+        LobbyRoad::Start(mode, static_cast<int>(state.range(0)));
         GameObject* obj = GameObject::Create("Autoplayer");
         Object::DontDestroyOnLoad(obj);
         auto* player = obj->AddComponent<Autoplayer>();

@@ -30,9 +30,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frontend/Splash.h"
-#include "match/MatchLauncher.h"
 #include "progression/IslandBuildController.h"
 #include "scenes/GameScenes.h"
+#include "scenes/LobbyRoad.h"
 #include "util/GameNames.h"
 
 namespace stel {
@@ -137,7 +137,7 @@ void Build(Scene scene) {
             Application::SetPersistentDataPath("/tmp/stelmark-bench-render");
             Random::InitState(3);
             GameScenes::RegisterAll();
-            MatchLauncher::Launch("ladder", 1);
+            LobbyRoad::Start("ladder", 1);
             break;
         case Scene::Menu:
             // The main menu of a fresh profile, its play button risen.
@@ -170,7 +170,8 @@ void RunFrames(benchmark::State& state, Scene scene) {
         return;
     }
     Build(scene);
-    int warmUp = scene == Scene::Match ? 60 * 7 : scene == Scene::IslandBuilding ? 120 : 10;
+    // The match comes through the lobby's 5 s, then its 5 s countdown.
+    int warmUp = scene == Scene::Match ? 60 * 13 : scene == Scene::IslandBuilding ? 120 : 10;
     for (int i = 0; i < warmUp; ++i) {  // glyphs and textures reach the GPU before timing starts
         if (scene == Scene::IslandBuilding && i > 2) HoldBuild();
         engine.Tick(1.0f / 60.0f);

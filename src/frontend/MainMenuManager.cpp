@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/Material.h"
 #include "engine/tween/GlideTween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -246,6 +247,7 @@ void MainMenuManager::SetCountryCode() {
             if (RivalsCountryController::Instance)
                 RivalsCountryController::Instance->SetRivalCountry(location->countryCode);
             if (flagImage) flagImage->sprite = CountriesFlags::LoadFlagSprite(location->countryCode);
+            if (flagMaterial) flagMaterial->mainTexture = CountriesFlags::LoadFlag(location->countryCode);
         });
 }
 

@@ -3,6 +3,7 @@
 // the back stack of panels, fills the header from the profile, starts the play routes through the lobby
 // panel and carries the handlers of the menu's buttons. Each time it is enabled it reads and clears the
 // one-shot requests of MainMenuRequests.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@ namespace stel {
 class Text;
 class Image;
 class GlideTween;
+class Material;
 class MenuLobby;
 class MessageDialogInfo;
 class SlidingNumber;
@@ -39,6 +41,7 @@ public:
     Ref<Image> profilePic;
     Ref<GameObject> profilePicObject;
     Ref<Image> flagImage;
+    std::shared_ptr<Material> flagMaterial;  // the 3D flag of the player's country
     Ref<SlidingNumber> goldValueSlider;
     Ref<GlideTween> freeCoinsBtn, UpgradeBtn;
     std::string subject = "Vantor Games Studio";

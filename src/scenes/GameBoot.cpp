@@ -14,8 +14,8 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
-#include "match/MatchLauncher.h"
 #include "scenes/GameScenes.h"
+#include "scenes/LobbyRoad.h"
 #include "scenes/PersistentServices.h"
 
 namespace stel {
@@ -71,7 +71,7 @@ int GameBoot::Run(const GameOptions& options, const WindowedLoop& windowed,
     std::signal(SIGTERM, OnSignal);
 
     if (!options.mode.empty())
-        if (auto why = MatchLauncher::CheckStart(options.mode, options.level)) {
+        if (auto why = LobbyRoad::CheckStart(options.mode, options.level)) {
             std::cerr << "stelmark: cannot start the match: " << *why << '\n';
             return 2;
         }
@@ -87,7 +87,7 @@ int GameBoot::Run(const GameOptions& options, const WindowedLoop& windowed,
     if (options.mode.empty()) {
         SceneManager::LoadScene(0);
     } else {
-        MatchLauncher::Launch(options.mode, options.level);
+        LobbyRoad::Start(options.mode, options.level);
         if (options.autoplay) StartAutoplayer(options, status);
     }
     if (onStarted) onStarted();

@@ -41,7 +41,6 @@ constexpr NoticeOverlay kNotices[] = {
     {SubMenuNames::NITROS, "BOOSTS", "Boosts come in a later update."},
     {SubMenuNames::LEVEL_UNLOCK_POPUP, "UNLOCK LEVEL", "Watch a video to open the next level."},
     {SubMenuNames::INVITATION_DIALOG, "INVITATION", "No invitations yet."},
-    {SubMenuNames::USER_NAME, "YOUR NAME", "Naming comes with the lobby."},
     {SubMenuNames::NOT_ENOUGH_GOLD, "NOT ENOUGH GOLD",
      "Your gold does not cover this entry fee.\nWin ladder levels to earn more."},
 };
@@ -54,28 +53,15 @@ Ref<MainMenuManager> Menu(const MenuParts& parts) {
     return Ref<MainMenuManager>(parts.menu);
 }
 
-// A switch with its caption: a box that shows a check mark while on.
-Toggle* Switch(GameObject* parent, const std::string& caption, float y) {
-    UiFactory::Label(caption + "Label", parent, {UiAnchor::Centre, {-90, y}, {460, 70}}, caption, 44,
-                     TextAnchor::MiddleLeft);
-    Image* box = UiFactory::Picture(caption + "Toggle", parent, {UiAnchor::Centre, {250, y}, {90, 90}},
-                                    UiFactory::Icon("button"), MenuStyle::Card);
-    box->raycastTarget = true;
-    auto* toggle = box->gameObject()->AddComponent<Toggle>();
-    toggle->graphic = UiFactory::Picture("Check", box->gameObject(), {UiAnchor::Centre, {}, {64, 64}},
-                                         UiFactory::Icon("check"), kUiGold);
-    return toggle;
-}
-
 void BuildSettings(const MenuParts& parts) {
     MenuDialog d = MenuWidgets::Dialog("Settings", parts.overlays, "SETTINGS", "", {980, 700});
     auto* settings = d.root->AddComponent<SettingMenuManger>();
     Ref<SettingMenuManger> s(settings);
-    settings->toggleSound = Switch(d.box, "SOUND", 110);
+    settings->toggleSound = MenuWidgets::Switch(d.box, "SOUND", 110);
     settings->toggleSound->onValueChanged.AddListener([s](bool) {
         if (s) s->ToggleSound();
     });
-    settings->toggleQuality = Switch(d.box, "HIGH QUALITY", -10);
+    settings->toggleQuality = MenuWidgets::Switch(d.box, "HIGH QUALITY", -10);
     settings->toggleQuality->onValueChanged.AddListener([s](bool) {
         if (s) s->ToggleQuality();
     });

@@ -15,7 +15,7 @@
 #include "frontend/SlidingNumber.h"
 #include "progression/SCIslandUIController.h"
 #include "progression/SCMissionBadge.h"
-#include "scenes/MatchLauncherLobby.h"
+#include "scenes/LobbyScreensBuilder.h"
 #include "scenes/MenuWidgets.h"
 #include "scenes/MissionsScreenBuilder.h"
 #include "scenes/PersistentServices.h"
@@ -31,12 +31,8 @@ struct PlaceholderPanel {
 };
 constexpr PlaceholderPanel kPlaceholders[] = {
     {MenuNames::WEAPON_MENU, "WEAPONS"},
-    {MenuNames::MULTI_PLAYER, "ROOM"},
     {MenuNames::ENVIORNMENT_SELECTION, "RANGES"},
     {MenuNames::MULTI_SELECTION, "MULTIPLAYER"},
-    {MenuNames::MULTIPLAYER_SELECTION, "PLAY ONLINE"},
-    {MenuNames::MULTI_PLAYER_ROOMS_LIST, "ROOMS"},
-    {MenuNames::MULTI_PLAYER_ROOMS_CREATE, "CREATE ROOM"},
 };
 
 void Backdrop(GameObject* canvas) {
@@ -240,12 +236,6 @@ void BuildPlaceholders(const MenuParts& parts) {
     }
 }
 
-void BuildLobbyStandIn(const MenuParts& parts) {
-    auto* lobby = GameObject::Create("MultiLobbyPanel")->AddComponent<MatchLauncherLobby>();
-    lobby->menu = parts.menu;
-    parts.menu->multiLobbyPanel = lobby;
-}
-
 }  // namespace
 
 void MenuSceneBuilder::Build(Scene&) {
@@ -266,7 +256,7 @@ void MenuSceneBuilder::Build(Scene&) {
     BuildMainScreen(parts);
     BuildPlaceholders(parts);
     ModeScreensBuilder::Build(parts);
-    BuildLobbyStandIn(parts);
+    LobbyScreensBuilder::Build(parts);
     controller->SetActive(true);
 }
 

@@ -2,9 +2,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "frontend/MainMenuManager.h"
 
 namespace stel {
@@ -75,6 +78,51 @@ Button* MenuWidgets::GoldButton(const std::string& name, GameObject* parent, con
     if (auto* label = button->gameObject()->transform()->GetChild(0)->gameObject()->GetComponent<Text>())
         label->color = MenuStyle::DarkText;
     return button;
+}
+
+Toggle* MenuWidgets::Switch(GameObject* parent, const std::string& caption, float y) {
+    UiFactory::Label(caption + "Label", parent, {UiAnchor::Centre, {-90, y}, {460, 70}}, caption, 44,
+                     TextAnchor::MiddleLeft);
+    Image* box = UiFactory::Picture(caption + "Toggle", parent, {UiAnchor::Centre, {250, y}, {90, 90}},
+                                    UiFactory::Icon("button"), MenuStyle::Card);
+    box->raycastTarget = true;
+    auto* toggle = box->gameObject()->AddComponent<Toggle>();
+    toggle->graphic = UiFactory::Picture("Check", box->gameObject(), {UiAnchor::Centre, {}, {64, 64}},
+                                         UiFactory::Icon("check"), kUiGold);
+    return toggle;
+}
+
+InputField* MenuWidgets::TextField(const std::string& name, GameObject* parent, const UiPlace& place,
+                                   const std::string& placeholder) {
+    Image* face = UiFactory::Picture(name, parent, place, UiFactory::Icon("button"), Color::white());
+    face->raycastTarget = true;
+    auto* field = face->gameObject()->AddComponent<InputField>();
+    const UiPlace inside{UiAnchor::Centre, {0, 0}, {place.size.x - 40, place.size.y}};
+    const int fontSize = static_cast<int>(place.size.y * 0.5f);
+    field->textComponent =
+        UiFactory::Label("Text", face->gameObject(), inside, "", fontSize, TextAnchor::MiddleLeft);
+    field->textComponent->color = MenuStyle::DarkText;
+    Text* hint = UiFactory::Label("Placeholder", face->gameObject(), inside, placeholder, fontSize,
+                                  TextAnchor::MiddleLeft);
+    hint->color = Color(0.45f, 0.45f, 0.5f, 1.0f);
+    field->placeholder = hint;
+    return field;
+}
+
+Dropdown* MenuWidgets::Picker(const std::string& name, GameObject* parent, const UiPlace& place) {
+    Image* face = UiFactory::Picture(name, parent, place, UiFactory::Icon("button"), Color::white());
+    face->raycastTarget = true;
+    auto* picker = face->gameObject()->AddComponent<Dropdown>();
+    const float h = place.size.y;
+    picker->captionImage = UiFactory::Picture("CaptionPicture", face->gameObject(),
+                                              {{0, 0.5f}, {h * 0.7f, 0}, {h * 1.2f, h * 0.8f}}, nullptr);
+    picker->captionText = UiFactory::Label(
+        "Caption", face->gameObject(),
+        {{0, 0.5f}, {h * 1.4f + (place.size.x - h * 1.4f) / 2, 0}, {place.size.x - h * 1.4f, h}}, "",
+        static_cast<int>(h * 0.45f), TextAnchor::MiddleLeft);
+    picker->captionText->color = MenuStyle::DarkText;
+    picker->itemHeight = h;
+    return picker;
 }
 
 }  // namespace stel

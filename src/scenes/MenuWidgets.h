@@ -10,6 +10,9 @@
 namespace stel {
 
 class Button;
+class Dropdown;
+class InputField;
+class Toggle;
 class GameObject;
 class MainMenuManager;
 class Text;
@@ -49,6 +52,13 @@ public:
     // A button with the gold face of the main actions and dark letters.
     static Button* GoldButton(const std::string& name, GameObject* parent, const UiPlace& place,
                               const std::string& caption, std::function<void()> onClick);
+    // A switch with its caption at height y of its parent: a box that shows a check mark while on.
+    static Toggle* Switch(GameObject* parent, const std::string& caption, float y);
+    // A one-line text entry showing the placeholder while empty.
+    static InputField* TextField(const std::string& name, GameObject* parent, const UiPlace& place,
+                                 const std::string& placeholder);
+    // A drop-down list whose caption shows the chosen option's picture and text.
+    static Dropdown* Picker(const std::string& name, GameObject* parent, const UiPlace& place);
 };
 
 }  // namespace stel

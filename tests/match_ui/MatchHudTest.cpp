@@ -9,7 +9,6 @@
 #include "match/GamePlayController.h"
 #include "match/Level.h"
 #include "match/MConstants.h"
-#include "match/MatchLauncher.h"
 #include "match/MultiPlayerGame.h"
 #include "match/PlayerController.h"
 #include "match/PlayerInputController.h"

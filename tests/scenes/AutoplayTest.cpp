@@ -12,7 +12,7 @@ namespace {
 class AutoplayTest : public MatchFixture {
 protected:
     Autoplayer& Play(const std::string& mode, int level, float skill) {
-        MatchLauncher::Launch(mode, level);
+        LobbyRoad::Start(mode, level);
         GameObject* obj = GameObject::Create("Autoplayer");
         Object::DontDestroyOnLoad(obj);
         auto* player = obj->AddComponent<Autoplayer>();
@@ -86,7 +86,7 @@ TEST_F(AutoplayTest, ARushMatchRunsToItsClock) {
 }
 
 TEST_F(AutoplayTest, EveryShotIsTakenThroughTheMagnifiedScope) {
-    MatchLauncher::Launch("ladder", 5);
+    LobbyRoad::Start("ladder", 5);
     GameObject* obj = GameObject::Create("Autoplayer");
     Object::DontDestroyOnLoad(obj);
     auto* player = obj->AddComponent<Autoplayer>();
@@ -114,7 +114,7 @@ TEST_F(AutoplayTest, EveryShotIsTakenThroughTheMagnifiedScope) {
 }
 
 TEST_F(AutoplayTest, ALadderLevelWonAndPaidThenTheNextLevel) {
-    MatchLauncher::Launch("ladder", 1);
+    LobbyRoad::Start("ladder", 1);
     GameObject* obj = GameObject::Create("Autoplayer");
     Object::DontDestroyOnLoad(obj);
     auto* run = obj->AddComponent<AutoplayRun>();

@@ -66,8 +66,7 @@ std::string Shown(const Ref<GameObject>& message) {
 using LadderMatch = MatchFixture;
 
 TEST_F(LadderMatch, LoadsCountsDownAndHandsTheFirstTurnToIdZero) {
-    MatchLauncher::Launch("ladder", 4);
-    game.Frame();
+    LoadMatch("ladder", 4);
     EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Sniper_Shooting_Final_3Envs");
     EXPECT_TRUE(Controller().mLoadingScreen->activeSelf());
     game.RunFor(4.8f);
@@ -500,8 +499,7 @@ TEST_F(VersusMatch, ATimeOutInTheBotsTurnScoresNothingHereAndPassesTheTurn) {
 }
 
 TEST_F(VersusMatch, OnlyTheLevelPlayedIsBuiltAtItsPlaceInItsArray) {
-    MatchLauncher::Launch("versus", 2);
-    game.Frame();
+    LoadMatch("versus", 2);
     const LevelsManager& levels = *LevelsManager::instance;
     EXPECT_EQ(levels.GetComponentsInChildren<Level>(true).size(), 1u);
     ASSERT_EQ(levels.MultiPlayerLevels.size(), 30u);
@@ -511,8 +509,7 @@ TEST_F(VersusMatch, OnlyTheLevelPlayedIsBuiltAtItsPlaceInItsArray) {
 }
 
 TEST_F(VersusMatch, AnOpponentWhoLeavesBeforeTheStartLeavesALadderMatch) {
-    MatchLauncher::Launch("versus", 2);
-    game.Frame();
+    LoadMatch("versus", 2);
     ASSERT_FALSE(MConstants::isTimeStart);
     Controller().OnPlayerLeftRoom(NetPlayer{2, "rival", "", false, false, {}});
     EXPECT_TRUE(MultiPlayerGame::isSinglePlayer);

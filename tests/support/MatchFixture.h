@@ -12,7 +12,6 @@
 #include "match/GamePlayController.h"
 #include "match/Level.h"
 #include "match/MConstants.h"
-#include "match/MatchLauncher.h"
 #include "match/MultiPlayerGame.h"
 #include "match/PlayerInputController.h"
 #include "match/SC_Bullet.h"
@@ -21,6 +20,7 @@
 #include "match_ui/OfflineUIController.h"
 #include "match_ui/OnlineUIController.h"
 #include "scenes/GameScenes.h"
+#include "scenes/LobbyRoad.h"
 #include "services/net/NetworkClient.h"
 #include "tests/support/Harness.h"
 
@@ -42,10 +42,15 @@ protected:
     }
 
     // Loads the match of that mode and level and runs until the local shooter holds its first turn.
+    // Takes the lobby's offline road to the match of that mode and level and runs until the frame in which
+    // the match scene came up.
+    void LoadMatch(const std::string& mode, int level) {
+        LobbyRoad::Start(mode, level);
+        game.Frame();  // the menu scene replaces whatever ran before
+        ASSERT_TRUE(game.RunUntil([] { return GamePlayController::instance != nullptr; }, 30.0f));
+    }
     void StartMatch(const std::string& mode, int level) {
-        MatchLauncher::Launch(mode, level);
-        game.Frame();
-        ASSERT_NE(GamePlayController::instance, nullptr);
+        LoadMatch(mode, level);
         ASSERT_TRUE(game.RunUntil([] { return Shooter() && Shooter()->isPlayerTurn; }, 8.0f));
         game.RunFor(0.2f);  // the rig and rifle wake
     }

@@ -13,9 +13,9 @@
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/sdl/Display.h"
-#include "match/MatchLauncher.h"
 #include "match_ui/HudMenuManager.h"
 #include "scenes/GameScenes.h"
+#include "scenes/LobbyRoad.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
     auto display = stel::Display::Open();
     if (!display) return 1;
     stel::GameScenes::RegisterAll();
-    stel::MatchLauncher::Launch("ladder", 1);
+    stel::LobbyRoad::Start("ladder", 1);
     stel::GameObject* player = stel::GameObject::Create("Autoplayer");
     stel::Object::DontDestroyOnLoad(player);
     auto* autoplayer = player->AddComponent<stel::Autoplayer>();

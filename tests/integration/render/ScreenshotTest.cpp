@@ -112,7 +112,7 @@ TEST_F(ScreenshotTest, TheRangeShowsSkyGroundAndReadableHudText) {
 TEST_F(ScreenshotTest, TheGameShowsTheRangeWithTheTargetAheadAndItsHud) {
     fs::path data = fs::temp_directory_path() / ("stelmark-data-" + std::to_string(::getpid()));
     Texture2D shot = Shoot("game", "'" + std::string(STELMARK_BINARY) + "' --data-dir '" + data.string() +
-                                       "' --seed 3 --mode ladder --level 1 --seconds 9 --screenshot '" +
+                                       "' --seed 3 --mode ladder --level 1 --seconds 14 --screenshot '" +
                                        Png("game").string() + "'");
     fs::remove_all(data);
     ASSERT_EQ(shot.width(), 1280);

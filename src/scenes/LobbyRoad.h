@@ -1,0 +1,18 @@
+#pragma once
+// A match asked for by name and level (the command line, tests) takes the road a player's level choice
+// takes: the menu scene opens and its lobby starts the match in offline mode, searching, seating a bot
+// and taking a versus entry fee on the way.
+#include <optional>
+#include <string>
+
+namespace stel {
+
+class LobbyRoad {
+public:
+    // Why the match cannot be played (an unknown kind, a level outside its array), or nothing.
+    static std::optional<std::string> CheckStart(const std::string& mode, int level);
+    // Loads the menu scene with the match requested of its lobby.
+    static void Start(const std::string& mode, int level);
+};
+
+}  // namespace stel
