@@ -313,13 +313,26 @@ bool MultiLobbyPanel::TakeEntryFee() {
         return true;
     }
     Debug::Log("Not enough gold for the entry fee of " + std::to_string(fee));
+    AbandonOfflineRun();
+    if (MainMenuManager* menu = Menu()) menu->showSubMenu(SubMenuNames::NOT_ENOUGH_GOLD);
+    return false;
+}
+
+void MultiLobbyPanel::OnBackButtonClicked() {
+    if (currentGameState == GameState::INGAME) return;
+    if (Client().InRoom() && !Client().OfflineMode()) return OnLeaveGameButtonClicked();
+    AbandonOfflineRun();
+}
+
+// Lets go of the offline room and steps back, with nothing scheduled left behind.
+void MultiLobbyPanel::AbandonOfflineRun() {
+    CancelInvoke();
+    SetActiveIfAlive(searchigPlayerObject, false);
     const bool wasInRoom = Client().InRoom();
     isOffLine = isConnecting = false;
     currentGameState = GameState::WAITING;
-    Client().Disconnect();
+    if (Client().IsConnected()) Client().Disconnect();
     if (!wasInRoom) HandleBackButton();  // leaving the room steps back otherwise
-    if (MainMenuManager* menu = Menu()) menu->showSubMenu(SubMenuNames::NOT_ENOUGH_GOLD);
-    return false;
 }
 
 // --- service callbacks ---

@@ -94,6 +94,9 @@ public:
     void showLoadingMenu();
     void loadSinglePlayerLevel();
     void HandleBackButton();
+    // The room screen's back button: leaves an online room, or gives up the offline search before a rival
+    // is seated; once the match is loading it does nothing.
+    void OnBackButtonClicked();
 
     // --- service callbacks ---
     void OnConnectedToMaster() override;
@@ -131,6 +134,7 @@ private:
     void UpdateLeaveButton();
     void SeatTheBot();
     bool TakeEntryFee();
+    void AbandonOfflineRun();
     void ClearRoomListView();
     void UpdateCachedRoomList(const std::vector<RoomInfo>& roomList);
     void UpdateRoomListView();

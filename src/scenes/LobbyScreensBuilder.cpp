@@ -81,12 +81,16 @@ void BuildRoomScreen(const MenuParts& parts, MultiLobbyPanel* lobby) {
     lobby->rewardText = UiFactory::Label("Prize", prize, {UiAnchor::Centre, {120, 0}, {220, 80}}, "", 60);
     lobby->rewardText->color = kUiGold;
     Ref<MultiLobbyPanel> l(lobby);
-    lobby->LeaveButton = UiFactory::Hidden(
-        UiFactory::LabelledButton("LeaveButton", screen, {UiAnchor::TopLeft, {170, -70}, {240, 96}}, "LEAVE",
-                                  [l] {
-                                      if (l) l->OnLeaveGameButtonClicked();
-                                  })
-            ->gameObject());
+    UiFactory::LabelledButton("BackButton", screen, {UiAnchor::TopLeft, {170, -70}, {240, 96}}, "BACK", [l] {
+        if (l) l->OnBackButtonClicked();
+    });
+    lobby->LeaveButton =
+        UiFactory::Hidden(UiFactory::LabelledButton("LeaveButton", screen,
+                                                    {UiAnchor::TopRight, {-170, -70}, {240, 96}}, "LEAVE",
+                                                    [l] {
+                                                        if (l) l->OnLeaveGameButtonClicked();
+                                                    })
+                              ->gameObject());
     lobby->StartGameButton = MenuWidgets::GoldButton("StartGameButton", screen,
                                                      {{1.0f, 0.0f}, {-220, 100}, {320, 110}}, "START", [l] {
                                                          if (l) l->OnStartGameButtonClicked();

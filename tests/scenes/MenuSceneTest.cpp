@@ -40,6 +40,7 @@ protected:
         MConstants::ResetToStartValues();
         MultiPlayerGame::ResetToStartValues();
         NetworkClient::Instance().Reset();
+        MConstants::isShowName = false;  // a returning player: the name panel does not open on entry
         GameScenes::RegisterAll();
         SceneManager::LoadScene(SceneNames::Menu);
         game.Frame();
@@ -49,6 +50,7 @@ protected:
         NetworkClient::Instance().Reset();
         MConstants::ResetToStartValues();
         MultiPlayerGame::ResetToStartValues();
+        MConstants::isShowName = true;
         Settings::Reset();
     }
 
@@ -71,6 +73,11 @@ protected:
         ASSERT_NE(b, nullptr) << "no button " << caption;
         b->Click();
         game.Frame();
+    }
+    // Runs the lobby's offline road until the match scene is up.
+    void ReachMatch() {
+        ASSERT_TRUE(
+            game.RunUntil([] { return SceneManager::GetActiveScene()->name() == SceneNames::Match; }, 30.0f));
     }
     static bool Shown(MenuNames m) { return Menu().menusList[Index(m)]->activeSelf(); }
     static bool Shown(SubMenuNames s) { return Menu().subMenusList[Index(s)]->activeSelf(); }
@@ -184,7 +191,7 @@ TEST_F(MenuScene, ALadderLevelStartsItsMatchWithNoFee) {
     EXPECT_FALSE(locked->interactable);
     Click("3");
     EXPECT_EQ(Profile().currentSelectLevel, 3);
-    EXPECT_EQ(SceneManager::GetActiveScene()->name(), SceneNames::Match);
+    ReachMatch();
     EXPECT_EQ(MConstants::CurrentLevelNumber, 3);
     EXPECT_TRUE(MultiPlayerGame::isSinglePlayer);
     EXPECT_EQ(Profile().PlayerGold, 50);
@@ -199,7 +206,7 @@ TEST_F(MenuScene, TheBottleLadderAndRushStartFromTheModeScreen) {
     EXPECT_EQ(MConstants::CurrentGameMode, MConstants::GAME_MODES::BOTTLE);
     Click("2");
     EXPECT_EQ(Profile().currentSelectBottleLevel, 2);
-    EXPECT_EQ(SceneManager::GetActiveScene()->name(), SceneNames::Match);
+    ReachMatch();
 
     SceneManager::LoadScene(SceneNames::Menu);
     game.Frame();
@@ -209,7 +216,7 @@ TEST_F(MenuScene, TheBottleLadderAndRushStartFromTheModeScreen) {
     EXPECT_EQ(Profile().currentSelectRushLevel, 1);
     EXPECT_EQ(MConstants::CurrentLevelNumber, 1);
     EXPECT_EQ(Profile().CurrentMode, 4);
-    EXPECT_EQ(SceneManager::GetActiveScene()->name(), SceneNames::Match);
+    ReachMatch();
 }
 
 TEST_F(MenuScene, VersusCardsShowFeeAndPrizeAndTakeTheFeeOnlyWhenGoldCoversIt) {
@@ -242,7 +249,7 @@ TEST_F(MenuScene, VersusCardsShowFeeAndPrizeAndTakeTheFeeOnlyWhenGoldCoversIt) {
     Menu().CloseSubMenu();
     Profile().PlayerGold = 200;
     Click("6");
-    EXPECT_EQ(SceneManager::GetActiveScene()->name(), SceneNames::Match);
+    ReachMatch();
     EXPECT_EQ(MConstants::MatchFee, 200);
     EXPECT_EQ(Profile().currentSelectLevelMultiPlayer, 6);
     EXPECT_EQ(Profile().PlayerGold, 0);
@@ -279,7 +286,7 @@ TEST_F(MenuScene, VideoUnlocksWaitForTheirVideo) {
     game.Frame();
     EXPECT_EQ(MConstants::MatchFee, 0);
     EXPECT_EQ(MConstants::CurrentLevelNumber, 3);
-    EXPECT_EQ(SceneManager::GetActiveScene()->name(), SceneNames::Match);
+    ReachMatch();
 }
 
 class VersusStrip : public MenuScene {
