@@ -524,8 +524,7 @@ TEST_F(VersusMatch, AnOpponentWhoLeavesBeforeTheStartLeavesALadderMatch) {
 TEST_F(VersusMatch, ALeaverInTheCountdownOfTheRunsSecondMatchIsStillBeforeTheStart) {
     StartMatch("versus", 2);
     ASSERT_TRUE(MConstants::isTimeStart);
-    MatchLauncher::Launch("versus", 3);
-    game.Frame();
+    LoadMatch("versus", 3);
     EXPECT_FALSE(MConstants::isTimeStart);
     Controller().OnPlayerLeftRoom(NetPlayer{2, "rival", "", false, false, {}});
     EXPECT_TRUE(MultiPlayerGame::isSinglePlayer);
