@@ -293,10 +293,13 @@ void MultiLobbyPanel::SeatTheBot() {
         Client().SetRoomVisible(false);
     }
     if (IsLadderMatch()) return;  // its level load is on its way
-    if (!TakeEntryFee()) return;
-    if (rewardText) {
-        rewardText->text = std::to_string(Prize());
-        if (Transform* panel = rewardText->transform()->parent()) panel->gameObject()->SetActive(true);
+    // A rush run has neither fee nor prize of its own; only a versus match is paid for here.
+    if (!MultiPlayerGame::isRushMode) {
+        if (!TakeEntryFee()) return;
+        if (rewardText) {
+            rewardText->text = std::to_string(Prize());
+            if (Transform* panel = rewardText->transform()->parent()) panel->gameObject()->SetActive(true);
+        }
     }
     Invoke("showLoadingMenu", kBotLoadingDelay, [this] { showLoadingMenu(); });
     Invoke("loadSinglePlayerLevel", kBotLoadDelay, [this] { loadSinglePlayerLevel(); });
