@@ -24,22 +24,27 @@ public:
     PhysicsWorld();
     ~PhysicsWorld() override;
 
+    // Brings every object in line with its transform; queries call it first.
+    void Sync();
+    std::vector<RaycastHit> RayHits(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
+                                    bool hitTriggers);
+
+    int colliderCount() const { return static_cast<int>(colliders_.size()); }
+
+private:
+    // The components that join the world, and the parts of it that reach into Bullet.
+    friend class CharacterController;
+    friend class Collider;
+    friend class HingeJoint;
+    friend class Rigidbody;
     void Register(Collider* c) { colliders_.push_back(c); }
     void Register(Rigidbody* rb) { bodies_.push_back(rb); }
     void Register(HingeJoint* j) { joints_.push_back(j); }
     void Unregister(Collider* c);
     void Unregister(Rigidbody* rb);
     void Unregister(HingeJoint* j);
-
-    // Brings every object in line with its transform; queries call it first.
-    void Sync();
-    std::vector<RaycastHit> RayHits(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
-                                    bool hitTriggers);
-
     btDiscreteDynamicsWorld& bullet();
-    int colliderCount() const { return static_cast<int>(colliders_.size()); }
 
-private:
     // Stepped by the engine.
     void FixedStep(float dt) override;
     void SceneUnloading() override;
