@@ -25,12 +25,12 @@
 #include "profile/CountriesFlags.h"
 #include "profile/PlayerDataController.h"
 #include "profile/RivalsCountryController.h"
+#include "util/GameNames.h"
 #include "util/MainMenuRequests.h"
 
 namespace stel {
 
 namespace {
-constexpr const char* kMatchScene = "Sniper_Shooting_Final_3Envs";
 constexpr int kAttentionGold = 1000;
 
 PlayerDataSerializeable* Profile() {
@@ -186,7 +186,7 @@ void MainMenuManager::StartOfflineRoute(int profileMode) {
     if (PlayerDataSerializeable* p = Profile()) p->CurrentMode = profileMode;
     if (!multiLobbyPanel) return;
     multiLobbyPanel->isQuickMatch = true;
-    multiLobbyPanel->levelsToLoad = kMatchScene;
+    multiLobbyPanel->levelsToLoad = SceneNames::Match;
     isLeaveEnable = false;
     multiLobbyPanel->OnOffLineButtonClicked();
 }

@@ -110,9 +110,9 @@ void ModeSelectionMenu::OnTestBuildUnlockClick() {
     PlayerDataSerializeable* p = Profile();
     if (clickCount <= threshold || !p) return;
     p->LastUnlockedLevel = p->LastUnlockedLevelBottle = p->LastUnlockedLevelMultiPlayer = kTestUnlockLevel;
-    p->PlayerGold = kTestUnlockGold;
     p->PlayerCash = kTestUnlockCash;
-    PlayerDataController::Instance->Save();
+    PlayerDataController::Instance->AddGold(static_cast<int64_t>(kTestUnlockGold) - p->PlayerGold,
+                                            "test build unlock");
     if (MainMenuManager::Instance) MainMenuManager::Instance->RefreshData();
     RefreshLocks();
 }
