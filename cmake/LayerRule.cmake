@@ -1,5 +1,6 @@
 # Layers point down only: a folder of src/ includes headers from the folders below it, never above.
-# The outside libraries with a single home are included there alone.
+# The outside libraries with a single home are included there alone, and every header of the game is
+# named by its path from src/ ("services/net/NetworkClient.h").
 # Run as `cmake -DSOURCE_DIR=... -P LayerRule.cmake`; it fails with every back-arrow it finds.
 
 cmake_minimum_required(VERSION 3.25)
@@ -38,6 +39,10 @@ foreach(file ${sources})
     list(APPEND back_arrows "src/${file}: the folder ${folder} has no place in the layers")
     continue()
   endif()
+  file(STRINGS ${SOURCE_DIR}/src/${file} bare REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^/\"]+\"")
+  if(bare)
+    list(APPEND back_arrows "src/${file}: a header is named by its path from src/, not ${bare}")
+  endif()
   file(STRINGS ${SOURCE_DIR}/src/${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+/")
   foreach(line ${includes})
     string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^/\"]+)/.*$" "\\1" target ${line})
@@ -51,6 +56,17 @@ foreach(file ${sources})
       list(APPEND back_arrows "src/${file}: only src/${home} includes <${header}...>")
     endif()
   endforeach()
+endforeach()
+# Outside src/ too, headers are named by their path from src/ or, for the server's and the tests' own,
+# from the top ("server/RoomServer.h", "tests/support/Harness.h").
+file(GLOB_RECURSE others RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/app/*.cpp ${SOURCE_DIR}/app/*.h
+     ${SOURCE_DIR}/server/*.cpp ${SOURCE_DIR}/server/*.h ${SOURCE_DIR}/tests/*.cpp ${SOURCE_DIR}/tests/*.h
+     ${SOURCE_DIR}/bench/*.cpp ${SOURCE_DIR}/bench/*.h ${SOURCE_DIR}/fuzz/*.cpp)
+foreach(file ${others})
+  file(STRINGS ${SOURCE_DIR}/${file} bare REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^/\"]+\"")
+  if(bare)
+    list(APPEND back_arrows "${file}: a header is named by its path, not ${bare}")
+  endif()
 endforeach()
 if(back_arrows)
   list(JOIN back_arrows "\n  " report)
