@@ -1,6 +1,7 @@
 #include "scenes/MenuSceneBuilder.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/tween/GlideTween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -35,10 +36,11 @@ constexpr PlaceholderPanel kPlaceholders[] = {
     {MenuNames::MULTI_SELECTION, "MULTIPLAYER"},
 };
 
+// The backdrop is the camera's clear colour: a software renderer pays for every covered pixel it blends.
 void Backdrop(GameObject* canvas) {
-    Image* back = UiFactory::Picture("Backdrop", canvas, {UiAnchor::Centre, {}, {1920, 1080}},
-                                     UiFactory::Icon("white"), MenuStyle::Backdrop);
-    back->GetComponent<RectTransform>()->StretchToParent();
+    auto* camera = GameObject::Create("MenuCamera")->AddComponent<Camera>();
+    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->backgroundColor = MenuStyle::Backdrop;
     UiFactory::Picture("TargetArt", canvas, {UiAnchor::Centre, {620, -120}, {760, 760}},
                        UiFactory::Icon("target"), Color(1, 1, 1, 0.05f));
 }
