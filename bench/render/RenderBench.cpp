@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdsManager.h"
 #include "art/GamePictures.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -31,8 +32,10 @@
 #include "engine/ui/Text.h"
 #include "frontend/Splash.h"
 #include "progression/IslandBuildController.h"
+#include "scenes/AdsBuilder.h"
 #include "scenes/GameScenes.h"
 #include "scenes/LobbyRoad.h"
+#include "services/ads/AdNetwork.h"
 #include "util/GameNames.h"
 
 namespace stel {
@@ -120,7 +123,7 @@ bool EnsureDisplay(char** argv) {
     return false;
 }
 
-enum class Scene { Range, HudOnly, Match, Menu, IslandBuilding };
+enum class Scene { Range, HudOnly, Match, Menu, IslandBuilding, AdvertOverlay };
 
 void Build(Scene scene) {
     switch (scene) {
@@ -143,6 +146,14 @@ void Build(Scene scene) {
             // The main menu of a fresh profile, its play button risen.
             Application::SetPersistentDataPath("/tmp/stelmark-bench-render");
             GameScenes::RegisterAll();
+            SceneManager::LoadScene(SceneNames::Menu);
+            break;
+        case Scene::AdvertOverlay:
+            // The house advert card over the main menu, its countdown running for the whole measure.
+            Application::SetPersistentDataPath("/tmp/stelmark-bench-render");
+            GameScenes::RegisterAll();
+            AdNetwork::Get().settings.interstitialSeconds = 1e6;
+            AdsBuilder::CreatePersistent();
             SceneManager::LoadScene(SceneNames::Menu);
             break;
         case Scene::IslandBuilding:
@@ -171,11 +182,21 @@ void RunFrames(benchmark::State& state, Scene scene) {
     }
     Build(scene);
     // The match comes through the lobby's 5 s, then its 5 s countdown.
-    int warmUp = scene == Scene::Match ? 60 * 13 : scene == Scene::IslandBuilding ? 120 : 10;
+    int warmUp = scene == Scene::Match            ? 60 * 13
+                 : scene == Scene::IslandBuilding ? 120
+                 : scene == Scene::AdvertOverlay  ? 200
+                                                  : 10;
     for (int i = 0; i < warmUp; ++i) {  // glyphs and textures reach the GPU before timing starts
         if (scene == Scene::IslandBuilding && i > 2) HoldBuild();
+        // The network has filled its first interstitial by then.
+        if (scene == Scene::AdvertOverlay && i == 180 && AdsManager::instance)
+            AdsManager::instance->ShowPlacementAd();
         engine.Tick(1.0f / 60.0f);
         display->DrawFrame();
+    }
+    if (scene == Scene::AdvertOverlay && !AdNetwork::Get().showing()) {
+        state.SkipWithError("no advert is on screen");
+        return;
     }
     for (auto _ : state) {
         // A built object hands over to the next, which waits for a fresh press.
@@ -203,6 +224,9 @@ void BM_MenuSceneFrame(benchmark::State& state) {
 }
 void BM_IslandBuildingFrame(benchmark::State& state) {
     RunFrames(state, Scene::IslandBuilding);
+}
+void BM_AdvertOverlayFrame(benchmark::State& state) {
+    RunFrames(state, Scene::AdvertOverlay);
 }
 
 // From an engine and window made afresh to the first frame of the menu drawn, the splash skipped by its
@@ -237,6 +261,7 @@ BENCHMARK(BM_HudOnlyFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTim
 BENCHMARK(BM_MatchSceneFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 BENCHMARK(BM_MenuSceneFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 BENCHMARK(BM_IslandBuildingFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_AdvertOverlayFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 BENCHMARK(BM_StartToFirstMenuFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
 }  // namespace

@@ -71,8 +71,8 @@ void AdNetwork::UnsubscribeAppState(int id) {
 }
 
 void AdNetwork::RaiseAppState(AppState state) {
-    for (const auto& [id, listener] : appStateListeners_)
-        Post([listener, state] { listener(state); });
+    for (const auto& entry : appStateListeners_)
+        Post([listener = entry.second, state] { listener(state); });
 }
 
 void AdNetwork::Track(const std::shared_ptr<BannerView>& view) {
