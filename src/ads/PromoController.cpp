@@ -1,6 +1,7 @@
 #include "ads/PromoController.h"
 
 #include <cctype>
+#include <map>
 
 #include "engine/core/Debug.h"
 #include "engine/platform/Content.h"
@@ -50,6 +51,17 @@ SpritePtr PaintIcon(const std::string& name, const std::string& label, Color top
     return ToSprite(name, picture);
 }
 
+// Each icon is painted once per run, however often the catalogue is loaded (every boot of an engine).
+SpritePtr Icon(const std::string& name, const std::string& label, const std::string& top,
+               const std::string& bottom, int width, int height) {
+    static std::map<std::string, SpritePtr> painted;
+    const std::string key =
+        name + '\n' + label + '\n' + top + bottom + std::to_string(width) + 'x' + std::to_string(height);
+    auto [it, fresh] = painted.try_emplace(key);
+    if (fresh) it->second = PaintIcon(name, label, HexColour(top), HexColour(bottom), width, height);
+    return it->second;
+}
+
 std::string Initials(const std::string& name) {
     std::string out;
     bool start = true;
@@ -85,11 +97,10 @@ std::vector<AdsList> PromoController::LoadCatalogue() {
         entry.PunchLine = g.value("slogan", "");
         entry.Rating = g.value("rating", "");
         if (entry.Name.empty() || entry.BundleId.empty()) continue;
-        const Color top = HexColour(g.value("top", "#3a6ea5"));
-        const Color bottom = HexColour(g.value("bottom", "#1d2f4a"));
-        entry.Icon = PaintIcon(entry.Name, Initials(entry.Name), top, bottom, 128, 128);
-        if (g.value("wide", false))
-            entry.RectangleIcon = PaintIcon(entry.Name, entry.Name, top, bottom, 512, 192);
+        const std::string top = g.value("top", "#3a6ea5");
+        const std::string bottom = g.value("bottom", "#1d2f4a");
+        entry.Icon = Icon(entry.Name, Initials(entry.Name), top, bottom, 128, 128);
+        if (g.value("wide", false)) entry.RectangleIcon = Icon(entry.Name, entry.Name, top, bottom, 512, 192);
         out.push_back(std::move(entry));
     }
     return out;
