@@ -10,6 +10,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputDriver.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/PlatformEvent.h"
+#include "engine/render/PlatformInput.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -315,22 +317,37 @@ protected:
         EXPECT_LT(bestDistance, 1.0f) << "the strip came to rest off centre";
         return best;
     }
-    // A drag by the pointer, as a mouse or a finger makes it, starting on a card; a drag that holds still
-    // before letting go leaves no fling.
-    void Drag(float dx, bool fling = false) {
-        Canvas* canvas = Canvas::RootOf(centre->gameObject());
-        Vector2 start =
-            centre->GetComponent<RectTransform>()->GetWorldRect().center() * canvas->scaleFactor();
-        EventSystem& events = EventSystem::current();
-        events.PointerDown(start);
+    Vector2 Middle() const {
+        return centre->GetComponent<RectTransform>()->GetWorldRect().center() *
+               Canvas::RootOf(centre->gameObject())->scaleFactor();
+    }
+    void Send(PlatformEvent::Kind kind, Vector2 at, float wheel = 0.0f) {
+        PlatformEvent e;
+        e.kind = kind;
+        e.position = at;
+        e.wheel = wheel;
+        e.finger = 7;
+        input.Handle(e);
+    }
+    // A drag of dx pixels as the window delivers it, by the mouse or a finger, starting on a card; a drag
+    // that holds still before letting go leaves no fling.
+    void Drag(float dx, bool byFinger, bool fling = false) {
+        using K = PlatformEvent::Kind;
+        const Vector2 start = Middle();
+        Send(byFinger ? K::FingerDown : K::MouseDown, start);
         for (int step = 1; step <= 10; ++step) {
-            events.PointerMove(start + Vector2{dx * step / 10.0f, 0});
+            Send(byFinger ? K::FingerMove : K::MouseMove, start + Vector2{dx * step / 10.0f, 0});
             game.Frame();
         }
         if (!fling) game.RunFor(0.5f);
-        events.PointerUp(start + Vector2{dx, 0});
+        Send(byFinger ? K::FingerUp : K::MouseUp, start + Vector2{dx, 0});
+    }
+    float Pitch() const {
+        return (centre->_childrenPos[0] - centre->_childrenPos[1]) *
+               Canvas::RootOf(centre->gameObject())->scaleFactor();
     }
 
+    PlatformInput input;
     CenterOnChild* centre = nullptr;
 };
 
@@ -341,34 +358,34 @@ TEST_F(VersusStrip, ShowsTheSelectedLevelInTheMiddleAndLarger) {
     EXPECT_FLOAT_EQ(centre->_content->GetChild(4)->localScale().x, 0.9f);
 }
 
-TEST_F(VersusStrip, ADragComesToRestOnTheNearestCard) {
-    const float pitch = centre->_childrenPos[0] - centre->_childrenPos[1];
+TEST_F(VersusStrip, AMouseOrFingerDragComesToRestOnTheNearestCard) {
     struct Case {
         float cards;  // how far the drag moves the strip, in cards (to the left shows later cards)
+        bool byFinger;
         int expected;
     };
     int at = 3;
-    for (Case c : {Case{-0.3f, 3}, Case{-0.7f, 4}, Case{-2.2f, 6}, Case{1.6f, 4}}) {
-        Drag(c.cards * pitch * Canvas::RootOf(centre->gameObject())->scaleFactor());
+    for (Case c : {Case{-0.3f, false, 3}, Case{-0.7f, false, 4}, Case{-2.2f, true, 6}, Case{1.6f, true, 4}}) {
+        Drag(c.cards * Pitch(), c.byFinger);
         Settle();
         at = CardAtCentre();
         EXPECT_EQ(at, c.expected) << c.cards;
         EXPECT_FLOAT_EQ(centre->_content->GetChild(at)->localScale().x, 1.0f);
     }
     // Let go while moving, the strip glides on and then settles on a card.
-    Drag(-0.7f * pitch * Canvas::RootOf(centre->gameObject())->scaleFactor(), true);
+    Drag(-0.7f * Pitch(), false, true);
     Settle();
     EXPECT_GT(CardAtCentre(), at + 1);
 }
 
 TEST_F(VersusStrip, AWheelTurnStepsOneCard) {
-    Canvas* canvas = Canvas::RootOf(centre->gameObject());
-    Vector2 middle = centre->GetComponent<RectTransform>()->GetWorldRect().center() * canvas->scaleFactor();
-    EventSystem::current().Scroll(middle, {0, 1});
+    using K = PlatformEvent::Kind;
+    Send(K::MouseMove, Middle());
+    Send(K::Wheel, Middle(), 1.0f);
     Settle();
     EXPECT_EQ(CardAtCentre(), 4);
-    EventSystem::current().Scroll(middle, {0, -1});
-    EventSystem::current().Scroll(middle, {0, -1});
+    Send(K::Wheel, Middle(), -1.0f);
+    Send(K::Wheel, Middle(), -1.0f);
     Settle();
     EXPECT_EQ(CardAtCentre(), 2);
 }
