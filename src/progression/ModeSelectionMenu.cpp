@@ -8,7 +8,7 @@
 #include "engine/platform/Settings.h"
 #include "frontend/MainMenuManager.h"
 #include "match/MConstants.h"
-#include "match/MultiPlayerGame.h"
+#include "match/MatchSetup.h"
 #include "profile/PlayerDataController.h"
 
 namespace stel {
@@ -57,26 +57,21 @@ void ModeSelectionMenu::RefreshLocks() {
 }
 
 void ModeSelectionMenu::SelectMode(int id) {
-    using Mode = MConstants::GAME_MODES;
+    // The level is chosen on the grid that opens; the kind's flags are set now.
+    auto choose = [](MatchKind kind) { MatchSetup::For(kind, MConstants::CurrentLevelNumber).Apply(); };
     switch (id) {
         case 1:
-            MConstants::CurrentGameMode = Mode::SINGLE_PLAYER;
-            MultiPlayerGame::isSinglePlayer = true;
-            MultiPlayerGame::isRushMode = false;
+            choose(MatchKind::Ladder);
             ShowPanel(MenuNames::LEVEL_SELECTION);
             ReportMode("SinglePlayer");
             break;
         case 2:
-            MConstants::CurrentGameMode = Mode::MULTI_PLAYER;
-            MultiPlayerGame::isSinglePlayer = false;
-            MultiPlayerGame::isRushMode = false;
+            choose(MatchKind::Versus);
             ShowPanel(MenuNames::MT_LEVEL_SELECTION);
             ReportMode("MultiPlayer");
             break;
         case 3:
-            MConstants::CurrentGameMode = Mode::BOTTLE;
-            MultiPlayerGame::isSinglePlayer = true;
-            MultiPlayerGame::isRushMode = false;
+            choose(MatchKind::Bottle);
             ShowPanel(MenuNames::LEVEL_SELECTION);
             ReportMode("Bottle");
             break;
@@ -90,12 +85,12 @@ void ModeSelectionMenu::SelectMode(int id) {
 }
 
 void ModeSelectionMenu::StartRush() {
-    MultiPlayerGame::isSinglePlayer = false;
-    MultiPlayerGame::isRushMode = true;
+    int level = MConstants::CurrentLevelNumber;
     if (PlayerDataSerializeable* p = Profile()) {
         if (p->currentSelectRushLevel == 0) p->currentSelectRushLevel = 1;
-        MConstants::CurrentLevelNumber = p->currentSelectRushLevel;
+        level = p->currentSelectRushLevel;
     }
+    MatchSetup::For(MatchKind::Rush, level).Apply();
     if (MainMenuManager::Instance) MainMenuManager::Instance->SelectMode(4);
 }
 
