@@ -48,5 +48,16 @@ TEST(LevelCatalogue, EachLadderGrowsHarderAndStaysWithinReachOfThreeStars) {
     }
 }
 
+TEST(LevelCatalogue, TheRifleLadderMovesItsTargetsFromLevelSixteen) {
+    const nlohmann::json& levels = LevelCatalogue::Get();
+    for (int n = 1; n <= 30; ++n) {
+        const nlohmann::json& target = levels["Levels"][n - 1]["targets"][0];
+        EXPECT_EQ(target.contains("motion"), n >= 16) << n;
+        if (!target.contains("motion")) continue;
+        const std::string kind = target["motion"]["kind"];
+        EXPECT_TRUE(kind == "sine" || kind == "swing") << n;
+    }
+}
+
 }  // namespace
 }  // namespace stel

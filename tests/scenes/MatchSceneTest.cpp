@@ -21,6 +21,7 @@
 #include "match/PlayerCreator.h"
 #include "match/SC_Bullet.h"
 #include "match/TurnTimer.h"
+#include "match/props/SinWaveMover.h"
 #include "match_ui/HudMenuManager.h"
 #include "match_ui/OnlineUIController.h"
 #include "match_ui/PlayerUIController.h"
@@ -633,6 +634,40 @@ TEST_F(BotMatch, ARushBotFiresEveryEightSecondsUntilTheGameIsOver) {
         countBullets();
     }
     EXPECT_EQ(bullets.size(), 4u) << "the shot due at 27.5 s still goes, then no more";
+}
+
+}  // namespace
+}  // namespace stel::test
+
+namespace stel::test {
+namespace {
+
+using MovingTargetMatch = MatchFixture;
+
+// A target on a sine path stands still from the shot until its reset, and the hole rides with it.
+TEST_F(MovingTargetMatch, TheTargetPausesWhileTheBulletFliesAndKeepsItsHole) {
+    StartMatch("ladder", 16);
+    auto* mover = Controller().CurrentLevel()->LevelEnv->GetComponentInChildren<SinWaveMover>();
+    ASSERT_TRUE(mover);
+    ASSERT_TRUE(game.RunUntil([&] { return mover->isStart; }, 4.0f));
+    game.RunFor(0.3f);
+    SC_BulletTarget* ten = TargetOfScore(10);
+    FireAt(ten->transform()->position());
+    game.Frame();
+    EXPECT_FALSE(mover->enabled()) << "paused once the shot is on its way";
+    const Vector3 held = mover->transform()->position();
+    ASSERT_TRUE(game.RunUntil([] { return LadderHud().currentScore == 10.0f; }, 10.0f));
+    EXPECT_EQ(mover->transform()->position(), held);
+
+    ASSERT_TRUE(game.RunUntil([&] { return mover->enabled(); }, 5.0f)) << "moving again after the reset";
+    Transform* hole = nullptr;
+    for (Transform* child : ten->transform()->children())
+        if (child->gameObject()->name == "FX") hole = child;
+    ASSERT_TRUE(hole);
+    const Vector3 offset = hole->position() - ten->transform()->position();
+    game.RunFor(0.5f);
+    EXPECT_NE(mover->transform()->position(), held);
+    EXPECT_LT((hole->position() - ten->transform()->position() - offset).magnitude(), 1e-4f);
 }
 
 }  // namespace

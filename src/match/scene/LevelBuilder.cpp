@@ -1,6 +1,7 @@
 #include "match/scene/LevelBuilder.h"
 
 #include "art/GamePictures.h"
+#include "engine/core/Debug.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -8,6 +9,8 @@
 #include "match/Level.h"
 #include "match/SC_BulletTarget.h"
 #include "match/TargetController.h"
+#include "match/props/Rotator.h"
+#include "match/props/SinWaveMover.h"
 #include "match/scene/SceneParts.h"
 #include "match/scene/TargetTemplates.h"
 
@@ -20,6 +23,7 @@ constexpr Color kMarker{0.95f, 0.95f, 0.9f};
 constexpr Color kBlocker{0.2f, 0.2f, 0.25f};
 constexpr float kMarkerStep = 10.0f;
 constexpr float kBackstopGap = 3.0f;
+constexpr Color kChain{0.25f, 0.25f, 0.28f};
 
 GameObject* Collidable(GameObject* parent, const std::string& name, Color color, Vector3 at, Vector3 size) {
     GameObject* obj = SceneParts::Part(parent, name, PrimitiveMesh::Box, color, at, size);
@@ -75,6 +79,7 @@ void LevelBuilder::AddTargets(Level& level, GameObject* env, const nlohmann::jso
             target->transform()->SetLocalScale(Vector3::one() * scale);
             target->GetComponent<SC_BulletTarget>()->targetScore = t.value("score", 10);
         }
+        if (t.contains("motion")) AddMotion(target, t["motion"]);
         std::string owner = t.value("owner", "");
         Vector3 spawn{owner.empty() ? 0.0f : x, 0.0f, 0.0f};
         if (owner == "opponent") {
@@ -90,6 +95,38 @@ void LevelBuilder::AddTargets(Level& level, GameObject* env, const nlohmann::jso
             level.playerTargetBlocker = AddBlocker(env, x, y, distance);
         }
     }
+}
+
+// A moving target: a sine path up and down, or a pendulum swing from a pivot above it. Each scoring
+// collider of the target pauses the motion while a bullet is on its way, so a shot that left on the mark
+// stays on it.
+void LevelBuilder::AddMotion(GameObject* target, const nlohmann::json& motion) {
+    const std::string kind = motion.value("kind", "");
+    MonoBehaviour* mover = nullptr;
+    if (kind == "sine") {
+        auto* sine = target->AddComponent<SinWaveMover>();
+        sine->m_amplitude = motion.value("amplitude", sine->m_amplitude);
+        sine->m_period = motion.value("period", sine->m_period);
+        mover = sine;
+    } else if (kind == "swing") {
+        const float length = motion.value("length", 3.0f);
+        Transform* place = target->transform();
+        GameObject* pivot = SceneParts::Child(place->parent()->gameObject(), "SwingPivot",
+                                              place->localPosition() + Vector3{0.0f, length, 0.0f});
+        place->SetParent(pivot->transform(), false);
+        place->SetLocalPosition({0.0f, -length, 0.0f});
+        SceneParts::Part(pivot, "Chain", PrimitiveMesh::Box, kChain, {0.0f, -length * 0.5f, 0.05f},
+                         {0.03f, length, 0.03f});
+        auto* swing = pivot->AddComponent<Rotator>();
+        swing->Angle = motion.value("angle", 10.0f);
+        swing->Period = motion.value("period", 1.0f);
+        mover = swing;
+    } else {
+        Debug::LogWarning("Target motion of unknown kind: " + kind);
+        return;
+    }
+    for (SC_BulletTarget* scoring : target->GetComponentsInChildren<SC_BulletTarget>(true))
+        scoring->monoBehaviour = mover;
 }
 
 // A screen only: it hides the target from view while it is not that shooter's turn, and stops no bullet.

@@ -22,6 +22,7 @@ private:
     static void AddTargets(Level& level, GameObject* env, const nlohmann::json& targets);
     static void AddScenery(GameObject* env, float distance);
     static GameObject* AddBlocker(GameObject* env, float x, float y, float distance);
+    static void AddMotion(GameObject* target, const nlohmann::json& motion);
 };
 
 }  // namespace stel

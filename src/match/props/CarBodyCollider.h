@@ -1,0 +1,9 @@
+#pragma once
+// A marker behaviour scenes may carry; it does nothing by itself.
+#include "engine/core/MonoBehaviour.h"
+
+namespace stel {
+
+class CarBodyCollider : public MonoBehaviour {};
+
+}  // namespace stel
