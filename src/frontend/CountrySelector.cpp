@@ -14,14 +14,6 @@
 
 namespace stel {
 
-namespace {
-int TableIndexOf(const std::string& code) {
-    for (int i = 0; i < CountriesFlags::kCount; ++i)
-        if (CountriesFlags::CodeOf(i) == code) return i;
-    return -1;
-}
-}  // namespace
-
 void CountrySelector::OnEnable() {
     PlayerDataController* store = PlayerDataController::Instance.get();
     if (!store || !CountryList) return;
@@ -51,7 +43,7 @@ std::string CountrySelector::CodeAt(int position) const {
 }
 
 void CountrySelector::SelectCountry(const std::string& code) {
-    const int index = TableIndexOf(code);
+    const int index = CountriesFlags::IndexOf(code);
     if (index < 0 || !CountryList) return;
     if (countryFilter && countryFilter->ShownPositionOf(index) < 0) {
         if (countryFilter->inputField) countryFilter->inputField->SetTextWithoutNotify("");

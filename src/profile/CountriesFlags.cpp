@@ -273,12 +273,6 @@ constexpr std::array<CountryEntry, CountriesFlags::kCount> kCountries = {{
     {"EW", " World"},
 }};
 
-int IndexOf(const std::string& code) {
-    for (int i = 0; i < CountriesFlags::kCount; ++i)
-        if (code == kCountries[i].code) return i;
-    return -1;
-}
-
 }  // namespace
 
 const std::unordered_map<std::string, std::string>& CountriesFlags::countryCodes_NamesMapping() {
@@ -289,6 +283,12 @@ const std::unordered_map<std::string, std::string>& CountriesFlags::countryCodes
         return m;
     }();
     return mapping;
+}
+
+int CountriesFlags::IndexOf(const std::string& code) {
+    for (int i = 0; i < kCount; ++i)
+        if (code == kCountries[i].code) return i;
+    return -1;
 }
 
 std::string CountriesFlags::CodeOf(int index) {

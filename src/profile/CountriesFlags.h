@@ -279,6 +279,8 @@ public:
     static const std::unordered_map<std::string, std::string>& countryCodes_NamesMapping();
     // The code of a list position, "" outside the table.
     static std::string CodeOf(int index);
+    // The list position of a code, -1 outside the table.
+    static int IndexOf(const std::string& code);
 
     // The flag of a code; the world flag for an empty code, nothing for a code not in the table.
     static std::shared_ptr<const Texture2D> LoadFlag(const std::string& CountryShortCode);

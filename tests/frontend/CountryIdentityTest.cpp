@@ -23,12 +23,6 @@
 namespace stel {
 namespace {
 
-int TableIndex(const std::string& code) {
-    for (int i = 0; i < CountriesFlags::kCount; ++i)
-        if (CountriesFlags::CodeOf(i) == code) return i;
-    return -1;
-}
-
 class CountryPickerTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -63,7 +57,7 @@ protected:
 TEST_F(CountryPickerTest, ShowsTheProfilesOwnCodeEvenWhenItSharesItsName) {
     for (const char* code : {"KR", "KP", "CG", "CD", "PK", "AD"}) {
         Show(code);
-        EXPECT_EQ(picker->CountryList->value(), TableIndex(code)) << code;
+        EXPECT_EQ(picker->CountryList->value(), CountriesFlags::IndexOf(code)) << code;
         EXPECT_EQ(Chosen(), code);
         EXPECT_EQ(store->playerData.countryCode, code) << "showing changes nothing";
     }
