@@ -313,6 +313,7 @@ bool MultiLobbyPanel::TakeEntryFee() {
     if (!store || fee <= 0) return true;
     if (store->playerData.PlayerGold >= fee) {
         store->AddGold(-fee, "versus entry fee");
+        if (MainMenuManager* menu = Menu()) menu->RefreshData();
         return true;
     }
     Debug::Log("Not enough gold for the entry fee of " + std::to_string(fee));

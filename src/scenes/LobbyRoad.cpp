@@ -3,6 +3,7 @@
 #include "engine/core/SceneManager.h"
 #include "lobby/MultiLobbyPanel.h"
 #include "match/LevelCatalogue.h"
+#include "match/MConstants.h"
 #include "match/MatchSetup.h"
 #include "util/GameNames.h"
 
@@ -21,6 +22,7 @@ std::optional<std::string> LobbyRoad::CheckStart(const std::string& mode, int le
 }
 
 void LobbyRoad::Start(const std::string& mode, int level) {
+    MConstants::isShowName = false;  // a match asked for by name goes straight to play; naming can wait
     MultiLobbyPanel::requestedMatch =
         MatchSetup::For(MatchSetup::KindNamed(mode).value_or(MatchKind::Ladder), level);
     SceneManager::LoadScene(SceneNames::Menu);

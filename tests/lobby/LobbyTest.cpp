@@ -105,6 +105,9 @@ TEST_F(LobbyRoadTest, ABotMatchSearchesFifteenSecondsThenSeatsTheBotTakesTheFeeA
     const AIPlayerData& bot = MultiPlayerGame::TempNamesList.at(0);
     EXPECT_EQ(Card(1).PlayerNameText->text, bot.aiName);
     EXPECT_EQ(Card(1).PlayerReadyButton->text, "Ready!");
+    EXPECT_EQ(Card(1).feeText->text, "200");
+    EXPECT_TRUE(Card(1).feeText->gameObject()->activeInHierarchy());
+    EXPECT_EQ(Menu().PlayerGoldText->text, "800") << "the header shows the gold left";
     EXPECT_EQ(lobby->mCountryFlag->mainTexture, CountriesFlags::LoadFlag(bot.aiCountry));
     EXPECT_EQ(lobby->rewardText->text, "400") << "twice the fee of level 7";
     EXPECT_TRUE(lobby->rewardText->transform()->parent()->gameObject()->activeSelf());
