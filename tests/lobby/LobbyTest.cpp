@@ -354,5 +354,59 @@ TEST_F(LobbyPieces, TheLocalCardPublishesTheProfileAndReadiesTwoSecondsLater) {
     EXPECT_EQ(lobby->currentGameState, GameState::LOBBY) << "alone in the room, ready changes nothing";
 }
 
+// What the lobby does once the service is reached depends on why it connected.
+TEST_F(LobbyPieces, ReachingTheServiceGoesOnWithWhatTheConnectionWasFor) {
+    const struct {
+        bool toCreateRoom, toShowLobby, connecting, quickMatch, offline;
+        MenuNames panel;
+        bool inRoom, stillConnecting;
+    } cases[] = {
+        {true, false, true, false, false, MenuNames::MULTI_PLAYER_ROOMS_CREATE, false, false},
+        {false, true, true, false, false, MenuNames::MAIN_MENU, false, false},
+        {false, false, false, true, true, MenuNames::MAIN_MENU, false, false},
+        {false, false, true, true, true, MenuNames::MULTI_PLAYER, true, false},
+        {false, false, true, false, true, MenuNames::MAIN_MENU, false, true},
+        {false, false, true, false, false, MenuNames::MULTIPLAYER_SELECTION, false, false},
+    };
+    int row = 0;
+    for (const auto& c : cases) {
+        NetworkClient::Instance().Reset();
+        NetworkClient::Instance().SetOfflineMode(true);
+        Menu().menusStack.clear();
+        Menu().showMenu(MenuNames::MAIN_MENU);
+        MultiPlayerGame::ClearAIData();
+        lobby->isToCreateRoom = c.toCreateRoom;
+        lobby->isToShowLobby = c.toShowLobby;
+        lobby->isConnecting = c.connecting;
+        lobby->isQuickMatch = c.quickMatch;
+        lobby->isOffLine = c.offline;
+        lobby->OnConnectedToMaster();
+        EXPECT_EQ(MultiPlayerGame::TempNamesList.size(), 4u) << "row " << row << ": the bots are drawn";
+        EXPECT_EQ(Menu().currentMenuName, c.panel) << "row " << row;
+        EXPECT_EQ(NetworkClient::Instance().InRoom(), c.inRoom) << "row " << row;
+        EXPECT_EQ(lobby->isConnecting, c.stillConnecting) << "row " << row;
+        EXPECT_FALSE(lobby->isToCreateRoom || lobby->isToShowLobby) << "row " << row;
+        lobby->OnLeftRoom();
+        ++row;
+    }
+}
+
+TEST_F(LobbyPieces, GoingOnlineNeedsANameAndIsNotTriedForASocialLogin) {
+    NetworkClient& client = NetworkClient::Instance();
+    Profile().playerName = "";
+    lobby->OnLoginButtonClicked();
+    EXPECT_TRUE(game.log.Contains("Player Name is invalid."));
+    EXPECT_TRUE(lobby->isConnecting);
+    EXPECT_EQ(client.State(), ClientState::Disconnected);
+    EXPECT_FALSE(MultiPlayerGame::isSinglePlayer);
+    EXPECT_EQ(lobby->currentGameState, GameState::LOBBY);
+
+    Profile().playerName = "Tester";
+    Profile().isLogedInWithFB = true;
+    lobby->OnLoginButtonClicked();
+    EXPECT_EQ(client.State(), ClientState::Disconnected);
+    EXPECT_EQ(client.NickName(), "Tester");
+}
+
 }  // namespace
 }  // namespace stel
