@@ -10,7 +10,7 @@
 namespace stel {
 
 namespace {
-// The promoted game a card or strip shows: the catalogue in turn.
+// The promoted game a card shows: the catalogue in turn.
 const AdsList* GameFor(int sequence) {
     const auto& games = PromoController::Catalogue();
     if (games.empty()) return nullptr;
@@ -30,7 +30,6 @@ void AdOverlay::Update() {
     if (showing && showing->sequence != filledSequence_) Fill(*showing);
     SetActiveIfAlive(card, showing != nullptr);
     if (showing) SetTextIfAlive(countdownText, CountdownText(*showing));
-    ShowBannerStrip(!showing && !network.ShownBanners().empty());
 }
 
 void AdOverlay::Fill(const AdShowing& showing) {
@@ -42,16 +41,6 @@ void AdOverlay::Fill(const AdShowing& showing) {
     SetTextIfAlive(gameName, game ? game->Name : "Stelmark");
     SetTextIfAlive(punchLine, game ? game->PunchLine : "");
     if (icon) icon->sprite = game ? game->Icon : nullptr;
-}
-
-void AdOverlay::ShowBannerStrip(bool shown) {
-    if (!bannerStrip || bannerStrip->activeSelf() == shown) return;
-    if (shown) {
-        const AdsList* game = GameFor(filledSequence_ + 1);
-        SetTextIfAlive(bannerText, game ? game->Name + " - " + game->PunchLine : "Stelmark");
-        if (bannerIcon) bannerIcon->sprite = game ? game->Icon : nullptr;
-    }
-    bannerStrip->SetActive(shown);
 }
 
 void AdOverlay::Close() {

@@ -1,7 +1,8 @@
 #pragma once
-// Draws the house adverts of the ad network: the full-screen card of the advert on screen (a promoted
-// game, a countdown and a close button; a rewarded one pays when its countdown ends) and a strip while
-// a banner shows. It only reads the network and passes on the player's close.
+// Draws the house advert of the ad network on screen: a full-screen card of a promoted game with a
+// countdown and a close button (a rewarded one pays when its countdown ends). It only reads the
+// network and passes on the player's close. Banners keep their place in the network but are not drawn,
+// so no screen loses a button under them.
 #include "engine/core/MonoBehaviour.h"
 
 namespace stel {
@@ -15,9 +16,6 @@ public:
     Ref<GameObject> card;
     Ref<Image> icon;
     Ref<Text> kindText, gameName, punchLine, countdownText;
-    Ref<GameObject> bannerStrip;
-    Ref<Image> bannerIcon;
-    Ref<Text> bannerText;
 
     void Update() override;
     // The card's CLOSE button.
@@ -27,7 +25,6 @@ public:
 
 private:
     void Fill(const AdShowing& showing);
-    void ShowBannerStrip(bool shown);
 
     int filledSequence_ = -1;
 };

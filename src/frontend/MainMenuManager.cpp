@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "ads/AdsManager.h"
 #include "analytics/LumenAnalyticsScript.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Debug.h"
@@ -99,6 +100,10 @@ void MainMenuManager::OnEnable() {
 }
 
 void MainMenuManager::Start() {
+    if (AdsManager::instance) {
+        AdsManager::instance->setPosition(true);
+        AdsManager::instance->RequestBanner();
+    }
     PlayerDataSerializeable* p = Profile();
     if (p && p->playerName == "Player" && MConstants::isShowName) {
         MConstants::isShowName = false;
@@ -280,9 +285,11 @@ void MainMenuManager::openCarUnlockPopup() {
     }
 }
 
-// Rewarded adverts are not in the game yet: the player is told no video is there.
 void MainMenuManager::ShowRewardedAddForNitros() {
-    showSubMenu(SubMenuNames::NO_VIDEO_POPUP);
+    if (!AdsManager::instance) return showSubMenu(SubMenuNames::NO_VIDEO_POPUP);
+    AdsManager::Resetbool();
+    AdsManager::isAddNitros = true;
+    AdsManager::instance->ShowRewardedAdd();
 }
 
 void MainMenuManager::RateUs() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ads/AdsManager.h"
 #include "analytics/LumenAnalyticsScript.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -62,6 +63,7 @@ void IslandBuildController::Start() {
     FindIsland();
     SetActiveIfAlive(tutorialAnim, true);
     SetActiveIfAlive(confettiObject, false);
+    if (AdsManager::instance) AdsManager::instance->RemoveBanner();
     QualitySettings::SetQualityLevel(5);
 }
 
@@ -246,8 +248,22 @@ void IslandBuildController::OnIslandCompleted() {
 }
 
 void IslandBuildController::OnGetFreeGold() {
-    // No video can be shown yet: the free gold answers with the no-video notice.
-    SetActiveIfAlive(noVideoPopup, true);
+    if (!AdsManager::instance || !AdsManager::instance->isAdReady()) {
+        SetActiveIfAlive(noVideoPopup, true);
+        return;
+    }
+    AdsManager::instance->ShowRewardBasedVideo([self = Ref<IslandBuildController>(this)](bool success) {
+        if (self && success) self->OnFreeGoldWatched();
+    });
+}
+
+void IslandBuildController::OnFreeGoldWatched() {
+    goldAmmount += static_cast<float>(freeGoldToAd);
+    lastGold = goldAmmount;
+    ShowGold();
+    SetActiveIfAlive(btnFreeGold, false);
+    SetActiveIfAlive(btnBuild, true);
+    if (LumenAnalyticsScript::instance) LumenAnalyticsScript::instance->AddQuantaEvent("RD_COINBUILD");
 }
 
 void IslandBuildController::KeepGold() {

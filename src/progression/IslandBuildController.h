@@ -70,6 +70,8 @@ public:
     void OnBuildUp();
     void OnIslandSelected(int next);
     void OnGetFreeGold();
+    // The free gold's video was watched to its end.
+    void OnFreeGoldWatched();
     void OnExitBtn();
     void OnExitBtnGamePlay();
     void OnReset();

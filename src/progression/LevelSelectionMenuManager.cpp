@@ -1,5 +1,6 @@
 #include "progression/LevelSelectionMenuManager.h"
 
+#include "ads/AdsManager.h"
 #include "frontend/MainMenuManager.h"
 #include "match/MConstants.h"
 #include "profile/PlayerDataController.h"
@@ -48,9 +49,15 @@ void LevelSelectionMenuManager::onLevelClick(LevelUIController* button) {
     }
 }
 
-// Rewarded adverts are not in the game yet: the player is told no video is there.
+// A flag-routed video: its success comes back as UnlockLevel.
 void LevelSelectionMenuManager::UnlockLevelButtonClik() {
-    if (menuManger) menuManger->showSubMenu(SubMenuNames::NO_VIDEO_POPUP);
+    if (!AdsManager::instance) {
+        if (menuManger) menuManger->showSubMenu(SubMenuNames::NO_VIDEO_POPUP);
+        return;
+    }
+    AdsManager::Resetbool();
+    AdsManager::isUnLockLevel = true;
+    AdsManager::instance->ShowRewardedAdd();
 }
 
 void LevelSelectionMenuManager::UnlockLevel() {

@@ -1,5 +1,6 @@
 #include "progression/MTLevelSelectionManager.h"
 
+#include "ads/AdsManager.h"
 #include "frontend/MainMenuManager.h"
 #include "match/MConstants.h"
 #include "profile/PlayerDataController.h"
@@ -33,12 +34,18 @@ void MTLevelSelectionManager::onLevelClick(MTLevelUIController* card) {
     if (menuManger) menuManger->SelectMode(2);
 }
 
-// Rewarded adverts are not in the game yet: the player is told no video is there.
+// A flag-routed video: its success comes back as UnlockLevel, which starts the match free.
 void MTLevelSelectionManager::OnFreeEntryClick(MTLevelUIController* card) {
     if (!card || !playerData) return;
     playerData->currentSelectLevelMultiPlayer = card->levelID;
     MConstants::CurrentLevelNumber = card->levelID;
-    if (menuManger) menuManger->showSubMenu(SubMenuNames::NO_VIDEO_POPUP);
+    if (!AdsManager::instance) {
+        if (menuManger) menuManger->showSubMenu(SubMenuNames::NO_VIDEO_POPUP);
+        return;
+    }
+    AdsManager::Resetbool();
+    AdsManager::isUnLockLevel = true;
+    AdsManager::instance->ShowRewardedAdd();
 }
 
 void MTLevelSelectionManager::UnlockLevel() {

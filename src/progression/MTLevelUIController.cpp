@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/AdsManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -16,14 +17,14 @@ void MTLevelUIController::OnEnable() {
     RefreshState();
 }
 
-// Free entry needs a rewarded video; with no advert manager in the game it is never offered.
+// Free entry is offered on an open level while a rewarded video is ready.
 void MTLevelUIController::RefreshState() {
     const int32_t fee = MConstants::GetMTEntryFee(levelID);
     SetTextIfAlive(feeText, std::to_string(fee));
     SetTextIfAlive(prizeText, std::to_string(2 * fee));
     if (!playerData) return;
     const bool locked = levelID > playerData->LastUnlockedLevelMultiPlayer;
-    SetActiveIfAlive(freeEntryBtn, false);
+    SetActiveIfAlive(freeEntryBtn, !locked && AdsManager::instance && AdsManager::instance->isAdReady());
     SetActiveIfAlive(lockImage, locked);
     if (levelButton) levelButton->gameObject()->SetActive(!locked);
 }

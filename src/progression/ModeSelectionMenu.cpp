@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/AdsManager.h"
 #include "analytics/LumenAnalyticsScript.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -45,7 +46,21 @@ bool ModeSelectionMenu::IsRushLocked(const PlayerDataSerializeable& p) {
 
 void ModeSelectionMenu::OnEnable() {
     RefreshLocks();
+    ShowAskedForInterstitial();
     clickCount = 0.0f;
+}
+
+// After an online match or a pause-menu exit an interstitial is due, behind the VIEWING_AD cover.
+void ModeSelectionMenu::ShowAskedForInterstitial() {
+    AdsManager* ads = AdsManager::instance.get();
+    if (!ads || !ads->isMenuAdReadyToShow() || !MConstants::isToShowAd) return;
+    MConstants::isToShowAd = false;
+    MainMenuManager* menu = MainMenuManager::Instance.get();
+    if (menu) menu->showSubMenu(SubMenuNames::VIEWING_AD);
+    Invoke("showStaticIntertial", 0.5f, [] {
+        if (AdsManager::instance) AdsManager::instance->showStaticIntertial();
+        if (MainMenuManager::Instance) MainMenuManager::Instance->CloseSubMenu();
+    });
 }
 
 void ModeSelectionMenu::RefreshLocks() {

@@ -28,6 +28,7 @@ public:
 
 private:
     void RefreshLocks();
+    void ShowAskedForInterstitial();
     void StartRush();
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ads/AdsManager.h"
 #include "analytics/LumenAnalyticsScript.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -67,9 +68,17 @@ void SCMissionUIItem::OnClaim() {
     GiveReward(missionItem.reward, rewardBtnTranform.get());
 }
 
+// The doubled claim pays only for a video watched to its end; with none ready the notice explains.
 void SCMissionUIItem::On2xClaim() {
-    // No video can be shown yet: the doubled claim answers with the no-video notice and pays nothing.
-    if (sCMissionManager && sCMissionManager->showNoVideo) sCMissionManager->showNoVideo();
+    if (!AdsManager::instance || !AdsManager::instance->isAdReady()) {
+        if (sCMissionManager && sCMissionManager->showNoVideo) sCMissionManager->showNoVideo();
+        return;
+    }
+    AdsManager::instance->ShowRewardBasedVideo([self = Ref<SCMissionUIItem>(this)](bool success) {
+        if (!self || !success) return;
+        self->GiveReward(self->missionItem.reward2x, self->reward2xBtnTranform.get());
+        if (LumenAnalyticsScript::instance) LumenAnalyticsScript::instance->AddQuantaEvent("RD_Mission");
+    });
 }
 
 void SCMissionUIItem::GiveReward(int amount, RectTransform* pressed) {

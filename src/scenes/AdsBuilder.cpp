@@ -14,7 +14,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "frontend/MainMenuManager.h"
 #include "match_ui/HudMenuManager.h"
+#include "progression/LevelSelectionMenuManager.h"
+#include "progression/MTLevelSelectionManager.h"
 #include "scenes/UiFactory.h"
 
 namespace stel {
@@ -27,6 +30,10 @@ constexpr Color kCardColour{0.04f, 0.06f, 0.1f, 1.0f};
 GameObject* KeptAcrossScenes(GameObject* root) {
     Object::DontDestroyOnLoad(root);
     return root;
+}
+
+void ShowMenuOverlay(SubMenuNames overlay) {
+    if (MainMenuManager::Instance) MainMenuManager::Instance->showSubMenu(overlay);
 }
 
 HudMenuManager* MatchHudMenu() {
@@ -67,6 +74,14 @@ void BuildAdsManager() {
     ads->rewardRoutes.doubleMultiplayer = [] {
         if (auto* hud = MatchHudMenu()) hud->doubleMultiplayer();
     };
+    ads->rewardRoutes.unlockLevel = [] {
+        if (LevelSelectionMenuManager::Instance) LevelSelectionMenuManager::Instance->UnlockLevel();
+    };
+    ads->rewardRoutes.unlockMultiplayerLevel = [] {
+        if (MTLevelSelectionManager::Instance) MTLevelSelectionManager::Instance->UnlockLevel();
+    };
+    ads->rewardRoutes.congrats = [] { ShowMenuOverlay(SubMenuNames::CONGRATS_POPUP); };
+    ads->rewardRoutes.noVideo = [] { ShowMenuOverlay(SubMenuNames::NO_VIDEO_POPUP); };
     obj->SetActive(true);
     KeptAcrossScenes(obj);
 }
@@ -111,21 +126,9 @@ void BuildAdvertCard(AdOverlay* overlay, GameObject* canvas) {
     overlay->card = UiFactory::Hidden(card);
 }
 
-void BuildBannerStrip(AdOverlay* overlay, GameObject* canvas) {
-    GameObject* strip = UiFactory::Panel("BannerStrip", canvas, {UiAnchor::Bottom, {0, 40}, {720, 80}});
-    UiFactory::Picture("Background", strip, {UiAnchor::Centre, {}, {720, 80}}, UiFactory::Icon("panel"),
-                       {0.96f, 0.96f, 0.92f, 0.95f});
-    overlay->bannerIcon = UiFactory::Picture("icon", strip, {UiAnchor::Centre, {-315, 0}, {64, 64}}, nullptr);
-    overlay->bannerText =
-        UiFactory::Label("bannerText", strip, {UiAnchor::Centre, {40, 0}, {620, 60}}, "", 28);
-    overlay->bannerText->color = {0.1f, 0.12f, 0.16f, 1.0f};
-    overlay->bannerStrip = UiFactory::Hidden(strip);
-}
-
 void BuildOverlay() {
     GameObject* canvas = UiFactory::Canvas("AdvertOverlay", kAdvertSortingOrder);
     auto* overlay = canvas->AddComponent<AdOverlay>();
-    BuildBannerStrip(overlay, canvas);
     BuildAdvertCard(overlay, canvas);
     KeptAcrossScenes(canvas);
 }

@@ -27,7 +27,9 @@
 #include "progression/MTLevelSelectionManager.h"
 #include "progression/MTLevelUIController.h"
 #include "progression/ModeSelectionMenu.h"
+#include "scenes/AdsBuilder.h"
 #include "scenes/GameScenes.h"
+#include "services/ads/AdNetwork.h"
 #include "services/net/NetworkClient.h"
 #include "tests/support/Harness.h"
 #include "util/GameNames.h"
@@ -256,7 +258,7 @@ TEST_F(MenuScene, VersusCardsShowFeeAndPrizeAndTakeTheFeeOnlyWhenGoldCoversIt) {
     EXPECT_EQ(Profile().PlayerGold, 0);
 }
 
-// Until adverts are in the game a video is never ready: the player hears so, and nothing is granted
+// With no ad facade in the run a video is never ready: the player hears so, and nothing is granted
 // before the video's success would arrive.
 TEST_F(MenuScene, VideoUnlocksWaitForTheirVideo) {
     Profile().LastUnlockedLevel = 4;
@@ -287,6 +289,49 @@ TEST_F(MenuScene, VideoUnlocksWaitForTheirVideo) {
     game.Frame();
     EXPECT_EQ(MConstants::MatchFee, 0);
     EXPECT_EQ(MConstants::CurrentLevelNumber, 3);
+    ReachMatch();
+}
+
+// With the ad network serving, the level past the frontier and a free versus entry are offered while a
+// video is ready, and only a video watched to its end opens them.
+TEST_F(MenuScene, AFreeLevelUnlockAndAFreeEntryArePaidOnlyByAVideoWatchedToItsEnd) {
+    AdNetwork& network = AdNetwork::Get();
+    network.settings = AdNetworkSettings{};
+    AdsBuilder::CreatePersistent();
+    game.RunFor(2.5f);
+    Profile().LastUnlockedLevel = 4;
+    Profile().currentSelectLevel = 2;
+    Click("PLAY");
+    Click("RIFLE");
+    auto* five = Find("5")->GetComponent<LevelUIController>();
+    EXPECT_TRUE(five->freeLockedImage->activeSelf());
+    EXPECT_TRUE(five->levelButton->interactable);
+    EXPECT_FALSE(Find("6")->interactable);
+    auto watch = [&](float seconds) {
+        ASSERT_TRUE(network.showing());
+        game.RunFor(seconds);
+        network.CloseShowing();
+        game.RunFor(1.5f);  // the answer, and the next video loaded
+    };
+    LevelSelectionMenuManager::Instance->onLevelClick(five);
+    watch(2.0f);
+    EXPECT_EQ(Profile().LastUnlockedLevel, 4);
+    LevelSelectionMenuManager::Instance->onLevelClick(five);
+    watch(5.5f);
+    EXPECT_EQ(Profile().LastUnlockedLevel, 5);
+    EXPECT_EQ(Profile().currentSelectLevel, 3);
+
+    Profile().LastUnlockedLevelMultiPlayer = 3;
+    Profile().PlayerGold = 0;
+    MConstants::MatchFee = 100;
+    Menu().showMenu(MenuNames::MODE_SELCT_MENU);
+    game.Frame();
+    Click("VERSUS");
+    auto* card = GameObject::Find("Card3")->GetComponent<MTLevelUIController>();
+    EXPECT_TRUE(card->freeEntryBtn->activeSelf());
+    MTLevelSelectionManager::Instance->OnFreeEntryClick(card);
+    watch(5.5f);
+    EXPECT_EQ(MConstants::MatchFee, 0);
     ReachMatch();
 }
 
