@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputDriver.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "match/FPSController.h"
@@ -42,8 +43,10 @@ PlayerDataSerializeable* Profile() {
     return PlayerDataController::Instance ? &PlayerDataController::Instance->playerData : nullptr;
 }
 
+// A careful shooter takes what stands still: a bottle in the air is left to luckier shots.
 bool Visible(const SC_BulletTarget& target) {
     if (!target.HasAction || !target.gameObject()->activeInHierarchy()) return false;
+    if (const auto* body = target.GetComponent<Rigidbody>(); body && !body->isKinematic) return false;
     return !target.toDeactiveObject || target.toDeactiveObject->activeInHierarchy();
 }
 

@@ -12,6 +12,7 @@ void PlateEffect::OnEnable() {
         if (!piece) continue;
         piece->transform()->SetParent(nullptr);
         piece->AddForceAtPosition(push, at, ForceMode::Impulse);
+        Destroy(piece->gameObject(), PieceLifetime);  // the pieces lie a while, then clear the range
     }
 }
 

@@ -11,6 +11,7 @@ class Rigidbody;
 class PlateEffect : public MonoBehaviour {
 public:
     static constexpr float PieceImpulse = 10.0f;
+    static constexpr float PieceLifetime = 4.0f;
     std::vector<Ref<Rigidbody>> rigidbodyList;
 
     void OnEnable() override;

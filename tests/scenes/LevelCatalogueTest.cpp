@@ -59,5 +59,16 @@ TEST(LevelCatalogue, TheRifleLadderMovesItsTargetsFromLevelSixteen) {
     }
 }
 
+TEST(LevelCatalogue, TheBottleLadderThrowsBottlesFromLevelTwenty) {
+    const nlohmann::json& levels = LevelCatalogue::Get();
+    for (int n = 1; n <= 30; ++n) {
+        const nlohmann::json& level = levels["BottleLevels"][n - 1];
+        EXPECT_EQ(level.contains("thrower"), n >= 20) << n;
+        if (level.contains("thrower")) {
+            EXPECT_GE(level["thrower"].value("bottles", 0), 1) << n;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace stel

@@ -11,17 +11,21 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "match/DummyGunController.h"
 #include "match/Gun.h"
 #include "match/GunHanddle.h"
 #include "match/LevelsManager.h"
+#include "match/PlateEffect.h"
 #include "match/PlayerController.h"
 #include "match/PlayerCreator.h"
 #include "match/SC_Bullet.h"
 #include "match/TurnTimer.h"
+#include "match/props/ReuseBottle.h"
 #include "match/props/SinWaveMover.h"
+#include "match/props/ThrowBottles.h"
 #include "match_ui/HudMenuManager.h"
 #include "match_ui/OnlineUIController.h"
 #include "match_ui/PlayerUIController.h"
@@ -668,6 +672,73 @@ TEST_F(MovingTargetMatch, TheTargetPausesWhileTheBulletFliesAndKeepsItsHole) {
     game.RunFor(0.5f);
     EXPECT_NE(mover->transform()->position(), held);
     EXPECT_LT((hole->position() - ten->transform()->position() - offset).magnitude(), 1e-4f);
+}
+
+}  // namespace
+}  // namespace stel::test
+
+namespace stel::test {
+namespace {
+
+using BottleMatch = MatchFixture;
+
+std::vector<GameObject*> LoosePieces() {
+    std::vector<GameObject*> pieces;
+    for (GameObject* root : SceneManager::GetActiveScene()->GetRootGameObjects())
+        if (root->name == "Piece") pieces.push_back(root);
+    return pieces;
+}
+
+TEST_F(BottleMatch, ABrokenPlateFliesApartAndItsPiecesClearAway) {
+    StartMatch("bottle", 20);
+    SC_BulletTarget* plate = TargetOfScore(7);
+    ASSERT_TRUE(plate && plate->isToDeactive);
+    const Vector3 at = plate->transform()->position();
+    FireAt(at);
+    ASSERT_TRUE(game.RunUntil([] { return !LoosePieces().empty(); }, 5.0f));
+    EXPECT_EQ(LoosePieces().size(), 4u);
+    game.RunFor(0.5f);
+    for (GameObject* piece : LoosePieces())
+        EXPECT_GT((piece->transform()->position() - at).magnitude(), 0.3f) << "thrown off the stand";
+    game.RunFor(PlateEffect::PieceLifetime);
+    EXPECT_TRUE(LoosePieces().empty());
+}
+
+}  // namespace
+}  // namespace stel::test
+
+namespace stel::test {
+namespace {
+
+using ThrownBottleMatch = MatchFixture;
+
+TEST_F(ThrownBottleMatch, ABottleHitInTheAirStopsThereScoresAndIsThrownAgain) {
+    StartMatch("bottle", 20);
+    auto* thrower = Controller().CurrentLevel()->LevelEnv->GetComponentInChildren<ThrowBottles>();
+    ASSERT_TRUE(thrower);
+    auto* bottle = Controller().CurrentLevel()->LevelEnv->GetComponentInChildren<ReuseBottle>(true);
+    ASSERT_TRUE(bottle);
+    auto* body = bottle->GetComponent<Rigidbody>();
+    // Caught at the top of its arc.
+    float lastY = -1.0f;
+    ASSERT_TRUE(game.RunUntil(
+        [&] {
+            const float y = bottle->transform()->position().y;
+            const bool falling = bottle->gameObject()->activeSelf() && !body->isKinematic && y < lastY;
+            lastY = bottle->gameObject()->activeSelf() ? y : -1.0f;
+            return falling;
+        },
+        10.0f));
+    const Vector3 caught = bottle->transform()->position();
+    FireAt(caught);
+    game.Frame();
+    EXPECT_TRUE(body->isKinematic) << "held where the shot found it";
+    ASSERT_TRUE(game.RunUntil([] { return LadderHud().currentScore == 10.0f; }, 10.0f));
+    EXPECT_LT((bottle->transform()->position() - caught).magnitude(), 0.05f);
+    // Whole again after its reset, it falls, lands and goes back to be thrown once more.
+    ASSERT_TRUE(game.RunUntil([&] { return !bottle->gameObject()->activeSelf(); }, 8.0f));
+    ASSERT_TRUE(
+        game.RunUntil([&] { return bottle->gameObject()->activeSelf(); }, thrower->timeToThrow + 0.2f));
 }
 
 }  // namespace

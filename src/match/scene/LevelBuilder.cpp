@@ -3,14 +3,17 @@
 #include "art/GamePictures.h"
 #include "engine/core/Debug.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "match/DynamicCameraFocus.h"
 #include "match/Level.h"
 #include "match/SC_BulletTarget.h"
 #include "match/TargetController.h"
+#include "match/props/ReuseBottle.h"
 #include "match/props/Rotator.h"
 #include "match/props/SinWaveMover.h"
+#include "match/props/ThrowBottles.h"
 #include "match/scene/SceneParts.h"
 #include "match/scene/TargetTemplates.h"
 
@@ -24,6 +27,7 @@ constexpr Color kBlocker{0.2f, 0.2f, 0.25f};
 constexpr float kMarkerStep = 10.0f;
 constexpr float kBackstopGap = 3.0f;
 constexpr Color kChain{0.25f, 0.25f, 0.28f};
+constexpr Color kCrate{0.45f, 0.32f, 0.2f};
 
 GameObject* Collidable(GameObject* parent, const std::string& name, Color color, Vector3 at, Vector3 size) {
     GameObject* obj = SceneParts::Part(parent, name, PrimitiveMesh::Box, color, at, size);
@@ -43,6 +47,7 @@ Level* LevelBuilder::Build(GameObject* parent, const std::string& name, const nl
     level->LevelEnv = env;
     AddScenery(env, distance);
     AddTargets(*level, env, record.value("targets", nlohmann::json::array()));
+    if (record.contains("thrower")) AddThrower(env, distance, record["thrower"]);
 
     GameObject* overview = SceneParts::Child(root, "LevelCamera", {6.0f, 4.0f, -6.0f});
     overview->AddComponent<Camera>()->depth = -1.0f;
@@ -127,6 +132,31 @@ void LevelBuilder::AddMotion(GameObject* target, const nlohmann::json& motion) {
     }
     for (SC_BulletTarget* scoring : target->GetComponentsInChildren<SC_BulletTarget>(true))
         scoring->monoBehaviour = mover;
+}
+
+// A thrower beside the targets lobs bottles across them; a bottle that lands comes back to be thrown
+// again. A bottle in the air is worth its score like any other, and stops in the air while a shot is on
+// its way to it.
+void LevelBuilder::AddThrower(GameObject* env, float distance, const nlohmann::json& spec) {
+    GameObject* thrower = SceneParts::Child(env, "BottleThrower",
+                                            {spec.value("x", -3.5f), spec.value("y", 0.3f), distance - 0.5f});
+    thrower->transform()->SetLocalEulerAngles({-spec.value("pitch", 60.0f), 90.0f, 0.0f});
+    SceneParts::Part(thrower, "Crate", PrimitiveMesh::Box, kCrate, {0.0f, -0.15f, 0.0f}, {0.5f, 0.3f, 0.5f});
+    thrower->SetActive(false);  // wakes with its bottles in hand
+    auto* throws = thrower->AddComponent<ThrowBottles>();
+    throws->bulletSpeed = spec.value("force", 380.0f);
+    throws->RandomValue = spec.value("spread", 40.0f);
+    throws->timeToThrow = spec.value("interval", 2.0f);
+    const int count = spec.value("bottles", 1);
+    for (int i = 0; i < count; ++i) {
+        GameObject* bottle = GameObject::Instantiate(TargetTemplates::ThrownBottle(), env->transform());
+        bottle->transform()->SetLocalScale(Vector3::one() * spec.value("scale", 1.0f));
+        bottle->GetComponent<SC_BulletTarget>()->targetScore = spec.value("score", 10);
+        bottle->GetComponent<ReuseBottle>()->bottlesList = throws;
+        throws->bottles.emplace_back(bottle->GetComponent<Rigidbody>());
+        bottle->SetActive(false);
+    }
+    thrower->SetActive(true);
 }
 
 // A screen only: it hides the target from view while it is not that shooter's turn, and stops no bullet.

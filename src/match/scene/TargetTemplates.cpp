@@ -5,13 +5,16 @@
 #include "art/GamePictures.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CylinderCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "match/FieldOfViewWithTime.h"
 #include "match/MeshBlink.h"
+#include "match/PlateEffect.h"
 #include "match/SC_BulletTarget.h"
 #include "match/TargetController.h"
+#include "match/props/ReuseBottle.h"
 #include "match/scene/SceneParts.h"
 
 namespace stel {
@@ -34,6 +37,8 @@ GameObject* CloseUpCamera(GameObject* parent, Vector3 at) {
     obj->SetActive(false);
     return obj;
 }
+
+constexpr Color kPlateColour{0.9f, 0.5f, 0.2f};
 
 void WireEffects(SC_BulletTarget* target) {
     target->DecayFX = TargetTemplates::BulletHole();
@@ -110,6 +115,23 @@ GameObject* TargetTemplates::Bottle() {
     });
 }
 
+GameObject* TargetTemplates::ThrownBottle() {
+    return SceneParts::Template("ThrownBottle", [](GameObject* root) {
+        auto* collider = root->AddComponent<CylinderCollider>();
+        collider->radius = 0.12f;
+        collider->height = 0.6f;
+        GameObject* glass = SceneParts::Part(root, "Glass", PrimitiveMesh::Cylinder, {0.25f, 0.45f, 0.7f}, {},
+                                             {0.24f, 0.3f, 0.24f});
+        auto* body = root->AddComponent<Rigidbody>();
+        body->isKinematic = true;  // until thrown
+        root->AddComponent<ReuseBottle>();
+        auto* scoring = root->AddComponent<SC_BulletTarget>();
+        scoring->isToDeactive = true;
+        scoring->toDeactiveObject = glass;
+        WireEffects(scoring);
+    });
+}
+
 GameObject* TargetTemplates::Plate() {
     return SceneParts::Template("Plate", [](GameObject* root) {
         auto* collider = root->AddComponent<CylinderCollider>();
@@ -117,12 +139,31 @@ GameObject* TargetTemplates::Plate() {
         collider->height = 0.03f;
         collider->direction = 2;
         GameObject* dish =
-            SceneParts::Part(root, "Dish", PrimitiveMesh::Disc, {0.9f, 0.5f, 0.2f}, {}, {0.6f, 0.6f, 1.0f});
+            SceneParts::Part(root, "Dish", PrimitiveMesh::Disc, kPlateColour, {}, {0.6f, 0.6f, 1.0f});
         SceneParts::Part(root, "Post", PrimitiveMesh::Box, kWood, {0.0f, -0.8f, 0.05f}, {0.06f, 1.4f, 0.06f});
         auto* scoring = root->AddComponent<SC_BulletTarget>();
         scoring->isToDeactive = true;
         scoring->toDeactiveObject = dish;
         WireEffects(scoring);
+        scoring->ParticleHit = TargetTemplates::PlatePieces();  // a broken plate flies apart
+    });
+}
+
+GameObject* TargetTemplates::PlatePieces() {
+    return SceneParts::Template("PlatePieces", [](GameObject* root) {
+        auto* effect = root->AddComponent<PlateEffect>();
+        constexpr float kPiece = 0.26f;
+        for (int i = 0; i < 4; ++i) {
+            const float x = (i % 2 ? 1.0f : -1.0f) * kPiece * 0.55f,
+                        y = (i / 2 ? 1.0f : -1.0f) * kPiece * 0.55f;
+            GameObject* piece = SceneParts::Part(root, "Piece", PrimitiveMesh::Box, kPlateColour,
+                                                 {x, y, 0.0f}, {kPiece, kPiece, 0.03f});
+            piece->transform()->SetLocalEulerAngles({0.0f, 0.0f, 20.0f * i});
+            piece->AddComponent<BoxCollider>();
+            auto* body = piece->AddComponent<Rigidbody>();
+            body->mass = 0.1f;
+            effect->rigidbodyList.emplace_back(body);
+        }
     });
 }
 

@@ -13,6 +13,10 @@ struct TargetTemplates {
     static GameObject* RingTarget();
     static GameObject* Bottle();
     static GameObject* Plate();
+    // A bottle with no table, thrown through the air and coming back.
+    static GameObject* ThrownBottle();
+    // The four pieces a broken plate flies apart into.
+    static GameObject* PlatePieces();
     static GameObject* BulletHole();
     static GameObject* HitSpark();
 };
