@@ -68,6 +68,13 @@ void BuildRoomScreen(const MenuParts& parts, MultiLobbyPanel* lobby) {
     GameObject* screen = MenuWidgets::Screen("LobbyRoom", parts.panels, "VERSUS");
     lobby->InsideRoomPanel = screen;
     lobby->playerDataList = {Card("PlayerCard", screen, -480, lobby), Card("RivalCard", screen, 480, lobby)};
+    // The player's own ready label is also the ready button.
+    SCPlayerListEntry* own = lobby->playerDataList[0].get();
+    own->PlayerReadyButton->raycastTarget = true;
+    Ref<SCPlayerListEntry> ownCard(own);
+    own->PlayerReadyButton->gameObject()->AddComponent<Button>()->onClick.AddListener([ownCard] {
+        if (ownCard) ownCard->setReady();
+    });
     UiFactory::Label("Versus", screen, {UiAnchor::Centre, {0, 40}, {300, 160}}, "VS", 120)->color = kUiGold;
     GameObject* searching = UiFactory::Hidden(
         UiFactory::Panel("SearchingRival", screen, {UiAnchor::Bottom, {0, 120}, {1000, 70}}));
