@@ -15,10 +15,6 @@ namespace {
 
 constexpr int kWaitTimeoutMs = 5;
 constexpr double kTickInterval = 0.5;
-// ENet holds at most 4095 peers on a host; the kernel's spread over the port's sockets is even but not
-// exact, so each host gets a quarter more room than its share.
-constexpr size_t kMaxPeersPerHost = 4000;
-constexpr double kSpreadMargin = 1.25;
 
 SessionId SessionOf(ENetPeer* peer) {
     return static_cast<SessionId>(reinterpret_cast<uintptr_t>(peer->data));
@@ -41,10 +37,7 @@ double EnetServerHost::Now() const {
 
 bool EnetServerHost::Start(int index, uint16_t port) {
     index_ = index;
-    size_t threads = std::max<size_t>(1, options_.threads);
-    double share = kSpreadMargin * static_cast<double>(options_.maxClients) / static_cast<double>(threads);
-    size_t hostCount = static_cast<size_t>(std::ceil(share / kMaxPeersPerHost));
-    size_t peers = std::min(kMaxPeersPerHost, static_cast<size_t>(share / hostCount) + 64);
+    auto [hostCount, peers] = SharedHostLayout::For(options_.maxClients, options_.threads);
     if (index == 0 && port != 0 && !PortIsFree(options_.bind, port)) {
         spdlog::error("cannot listen on {}:{}: the port is in use", options_.bind, port);
         return false;

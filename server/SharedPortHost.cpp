@@ -6,6 +6,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "services/net/NetChannel.h"
 
 namespace stel {
@@ -13,6 +16,10 @@ namespace {
 
 // Room for a burst of packets while a thread is busy; the kernel caps it at its own maximum.
 constexpr int kSocketBufferBytes = 4 * 1024 * 1024;
+// ENet holds at most 4095 peers on a host; the kernel's spread over the port's sockets is even but not
+// exact, so each host gets a quarter more room than its share.
+constexpr size_t kMaxPeersPerHost = 4000;
+constexpr double kSpreadMargin = 1.25;
 
 int BindSocket(const std::string& bind, uint16_t port, bool shared, ENetAddress& bound) {
     int fd = socket(AF_INET, SOCK_DGRAM, 0);
@@ -35,6 +42,12 @@ int BindSocket(const std::string& bind, uint16_t port, bool shared, ENetAddress&
 }
 
 }  // namespace
+
+SharedHostLayout SharedHostLayout::For(size_t maxClients, size_t threads) {
+    double share = kSpreadMargin * static_cast<double>(maxClients) / static_cast<double>(std::max<size_t>(1, threads));
+    size_t hosts = std::max<size_t>(1, static_cast<size_t>(std::ceil(share / kMaxPeersPerHost)));
+    return {hosts, std::min(kMaxPeersPerHost, static_cast<size_t>(share / static_cast<double>(hosts)) + 64)};
+}
 
 ENetHost* CreateSharedPortHost(const std::string& bind, uint16_t port, size_t peers) {
     ENetAddress bound{};

@@ -10,6 +10,13 @@ typedef struct _ENetHost ENetHost;
 
 namespace stel {
 
+// How one thread's share of the clients is spread over its hosts.
+struct SharedHostLayout {
+    size_t hosts;
+    size_t peersPerHost;
+    static SharedHostLayout For(size_t maxClients, size_t threads);
+};
+
 // A host on bind:port sharing the port with others made the same way; port 0 picks a free port, which
 // the returned host's address then holds. nullptr when the socket cannot be bound.
 ENetHost* CreateSharedPortHost(const std::string& bind, uint16_t port, size_t peers);

@@ -1,10 +1,15 @@
-// The room server's relay under load on loopback: remote calls bounced between the two clients of each
-// room, one call in flight per room, against a bare ENet echo of the same message size as the anchor.
-// Both servers run on one thread held to two cores; the clients are spread over worker threads on the
-// other cores so that the server, not the load generator, is what is measured. Every delivery is one
-// latency sample, from send to receipt: two network legs, as an echo's round trip.
+// The room server's relay under load on loopback, each case beside a bare ENet echo of the same load
+// as its anchor: remote calls bounced between the two clients of each room, against an echo that sends
+// the same message straight back. Every delivery is one latency sample, from send to receipt: two
+// network legs, as an echo's round trip. The server runs on threads held to two cores; the clients are
+// spread over worker threads on other cores so that the server, not the load generator, is measured.
+//
+// Flat out (one call in flight per room, one server thread) shows the relay's ceiling; ten calls a
+// second per client on two server threads and two cores is the load the server is sized for. The last
+// case starts a real stelmark-server process and reads what idle rooms cost it in memory.
 #include <benchmark/benchmark.h>
 #include <enet/enet.h>
+#include <poll.h>
 #include <pthread.h>
 #include <spdlog/spdlog.h>
 
@@ -12,25 +17,29 @@
 #include <atomic>
 #include <chrono>
 #include <ctime>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <thread>
 
 #include "bench/net/PeerSwarm.h"
 #include "server/ServerNode.h"
+#include "server/SharedPortHost.h"
 #include "services/net/EnetLibrary.h"
 #include "services/net/MessageCodec.h"
 #include "services/net/NetLimits.h"
+#include "tests/integration/ServerProcess.h"
 
 namespace stel {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr auto kWindow = std::chrono::seconds(2);
-constexpr auto kSetupTimeout = std::chrono::seconds(30);
+constexpr auto kWindow = std::chrono::seconds(3);
+constexpr auto kSetupTimeout = std::chrono::seconds(60);
 constexpr int kServerCores = 2;
-constexpr int kMaxClientThreads = 4;
+constexpr int kMaxClientThreads = 6;
 constexpr int kConnectBatch = 50;
+constexpr auto kTenPerSecond = std::chrono::milliseconds(100);
 
 void HoldToCores(pthread_t thread, int first, int count) {
     cpu_set_t set;
@@ -60,22 +69,22 @@ double MicrosSince(Clock::time_point t) {
     return std::chrono::duration<double, std::micro>(Clock::now() - t).count();
 }
 
-// A server on a thread of its own, held to the server cores.
-class ServerThread {
+// The threads of a server under measurement: held to the server cores, their CPU time summed.
+class ServerThreads {
 public:
-    template <class Fn>
-    explicit ServerThread(Fn run) : thread_([this, run] { run(stop_); }) {
-        HoldToCores(thread_.native_handle(), 0, kServerCores);
+    explicit ServerThreads(std::vector<pthread_t> threads) : threads_(std::move(threads)) {
+        for (pthread_t t : threads_)
+            HoldToCores(t, 0, kServerCores);
     }
-    ~ServerThread() {
-        stop_ = true;
-        thread_.join();
+    double CpuSeconds() const {
+        double sum = 0;
+        for (pthread_t t : threads_)
+            sum += ThreadCpuSeconds(t);
+        return sum;
     }
-    double CpuSeconds() { return ThreadCpuSeconds(thread_.native_handle()); }
 
 private:
-    std::atomic<bool> stop_{false};
-    std::thread thread_;
+    std::vector<pthread_t> threads_;
 };
 
 // What one client worker does with its slice of peers.
@@ -92,10 +101,48 @@ public:
     std::atomic<bool> measuring{false};
 };
 
-struct Figures {
-    double callsPerSecond, p50, p99;
+bool PumpUntil(ClientLoad& load, const std::function<bool()>& done) {
+    auto deadline = Clock::now() + kSetupTimeout;
+    while (!done()) {
+        if (Clock::now() > deadline) return false;
+        load.Pump();
+    }
+    return true;
+}
+
+// When each peer sends next: at once after each answer when pace is 0, else once per pace, the
+// peers spread over it as independent games would be.
+class Pacer {
+public:
+    Pacer(int peers, std::chrono::microseconds pace) : pace_(pace), dueAt_(peers) {}
+    bool FlatOut() const { return pace_.count() == 0; }
+    void Spread() {
+        auto now = Clock::now();
+        for (size_t p = 0; p < dueAt_.size(); ++p)
+            dueAt_[p] = now + pace_ * static_cast<long>(p) / static_cast<long>(dueAt_.size());
+    }
+    void Schedule(int peer, Clock::time_point sentAt) { dueAt_[peer] = sentAt + pace_; }
+    template <class Fn>
+    void SendDue(Fn send) {
+        if (FlatOut()) return;
+        auto now = Clock::now();
+        for (size_t p = 0; p < dueAt_.size(); ++p)
+            if (dueAt_[p] != Clock::time_point{} && dueAt_[p] <= now) {
+                dueAt_[p] = {};
+                send(static_cast<int>(p));
+            }
+    }
+
+private:
+    std::chrono::microseconds pace_;
+    std::vector<Clock::time_point> dueAt_;
 };
-std::map<int64_t, Figures> echoFigures;
+
+struct Figures {
+    double callsPerSecond, p50, p99, cpuMicrosPerCall;
+};
+// The echo's figures by case, the anchor each relay case is compared with.
+std::map<std::pair<int64_t, int64_t>, Figures> echoFigures;
 
 double Percentile(std::vector<double>& v, double p) {
     if (v.empty()) return 0;
@@ -104,9 +151,13 @@ double Percentile(std::vector<double>& v, double p) {
     return v[k];
 }
 
+int WorkersFor(int units) {
+    return std::min(units, kMaxClientThreads);
+}
+
 // Prepares every load on its own worker, measures for the window, and reports.
-void Measure(benchmark::State& state, std::vector<std::unique_ptr<ClientLoad>>& loads, ServerThread& server,
-             bool isEcho, bool compareWithEcho = false) {
+void Measure(benchmark::State& state, std::vector<std::unique_ptr<ClientLoad>>& loads,
+             const ServerThreads& server, bool isEcho) {
     std::atomic<int> ready{0}, failed{0};
     std::atomic<bool> go{false}, done{false};
     std::vector<std::thread> workers;
@@ -145,72 +196,114 @@ void Measure(benchmark::State& state, std::vector<std::unique_ptr<ClientLoad>>& 
     std::vector<double> all;
     for (auto& load : loads)
         all.insert(all.end(), load->latencies.begin(), load->latencies.end());
-    Figures f{static_cast<double>(all.size()) / seconds, Percentile(all, 0.5), Percentile(all, 0.99)};
+    double calls = static_cast<double>(all.size());
+    Figures f{calls / seconds, Percentile(all, 0.5), Percentile(all, 0.99),
+              calls > 0 ? 1e6 * cpu / calls : 0};
     state.counters["calls_per_s"] = f.callsPerSecond;
     state.counters["p50_us"] = f.p50;
     state.counters["p99_us"] = f.p99;
     state.counters["server_cpu_pct"] = 100.0 * cpu / seconds;
+    state.counters["cpu_us_per_call"] = f.cpuMicrosPerCall;
+    auto key = std::make_pair(state.range(0), state.range(1));
     if (isEcho) {
-        echoFigures[state.range(0)] = f;
-    } else if (auto anchor = echoFigures.find(state.range(0));
-               compareWithEcho && anchor != echoFigures.end()) {
+        echoFigures[key] = f;
+    } else if (auto anchor = echoFigures.find(key); anchor != echoFigures.end()) {
         state.counters["rate_vs_echo"] = f.callsPerSecond / anchor->second.callsPerSecond;
         state.counters["p50_vs_echo"] = f.p50 / anchor->second.p50;
         state.counters["p99_vs_echo"] = f.p99 / anchor->second.p99;
+        state.counters["cpu_per_call_vs_echo"] = f.cpuMicrosPerCall / anchor->second.cpuMicrosPerCall;
     }
 }
 
-bool PumpUntil(ClientLoad& load, const std::function<bool()>& done) {
-    auto deadline = Clock::now() + kSetupTimeout;
-    while (!done()) {
-        if (Clock::now() > deadline) return false;
-        load.Pump();
-    }
-    return true;
-}
+// --- the anchor: a bare ENet echo, laid out over threads and hosts as the room server is ---
 
-int WorkersFor(int units) {
-    return std::min(units, kMaxClientThreads);
-}
-
-// --- the anchor: a bare ENet echo ---
-
-void RunEcho(ENetHost* host, const std::atomic<bool>& stop) {
-    while (!stop) {
-        ENetEvent event;
-        int got = enet_host_service(host, &event, 5);
-        while (got > 0) {
-            if (event.type == ENET_EVENT_TYPE_RECEIVE) {
-                ENetPacket* copy = enet_packet_create(event.packet->data, event.packet->dataLength,
-                                                      ENET_PACKET_FLAG_RELIABLE);
-                if (enet_peer_send(event.peer, 0, copy) != 0) enet_packet_destroy(copy);
-                enet_packet_destroy(event.packet);
+class EchoServer {
+public:
+    EchoServer(size_t threads, size_t maxClients) {
+        auto [hostsPerThread, peers] = SharedHostLayout::For(maxClients, threads);
+        uint16_t port = 0;
+        hosts_.resize(threads);
+        for (auto& mine : hosts_)
+            for (size_t h = 0; h < hostsPerThread; ++h) {
+                mine.push_back(CreateSharedPortHost("127.0.0.1", port, peers));
+                port = mine.back()->address.port;
             }
-            got = enet_host_check_events(host, &event);
-        }
-        enet_host_flush(host);
+        port_ = port;
+        for (auto& mine : hosts_)
+            threads_.emplace_back([this, &mine] { Run(mine); });
     }
-}
+    ~EchoServer() {
+        stop_ = true;
+        for (auto& t : threads_)
+            t.join();
+        for (auto& mine : hosts_)
+            for (ENetHost* host : mine)
+                enet_host_destroy(host);
+    }
+    uint16_t Port() const { return port_; }
+    std::vector<pthread_t> NativeThreads() {
+        std::vector<pthread_t> handles;
+        for (auto& t : threads_)
+            handles.push_back(t.native_handle());
+        return handles;
+    }
+
+private:
+    void Run(const std::vector<ENetHost*>& hosts) {
+        std::vector<pollfd> fds;
+        for (ENetHost* host : hosts)
+            fds.push_back(pollfd{static_cast<int>(host->socket), POLLIN, 0});
+        while (!stop_) {
+            poll(fds.data(), fds.size(), 5);
+            for (ENetHost* host : hosts) {
+                ENetEvent event;
+                int got = enet_host_service(host, &event, 0);
+                while (got > 0) {
+                    if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+                        ENetPacket* copy = enet_packet_create(event.packet->data, event.packet->dataLength,
+                                                              ENET_PACKET_FLAG_RELIABLE);
+                        if (enet_peer_send(event.peer, 0, copy) != 0) enet_packet_destroy(copy);
+                        enet_packet_destroy(event.packet);
+                    }
+                    got = enet_host_check_events(host, &event);
+                }
+            }
+            for (ENetHost* host : hosts)
+                enet_host_flush(host);
+        }
+    }
+
+    std::vector<std::vector<ENetHost*>> hosts_;
+    std::vector<std::thread> threads_;
+    std::atomic<bool> stop_{false};
+    uint16_t port_ = 0;
+};
 
 class EchoLoad : public ClientLoad {
 public:
-    EchoLoad(uint16_t port, int clients) : swarm_(port, clients), sentAt_(clients) {}
+    EchoLoad(uint16_t port, int clients, std::chrono::microseconds pace)
+        : swarm_(port, clients), sentAt_(clients), pacer_(clients, pace) {}
     bool Prepare() override {
         return swarm_.ConnectAll(
             kConnectBatch, [](int) {}, [this](int peer, std::span<const uint8_t>) { Echoed(peer); });
     }
     void Begin() override {
+        if (!pacer_.FlatOut()) return pacer_.Spread();
         for (int peer = 0; peer < swarm_.Count(); ++peer)
             Send(peer);
     }
     void Pump() override {
+        pacer_.SendDue([this](int peer) { Send(peer); });
         swarm_.Service([](int) {}, [this](int peer, std::span<const uint8_t>) { Echoed(peer); });
     }
 
 private:
     void Echoed(int peer) {
         if (measuring) latencies.push_back(MicrosSince(sentAt_[peer]));
-        Send(peer);
+        if (pacer_.FlatOut())
+            Send(peer);
+        else
+            pacer_.Schedule(peer, sentAt_[peer]);
     }
     void Send(int peer) {
         sentAt_[peer] = Clock::now();
@@ -218,45 +311,43 @@ private:
     }
     PeerSwarm swarm_;
     std::vector<Clock::time_point> sentAt_;
+    Pacer pacer_;
     const std::vector<uint8_t> payload_ = ShotCall();
 };
 
+// range(0): rooms, whose two clients each make one echo client; range(1): server threads (1: flat out,
+// else ten calls a second).
 void BM_EnetEcho(benchmark::State& state) {
     EnsureEnetInitialised();
-    const int clients = static_cast<int>(state.range(0));
-    ENetAddress address{};
-    enet_address_set_host(&address, "127.0.0.1");
-    ENetHost* host = enet_host_create(&address, 4000, 2, 0, 0);
-    const uint16_t port = host->address.port;
-    {
-        ServerThread server([host](const std::atomic<bool>& stop) { RunEcho(host, stop); });
-        std::vector<std::unique_ptr<ClientLoad>> loads;
-        int workers = WorkersFor(clients);
-        for (int w = 0; w < workers; ++w)
-            loads.push_back(std::make_unique<EchoLoad>(port, clients / workers + (w < clients % workers)));
-        Measure(state, loads, server, true);
-    }
-    enet_host_destroy(host);
+    const int clients = 2 * static_cast<int>(state.range(0));
+    const size_t threads = static_cast<size_t>(state.range(1));
+    auto pace = threads == 1 ? std::chrono::microseconds(0) : std::chrono::microseconds(kTenPerSecond);
+    EchoServer echo(threads, std::max(4000, clients + 100));
+    ServerThreads server(echo.NativeThreads());
+    std::vector<std::unique_ptr<ClientLoad>> loads;
+    int workers = WorkersFor(clients);
+    for (int w = 0; w < workers; ++w)
+        loads.push_back(
+            std::make_unique<EchoLoad>(echo.Port(), clients / workers + (w < clients % workers), pace));
+    Measure(state, loads, server, true);
 }
 
 // --- the room server's relay ---
 
 class RelayLoad : public ClientLoad {
 public:
-    // pace 0: the next call goes out at once; else each room's first client calls once per pace.
+    // Each room's first client calls; its partner answers at once.
     RelayLoad(uint16_t port, int rooms, int firstRoom, std::chrono::microseconds pace)
         : swarm_(port, 2 * rooms),
           rooms_(rooms),
           firstRoom_(firstRoom),
-          pace_(pace),
           sentAt_(rooms),
-          dueAt_(rooms),
-          partnerIn_(rooms) {}
+          pacer_(rooms, pace),
+          partnerIn_(rooms),
+          joining_(2 * rooms) {}
 
     bool Prepare() override {
-        auto hello = [this](int peer) { SayHello(peer); };
-        auto receive = [this](int peer, std::span<const uint8_t> bytes) { Receive(peer, bytes); };
-        if (!swarm_.ConnectAll(kConnectBatch, hello, receive)) return false;
+        if (!swarm_.ConnectAll(kConnectBatch, Hello(), Receiver())) return false;
         if (!PumpUntil(*this, [this] { return welcomed_ == swarm_.Count(); })) return false;
         RoomOptions twoPlayers;
         twoPlayers.maxPlayers = 2;
@@ -265,37 +356,33 @@ public:
         if (!PumpUntil(*this, [this] { return inRoom_ == rooms_; })) return false;
         for (int r = 0; r < rooms_; ++r)
             swarm_.Send(2 * r + 1, EncodeMessage(ClientMessage{JoinRoomMsg{Name(r)}}));
-        if (!PumpUntil(*this, [this] {
-                return inRoom_ == 2 * rooms_ &&
-                       std::all_of(partnerIn_.begin(), partnerIn_.end(), [](bool b) { return b; });
-            }))
-            return false;
-        return true;
+        return PumpUntil(*this, [this] {
+            return inRoom_ == 2 * rooms_ &&
+                   std::all_of(partnerIn_.begin(), partnerIn_.end(), [](bool b) { return b; });
+        });
     }
 
     void Begin() override {
-        if (pace_.count() == 0) {
-            for (int r = 0; r < rooms_; ++r)
-                Send(2 * r);
-            return;
-        }
-        // Spread the rooms over the pace, as independent games would be.
-        auto now = Clock::now();
+        if (!pacer_.FlatOut()) return pacer_.Spread();
         for (int r = 0; r < rooms_; ++r)
-            dueAt_[r] = now + pace_ * r / rooms_;
+            Send(2 * r);
     }
 
     void Pump() override {
-        SendDueCalls();
-        swarm_.Service([this](int peer) { SayHello(peer); },
-                       [this](int peer, std::span<const uint8_t> bytes) { Receive(peer, bytes); });
+        pacer_.SendDue([this](int room) { Send(2 * room); });
+        swarm_.Service(Hello(), Receiver());
     }
 
 private:
-    void SayHello(int peer) {
-        swarm_.Send(peer,
-                    EncodeMessage(ClientMessage{HelloMsg{NetLimits::kProtocolVersion, "bench",
-                                                         fmt::format("b{}-{}", firstRoom_, peer), "b"}}));
+    PeerSwarm::ConnectHandler Hello() {
+        return [this](int peer) {
+            swarm_.Send(peer,
+                        EncodeMessage(ClientMessage{HelloMsg{NetLimits::kProtocolVersion, "bench",
+                                                             fmt::format("b{}-{}", firstRoom_, peer), "b"}}));
+        };
+    }
+    PeerSwarm::PacketHandler Receiver() {
+        return [this](int peer, std::span<const uint8_t> bytes) { Receive(peer, bytes); };
     }
     std::string Name(int room) const { return fmt::format("bench-{}", firstRoom_ + room); }
     void Send(int peer) {
@@ -305,83 +392,138 @@ private:
     void Receive(int peer, std::span<const uint8_t> bytes) {
         auto message = DecodeServerMessage(bytes, nullptr);
         if (!message) return;
-        if (std::holds_alternative<WelcomeMsg>(*message)) ++welcomed_;
+        if (std::holds_alternative<WelcomeMsg>(*message)) {
+            // A redirected client comes back and joins the room it was sent to.
+            if (!joining_[peer].empty())
+                swarm_.Send(peer, EncodeMessage(ClientMessage{JoinRoomMsg{joining_[peer]}}));
+            else
+                ++welcomed_;
+        }
+        if (auto* redirect = std::get_if<RedirectMsg>(&*message)) {
+            joining_[peer] = redirect->roomName;
+            swarm_.Reconnect(peer, redirect->port);
+        }
         if (std::holds_alternative<JoinedRoomMsg>(*message)) ++inRoom_;
         if (std::holds_alternative<PlayerEnteredMsg>(*message)) partnerIn_[peer / 2] = true;
         if (std::holds_alternative<RpcReceivedMsg>(*message)) {
             if (measuring) latencies.push_back(MicrosSince(sentAt_[peer / 2]));
-            if (pace_.count() == 0 || peer % 2 == 1)
+            if (pacer_.FlatOut() || peer % 2 == 1)
                 Send(peer);
             else
-                dueAt_[peer / 2] = sentAt_[peer / 2] + pace_;
+                pacer_.Schedule(peer / 2, sentAt_[peer / 2]);
         }
-    }
-
-    void SendDueCalls() {
-        if (pace_.count() == 0) return;
-        auto now = Clock::now();
-        for (int r = 0; r < rooms_; ++r)
-            if (dueAt_[r] != Clock::time_point{} && dueAt_[r] <= now) {
-                dueAt_[r] = {};
-                Send(2 * r);
-            }
     }
 
     PeerSwarm swarm_;
     int rooms_;
     int firstRoom_;
-    std::chrono::microseconds pace_;
     std::vector<Clock::time_point> sentAt_;
-    std::vector<Clock::time_point> dueAt_;
+    Pacer pacer_;
     std::vector<bool> partnerIn_;
+    std::vector<std::string> joining_;
     const std::vector<uint8_t> call_ = ShotCall();
     int welcomed_ = 0, inRoom_ = 0;
 };
 
-void RunRelay(benchmark::State& state, std::chrono::microseconds pace) {
+void BM_RoomRelay(benchmark::State& state) {
     EnsureEnetInitialised();
     const int rooms = static_cast<int>(state.range(0));
+    const size_t threads = static_cast<size_t>(state.range(1));
     ServerOptions options;
     options.port = 0;
-    options.maxClients = 4095;
-    options.maxRooms = 2000;
-    // One call in flight per room is far above the game's rate; lift the flood guard for the measurement.
-    options.messagesPerSecond = 1e9;
-    options.messageBurst = 1e9;
-    ServerNode host(options);
-    if (!host.Start()) {
+    options.threads = threads;
+    options.maxClients = std::max(4000, 2 * rooms + 100);
+    options.maxRooms = std::max(2000, rooms);
+    auto pace = std::chrono::microseconds(kTenPerSecond);
+    if (threads == 1) {
+        // One call in flight per room is far above the game's rate; lift the flood guard for it.
+        options.messagesPerSecond = options.messageBurst = 1e9;
+        pace = std::chrono::microseconds(0);
+    }
+    ServerNode node(options);
+    if (!node.Start()) {
         state.SkipWithError("the server did not start");
         return;
     }
-    ServerThread server([](const std::atomic<bool>& stop) {
-        while (!stop)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    });
+    ServerThreads server(node.NativeThreads());
     std::vector<std::unique_ptr<ClientLoad>> loads;
     int workers = WorkersFor(rooms), first = 0;
     for (int w = 0; w < workers; ++w) {
         int share = rooms / workers + (w < rooms % workers);
-        loads.push_back(std::make_unique<RelayLoad>(host.Port(), share, first, pace));
+        loads.push_back(std::make_unique<RelayLoad>(node.Port(), share, first, pace));
         first += share;
     }
-    Measure(state, loads, server, false, pace.count() == 0);
+    Measure(state, loads, server, false);
     state.counters["rooms"] = rooms;
 }
 
-void BM_RoomRelay(benchmark::State& state) {
-    RunRelay(state, std::chrono::microseconds(0));
+// --- what idle rooms cost a real server process ---
+
+size_t ResidentBytes(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string key;
+    size_t kb = 0;
+    while (status >> key)
+        if (key == "VmRSS:" && status >> kb) break;
+    return kb * 1024;
 }
 
-// The game's own pace is a few calls a second per room; ten a second shows the latency when the
-// server is not saturated.
-void BM_RoomRelayTenPerSecond(benchmark::State& state) {
-    RunRelay(state, std::chrono::milliseconds(100));
+void BM_IdleRoomMemory(benchmark::State& state) {
+    EnsureEnetInitialised();
+    const int rooms = static_cast<int>(state.range(0));
+    ServerProcess server({"--threads", "2", "--max-clients", std::to_string(2 * rooms + 100), "--max-rooms",
+                          std::to_string(rooms)});
+    if (!server.Started()) {
+        state.SkipWithError("stelmark-server did not start");
+        return;
+    }
+    size_t before = ResidentBytes(server.Pid()), after = 0;
+    for (auto _ : state) {
+        // The relay's setup without its calls: rooms of two, then silence.
+        RelayLoad idle(server.Port(), rooms, 0, std::chrono::microseconds(kTenPerSecond));
+        if (!idle.Prepare()) {
+            state.SkipWithError("the rooms did not fill");
+            return;
+        }
+        auto settle = Clock::now() + std::chrono::milliseconds(500);
+        while (Clock::now() < settle)
+            idle.Pump();
+        after = ResidentBytes(server.Pid());
+    }
+    state.counters["bytes_per_idle_room"] = static_cast<double>(after - before) / rooms;
+    state.counters["rooms"] = rooms;
 }
 
-// Echo first: its figures are the anchor the relay is compared with.
-BENCHMARK(BM_EnetEcho)->Arg(1)->Arg(100)->Arg(1000)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
-BENCHMARK(BM_RoomRelay)->Arg(1)->Arg(100)->Arg(1000)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
-BENCHMARK(BM_RoomRelayTenPerSecond)->Arg(1000)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+// Each echo case first: its figures are the anchor of the relay case of the same arguments.
+BENCHMARK(BM_EnetEcho)
+    ->Args({1, 1})
+    ->Args({100, 1})
+    ->Args({1000, 1})
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
+BENCHMARK(BM_RoomRelay)
+    ->Args({1, 1})
+    ->Args({100, 1})
+    ->Args({1000, 1})
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
+BENCHMARK(BM_EnetEcho)
+    ->Args({1000, 2})
+    ->Args({5000, 2})
+    ->Args({10000, 2})
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
+BENCHMARK(BM_RoomRelay)
+    ->Args({1000, 2})
+    ->Args({5000, 2})
+    ->Args({10000, 2})
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
+BENCHMARK(BM_IdleRoomMemory)->Arg(1000)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 struct QuietLog {
     QuietLog() { spdlog::set_level(spdlog::level::warn); }

@@ -14,7 +14,18 @@ PeerSwarm::PeerSwarm(uint16_t port, int count, int peersPerHost)
 }
 
 void PeerSwarm::Connect(int peer) {
-    peers_[peer] = enet_host_connect(hosts_[peer / peersPerHost_], &address_, 2, 0);
+    ConnectTo(peer, address_);
+}
+
+void PeerSwarm::Reconnect(int peer, uint16_t port) {
+    enet_peer_reset(peers_[peer]);
+    ENetAddress address = address_;
+    address.port = port;
+    ConnectTo(peer, address);
+}
+
+void PeerSwarm::ConnectTo(int peer, const ENetAddress& address) {
+    peers_[peer] = enet_host_connect(hosts_[peer / peersPerHost_], &address, 2, 0);
     peers_[peer]->data = reinterpret_cast<void*>(static_cast<intptr_t>(peer));
 }
 

@@ -18,6 +18,8 @@ public:
     // Makes room for count peers; none connects until asked.
     PeerSwarm(uint16_t port, int count, int peersPerHost = 256);
     void Connect(int peer);
+    // Drops the peer's connection at once and connects it to another port of the same host.
+    void Reconnect(int peer, uint16_t port);
     ~PeerSwarm();
     PeerSwarm(const PeerSwarm&) = delete;
     PeerSwarm& operator=(const PeerSwarm&) = delete;
@@ -31,6 +33,8 @@ public:
     bool ConnectAll(int batch, const ConnectHandler& onConnect, const PacketHandler& onPacket);
 
 private:
+    void ConnectTo(int peer, const ENetAddress& address);
+
     ENetAddress address_{};
     int peersPerHost_;
     std::vector<ENetHost*> hosts_;

@@ -18,6 +18,7 @@ public:
 
     bool Started() const { return port_ != 0; }
     uint16_t Port() const { return port_; }
+    pid_t Pid() const { return pid_; }
     // The metrics page's port, when --metrics was given.
     uint16_t MetricsPort() const { return metricsPort_; }
     // Sends SIGTERM and waits (bounded); the exit status, or -1 when it had to be killed.
