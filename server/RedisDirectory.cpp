@@ -220,11 +220,12 @@ std::vector<std::string> RedisDirectory::RegisterCommand(const RoomSummary& room
             room.MatchesRandom({}, 0) ? "1" : "0"};
 }
 
-void RedisDirectory::RegisterAll(RedisConnection& redis) {
+void RedisDirectory::Register(RedisConnection& redis, bool all) {
     // A room released meanwhile must not come back: its release waits for this registration to finish.
     std::lock_guard lock(callMutex_);
     std::vector<std::vector<std::string>> writes;
-    std::vector<RoomSummary> rooms = local_.LocalRooms();
+    std::vector<RoomSummary> rooms = local_.TakeChangedRooms();
+    if (all) rooms = local_.LocalRooms();
     for (const RoomSummary& room : rooms)
         writes.push_back(RegisterCommand(room));
     auto replies = redis.Pipeline(writes);
@@ -278,7 +279,9 @@ void RedisDirectory::RefreshLoop() {
 }
 
 void RedisDirectory::RefreshOnce(std::unique_ptr<RedisConnection>& redis) {
+    bool fresh = false;
     if (!redis || !redis->Ok()) {
+        fresh = true;
         redis = std::make_unique<RedisConnection>(redisHost_, redisPort_, kCallTimeoutSeconds);
         if (!redis->Ok()) {
             if (up_.exchange(false) || !warned_)
@@ -293,7 +296,14 @@ void RedisDirectory::RefreshOnce(std::unique_ptr<RedisConnection>& redis) {
                          redisPort_, local_.LocalRoomCount());
         warned_ = false;
     }
-    RegisterAll(*redis);
+    // Every entry is renewed a few times within its expiry, and on a fresh connection (Redis may have
+    // restarted empty); in between only the rooms that changed are written.
+    auto now = std::chrono::steady_clock::now();
+    bool renewAll = fresh || now >= nextRenewal_;
+    if (renewAll)
+        nextRenewal_ =
+            now + std::chrono::milliseconds(static_cast<long long>(options_.directoryTtlSeconds * 1000 / 3));
+    Register(*redis, renewAll);
     std::vector<RoomSummary> remote = ReadRooms(*redis);
     up_ = redis->Ok();
     if (up_) local_.ReplaceRemote(std::move(remote));

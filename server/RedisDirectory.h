@@ -42,7 +42,7 @@ private:
     void RefreshLoop();
     void RefreshOnce(std::unique_ptr<RedisConnection>& redis);
     std::vector<std::string> RegisterCommand(const RoomSummary& room) const;
-    void RegisterAll(RedisConnection& redis);
+    void Register(RedisConnection& redis, bool all);
     std::vector<RoomSummary> ReadRooms(RedisConnection& redis);
     // One command on the connection the network threads share; callMutex_ held.
     RedisReply Call(const std::vector<std::string>& args);
@@ -65,7 +65,8 @@ private:
     std::condition_variable wake_;
     bool changed_ = false;
     bool stop_ = false;
-    bool warned_ = false;  // the refresh thread's own: Redis was reported away
+    bool warned_ = false;                                // the refresh thread's own: Redis was reported away
+    std::chrono::steady_clock::time_point nextRenewal_;  // the refresh thread's own
     std::thread refresher_;
 };
 

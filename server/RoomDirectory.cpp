@@ -88,6 +88,7 @@ void RoomDirectory::Publish(int thread, const RoomSummary& room, const RoomInfo*
         uint64_t created = it->second.summary.createdMs;
         it->second.summary = room;
         it->second.summary.createdMs = created;
+        changed_.insert(room.listing.name);
         if (lobbyUpdate) NotifyThreads(thread, *lobbyUpdate);
     }
     if (backend_) backend_->RoomsChanged();
@@ -163,12 +164,25 @@ std::vector<RoomInfo> RoomDirectory::Listing(size_t max) const {
 std::vector<RoomSummary> RoomDirectory::LocalRooms() const {
     std::lock_guard lock(mutex_);
     std::vector<RoomSummary> rooms;
-    for (const auto& [name, entry] : local_) {
-        rooms.push_back(entry.summary);
-        rooms.back().listing.name = name;
-        rooms.back().port = redirectPorts_[entry.thread];
-    }
+    for (const auto& [name, entry] : local_)
+        rooms.push_back(LocalSummary(name, entry));
     return rooms;
+}
+
+std::vector<RoomSummary> RoomDirectory::TakeChangedRooms() {
+    std::lock_guard lock(mutex_);
+    std::vector<RoomSummary> rooms;
+    for (const std::string& name : changed_)
+        if (auto it = local_.find(name); it != local_.end()) rooms.push_back(LocalSummary(name, it->second));
+    changed_.clear();
+    return rooms;
+}
+
+RoomSummary RoomDirectory::LocalSummary(const std::string& name, const Entry& entry) const {
+    RoomSummary room = entry.summary;
+    room.listing.name = name;
+    room.port = redirectPorts_[entry.thread];
+    return room;
 }
 
 void RoomDirectory::ReplaceRemote(std::vector<RoomSummary> rooms) {

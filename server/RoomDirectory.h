@@ -55,6 +55,8 @@ public:
     std::vector<RoomInfo> Listing(size_t max) const;
     // The rooms of this process, for the backend to register.
     std::vector<RoomSummary> LocalRooms() const;
+    // Those of them made or changed since the last call.
+    std::vector<RoomSummary> TakeChangedRooms();
     // The rooms other processes host, as the backend last saw them; changes reach every lobby.
     void ReplaceRemote(std::vector<RoomSummary> rooms);
     size_t LocalRoomCount() const;
@@ -66,6 +68,7 @@ private:
         uint64_t order = 0;
     };
     RoomLocation LocationOf(const std::string& name, const Entry& entry) const;
+    RoomSummary LocalSummary(const std::string& name, const Entry& entry) const;
     void NotifyThreads(int exceptThread, const RoomInfo& info) const;
 
     size_t maxRooms_;
@@ -77,6 +80,7 @@ private:
     ChatDirectory chat_;
     std::map<std::string, Entry> local_;
     std::map<std::string, Entry> remote_;  // as last seen, for the lobby list only
+    std::set<std::string> changed_;
     uint64_t nextOrder_ = 1;
     uint64_t nextRoomSerial_ = 1;
 };

@@ -108,7 +108,6 @@ private:
     std::map<std::string, std::unique_ptr<ServerRoom>> rooms_;
     std::vector<ServerRoom*> roomOrder_;  // creation order, oldest first, for matchmaking
     std::set<SessionId> lobby_;
-    uint64_t nextUserSerial_ = 1;
 };
 
 }  // namespace stel

@@ -44,7 +44,8 @@ int BindSocket(const std::string& bind, uint16_t port, bool shared, ENetAddress&
 }  // namespace
 
 SharedHostLayout SharedHostLayout::For(size_t maxClients, size_t threads) {
-    double share = kSpreadMargin * static_cast<double>(maxClients) / static_cast<double>(std::max<size_t>(1, threads));
+    double share =
+        kSpreadMargin * static_cast<double>(maxClients) / static_cast<double>(std::max<size_t>(1, threads));
     size_t hosts = std::max<size_t>(1, static_cast<size_t>(std::ceil(share / kMaxPeersPerHost)));
     return {hosts, std::min(kMaxPeersPerHost, static_cast<size_t>(share / static_cast<double>(hosts)) + 64)};
 }

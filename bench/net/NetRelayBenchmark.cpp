@@ -35,10 +35,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr auto kWindow = std::chrono::seconds(3);
-constexpr auto kSetupTimeout = std::chrono::seconds(60);
+constexpr auto kSetupTimeout = std::chrono::seconds(90);
 constexpr int kServerCores = 2;
 constexpr int kMaxClientThreads = 6;
-constexpr int kConnectBatch = 50;
+constexpr int kConnectBatch = 200;
 constexpr auto kTenPerSecond = std::chrono::milliseconds(100);
 
 void HoldToCores(pthread_t thread, int first, int count) {
@@ -163,8 +163,13 @@ void Measure(benchmark::State& state, std::vector<std::unique_ptr<ClientLoad>>& 
     std::vector<std::thread> workers;
     for (size_t i = 0; i < loads.size(); ++i) {
         workers.emplace_back([&, i] {
-            if (!loads[i]->Prepare()) ++failed;
+            bool prepared = loads[i]->Prepare();
+            if (!prepared) ++failed;
             ++ready;
+            // A load that did not get ready has peers that never connected: it only waits.
+            while (!prepared && !done)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            if (!prepared) return;
             while (!go)
                 loads[i]->Pump();
             loads[i]->Begin();

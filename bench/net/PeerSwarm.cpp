@@ -35,7 +35,7 @@ bool PeerSwarm::ConnectAll(int batch, const ConnectHandler& onConnect, const Pac
         ++connected;
         onConnect(peer);
     };
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
     for (int first = 0; first < Count(); first += batch) {
         int last = std::min(Count(), first + batch);
         for (int p = first; p < last; ++p)
