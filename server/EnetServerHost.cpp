@@ -38,9 +38,13 @@ double EnetServerHost::Now() const {
 bool EnetServerHost::Start(int index, uint16_t port) {
     index_ = index;
     auto [hostCount, peers] = SharedHostLayout::For(options_.maxClients, options_.threads);
-    if (index == 0 && port != 0 && !PortIsFree(options_.bind, port)) {
-        spdlog::error("cannot listen on {}:{}: the port is in use", options_.bind, port);
-        return false;
+    if (index == 0) {
+        uint16_t free = PortForNewGroup(options_.bind, port);
+        if (free == 0) {
+            spdlog::error("cannot listen on {}:{}: the port is in use", options_.bind, port);
+            return false;
+        }
+        port = free;
     }
     for (size_t h = 0; h < hostCount; ++h) {
         ENetHost* host = CreateSharedPortHost(options_.bind, port, peers);

@@ -69,12 +69,12 @@ ENetHost* CreateSharedPortHost(const std::string& bind, uint16_t port, size_t pe
     return host;
 }
 
-bool PortIsFree(const std::string& bind, uint16_t port) {
+uint16_t PortForNewGroup(const std::string& bind, uint16_t port) {
     ENetAddress bound{};
     int fd = BindSocket(bind, port, false, bound);
-    if (fd < 0) return false;
+    if (fd < 0) return 0;
     close(fd);
-    return true;
+    return bound.port;
 }
 
 }  // namespace stel

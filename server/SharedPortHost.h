@@ -17,11 +17,12 @@ struct SharedHostLayout {
     static SharedHostLayout For(size_t maxClients, size_t threads);
 };
 
-// A host on bind:port sharing the port with others made the same way; port 0 picks a free port, which
-// the returned host's address then holds. nullptr when the socket cannot be bound.
+// A host on bind:port sharing the port with others made the same way. nullptr when the socket cannot
+// be bound.
 ENetHost* CreateSharedPortHost(const std::string& bind, uint16_t port, size_t peers);
-// Whether no socket holds the port, shared or not: the group of one process is never joined by
-// another's by mistake.
-bool PortIsFree(const std::string& bind, uint16_t port);
+// The port a new group should take: the one asked for when no socket holds it, shared or not, else 0;
+// for 0, a port no socket holds. The kernel would give a shared socket asking for port 0 a port of
+// another process's group, and a group joined by mistake splits that process's clients.
+uint16_t PortForNewGroup(const std::string& bind, uint16_t port);
 
 }  // namespace stel

@@ -226,7 +226,7 @@ class EchoServer {
 public:
     EchoServer(size_t threads, size_t maxClients) {
         auto [hostsPerThread, peers] = SharedHostLayout::For(maxClients, threads);
-        uint16_t port = 0;
+        uint16_t port = PortForNewGroup("127.0.0.1", 0);
         hosts_.resize(threads);
         for (auto& mine : hosts_)
             for (size_t h = 0; h < hostsPerThread; ++h) {

@@ -43,6 +43,10 @@ bool PeerSwarm::ConnectAll(int batch, const ConnectHandler& onConnect, const Pac
         while (connected < last) {
             if (std::chrono::steady_clock::now() > deadline) return false;
             Service(counting, onPacket);
+            // An attempt whose handshake was lost on a busy machine times out; it tries again.
+            for (int p : lost_)
+                Connect(p);
+            lost_.clear();
         }
     }
     return true;
@@ -50,7 +54,7 @@ bool PeerSwarm::ConnectAll(int batch, const ConnectHandler& onConnect, const Pac
 
 PeerSwarm::~PeerSwarm() {
     for (ENetPeer* peer : peers_)
-        enet_peer_disconnect_now(peer, 0);
+        if (peer) enet_peer_disconnect_now(peer, 0);
     for (ENetHost* host : hosts_) {
         enet_host_flush(host);
         enet_host_destroy(host);
@@ -64,6 +68,7 @@ void PeerSwarm::Service(const ConnectHandler& onConnect, const PacketHandler& on
         while (got > 0) {
             int index = static_cast<int>(reinterpret_cast<intptr_t>(event.peer->data));
             if (event.type == ENET_EVENT_TYPE_CONNECT) onConnect(index);
+            if (event.type == ENET_EVENT_TYPE_DISCONNECT) lost_.push_back(index);
             if (event.type == ENET_EVENT_TYPE_RECEIVE) {
                 onPacket(index, std::span(event.packet->data, event.packet->dataLength));
                 enet_packet_destroy(event.packet);

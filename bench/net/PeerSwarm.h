@@ -29,7 +29,8 @@ public:
     void Send(int peer, std::span<const uint8_t> bytes);
     int Count() const { return static_cast<int>(peers_.size()); }
     // Connects the peers in batches, the next batch once the last is connected, so that the
-    // benchmark's setup is no connection storm; false on time-out.
+    // benchmark's setup is no connection storm; an attempt that times out is made again. False when
+    // they are not all connected in time.
     bool ConnectAll(int batch, const ConnectHandler& onConnect, const PacketHandler& onPacket);
 
 private:
@@ -39,6 +40,7 @@ private:
     int peersPerHost_;
     std::vector<ENetHost*> hosts_;
     std::vector<ENetPeer*> peers_;
+    std::vector<int> lost_;  // peers whose connection ended, to connect again
 };
 
 }  // namespace stel

@@ -82,9 +82,9 @@ TEST_F(OperationsTest, MetricsCountRoomsClientsRelayedCallsAndDroppedClients) {
     RawClient flood(server->Port());
     ASSERT_TRUE(flood.WaitConnected());
     flood.Send(HelloMsg{NetLimits::kProtocolVersion, "1.0", "flood", "f"});
-    for (int k = 0; k < 2000; ++k)
+    for (int k = 0; k < 4000; ++k)
         flood.Send(TimeRequestMsg{0});
-    ASSERT_TRUE(flood.Wait([&] { return flood.disconnected; }));
+    ASSERT_TRUE(flood.Wait([&] { return flood.disconnected; }, std::chrono::seconds(15)));
 
     std::string page;
     // The flood's connection is gone once its goodbye is acknowledged.

@@ -20,8 +20,9 @@ public:
         connection.Send(bytes, NetChannel::Reliable);
         connection.Flush();
     }
-    bool Wait(const std::function<bool()>& done) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    bool Wait(const std::function<bool()>& done,
+              std::chrono::milliseconds timeout = std::chrono::seconds(5)) {
+        auto deadline = std::chrono::steady_clock::now() + timeout;
         while (std::chrono::steady_clock::now() < deadline) {
             Poll(5);
             if (done()) return true;
