@@ -94,6 +94,10 @@ void MultiLobbyPanel::Update() {
     }
     if (isQuickMatch && currentGameState == GameState::LOBBY && since >= waitToStartGame && PlayerCount() < 2)
         SeatTheBot();
+    // The back key took the player off the room screen while the bot was still awaited.
+    if (currentGameState == GameState::LOBBY && isOffLine && !IsLadderMatch() && InsideRoomPanel &&
+        !InsideRoomPanel->activeInHierarchy())
+        AbandonOfflineRun(false);
 }
 
 void MultiLobbyPanel::SetLobbyStart() {
@@ -317,7 +321,7 @@ bool MultiLobbyPanel::TakeEntryFee() {
         return true;
     }
     Debug::Log("Not enough gold for the entry fee of " + std::to_string(fee));
-    AbandonOfflineRun();
+    AbandonOfflineRun(true);
     if (MainMenuManager* menu = Menu()) menu->showSubMenu(SubMenuNames::NOT_ENOUGH_GOLD);
     return false;
 }
@@ -325,18 +329,20 @@ bool MultiLobbyPanel::TakeEntryFee() {
 void MultiLobbyPanel::OnBackButtonClicked() {
     if (currentGameState == GameState::INGAME) return;
     if (Client().InRoom() && !Client().OfflineMode()) return OnLeaveGameButtonClicked();
-    AbandonOfflineRun();
+    AbandonOfflineRun(true);
 }
 
-// Lets go of the offline room and steps back, with nothing scheduled left behind.
-void MultiLobbyPanel::AbandonOfflineRun() {
+// Lets go of the offline room and the service, with nothing scheduled left behind. The room is left
+// while still offline, so that neither callback steps back or starts over on its own.
+void MultiLobbyPanel::AbandonOfflineRun(bool stepBack) {
     CancelInvoke();
     SetActiveIfAlive(searchigPlayerObject, false);
-    const bool wasInRoom = Client().InRoom();
+    if (Client().InRoom()) Client().LeaveRoom();
     isOffLine = isConnecting = false;
     currentGameState = GameState::WAITING;
     if (Client().IsConnected()) Client().Disconnect();
-    if (!wasInRoom) HandleBackButton();  // leaving the room steps back otherwise
+    SetLeaveEnable(true);
+    if (stepBack) HandleBackButton();
 }
 
 // --- service callbacks ---

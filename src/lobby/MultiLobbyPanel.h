@@ -134,7 +134,7 @@ private:
     void UpdateLeaveButton();
     void SeatTheBot();
     bool TakeEntryFee();
-    void AbandonOfflineRun();
+    void AbandonOfflineRun(bool stepBack);
     void ClearRoomListView();
     void UpdateCachedRoomList(const std::vector<RoomInfo>& roomList);
     void UpdateRoomListView();

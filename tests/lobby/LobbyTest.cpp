@@ -161,15 +161,30 @@ TEST_F(LobbyRoadTest, AFeeTheGoldDoesNotCoverIsRefusedAndTheRunGivenUp) {
     EXPECT_EQ(Profile().PlayerGold, 150);
 }
 
+// The room screen's BACK and the back key both give the search up, one step back, with no bot, fee or
+// match coming later.
 TEST_F(LobbyRoadTest, BackFromTheRoomGivesUpTheSearch) {
-    Menu().showMenu(MenuNames::MT_LEVEL_SELECTION);
-    Choose(MatchKind::Versus, 2);
-    game.RunFor(5.0f);
-    lobby->OnBackButtonClicked();
-    EXPECT_EQ(Menu().currentMenuName, MenuNames::MT_LEVEL_SELECTION);
-    game.RunFor(20.0f);
-    EXPECT_FALSE(InMatch());
-    EXPECT_FALSE(Card(1).gameObject()->activeSelf()) << "no bot was seated";
+    for (const bool byKey : {false, true}) {
+        Profile().PlayerGold = 1000;
+        Menu().menusStack.clear();
+        Menu().showMenu(MenuNames::MODE_SELCT_MENU);
+        Menu().showMenu(MenuNames::MT_LEVEL_SELECTION);
+        Choose(MatchKind::Versus, 2);
+        game.RunFor(5.0f);
+        if (byKey)
+            Menu().handleBackMenu();
+        else
+            lobby->OnBackButtonClicked();
+        game.Frame();
+        EXPECT_EQ(Menu().currentMenuName, MenuNames::MT_LEVEL_SELECTION) << byKey;
+        EXPECT_EQ(lobby->currentGameState, GameState::WAITING) << byKey;
+        EXPECT_TRUE(Menu().isLeaveEnable) << byKey;
+        game.RunFor(20.0f);
+        EXPECT_FALSE(InMatch()) << byKey;
+        EXPECT_FALSE(Card(1).gameObject()->activeSelf()) << "no bot was seated";
+        EXPECT_EQ(Profile().PlayerGold, 1000) << byKey;
+        EXPECT_FALSE(NetworkClient::Instance().InRoom()) << byKey;
+    }
 }
 
 TEST_F(LobbyRoadTest, RushSeatsTheBotWithNoFee) {
