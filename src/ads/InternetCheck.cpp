@@ -23,12 +23,17 @@ void InternetCheck::Awake() {
     Instance = this;
     Time::timeScale = 1.0f;
     if (probeUrl.empty()) probeUrl = Settings::GetString("probePage");
+    probeAtStart = Settings::GetNumber("probeAtStart", 0.0) != 0.0;
     if (Application::internetReachability() == NetworkReachability::NotReachable) {
         isInternetAvailable = false;
         return;
     }
     isInternetAvailable = true;
     startUp_ = StartCoroutine(StartMediationSoon());
+}
+
+void InternetCheck::Start() {
+    if (probeAtStart) CheckInternetAvailablity();
 }
 
 Routine InternetCheck::StartMediationSoon() {

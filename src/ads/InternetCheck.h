@@ -20,8 +20,12 @@ public:
     int maxInternetCheckTimer = 6;
     // The probe page (the "probePage" setting).
     std::string probeUrl;
+    // Probe once when the game starts (the "probeAtStart" setting): a build whose probe page is a real,
+    // always-up page sets it.
+    bool probeAtStart = false;
 
     void Awake() override;
+    void Start() override;
     void CheckInternetAvailablity();
 
     // A probe is under way.

@@ -4,6 +4,7 @@
 #include "analytics/LumenAnalyticsScript.h"
 #include "engine/tween/GlideTween.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frontend/NoIncreamentor.h"
 #include "match_ui/GameOverMenuManager.h"
@@ -88,11 +89,12 @@ void ScGoRewardHandler::BurstSlot(int slot) {
     if (slot < 0) return;
     if (slot < static_cast<int>(bottle.size())) SetActiveIfAlive(bottle[slot], false);
     if (slot < static_cast<int>(particleEffects.size())) SetActiveIfAlive(particleEffects[slot], true);
-    if (scopeTransform && slot < static_cast<int>(bottle.size()) && bottle[slot]) {
-        Vector3 p = scopeTransform->position();
-        p.x = bottle[slot]->transform()->position().x;
-        scopeTransform->SetPosition(p);
-    }
+    // The crosshair moves across to the bottle, keeping its height.
+    if (!scopeTransform || slot >= static_cast<int>(bottle.size()) || !bottle[slot]) return;
+    auto* scope = scopeTransform->gameObject()->GetComponent<RectTransform>();
+    auto* target = bottle[slot]->GetComponent<RectTransform>();
+    if (scope && target)
+        scope->MoveCentreTo({target->GetWorldRect().center().x, scope->GetWorldRect().center().y});
 }
 
 void ScGoRewardHandler::SetButtonsTakeInput(bool take) {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <thread>
 
+#include "engine/platform/Settings.h"
 #include "services/analytics/LumenAnalyticsService.h"
 #include "tests/ads/AdsFixture.h"
 
@@ -52,10 +53,13 @@ protected:
     void Probe(const std::string& url) {
         check->probeUrl = url;
         check->CheckInternetAvailablity();
+        AwaitAnswer();
+    }
+    void AwaitAnswer() {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (check->probing() && std::chrono::steady_clock::now() < deadline)
             h.Frame();
-        ASSERT_FALSE(check->probing()) << "no answer from " << url;
+        ASSERT_FALSE(check->probing()) << "no answer from " << check->probeUrl;
     }
     int StartUps() const { return h.log.Count("------Initializing Nimbo------"); }
     std::vector<std::string> NetEvents() const {
@@ -124,6 +128,20 @@ TEST_F(ConnectivityTest, StartedWithoutANetworkTheFirstGoodProbeStartsTheSdkAndN
     Probe(server.Url());
     EXPECT_EQ(StartUps(), 1);
     Probe(server.Url());
+    EXPECT_EQ(StartUps(), 1);
+}
+
+TEST_F(ConnectivityTest, ABuildThatProbesAtStartAsksItsProbePageOnce) {
+    ProbeServer server(200, std::chrono::milliseconds(0));
+    Settings::Override("probeAtStart", "1");
+    Settings::Override("probePage", server.Url());
+    Application::SetInternetReachability(NetworkReachability::NotReachable);
+    Plugin();
+    h.Frame();
+    EXPECT_TRUE(check->probing());
+    AwaitAnswer();
+    Settings::Reset();
+    EXPECT_TRUE(check->isInternetAvailable);
     EXPECT_EQ(StartUps(), 1);
 }
 

@@ -4,6 +4,7 @@
 #include "ads/AdsManager.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "match_ui/GameOverMenuManager.h"
 #include "match_ui/GameOverUIController.h"
 #include "match_ui/OfflineUIController.h"
@@ -64,6 +65,14 @@ TEST_F(AdvertHooksTest, ClaimMoreWatchedToItsEndPaysTheMultipleOnce) {
     meter.OnWatchVidoAd();
     const int total = meter.totalReward;
     ASSERT_GE(total, 300);
+    // The chosen slot bursts and the crosshair stands over it.
+    const int slot = meter.aniamtionIndex;
+    EXPECT_FALSE(meter.bottle[slot]->activeSelf());
+    EXPECT_TRUE(meter.particleEffects[slot]->activeSelf());
+    auto centreX = [](GameObject* obj) {
+        return obj->GetComponent<RectTransform>()->GetWorldRect().center().x;
+    };
+    EXPECT_NEAR(centreX(meter.scopeTransform->gameObject()), centreX(meter.bottle[slot].get()), 0.01f);
     for (const auto& b : meter.rewardBtn)
         EXPECT_FALSE(b->interactable);
     meter.OnNoThanks();  // no plain claim beside the video
