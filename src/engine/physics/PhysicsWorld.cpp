@@ -37,10 +37,20 @@ struct RayCandidates : btBroadphaseRayCallback {
 bool InMask(const Collider* c, int layerMask) {
     return (layerMask >> c->gameObject()->layer) & 1;
 }
+
+// Bullet's pools start with room for 4096 contacts and 4096 pair algorithms, written through at
+// once (4 MB); a range holds a few dozen bodies, and past its pools Bullet allocates as it goes.
+btDefaultCollisionConstructionInfo PoolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+}
+
 }  // namespace
 
 struct PhysicsWorld::Bullet {
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{PoolSizes()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

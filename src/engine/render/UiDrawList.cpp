@@ -262,8 +262,8 @@ private:
 
     // The glyphs of a layout whose box has its lower left corner at origin.
     void Glyphs(const TextLayout& layout, Vector2 origin, float alpha) {
-        const float atlasSize = GlyphAtlas::kSize;
         for (const LaidGlyph& g : layout.glyphs) {
+            const auto atlasSize = static_cast<float>(g.atlas->size());
             // Glyph corners on whole pixels keep small text sharp.
             float x = std::round((origin.x + g.x) * scale_) / scale_,
                   y = std::round((origin.y + g.y) * scale_) / scale_;

@@ -69,6 +69,22 @@ TEST_F(ContactTest, LandingRaisesOneEnterOnBothSidesWithTheContact) {
     EXPECT_EQ(groundLog->collisionExits, 1);
 }
 
+// More bodies touching at once than the contact pools were sized for: every landing is still heard.
+TEST_F(ContactTest, ContactsBeyondThePoolsAreAllReported) {
+    ground->GetComponent<BoxCollider>()->size = {80, 1, 80};
+    std::vector<ContactRecorder*> logs;
+    for (int i = 0; i < 300; ++i) {
+        Rigidbody* ball = MakeBall("ball", {-35.0f + 2.0f * (i % 30), 1.0f, -35.0f + 2.0f * (i / 30)});
+        logs.push_back(ball->gameObject()->AddComponent<ContactRecorder>());
+    }
+    h.RunFor(1.5f, 50.0f);
+    int landed = 0;
+    for (const ContactRecorder* log : logs)
+        landed += log->collisionEnters >= 1;
+    EXPECT_EQ(landed, 300);
+    EXPECT_EQ(groundLog->collisionEnters, 300);
+}
+
 TEST_F(ContactTest, TriggerReportsEnterAndExitOnceAndNeverACollision) {
     GameObject* gate = MakeBox("gate", {0, 2, 0}, {2, 2, 2});
     gate->GetComponent<Collider>()->isTrigger = true;

@@ -21,18 +21,19 @@ GLuint GlTextureCache::Upload(const Texture2D& picture, GLuint reuse) {
     if (!id) glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    // Rows are stored from the top; texture coordinate v = 0 is the bottom, so upload them reversed.
-    const int w = picture.width(), h = picture.height();
-    std::vector<Color32> flipped(picture.GetPixels32().size());
-    for (int y = 0; y < h; ++y)
-        std::copy_n(picture.GetPixels32().begin() + static_cast<long>(y) * w, w,
-                    flipped.begin() + static_cast<long>(h - 1 - y) * w);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    // Rows are stored from the top; texture coordinate v = 0 is the bottom, so each row goes up to
+    // its mirrored place, without a flipped copy of the whole picture.
+    const int w = picture.width(), h = picture.height();
+    const Color32* rows = picture.GetPixels32().data();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    for (int y = 0; y < h; ++y)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, h - 1 - y, w, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                        rows + static_cast<std::size_t>(y) * w);
+    glGenerateMipmap(GL_TEXTURE_2D);
     return id;
 }
 
