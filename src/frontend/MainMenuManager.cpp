@@ -15,11 +15,13 @@
 #include "engine/tween/GlideTween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "frontend/CharacterSlectionMenuManager.h"
 #include "frontend/MenuLobby.h"
 #include "frontend/MessageDialogInfo.h"
 #include "frontend/OutOfCashMenu.h"
 #include "frontend/SlidingNumber.h"
 #include "frontend/TextureSprite.h"
+#include "frontend/WeaponRecord.h"
 #include "match/GamePlayController.h"
 #include "match/MConstants.h"
 #include "match/MultiPlayerGame.h"
@@ -104,6 +106,7 @@ void MainMenuManager::Start() {
         AdsManager::instance->setPosition(true);
         AdsManager::instance->RequestBanner();
     }
+    if (characterSlection) characterSlection->EnableCharacterOnStart();
     PlayerDataSerializeable* p = Profile();
     if (p && p->playerName == "Player" && MConstants::isShowName) {
         MConstants::isShowName = false;
@@ -282,6 +285,18 @@ void MainMenuManager::openCarUnlockPopup() {
     else {
         OutOfCashMenu::isCarBuy = true;
         showSubMenu(SubMenuNames::OUT_OF_CASH);
+    }
+}
+
+void MainMenuManager::openCarUpGradePopup() {
+    PlayerDataSerializeable* p = Profile();
+    const SCPlayerDataContainer* equipped = p ? WeaponRecord::ById(*p, p->CurrentSelectedCharacter) : nullptr;
+    if (!equipped) return;
+    if (p->PlayerGold < equipped->UpgradePrice) {
+        OutOfCashMenu::isCarBuy = false;
+        showSubMenu(SubMenuNames::OUT_OF_CASH);
+    } else if (characterSlection) {
+        characterSlection->upgrade();
     }
 }
 

@@ -12,6 +12,7 @@
 
 namespace stel {
 
+class CharacterSlectionMenuManager;
 class Text;
 class Image;
 class GlideTween;
@@ -38,6 +39,7 @@ public:
     bool isLeaveEnable = true;
     Ref<MessageDialogInfo> infoDialoge;
     Ref<MenuLobby> multiLobbyPanel;
+    Ref<CharacterSlectionMenuManager> characterSlection;
     Ref<Image> profilePic;
     Ref<GameObject> profilePicObject;
     Ref<Image> flagImage;
@@ -70,6 +72,7 @@ public:
     void BackToStartMenu() { showMenu(MenuNames::MAIN_MENU); }
     void openGameModesMenu();
     void openCarUnlockPopup();
+    void openCarUpGradePopup();
     void openSettings() { showSubMenu(SubMenuNames::SETTING_MENU); }
     void AdNitros() { showSubMenu(SubMenuNames::NITROS); }
     void ShowRewardedAddForNitros();

@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -7,11 +8,13 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "frontend/CarUnlockPopupMenu.h"
+#include "frontend/CharacterSlectionMenuManager.h"
 #include "frontend/CongratsPopup.h"
 #include "frontend/Loading.h"
 #include "frontend/MainMenuManager.h"
 #include "frontend/MessageDialogInfo.h"
 #include "frontend/OutOfCashMenu.h"
+#include "frontend/OutOfGoldMenu.h"
 #include "frontend/RateUIMenuManager.h"
 #include "frontend/SettingMenuManger.h"
 #include "progression/ModeInfoController.h"
@@ -29,7 +32,8 @@ struct NoticeOverlay {
     const char* message;
 };
 constexpr NoticeOverlay kNotices[] = {
-    {SubMenuNames::CAR_UPGRADE_POPUP, "UPGRADE RIFLE", "Upgrades come with the weapon screen."},
+    {SubMenuNames::CAR_UPGRADE_POPUP, "UPGRADE RIFLE",
+     "Equip a rifle on the WEAPONS screen to upgrade it.\nEach upgrade adds range, zoom and accuracy."},
     {SubMenuNames::FREE_GOLD_POPUP, "FREE GOLD",
      "Watch a video for free gold.\nVideos are not available yet."},
     {SubMenuNames::LEVEL_UP, "RANK UP!", "You reached a new rank.\nNew rifles and ranges await."},
@@ -37,7 +41,6 @@ constexpr NoticeOverlay kNotices[] = {
     {SubMenuNames::VIEWING_AD, "ADVERT", "An advert is about to play."},
     {SubMenuNames::NO_INTERNET, "NO INTERNET", "Connect to the internet to play online."},
     {SubMenuNames::RANK_INFO, "RANKS", "Every match earns experience.\nEach new rank pays a gold reward."},
-    {SubMenuNames::OUT_OF_CASH_UPGRADE, "NOT ENOUGH GOLD", "You need more gold for this upgrade."},
     {SubMenuNames::NITROS, "BOOSTS", "Boosts come in a later update."},
     {SubMenuNames::LEVEL_UNLOCK_POPUP, "UNLOCK LEVEL", "Watch a video to open the next level."},
     {SubMenuNames::INVITATION_DIALOG, "INVITATION", "No invitations yet."},
@@ -141,17 +144,78 @@ void BuildInfoPanel(const MenuParts& parts) {
     Put(parts, SubMenuNames::INFO_PANEL, d.root);
 }
 
-void BuildShopNotices(const MenuParts& parts) {
-    MenuDialog unlock = MenuWidgets::Notice("CarUnlock", parts.overlays, "UNLOCK RIFLE", "", parts.menu);
-    unlock.root->AddComponent<CarUnlockPopupMenu>()->requiredCoins = unlock.message;
-    Put(parts, SubMenuNames::CAR_UNLOCK_POPUP, unlock.root);
-    MenuDialog cash = MenuWidgets::Notice("OutOfCash", parts.overlays, "NOT ENOUGH GOLD", "", parts.menu);
-    auto* outOfCash = cash.root->AddComponent<OutOfCashMenu>();
-    outOfCash->requiredCoins = cash.message;
-    Put(parts, SubMenuNames::OUT_OF_CASH, cash.root);
-    MenuDialog congrats = MenuWidgets::Notice("Congrats", parts.overlays, "CONGRATULATIONS", "", parts.menu);
-    congrats.root->AddComponent<CongratsPopup>()->requiredCoins = congrats.message;
-    Put(parts, SubMenuNames::CONGRATS_POPUP, congrats.root);
+// A figure of a dialog: its caption and a number in gold beside it, at height y of the box.
+Text* DialogFigure(const MenuDialog& d, const std::string& caption, float y) {
+    UiFactory::Label(caption + "Title", d.box, {UiAnchor::Centre, {-120, y}, {360, 56}}, caption, 40,
+                     TextAnchor::MiddleRight)
+        ->color = MenuStyle::Muted;
+    Text* value = UiFactory::Label(caption + "Value", d.box, {UiAnchor::Centre, {160, y}, {240, 56}}, "0", 44,
+                                   TextAnchor::MiddleLeft);
+    value->color = kUiGold;
+    return value;
+}
+
+// The weapon screen is built after the overlays; its controller is looked up when a button is pressed.
+template <typename Action>
+std::function<void()> OnGarage(const Ref<MainMenuManager>& m, Action action) {
+    return [m, action] {
+        if (m && m->characterSlection) action(*m->characterSlection);
+    };
+}
+
+void BuildUnlockConfirmation(const MenuParts& parts) {
+    Ref<MainMenuManager> m = Menu(parts);
+    MenuDialog d = MenuWidgets::Dialog("CarUnlock", parts.overlays, "UNLOCK RIFLE", "Buy this rifle?");
+    d.message->GetComponent<RectTransform>()->anchoredPosition = {0, 70};
+    d.root->AddComponent<CarUnlockPopupMenu>()->requiredCoins = DialogFigure(d, "PRICE", -30);
+    MenuWidgets::DialogButton(d, "YES", 0, 2, OnGarage(m, [m](CharacterSlectionMenuManager& garage) {
+                                  garage.Unlock();
+                                  m->CloseSubMenu();
+                              }));
+    MenuWidgets::DialogButton(d, "NO", 1, 2, [m] {
+        if (m) m->CloseSubMenu();
+    });
+    Put(parts, SubMenuNames::CAR_UNLOCK_POPUP, d.root);
+}
+
+// Both shortfall dialogs: what is missing, what the player has, and a video for free gold.
+template <typename Shortfall>
+void BuildShortfall(const MenuParts& parts, SubMenuNames slot, const std::string& title, const char* have) {
+    Ref<MainMenuManager> m = Menu(parts);
+    MenuDialog d = MenuWidgets::Dialog(title, parts.overlays, title, "");
+    auto* dialog = d.root->AddComponent<Shortfall>();
+    dialog->requiredCoins = DialogFigure(d, "YOU NEED", 40);
+    dialog->totalCoins = DialogFigure(d, have, -30);
+    MenuWidgets::DialogButton(d, "FREE GOLD", 0, 2, OnGarage(m, [](CharacterSlectionMenuManager& garage) {
+                                  garage.ShowRewardedAdd();
+                              }));
+    MenuWidgets::DialogButton(d, "CLOSE", 1, 2, [m] {
+        if (m) m->CloseSubMenu();
+    });
+    Put(parts, slot, d.root);
+}
+
+void BuildCongrats(const MenuParts& parts) {
+    Ref<MainMenuManager> m = Menu(parts);
+    MenuDialog d =
+        MenuWidgets::Dialog("Congrats", parts.overlays, "CONGRATULATIONS", "A gift of gold for you");
+    d.message->GetComponent<RectTransform>()->anchoredPosition = {0, 70};
+    auto* congrats = d.root->AddComponent<CongratsPopup>();
+    congrats->requiredCoins = DialogFigure(d, "GOLD", -30);
+    congrats->goldDisplay = parts.menu->goldValueSlider;
+    Ref<CongratsPopup> c(congrats);
+    MenuWidgets::DialogButton(d, "CLAIM", 0, 1, [m, c] {
+        if (c) c->giveReward();
+        if (m) m->CloseSubMenu();
+    });
+    Put(parts, SubMenuNames::CONGRATS_POPUP, d.root);
+}
+
+void BuildShopDialogs(const MenuParts& parts) {
+    BuildUnlockConfirmation(parts);
+    BuildShortfall<OutOfCashMenu>(parts, SubMenuNames::OUT_OF_CASH, "NOT ENOUGH GOLD", "YOUR GOLD");
+    BuildShortfall<OutOfGoldMenu>(parts, SubMenuNames::OUT_OF_CASH_UPGRADE, "NOT ENOUGH CASH", "YOUR CASH");
+    BuildCongrats(parts);
 }
 
 void BuildLockInfo(MenuParts& parts) {
@@ -171,7 +235,7 @@ void BuildLockInfo(MenuParts& parts) {
 
 void MenuOverlaysBuilder::Build(MenuParts& parts) {
     BuildSettings(parts);
-    BuildShopNotices(parts);
+    BuildShopDialogs(parts);
     BuildExitDialog(parts);
     BuildLoading(parts);
     BuildRateUs(parts);

@@ -31,7 +31,6 @@ struct PlaceholderPanel {
     const char* title;
 };
 constexpr PlaceholderPanel kPlaceholders[] = {
-    {MenuNames::WEAPON_MENU, "WEAPONS"},
     {MenuNames::ENVIORNMENT_SELECTION, "RANGES"},
     {MenuNames::MULTI_SELECTION, "MULTIPLAYER"},
 };
@@ -257,6 +256,7 @@ void MenuSceneBuilder::Build(Scene&) {
     MenuOverlaysBuilder::Build(parts);
     BuildMainScreen(parts);
     BuildPlaceholders(parts);
+    WeaponScreenBuilder::Build(parts);
     ModeScreensBuilder::Build(parts);
     LobbyScreensBuilder::Build(parts);
     controller->SetActive(true);

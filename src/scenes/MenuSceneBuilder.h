@@ -30,6 +30,12 @@ public:
     static void Build(const MenuParts& parts);
 };
 
+// The weapon screen: the rifle carousel with its figures and actions, and the rifle models it shows.
+class WeaponScreenBuilder {
+public:
+    static void Build(const MenuParts& parts);
+};
+
 // Every overlay of the menu in its slot.
 class MenuOverlaysBuilder {
 public:

@@ -14,6 +14,7 @@
 #include "match/PlayerInputController.h"
 #include "match/SC_Bullet.h"
 #include "match/SC_BulletCamera.h"
+#include "match/scene/RifleModel.h"
 #include "match/scene/SceneParts.h"
 #include "services/net/NetworkView.h"
 
@@ -35,8 +36,7 @@ GameObject* HiddenCamera(GameObject* parent, const std::string& name, Vector3 at
 Gun* AddRifle(GameObject* view, Camera* camera, FPSController* look, PlayerInputController* owner,
               int index) {
     GameObject* rifle = SceneParts::Child(view, "Rifle_" + std::to_string(index + 1), {0.18f, -0.15f, 0.35f});
-    GameObject* model =
-        SceneParts::Part(rifle, "Model", PrimitiveMesh::Box, kSteel, {}, {0.05f, 0.07f, 0.9f});
+    GameObject* model = RifleModel::Build(rifle, index + 1);
     GameObject* muzzle = SceneParts::Child(rifle, "Muzzle", {0.0f, 0.02f, 0.5f});
     auto* gun = rifle->AddComponent<Gun>();
     gun->Bullets = ShooterTemplates::Bullet();

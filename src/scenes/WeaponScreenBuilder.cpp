@@ -1,0 +1,154 @@
+#include "ads/AdsManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Light.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "frontend/CharacterSlectionMenuManager.h"
+#include "frontend/MainMenuManager.h"
+#include "frontend/SlidingNumber.h"
+#include "match/scene/RifleModel.h"
+#include "profile/PlayerDataController.h"
+#include "scenes/MenuSceneBuilder.h"
+#include "scenes/MenuWidgets.h"
+
+namespace stel {
+
+namespace {
+// The field of view of each zoom step. The catalogue's rifles start at steps 0 to 4 and take four
+// upgrades each, so steps 0 to 8 are all reachable.
+const std::vector<int> kZoomFovSteps = {30, 26, 22, 19, 16, 14, 12, 10, 8};
+constexpr int kDefaultWeaponCount = 10;
+// Where the rifle stands before the menu camera: right of the centre, 2.4 m away, seen from the side.
+constexpr Vector3 kGaragePlace{1.08f, -0.1f, 2.4f};
+constexpr float kRifleX = 420.0f;  // the same place on the canvas, for the arrows and buttons
+
+int WeaponCount() {
+    const auto& weapons = PlayerDataController::EnsureStore().playerData.PlayersList;
+    return weapons.empty() ? kDefaultWeaponCount : static_cast<int>(weapons.size());
+}
+
+// One rifle model per weapon, hidden; the carousel shows one at a time.
+std::vector<Ref<GameObject>> BuildGarage() {
+    GameObject* garage = GameObject::Create("Garage");
+    garage->transform()->SetLocalPosition(kGaragePlace);
+    GameObject* light = GameObject::Create("GarageLight");
+    light->AddComponent<Light>()->intensity = 1.2f;
+    light->transform()->SetEulerAngles({35.0f, -40.0f, 0.0f});
+    std::vector<Ref<GameObject>> cars;
+    for (int id = 1; id <= WeaponCount(); ++id) {
+        GameObject* stand = GameObject::Create("GarageRifle_" + std::to_string(id));
+        stand->transform()->SetParent(garage->transform(), false);
+        GameObject* model = RifleModel::Build(stand, id);
+        model->transform()->SetLocalEulerAngles({0.0f, 90.0f, 0.0f});
+        // The stand turns the rifle about its middle: from the stock's end to the muzzle.
+        const float middle = (RifleModel::Length(id) * 0.5f) - RifleModel::StockEnd;
+        model->transform()->SetLocalPosition({-middle, 0.0f, 0.0f});
+        cars.emplace_back(UiFactory::Hidden(stand));
+    }
+    return cars;
+}
+
+// A figure of the shown rifle: its name, a bar filling from the left and the number beside it.
+void Figure(GameObject* screen, const std::string& name, float y, Ref<Image>& bar,
+            Ref<SlidingNumber>& number) {
+    UiFactory::Label(name + "Title", screen, {UiAnchor::Centre, {-640, y + 50}, {400, 50}}, name, 40,
+                     TextAnchor::MiddleLeft)
+        ->color = MenuStyle::Muted;
+    UiFactory::Picture(name + "Track", screen, {UiAnchor::Centre, {-640, y}, {400, 30}},
+                       UiFactory::Icon("white"), MenuStyle::Card);
+    Image* fill = UiFactory::Picture(name + "Bar", screen, {UiAnchor::Centre, {-640, y}, {400, 30}},
+                                     UiFactory::Icon("white"), kUiGold);
+    fill->fillMethod = Image::FillMethod::Horizontal;
+    bar = fill;
+    Text* figure = UiFactory::Label(name + "Figure", screen, {UiAnchor::Centre, {-340, y}, {160, 50}}, "0",
+                                    40, TextAnchor::MiddleLeft);
+    auto* slide = figure->gameObject()->AddComponent<SlidingNumber>();
+    slide->numberText = figure;
+    number = slide;
+}
+
+// An action button below the rifle, with the price beside it when it has one.
+GameObject* Action(GameObject* screen, const std::string& caption, std::function<void()> onClick,
+                   Ref<Text>* price = nullptr) {
+    Button* button = MenuWidgets::GoldButton(caption + "Button", screen,
+                                             {UiAnchor::Centre, {kRifleX - 60, -300}, {380, 110}}, caption,
+                                             std::move(onClick));
+    GameObject* obj = button->gameObject();
+    if (price) {
+        UiFactory::Picture("PriceCoin", obj, {UiAnchor::Centre, {250, 0}, {56, 56}}, UiFactory::Icon("coin"));
+        *price = UiFactory::Label("Price", obj, {UiAnchor::Centre, {370, 0}, {180, 60}}, "0", 44,
+                                  TextAnchor::MiddleLeft);
+        price->get()->color = kUiGold;
+    }
+    return UiFactory::Hidden(obj);
+}
+
+// A state shown where the buttons stand; it takes no clicks.
+GameObject* Badge(GameObject* screen, const std::string& caption) {
+    Image* face =
+        UiFactory::Picture(caption + "Badge", screen, {UiAnchor::Centre, {kRifleX - 60, -300}, {380, 110}},
+                           UiFactory::Icon("button"), MenuStyle::Card);
+    UiFactory::Label("Caption", face->gameObject(), {UiAnchor::Centre, {}, {380, 110}}, caption, 40)->color =
+        kUiGold;
+    return UiFactory::Hidden(face->gameObject());
+}
+
+void BuildActions(GameObject* screen, CharacterSlectionMenuManager* garage, const Ref<MainMenuManager>& m) {
+    Ref<CharacterSlectionMenuManager> g(garage);
+    garage->BuyButton = Action(
+        screen, "BUY",
+        [m] {
+            if (m) m->openCarUnlockPopup();
+        },
+        &garage->BuyPrice);
+    garage->UpgradeButton = Action(
+        screen, "UPGRADE",
+        [m] {
+            if (m) m->openCarUpGradePopup();
+        },
+        &garage->UpgradePrice);
+    garage->selectBtn = Action(screen, "SELECT", [g] {
+        if (g) g->OnSelected();
+    });
+    garage->selectedBtn = Badge(screen, "SELECTED");
+    garage->FullyUpgradedButton = Badge(screen, "FULLY UPGRADED");
+    garage->carLock =
+        UiFactory::Hidden(UiFactory::Picture("Lock", screen, {UiAnchor::Centre, {kRifleX, 180}, {120, 120}},
+                                             UiFactory::Icon("lock"))
+                              ->gameObject());
+    UiFactory::LabelledButton("PreviousButton", screen, {UiAnchor::Centre, {kRifleX - 400, -40}, {110, 130}},
+                              "<", [g] {
+                                  if (g) g->loadPreviousCar();
+                              });
+    UiFactory::LabelledButton("NextButton", screen, {UiAnchor::Centre, {kRifleX + 400, -40}, {110, 130}}, ">",
+                              [g] {
+                                  if (g) g->loadNextCar();
+                              });
+    UiFactory::LabelledButton("FreeGoldButton", screen, {UiAnchor::Centre, {-640, -300}, {400, 110}},
+                              "FREE GOLD", [g] {
+                                  if (g) g->ShowRewardedAdd();
+                              });
+}
+}  // namespace
+
+void WeaponScreenBuilder::Build(const MenuParts& parts) {
+    GameObject* screen = MenuWidgets::Screen("WEAPONS", parts.panels, "WEAPONS");
+    MenuWidgets::BackButton(screen, parts.menu);
+    auto* garage = screen->AddComponent<CharacterSlectionMenuManager>();
+    Ref<MainMenuManager> m(parts.menu);
+    garage->menuManger = parts.menu;
+    garage->ZoomFOVLists = kZoomFovSteps;
+    garage->GarageCars = BuildGarage();
+    Figure(screen, "RANGE", 120, garage->rangeImage, garage->rangeSlidingNumber);
+    Figure(screen, "ZOOM", -20, garage->zoomImage, garage->powerSlidingNumber);
+    BuildActions(screen, garage, m);
+    parts.menu->characterSlection = garage;
+    parts.menu->menusList[Index(MenuNames::WEAPON_MENU)] = screen;
+    if (AdsManager::instance)
+        AdsManager::instance->rewardRoutes.congrats = [m] {
+            if (m) m->showSubMenu(SubMenuNames::CONGRATS_POPUP);
+        };
+}
+
+}  // namespace stel
