@@ -110,6 +110,7 @@ TEST_F(MenuScene, EveryPanelHasABackButtonAndEveryOverlayCloses) {
         Button* out = Find("CLOSE", overlay);
         if (!out) out = Find("BACK", overlay);
         if (!out) out = Find("NO", overlay);
+        if (!out) out = Find("CLAIM", overlay);  // a reward closes once it is taken
         ASSERT_NE(out, nullptr) << "overlay " << s;
         out->Click();
         EXPECT_FALSE(overlay->activeSelf()) << "overlay " << s;
