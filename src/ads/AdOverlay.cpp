@@ -43,6 +43,10 @@ void AdOverlay::Fill(const AdShowing& showing) {
     if (icon) icon->sprite = game ? game->Icon : nullptr;
 }
 
+void AdOverlay::OnApplicationPause(bool paused) {
+    AdNetwork::Get().RaiseAppState(paused ? AppState::Background : AppState::Foreground);
+}
+
 void AdOverlay::Close() {
     AdNetwork::Get().CloseShowing();
 }

@@ -18,6 +18,8 @@ public:
     Ref<Text> kindText, gameName, punchLine, countdownText;
 
     void Update() override;
+    // The platform's background and foreground reach the network's app-state listeners.
+    void OnApplicationPause(bool paused) override;
     // The card's CLOSE button.
     void Close();
 

@@ -106,6 +106,7 @@ void MainMenuManager::Start() {
         AdsManager::instance->setPosition(true);
         AdsManager::instance->RequestBanner();
     }
+    SetActiveIfAlive(warninMsg, AdsManager::instance && AdsManager::instance->testMode);
     if (characterSlection) characterSlection->EnableCharacterOnStart();
     PlayerDataSerializeable* p = Profile();
     if (p && p->playerName == "Player" && MConstants::isShowName) {

@@ -46,6 +46,7 @@ public:
     std::shared_ptr<Material> flagMaterial;  // the 3D flag of the player's country
     Ref<SlidingNumber> goldValueSlider;
     Ref<GlideTween> freeCoinsBtn, UpgradeBtn;
+    Ref<GameObject> warninMsg;  // shown while the adverts are test adverts
     std::string subject = "Vantor Games Studio";
     std::string body = "Free Download Stelmark Game from Google Play Store. ";
 

@@ -92,6 +92,10 @@ void BuildHeader(const MenuParts& parts) {
     pulse->loopType = LoopType::pingPong;
     pulse->SetEnabled(false);
     menu->freeCoinsBtn = pulse;
+    Text* warning = UiFactory::Label("warninMsg", header, {UiAnchor::Top, {0, -150}, {900, 44}},
+                                     "TEST BUILD: TEST ADVERTS ONLY", 32);
+    warning->color = Color(1.0f, 0.45f, 0.35f, 1.0f);
+    menu->warninMsg = UiFactory::Hidden(warning->gameObject());
 }
 
 // The play button rises into place a moment after the menu opens.

@@ -2,6 +2,7 @@
 // watched to its end and refused for one closed early, the interstitial after the game-over screen,
 // the one on leaving from the pause panel and the gameplay banner.
 #include "ads/AdsManager.h"
+#include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -166,6 +167,17 @@ TEST_F(AdvertHooksTest, LeavingFromThePauseShowsAnInterstitialAndAsksForAnotherO
     ASSERT_TRUE(network->showing());
     EXPECT_EQ(network->showing()->format, AdFormat::Interstitial);
     EXPECT_TRUE(MConstants::isToShowAd);
+}
+
+TEST_F(AdvertHooksTest, ComingBackFromTheBackgroundShowsTheAppOpenAdvert) {
+    Engine::Get().ApplicationPause(true);
+    h.RunFor(0.1f);
+    EXPECT_FALSE(network->showing());
+    EXPECT_TRUE(h.log.Contains("App State is Background"));
+    Engine::Get().ApplicationPause(false);
+    h.RunFor(0.1f);
+    ASSERT_TRUE(network->showing());
+    EXPECT_EQ(network->showing()->format, AdFormat::AppOpen);
 }
 
 TEST_F(AdvertHooksTest, TheHudShowsTheGameplayBanner) {
