@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdsManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -334,6 +335,18 @@ TEST_F(MenuScene, AFreeLevelUnlockAndAFreeEntryArePaidOnlyByAVideoWatchedToItsEn
     watch(5.5f);
     EXPECT_EQ(MConstants::MatchFee, 0);
     ReachMatch();
+}
+
+TEST_F(MenuScene, TheTestBuildWarningShowsExactlyWhileTheAdvertsAreTestAdverts) {
+    EXPECT_FALSE(Menu().warninMsg->activeSelf());  // no ad facade at all
+    for (const char* mode : {"test", "on"}) {
+        Settings::Override("adsMode", mode);
+        if (AdsManager::instance) Object::DestroyImmediate(AdsManager::instance->gameObject());
+        AdsBuilder::CreatePersistent();
+        SceneManager::LoadScene(SceneNames::Menu);
+        game.RunFor(0.1f);
+        EXPECT_EQ(Menu().warninMsg->activeSelf(), std::string(mode) == "test") << mode;
+    }
 }
 
 class VersusStrip : public MenuScene {
