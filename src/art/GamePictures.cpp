@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "art/FlagPainter.h"
+#include "art/RifleDesign.h"
 #include "engine/render/Painter.h"
 #include "engine/render/PictureLibrary.h"
 
@@ -399,6 +400,9 @@ void GamePictures::Register() {
             "flag_", [](const std::string& code) { return IsCountryCode(code) ? Flag(code) : nullptr; });
         PictureLibrary::RegisterFamily("distance_", [](const std::string& metres) {
             return IsWholeNumber(metres) ? Distance(metres) : nullptr;
+        });
+        PictureLibrary::RegisterFamily("rifle_", [](const std::string& id) {
+            return IsWholeNumber(id) ? RifleDesign::SideView(std::stoi(id)) : nullptr;
         });
         PictureLibrary::RegisterFamily("avatar_", [](const std::string& n) {
             return IsWholeNumber(n) && std::stoi(n) < kAvatarCount ? Avatar(std::stoi(n)) : nullptr;

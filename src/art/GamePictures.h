@@ -7,7 +7,7 @@
 //   "scope" (round view, black outside), "target" (ring face: ring k scores k and its outer edge is
 //   (11 - k) / 10 of the radius), "bottle", "grass" (light mown stripes to tile and tint), "earth"
 //   (grainy layers to tile and tint), "avatar_0" ... "avatar_11", "flag_XX" (two-letter country codes,
-//   "flag_EW" the world), "distance_N" (a range board reading "N m"); besides the engine's own
+//   "flag_EW" the world), "rifle_N" (catalogue rifle N from the side), "distance_N" (a range board reading "N m"); besides the engine's own
 //   ("white", "circle", "check", "button", "panel", "bar").
 #include <memory>
 #include <string>

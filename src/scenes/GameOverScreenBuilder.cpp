@@ -256,6 +256,8 @@ void BuildGunPanel(GameOverMenuManager* manager, GameObject* root) {
                        kSolidColour);
     UiFactory::Label("Title", panel, {UiAnchor::Top, {0, -90}, {860, 100}}, "NEW RIFLE UNLOCKED!", 64)
         ->color = kUiGold;
+    UiFactory::Picture("Rifle", panel, {UiAnchor::Centre, {0, 10}, {640, 240}},
+                       UiFactory::Icon("rifle_" + std::to_string(kFirstRewardGunId)));
     auto* grant = panel->AddComponent<GunUnlocked>();
     grant->gunId = kFirstRewardGunId;
     Ref<GunUnlocked> g(grant);

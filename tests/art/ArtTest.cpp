@@ -46,10 +46,11 @@ TEST(GamePictures, KnowsItsIdsAndNothingElse) {
         ASSERT_TRUE(p) << id;
         EXPECT_GT(p->width(), 0);
     }
-    for (const char* id : {"avatar_0", "avatar_11", "flag_EW", "flag_DE", "flag_QQ", "distance_300"})
+    for (const char* id :
+         {"avatar_0", "avatar_11", "flag_EW", "flag_DE", "flag_QQ", "distance_300", "rifle_1", "rifle_10"})
         EXPECT_TRUE(GamePictures::Get(id)) << id;
     for (const char* id :
-         {"", "nope", "avatar_12", "avatar_-1", "flag_de", "flag_DEU", "distance_x", "distance_"})
+         {"", "nope", "avatar_12", "avatar_-1", "flag_de", "flag_DEU", "distance_x", "distance_", "rifle_x"})
         EXPECT_FALSE(GamePictures::Get(id)) << id;
     EXPECT_EQ(GamePictures::Get("star"), GamePictures::Get("star"));  // painted once
     SpritePtr s = GamePictures::Sprite("coin");
