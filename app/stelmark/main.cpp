@@ -23,6 +23,13 @@ int main(int argc, char** argv) {
     app.add_option("--seed", o.seed, "Seed of the random generator");
     app.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame when the run ends");
     app.add_flag("--host", o.host, "Run the room server inside the game");
+    app.add_option("--server", o.server, "Room server to play online through, HOST:PORT")
+        ->check([](const std::string& v) {
+            stel::NetworkSettings address;
+            return address.SetAddress(v) ? "" : "expected HOST or HOST:PORT";
+        });
+    app.add_flag("--online", o.online,
+                 "With --mode versus: a quick match against a human through the server");
     app.add_option("--mode", o.mode, "Start a match at once: ladder, bottle, versus or rush")
         ->check(CLI::IsMember({"ladder", "bottle", "versus", "rush"}));
     app.add_option("--level", o.level, "Level of that match")->check(CLI::PositiveNumber);
@@ -55,6 +62,7 @@ int main(int argc, char** argv) {
         const size_t equals = setting.find('=');
         stel::Settings::Override(setting.substr(0, equals), setting.substr(equals + 1));
     }
+    if (!o.server.empty()) stel::Settings::Override("serverAddress", o.server);
     // A hosted server lives for the whole run, on the port the game's own client connects to.
     stel::EmbeddedServer hosted;
     if (o.host) {

@@ -307,6 +307,7 @@ void Autoplayer::Finish() {
     OfflineUIController* hud = LadderHud();
     report_.mode = modeName.empty() ? ModeName() : modeName;
     report_.level = MConstants::CurrentLevelNumber;
+    if (Shooter() && Shooter()->pController) report_.playerName = Shooter()->pController->playerName;
     report_.total = ScoreShown();
     report_.stars = hud && MultiPlayerGame::isSinglePlayer ? hud->currentStars : 0;
     report_.isPlayerWin = MConstants::isPlayerWin;

@@ -21,6 +21,7 @@ nlohmann::json MatchReport::ToJson() const {
     if (opponent) {
         out["opponent"] = {
             {"name", opponent->name}, {"country", opponent->country}, {"shots", opponent->shots}};
+        out["playerName"] = playerName;
         out["playerTotal"] = playerTotal;
         out["opponentTotal"] = opponentTotal;
     }

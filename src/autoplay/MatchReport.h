@@ -29,6 +29,7 @@ struct MatchReport {
     bool isPlayerWin = false;
     float simulatedSeconds = 0.0f;
     // Two-shooter matches.
+    std::string playerName;  // as the rival sees it
     std::optional<OpponentRecord> opponent;
     float playerTotal = 0.0f;
     float opponentTotal = 0.0f;

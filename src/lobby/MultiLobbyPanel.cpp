@@ -81,7 +81,12 @@ void MultiLobbyPanel::Start() {
 void MultiLobbyPanel::StartRequestedMatch(const MatchSetup& setup) {
     setup.Apply();
     if (setup.kind == MatchKind::Versus) MConstants::MatchFee = MConstants::GetMTEntryFee(setup.levelNumber);
-    if (MainMenuManager* menu = Menu()) menu->SelectMode(setup.isRushMode ? 4 : 2);
+    MainMenuManager* menu = Menu();
+    if (!menu) return;
+    if (requestedOnline && setup.kind == MatchKind::Versus)
+        menu->SelectMode(1);
+    else
+        menu->SelectMode(setup.isRushMode ? 4 : 2);
 }
 
 void MultiLobbyPanel::Update() {

@@ -39,6 +39,8 @@ public:
     static inline int lastLevelLoadId = 3;
     // A match asked for before the menu scene was loaded (the command line); started when the lobby starts.
     static inline std::optional<MatchSetup> requestedMatch;
+    // That match is a quick match against a human through the room server.
+    static inline bool requestedOnline = false;
 
     Ref<GameObject> LoginPanel, InsideRoomPanel, Insideinner;
     Ref<GameObject> RoomListContent;

@@ -100,7 +100,10 @@ void GamePlayController::OnCountdownTimerIsExpired() {
     StartGame();
 }
 
+// Once only: the countdown's end and a rival leaving before it both start the match.
 void GamePlayController::StartGame() {
+    if (gameStarted_) return;
+    gameStarted_ = true;
     if (playerCreator) playerCreator->CreatePlayer();
     MConstants::isGameOver = false;
     MarkStarted();
@@ -123,10 +126,19 @@ void GamePlayController::OnTap() {
 
 // Once the game is over a shot still in flight, or the bot's shot already due, changes nothing: it must
 // not re-arm the clock and end the match a second time.
-void GamePlayController::OnShotTaken() {
+void GamePlayController::OnShotTaken(const PlayerInputController* shooter) {
     if (MConstants::isGameOver) return;
     isRoundStarted = MultiPlayerGame::isRushMode;
-    if (turnTimer) turnTimer->isTimerRunning = MultiPlayerGame::isRushMode;
+    awaitingRemoteScore_ =
+        !MultiPlayerGame::isRushMode && shooter && shooter->IsRemoteHuman() && Client().IsMasterClient();
+    // The master's clock runs on while a remote score is due, so a score that never comes ends the turn.
+    if (turnTimer) turnTimer->isTimerRunning = MultiPlayerGame::isRushMode || awaitingRemoteScore_;
+}
+
+void GamePlayController::OnRemoteScoreKnown() {
+    if (!awaitingRemoteScore_) return;
+    awaitingRemoteScore_ = false;
+    if (turnTimer) turnTimer->isTimerRunning = false;
 }
 
 void GamePlayController::SetRandomTurn() {
@@ -173,8 +185,9 @@ void GamePlayController::OnRoundTimeEnd() {
         OnGameOver();
         return;
     }
-    if (!isRoundStarted) return;
-    if (localPlayer && localPlayer->isPlayerTurn) {
+    if (!isRoundStarted && !awaitingRemoteScore_) return;
+    awaitingRemoteScore_ = false;
+    if (isRoundStarted && localPlayer && localPlayer->isPlayerTurn) {
         if (Gun* gun = localPlayer->CurrentGun()) gun->CancelShooting();
         if (MatchHud::instance) SetActiveIfAlive(MatchHud::instance->scope, false);
         localPlayer->OnBulletHit(0);
@@ -223,8 +236,8 @@ void GamePlayController::PlayLooseWinSound() {
 void GamePlayController::OnPlayerLeftRoom(const NetPlayer& player) {
     if (MConstants::isGameOver) return;
     if (!MConstants::isTimeStart) {
-        MultiPlayerGame::isSinglePlayer = true;
         StartGame();
+        SeatBotInEmptySeat();
         return;
     }
     if (ReplaceLeaverByBot(player)) {
@@ -252,6 +265,19 @@ bool GamePlayController::ReplaceLeaverByBot(const NetPlayer& leaver) {
         replaced = true;
     }
     return replaced;
+}
+
+// A rival who left before the start leaves its seat to a bot: still a two-shooter match.
+void GamePlayController::SeatBotInEmptySeat() {
+    // Offline the bot was seated with the player.
+    if (!playerCreator || !localPlayer || MultiPlayerGame::isSinglePlayer || Client().OfflineMode()) return;
+    playerCreator->CreateAIPlayer(1 - localPlayer->pController->myId);
+}
+
+// The new master takes the master's duties: a turn left open by the old master is handed out again.
+void GamePlayController::OnMasterClientSwitched(const NetPlayer&) {
+    if (!Client().IsMasterClient() || !MConstants::isTimeStart || MConstants::isGameOver) return;
+    if (!isRoundStarted && !IsInvoking("SetRandomTurn")) NextPlayerTurn();
 }
 
 void GamePlayController::OnLeftRoom() {

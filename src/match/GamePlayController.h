@@ -58,7 +58,10 @@ public:
     void OnCountdownTimerIsExpired();
     void StartGame();
     void OnTap();
-    void OnShotTaken();
+    // A shot was released; shooter is null for a bot's own timed shot.
+    void OnShotTaken(const PlayerInputController* shooter = nullptr);
+    // The score of a rival client's shot has arrived: the master stops waiting for it.
+    void OnRemoteScoreKnown();
     void SetTurnData(int32_t turnId);
     void SetRandomTurn();
     void SetPlayerTurn(int32_t turnId);
@@ -77,6 +80,7 @@ public:
     void OnRoomPropertiesUpdate(const PropertyTable& changed) override;
     void OnPlayerPropertiesUpdate(const NetPlayer& player, const PropertyTable& changed) override;
     void OnPlayerLeftRoom(const NetPlayer& player) override;
+    void OnMasterClientSwitched(const NetPlayer& newMasterClient) override;
     void OnLeftRoom() override;
     void OnDisconnected(DisconnectCause cause) override;
 
@@ -92,8 +96,12 @@ private:
     void MarkStarted();
     void ScheduleOutcomeSound();
     bool ReplaceLeaverByBot(const NetPlayer& leaver);
+    void SeatBotInEmptySeat();
 
     bool loadedPublished_ = false;
+    // The master client waits for a remote shooter's score, or for the turn clock, before it hands on.
+    bool awaitingRemoteScore_ = false;
+    bool gameStarted_ = false;
     Ref<Level> playedLevel_;
 };
 

@@ -137,6 +137,14 @@ Vector3 Gun::WindAimPoint(Vector3 point) {
 }
 
 void Gun::Shoot() {
+    Fire(std::nullopt);
+}
+
+void Gun::ShootFrom(const BulletPose& pose) {
+    Fire(pose);
+}
+
+void Gun::Fire(const std::optional<BulletPose>& pose) {
     if (!Active) return;
     if (Time::time - lastShotTime_ < FireRate || !isGunReadyToShoot) {
         CancelShooting();
@@ -146,7 +154,7 @@ void Gun::Shoot() {
         if (fpsController) fpsController->Kick(KickPower);
         if (audioSource && SoundFire) audioSource->PlayOneShot(SoundFire);
         for (int i = 0; i < BulletNum; ++i)
-            FireOneBullet();
+            FireOneBullet(pose);
         // The bolt cycles within the shot: the state stays idle with a round chambered.
         lastShotTime_ = Time::time;
         if (SemiAuto && Clip > 0) --Clip;
@@ -155,18 +163,20 @@ void Gun::Shoot() {
     isGunReadyToShoot = false;
 }
 
-void Gun::FireOneBullet() {
+BulletPose Gun::AimedBulletPose() {
     Vector3 origin = getFiringPoint();
     Vector3 forward = NormalCamera ? NormalCamera->transform()->forward() : transform()->forward();
     RaycastHit hit;
-    if (Physics::Raycast(origin, forward, hit, kFireRayLength)) {
-        Vector3 aim = WindAimPoint(hit.point);
-        Transform* muzzle = bulletExitPoint ? bulletExitPoint.get() : transform();
-        muzzle->LookAt(aim);
-        SpawnBullet(muzzle->position(), muzzle->rotation());
-    } else {
-        SpawnBullet(origin, Quaternion::LookRotation(getFiringDirection()));
-    }
+    if (!Physics::Raycast(origin, forward, hit, kFireRayLength))
+        return {origin, Quaternion::LookRotation(getFiringDirection())};
+    Transform* muzzle = bulletExitPoint ? bulletExitPoint.get() : transform();
+    muzzle->LookAt(WindAimPoint(hit.point));
+    return {muzzle->position(), muzzle->rotation()};
+}
+
+void Gun::FireOneBullet(const std::optional<BulletPose>& pose) {
+    const BulletPose flight = pose ? *pose : AimedBulletPose();
+    SpawnBullet(flight.position, flight.rotation);
     SetZoomout();
     if (MuzzleFX) {
         Transform* muzzle = bulletExitPoint ? bulletExitPoint.get() : transform();
@@ -183,10 +193,9 @@ GameObject* Gun::SpawnBullet(Vector3 at, Quaternion rotation) {
     return bullet;
 }
 
-void Gun::ShootBullet(Vector3 fPoint, Quaternion fRoation, Vector3 fDirection) {
+void Gun::ReplayBullet(const BulletPose& pose) {
     if (audioSource && SoundFire) audioSource->PlayOneShot(SoundFire);
-    GameObject* bullet = SpawnBullet(fPoint, fRoation);
-    if (bullet) bullet->transform()->SetRotation(Quaternion::LookRotation(fDirection));
+    SpawnBullet(pose.position, pose.rotation);
 }
 
 void Gun::UpdateGun() {

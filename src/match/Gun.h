@@ -3,6 +3,7 @@
 // spawns.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,12 @@ class AudioSource;
 class Camera;
 class FPSController;
 class PlayerInputController;
+
+// Where a bullet starts and which way it flies: what a rival's copy of the rifle needs to replay a shot.
+struct BulletPose {
+    Vector3 position;
+    Quaternion rotation;
+};
 
 class Gun : public MonoBehaviour {
 public:
@@ -72,6 +79,8 @@ public:
     virtual void OffsetAdjust(float x, float y);
     virtual void ShootAnimation();
     virtual void Shoot();
+    // The shot of a network match: fired as Shoot fires, every bullet from the pose the shot call carried.
+    void ShootFrom(const BulletPose& pose);
     // Lowers the rifle: out of the scope, not ready, the raise undone.
     virtual void CancelShooting();
 
@@ -88,14 +97,19 @@ public:
     Vector3 getFiringPoint() const;
     Quaternion getBulletRotation() const;
     Vector3 getFiringDirection() const;
-    void ShootBullet(Vector3 fPoint, Quaternion fRoation, Vector3 fDirection);
+    // The pose Shoot gives its next bullet: towards the wind-carried point under the view, else along the
+    // view with the weapon's spread.
+    BulletPose AimedBulletPose();
+    // A rival's shot seen on this client: its sound and its bullet from the pose its shooter fired.
+    void ReplayBullet(const BulletPose& pose);
     // Where the wind carries a bullet aimed at point: P + (-cos a * d, sin a * d, 0), d from the wind.
     static Vector3 WindAimPoint(Vector3 point);
 
 private:
     void ShowScope(bool visible);
     void ShowCancelButton(bool visible);
-    void FireOneBullet();
+    void Fire(const std::optional<BulletPose>& pose);
+    void FireOneBullet(const std::optional<BulletPose>& pose);
     GameObject* SpawnBullet(Vector3 at, Quaternion rotation);
     void AdvanceCycle();
     void FollowFieldOfView();

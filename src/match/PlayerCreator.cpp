@@ -120,13 +120,15 @@ PlayerInputController* PlayerCreator::CreateAIPlayer(int32_t id) {
 }
 
 PlayerInputController* PlayerCreator::CreateAIPlayer(int32_t id, const std::string& playerName,
-                                                     const std::string& playerCountry, float, int32_t power,
-                                                     int32_t awatarId, int32_t characterId, float MaxHealth) {
+                                                     const std::string& playerCountry, float health,
+                                                     int32_t power, int32_t awatarId, int32_t characterId,
+                                                     float MaxHealth) {
     if (id < 0 || id >= static_cast<int32_t>(SpawnPoints.size()) || !SpawnPoints[id]) return nullptr;
     GameObject* shooter = Spawn(characterId, SpawnPoints[id]);
     if (!shooter) return nullptr;
     PlayerInputController* input = MakeBot(shooter, id, playerName, playerCountry);
-    input->SetInitialData(id, power, 0, playerCountry, awatarId, characterId);
+    // The bot goes on from the leaver's total: its starting score is the health it is given.
+    input->SetInitialData(id, power, health, playerCountry, awatarId, characterId);
     input->pController->MaxHeath = MaxHealth;
     return input;
 }

@@ -28,7 +28,8 @@ public:
     PlayerInputController* CreatePlayer();
     // The bot of a fresh match: a drawn identity and weapon, its power from the player's winning run.
     PlayerInputController* CreateAIPlayer(int32_t id);
-    // A bot that takes over from a leaver, with the leaver's identity (health is not used).
+    // A bot that takes over from a leaver, with the leaver's identity and seat; health is the total it
+    // goes on from.
     PlayerInputController* CreateAIPlayer(int32_t id, const std::string& playerName,
                                           const std::string& playerCountry, float health, int32_t power,
                                           int32_t awatarId, int32_t characterId, float MaxHealth);

@@ -18,6 +18,7 @@
 #include "match/PlayerPanel.h"
 #include "match/VersusScorePanel.h"
 #include "services/net/NetConvert.h"
+#include "services/net/NetworkClient.h"
 #include "services/net/NetworkView.h"
 
 namespace stel {
@@ -46,8 +47,11 @@ void PlayerInputController::Awake() {
 void PlayerInputController::RegisterRemoteCalls() {
     NetworkView* view = networkView();
     if (!view) return;
-    view->RegisterRpc("RPCTakeShot", [this](const NetArgs& a, const NetMessageInfo&) {
-        RPCTakeShot(ArgAs<Vector3>(a, 0), ArgAs<Quaternion>(a, 1), ArgAs<Vector3>(a, 2));
+    view->RegisterRpc("RPCTakeShot", [this](const NetArgs& a, const NetMessageInfo& info) {
+        RPCTakeShot(ArgAs<Vector3>(a, 0), ArgAs<Quaternion>(a, 1), info);
+    });
+    view->RegisterRpc("RPCShotScore", [this](const NetArgs& a, const NetMessageInfo& info) {
+        RPCShotScore(ArgAs<int32_t>(a, 0), info);
     });
     view->RegisterRpc("RPCInitData", [this](const NetArgs& a, const NetMessageInfo&) {
         RPCInitData(ArgAs<int32_t>(a, 0), ArgAs<int32_t>(a, 1), ArgAs<int32_t>(a, 2),
@@ -93,6 +97,17 @@ bool PlayerInputController::IsMineAndHuman() const {
     bool mine = !view || view->IsMine();
     bool bot = pController ? pController->isAI : GetComponent<PlayerController>()->isAI;
     return mine && !bot;
+}
+
+bool PlayerInputController::IsRemoteHuman() const {
+    NetworkView* view = networkView();
+    bool bot = pController ? pController->isAI : GetComponent<PlayerController>()->isAI;
+    return view && !view->IsMine() && !bot;
+}
+
+bool PlayerInputController::SentByOwner(const NetMessageInfo& info) const {
+    NetworkView* view = networkView();
+    return view && info.senderActor == view->ownerActorNr();
 }
 
 Gun* PlayerInputController::CurrentGun() const {
@@ -204,17 +219,26 @@ void PlayerInputController::ShowRig() {
     SetActiveIfAlive(tpsSceneObject, !firstPerson);
 }
 
+// The shot call carries the bullet's own start and heading, so every client flies the same bullet.
 void PlayerInputController::OnTakeShot() {
     Gun* gun = CurrentGun();
     if (!gun || !networkView()) return;
+    const BulletPose pose = gun->AimedBulletPose();
     networkView()->RPC(
         "RPCTakeShot", RpcTarget::AllViaServer,
-        {ToNet(gun->getFiringPoint()), ToNet(gun->getBulletRotation()), ToNet(gun->getFiringDirection())});
+        {ToNet(pose.position), ToNet(pose.rotation), ToNet(pose.rotation * Vector3::forward())});
 }
 
-void PlayerInputController::RPCTakeShot(Vector3, Quaternion, Vector3) {
-    if (Controller()) Controller()->OnShotTaken();
-    if (pController && !pController->isAI && gunHanddle) gunHanddle->Shoot();
+void PlayerInputController::RPCTakeShot(Vector3 fPoint, Quaternion fRoation, const NetMessageInfo& info) {
+    if (!SentByOwner(info)) return;
+    if (Controller()) Controller()->OnShotTaken(this);
+    Gun* gun = CurrentGun();
+    if (!gun || !pController || pController->isAI) return;
+    const BulletPose pose{fPoint, fRoation};
+    if (IsMineAndHuman())
+        gun->ShootFrom(pose);
+    else
+        gun->ReplayBullet(pose);
 }
 
 void PlayerInputController::OnBulletHit(int32_t targetScore) {
@@ -226,6 +250,20 @@ void PlayerInputController::OnBulletHit(int32_t targetScore) {
         return;
     }
     if (MConstants::isGameOver) return;
+    if (IsRemoteHuman()) return;  // the replayed bullet only shows the flight; its shooter's client scores it
+    CountShot(targetScore);
+    if (IsMineAndHuman() && !NetworkClient::Instance().OfflineMode() && networkView())
+        networkView()->RPC("RPCShotScore", RpcTarget::Others, {targetScore});
+}
+
+void PlayerInputController::RPCShotScore(int32_t targetScore, const NetMessageInfo& info) {
+    if (!IsRemoteHuman() || !SentByOwner(info) || MConstants::isGameOver) return;
+    if (GamePlayController* controller = Controller()) controller->OnRemoteScoreKnown();
+    CountShot(targetScore);
+}
+
+void PlayerInputController::CountShot(int32_t targetScore) {
+    GamePlayController* controller = Controller();
     pController->OnHitTarget(targetScore);
     if (controller && controller->onlineUIController)
         controller->onlineUIController->OnTargetHit(targetScore, !pController->isAI);

@@ -15,6 +15,7 @@ class FPSController;
 class Gun;
 class DummyGunController;
 class MonoBehaviour;
+struct NetMessageInfo;
 
 class PlayerInputController : public NetworkCallbackBehaviour {
 public:
@@ -51,10 +52,17 @@ public:
     // The rifle the weapon holder has active; null when there is none.
     Gun* CurrentGun() const;
     bool IsMineAndHuman() const;
+    // A human shooter played on another client: that client judges its shots and publishes the scores.
+    bool IsRemoteHuman() const;
 
 private:
     void RegisterRemoteCalls();
-    void RPCTakeShot(Vector3 fPoint, Quaternion fRoation, Vector3 fDirection);
+    void RPCTakeShot(Vector3 fPoint, Quaternion fRoation, const NetMessageInfo& info);
+    void RPCShotScore(int32_t targetScore, const NetMessageInfo& info);
+    // The call came from the client that owns this shooter, as the server stamped it.
+    bool SentByOwner(const NetMessageInfo& info) const;
+    // Adds a judged shot to this shooter's total and HUD, and asks for the next turn a second later.
+    void CountShot(int32_t targetScore);
     void RPCInitData(int32_t myId, int32_t power, int32_t maxhealth, const std::string& countryCode,
                      int32_t awatarPlayerId, int32_t characterId);
     void RPCPrivateMessage(int32_t msgId, bool isTextMsg);

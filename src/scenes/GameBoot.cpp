@@ -1,9 +1,11 @@
 #include "scenes/GameBoot.h"
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <iostream>
 #include <random>
+#include <thread>
 
 #include "autoplay/AutoplayRun.h"
 #include "engine/core/Debug.h"
@@ -35,10 +37,12 @@ void RunHeadless(Engine& engine, const GameOptions& options) {
     constexpr float frame = 1.0f / 60.0f;
     long frames = 0;
     double seconds = 0.0;
+    const auto start = std::chrono::steady_clock::now();
     while (!engine.quitRequested() && !interrupted && !LimitReached(options, frames, seconds)) {
         engine.Tick(frame);
         ++frames;
         seconds += frame;
+        if (options.RealTime()) std::this_thread::sleep_until(start + std::chrono::duration<double>(seconds));
     }
 }
 
@@ -87,7 +91,7 @@ int GameBoot::Run(const GameOptions& options, const WindowedLoop& windowed,
     if (options.mode.empty()) {
         SceneManager::LoadScene(0);
     } else {
-        LobbyRoad::Start(options.mode, options.level);
+        LobbyRoad::Start(options.mode, options.level, options.online);
         if (options.autoplay) StartAutoplayer(options, status);
     }
     if (onStarted) onStarted();

@@ -15,6 +15,8 @@ struct GameOptions {
     std::optional<std::uint32_t> seed;
     std::string screenshot;  // PNG of the last frame, written when the run ends
     bool host = false;       // run the room server inside the game
+    std::string server;      // HOST:PORT of the room server; empty: the serverAddress setting
+    bool online = false;     // the match asked for is a quick match through the room server
 
     // A match straight from the command line (until the menus lead there).
     std::string mode;  // ladder | bottle | versus | rush; empty: the normal start
@@ -24,6 +26,10 @@ struct GameOptions {
     std::string then;               // next | retry: a second match in the same run
 
     std::string uiScript;  // a UI script to play; the report then holds every match it autoplayed
+
+    // A run that meets other copies of the game keeps to the wall clock even headless: the room's
+    // clock is the server's.
+    bool RealTime() const { return online || host || !server.empty(); }
 };
 
 }  // namespace stel

@@ -21,7 +21,8 @@ std::optional<std::string> LobbyRoad::CheckStart(const std::string& mode, int le
     return std::nullopt;
 }
 
-void LobbyRoad::Start(const std::string& mode, int level) {
+void LobbyRoad::Start(const std::string& mode, int level, bool online) {
+    MultiLobbyPanel::requestedOnline = online;
     MConstants::isShowName = false;  // a match asked for by name goes straight to play; naming can wait
     MultiLobbyPanel::requestedMatch =
         MatchSetup::For(MatchSetup::KindNamed(mode).value_or(MatchKind::Ladder), level);

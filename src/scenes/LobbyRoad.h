@@ -11,8 +11,9 @@ class LobbyRoad {
 public:
     // Why the match cannot be played (an unknown kind, a level outside its array), or nothing.
     static std::optional<std::string> CheckStart(const std::string& mode, int level);
-    // Loads the menu scene with the match requested of its lobby.
-    static void Start(const std::string& mode, int level);
+    // Loads the menu scene with the match requested of its lobby; online, the lobby looks for a human
+    // rival through the room server.
+    static void Start(const std::string& mode, int level, bool online = false);
 };
 
 }  // namespace stel

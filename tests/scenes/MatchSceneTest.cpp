@@ -513,17 +513,38 @@ TEST_F(VersusMatch, OnlyTheLevelPlayedIsBuiltAtItsPlaceInItsArray) {
     EXPECT_TRUE(Controller().CurrentLevel()->gameObject()->activeSelf());
 }
 
-TEST_F(VersusMatch, AnOpponentWhoLeavesBeforeTheStartLeavesALadderMatch) {
+TEST_F(VersusMatch, AnOpponentWhoLeavesBeforeTheStartLeavesItsSeatToABot) {
     LoadMatch("versus", 2);
     ASSERT_FALSE(MConstants::isTimeStart);
     Controller().OnPlayerLeftRoom(NetPlayer{2, "rival", "", false, false, {}});
-    EXPECT_TRUE(MultiPlayerGame::isSinglePlayer);
+    EXPECT_FALSE(MultiPlayerGame::isSinglePlayer) << "still a two-shooter match";
     ASSERT_NE(Shooter(), nullptr) << "started at once";
     EXPECT_EQ(Shooter()->targetBlocker, Controller().CurrentLevel()->playerTargetBlocker)
         << "on the level shown";
     EXPECT_TRUE(MConstants::isTimeStart);
-    Shooter()->OnBulletHit(10);  // the ladder HUD was never given this versus level
+    Controller().OnCountdownTimerIsExpired();  // the countdown's end starts nothing a second time
+    game.Frame();
+    ASSERT_EQ(Controller().playerControllersList.size(), 2u);
+    ASSERT_NE(Controller().OpponentPlayer, nullptr);
+    EXPECT_TRUE(Controller().OpponentPlayer->pController->isAI);
+    EXPECT_EQ(Controller().OpponentPlayer->pController->myId, 1 - Shooter()->pController->myId);
+    Shooter()->OnBulletHit(10);
+    EXPECT_EQ(Shooter()->pController->Score, 10.0f) << "scored on the versus HUD";
+    EXPECT_EQ(VersusHud().totalTurns, 1);
     EXPECT_FALSE(MConstants::isGameOver);
+}
+
+TEST_F(VersusMatch, ABotTakingALeaversSeatGoesOnFromTheLeaversTotal) {
+    StartMatch("versus", 2);
+    PlayerInputController* bot =
+        PlayerCreator::instance->CreateAIPlayer(1, "Marta", "de", 37.0f, 45, 2, 0, 100.0f);
+    ASSERT_NE(bot, nullptr);
+    EXPECT_EQ(bot->pController->Score, 37.0f);
+    EXPECT_EQ(bot->pController->MaxHeath, 100.0f);
+    EXPECT_EQ(bot->pController->playerName, "Marta");
+    EXPECT_EQ(bot->pController->power, 45);
+    bot->pController->OnHitTarget(9);
+    EXPECT_EQ(bot->pController->Score, 46.0f);
 }
 
 TEST_F(VersusMatch, ALeaverInTheCountdownOfTheRunsSecondMatchIsStillBeforeTheStart) {
@@ -532,7 +553,7 @@ TEST_F(VersusMatch, ALeaverInTheCountdownOfTheRunsSecondMatchIsStillBeforeTheSta
     LoadMatch("versus", 3);
     EXPECT_FALSE(MConstants::isTimeStart);
     Controller().OnPlayerLeftRoom(NetPlayer{2, "rival", "", false, false, {}});
-    EXPECT_TRUE(MultiPlayerGame::isSinglePlayer);
+    EXPECT_FALSE(MultiPlayerGame::isSinglePlayer);
     EXPECT_NE(Shooter(), nullptr) << "started at once";
     EXPECT_EQ(Shown(Controller().LeftInfo), "");
 }

@@ -536,6 +536,13 @@ void NetworkClient::Handle(const PlayerLeftMsg& m) {
         if (it == room_->players.end()) return;
         NetPlayer gone = it->second;
         room_->players.erase(it);
+        // The server names the member with the lowest actor number master right after this; taking it
+        // now lets the leave's handlers already act as the new master.
+        if (gone.actorNumber == room_->masterActor && !room_->players.empty()) {
+            room_->masterActor = room_->players.begin()->first;
+            for (auto& [number, player] : room_->players)
+                player.isMasterClient = number == room_->masterActor;
+        }
         dispatcher_.Notify([&gone](INetworkCallbacks& c) { c.OnPlayerLeftRoom(gone); });
     });
 }
