@@ -23,9 +23,12 @@
 #include "match/PlayerCreator.h"
 #include "match/SC_Bullet.h"
 #include "match/TurnTimer.h"
+#include "match/creatures/Enemy.h"
+#include "match/creatures/RagDollManager.h"
 #include "match/props/ReuseBottle.h"
 #include "match/props/SinWaveMover.h"
 #include "match/props/ThrowBottles.h"
+#include "match/scene/CreatureTemplates.h"
 #include "match_ui/HudMenuManager.h"
 #include "match_ui/OnlineUIController.h"
 #include "match_ui/PlayerUIController.h"
@@ -760,6 +763,37 @@ TEST_F(ThrownBottleMatch, ABottleHitInTheAirStopsThereScoresAndIsThrownAgain) {
     ASSERT_TRUE(game.RunUntil([&] { return !bottle->gameObject()->activeSelf(); }, 8.0f));
     ASSERT_TRUE(
         game.RunUntil([&] { return bottle->gameObject()->activeSelf(); }, thrower->timeToThrow + 0.2f));
+}
+
+}  // namespace
+}  // namespace stel::test
+
+namespace stel::test {
+namespace {
+
+using HuntingMatch = MatchFixture;
+
+TEST_F(HuntingMatch, TheDeerStandsOnTheGroundAndAHeadShotScoresMostAndFellsIt) {
+    StartMatch("ladder", 13);
+    auto* deer = Controller().CurrentLevel()->LevelEnv->GetComponentInChildren<Enemy>();
+    ASSERT_TRUE(deer);
+    game.RunFor(1.0f);
+    EXPECT_TRUE(deer->isGrounded);
+    EXPECT_NEAR(deer->transform()->position().y, 0.5f * CreatureTemplates::Height, 0.15f);
+    SC_BulletTarget* head = TargetOfScore(CreatureTemplates::HeadScore);
+    ASSERT_TRUE(head);
+    const Vector3 headHeld = head->transform()->localPosition();
+    const float standing = head->transform()->position().y;
+    FireAt(head->transform()->position());
+    auto* body = deer->GetComponent<RagDollManager>();
+    ASSERT_TRUE(game.RunUntil([&] { return body->isDead; }, 5.0f));
+    game.RunFor(1.0f);
+    EXPECT_LT(head->transform()->position().y, standing - 0.3f) << "the body falls";
+    ASSERT_TRUE(game.RunUntil([] { return LadderHud().currentScore > 0.0f; }, 10.0f));
+    EXPECT_EQ(LadderHud().currentScore, CreatureTemplates::HeadScore);
+    ASSERT_TRUE(game.RunUntil([&] { return !body->isDead; }, 5.0f)) << "up again for the next shot";
+    EXPECT_EQ(head->transform()->localPosition(), headHeld);
+    ASSERT_TRUE(game.RunUntil([&] { return deer->enabled(); }, 1.0f));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 
 namespace stel {
 
@@ -39,6 +40,37 @@ bool Animation::Play(const std::string& name) {
     return true;
 }
 
+bool Animation::CrossFade(const std::string& name, float fadeLength) {
+    if (IsPlaying(name)) return true;
+    if (!GetClip(name)) return Play(name);  // says why
+    heldPose_.clear();
+    HoldPose(transform());
+    if (!Play(name)) return false;
+    fadeLength_ = fadeLength;
+    fadeTime_ = 0.0f;
+    return true;
+}
+
+void Animation::HoldPose(Transform* t) {
+    heldPose_.push_back({Ref<Transform>(t), t->localPosition(), t->localRotation(), t->localScale()});
+    for (Transform* child : t->children())
+        HoldPose(child);
+}
+
+// Each part goes from where the fade found it toward where the new clip puts it.
+void Animation::BlendFromHeldPose() {
+    fadeTime_ += Time::deltaTime * speed;
+    const float k = Mathf::Clamp01(fadeTime_ / fadeLength_);
+    for (const HeldPose& held : heldPose_) {
+        Transform* t = held.transform.get();
+        if (!t) continue;
+        t->SetLocalPosition(Vector3::Lerp(held.position, t->localPosition(), k));
+        t->SetLocalRotation(Quaternion::Slerp(held.rotation, t->localRotation(), k));
+        t->SetLocalScale(Vector3::Lerp(held.scale, t->localScale(), k));
+    }
+    if (k >= 1.0f) heldPose_.clear();
+}
+
 void Animation::Stop() {
     ++session_;
     playback_.Stop();
@@ -57,6 +89,7 @@ void Animation::Update() {
     const AnimationClip* current = playback_.clip();
     std::vector<std::string> events = playback_.Advance(Time::deltaTime * speed);
     if (current->sampler) current->sampler(*gameObject(), playback_.time());
+    if (isFading()) BlendFromHeldPose();
     const int session = session_;
     for (const std::string& name : events)
         if (!ClipPlayback::Raise(*gameObject(), name) || session != session_) return;

@@ -3,9 +3,11 @@
 // object's behaviours. Disabling the component pauses it.
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/ClipPlayback.h"
+#include "engine/core/Math.h"
 #include "engine/core/MonoBehaviour.h"
 
 namespace stel {
@@ -26,6 +28,10 @@ public:
 
     bool Play();
     bool Play(const std::string& name);
+    // Starts the clip and blends into it over fadeLength seconds from the pose the object holds now;
+    // asking for the clip already playing changes nothing.
+    bool CrossFade(const std::string& name, float fadeLength = 0.3f);
+    bool isFading() const { return fadeLength_ > 0.0f && fadeTime_ < fadeLength_; }
     void Stop();
     bool isPlaying() const { return playback_.playing(); }
     bool IsPlaying(const std::string& name) const;
@@ -35,7 +41,19 @@ public:
     void Update() override;
 
 private:
+    struct HeldPose {
+        Ref<Transform> transform;
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+    void HoldPose(Transform* t);
+    void BlendFromHeldPose();
+
     std::map<std::string, AnimationClip> clips_;
+    std::vector<HeldPose> heldPose_;  // the pose a cross-fade starts from, for the object and below
+    float fadeLength_ = 0.0f;
+    float fadeTime_ = 0.0f;
     ClipPlayback playback_;
     int session_ = 0;  // changes with every Play and Stop, so events of a replaced clip stop
 };

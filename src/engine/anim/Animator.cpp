@@ -1,5 +1,8 @@
 #include "engine/anim/Animator.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 
@@ -61,13 +64,31 @@ void Animator::TakeTransition() {
     }
 }
 
+void Animator::SetIKChain(AvatarIKGoal goal, Transform* upper, Transform* lower, Transform* end) {
+    Goal(goal).chain = {Ref<Transform>(upper), Ref<Transform>(lower), Ref<Transform>(end)};
+}
+
+void Animator::RunIKPass() {
+    for (auto* handler : gameObject()->GetComponents<MonoBehaviour>())
+        if (auto* ik = dynamic_cast<AnimatorIKHandler*>(handler); ik && handler->isActiveAndEnabled())
+            ik->OnAnimatorIK(0);
+    for (const IKGoal& goal : goals_) {
+        TwoBoneIK::Solve(goal.chain, goal.position, goal.positionWeight);
+        if (Transform* end = goal.chain.end.get(); end && goal.rotationWeight > 0.0f)
+            end->SetRotation(Quaternion::Slerp(end->rotation(), goal.rotation, goal.rotationWeight));
+    }
+}
+
 void Animator::Update() {
     if (current_.empty() && !defaultState_.empty()) Enter(defaultState_, 0.0f);
     TakeTransition();
-    if (!playback_.clip()) return;
     const AnimationClip* clip = playback_.clip();
-    std::vector<std::string> events = playback_.Advance(Time::deltaTime * speed);
-    if (clip->sampler) clip->sampler(*gameObject(), playback_.time());
+    std::vector<std::string> events;
+    if (clip) {
+        events = playback_.Advance(Time::deltaTime * speed);
+        if (clip->sampler) clip->sampler(*gameObject(), playback_.time());
+    }
+    RunIKPass();
     const int session = session_;
     for (const std::string& name : events)
         if (!ClipPlayback::Raise(*gameObject(), name) || session != session_) return;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/anim/AnimationClip.h"
+#include "engine/anim/AnimatorIK.h"
 #include "engine/anim/ClipPlayback.h"
 #include "engine/core/MonoBehaviour.h"
 
@@ -45,7 +46,24 @@ public:
 
     void Update() override;
 
+    // The inverse-kinematics pass: after each pose, the object's AnimatorIKHandlers set the hand goals,
+    // then each goal's chain bends toward its target by the goal's weights.
+    void SetIKChain(AvatarIKGoal goal, Transform* upper, Transform* lower, Transform* end);
+    void SetIKPosition(AvatarIKGoal goal, Vector3 position) { Goal(goal).position = position; }
+    void SetIKRotation(AvatarIKGoal goal, Quaternion rotation) { Goal(goal).rotation = rotation; }
+    void SetIKPositionWeight(AvatarIKGoal goal, float weight) {
+        Goal(goal).positionWeight = Mathf::Clamp01(weight);
+    }
+    void SetIKRotationWeight(AvatarIKGoal goal, float weight) {
+        Goal(goal).rotationWeight = Mathf::Clamp01(weight);
+    }
+    const IKGoal& GetIKGoal(AvatarIKGoal goal) const { return goals_[GoalIndex(goal)]; }
+
 private:
+    static int GoalIndex(AvatarIKGoal goal) { return goal == AvatarIKGoal::LeftHand ? 0 : 1; }
+    IKGoal& Goal(AvatarIKGoal goal) { return goals_[GoalIndex(goal)]; }
+    void RunIKPass();
+    IKGoal goals_[2];
     struct Transition {
         std::string from, to;
         Condition condition;

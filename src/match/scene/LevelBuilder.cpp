@@ -10,10 +10,12 @@
 #include "match/Level.h"
 #include "match/SC_BulletTarget.h"
 #include "match/TargetController.h"
+#include "match/creatures/Enemy.h"
 #include "match/props/ReuseBottle.h"
 #include "match/props/Rotator.h"
 #include "match/props/SinWaveMover.h"
 #include "match/props/ThrowBottles.h"
+#include "match/scene/CreatureTemplates.h"
 #include "match/scene/SceneParts.h"
 #include "match/scene/TargetTemplates.h"
 
@@ -72,12 +74,17 @@ void LevelBuilder::AddTargets(Level& level, GameObject* env, const nlohmann::jso
     for (const auto& t : targets) {
         std::string kind = t.value("kind", "ring");
         float x = t.value("x", 0.0f), y = t.value("y", 1.5f), scale = t.value("scale", 1.0f);
-        GameObject* tmpl = kind == "bottle"  ? TargetTemplates::Bottle()
-                           : kind == "plate" ? TargetTemplates::Plate()
-                                             : TargetTemplates::RingTarget();
+        GameObject* tmpl = kind == "bottle"     ? TargetTemplates::Bottle()
+                           : kind == "plate"    ? TargetTemplates::Plate()
+                           : kind == "creature" ? CreatureTemplates::Deer()
+                                                : TargetTemplates::RingTarget();
         GameObject* target = GameObject::Instantiate(tmpl, env->transform());
         target->transform()->SetLocalPosition({x, y, distance});
-        if (auto* controller = target->GetComponent<TargetController>()) {
+        if (auto* creature = target->GetComponent<Enemy>()) {
+            // Its feet on the ground wherever the catalogue says it stands; its parts carry their scores.
+            target->transform()->SetLocalPosition({x, 0.5f * CreatureTemplates::Height, distance});
+            creature->PatolDistance = t.value("patrol", creature->PatolDistance);
+        } else if (auto* controller = target->GetComponent<TargetController>()) {
             controller->TargetScale = scale;
             target->transform()->SetLocalScale(Vector3::one() * (2.0f * scale));
         } else {

@@ -26,18 +26,6 @@ constexpr std::array<Color, 5> kRingColours = {Color{0.95f, 0.95f, 0.95f}, Color
                                                Color{0.2f, 0.45f, 0.9f}, Color{0.9f, 0.15f, 0.15f},
                                                Color{1.0f, 0.85f, 0.1f}};
 
-GameObject* CloseUpCamera(GameObject* parent, Vector3 at) {
-    GameObject* obj = SceneParts::Child(parent, "ActionCamera", at);
-    auto* camera = obj->AddComponent<Camera>();
-    camera->depth = 3.0f;
-    // The close-up closes in on the hit while it shows.
-    auto* zoom = obj->AddComponent<FieldOfViewWithTime>();
-    zoom->camera = camera;
-    zoom->mutiFactor = -2.0f;
-    obj->SetActive(false);
-    return obj;
-}
-
 constexpr Color kPlateColour{0.9f, 0.5f, 0.2f};
 
 void WireEffects(SC_BulletTarget* target) {
@@ -81,6 +69,18 @@ GameObject* Stand(GameObject* parent, float height) {
 }
 }  // namespace
 
+GameObject* TargetTemplates::CloseUpCamera(GameObject* parent, Vector3 at) {
+    GameObject* obj = SceneParts::Child(parent, "ActionCamera", at);
+    auto* camera = obj->AddComponent<Camera>();
+    camera->depth = 3.0f;
+    // The close-up closes in on the hit while it shows.
+    auto* zoom = obj->AddComponent<FieldOfViewWithTime>();
+    zoom->camera = camera;
+    zoom->mutiFactor = -2.0f;
+    obj->SetActive(false);
+    return obj;
+}
+
 GameObject* TargetTemplates::RingTarget() {
     return SceneParts::Template("RingTarget", [](GameObject* root) {
         auto* controller = root->AddComponent<TargetController>();
@@ -89,7 +89,7 @@ GameObject* TargetTemplates::RingTarget() {
             SceneParts::Part(root, "Board", PrimitiveMesh::Box, kBoard, {0, 0, 0.03f}, {2.4f, 2.4f, 0.04f});
         board->AddComponent<BoxCollider>();
         Stand(root, 1.5f);
-        GameObject* closeUp = CloseUpCamera(root, {0.0f, 0.0f, -4.0f});
+        GameObject* closeUp = TargetTemplates::CloseUpCamera(root, {0.0f, 0.0f, -4.0f});
         for (int score = 1; score <= 10; ++score)
             AddRing(root, score, closeUp);
         // Level with the bull's-eye, so its hit highlight still shows in front.

@@ -11,6 +11,8 @@ struct TargetTemplates {
     static constexpr float RingThickness = 0.008f;
 
     static GameObject* RingTarget();
+    // The close-up that shows a hit on a target for a moment, hidden until then.
+    static GameObject* CloseUpCamera(GameObject* parent, Vector3 at);
     static GameObject* Bottle();
     static GameObject* Plate();
     // A bottle with no table, thrown through the air and coming back.

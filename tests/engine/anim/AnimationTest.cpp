@@ -118,3 +118,56 @@ TEST_F(AnimationTest, CopyPlaysItsDefaultClipAndAnswersOnItsOwnBehalf) {
 
 }  // namespace
 }  // namespace stel
+
+namespace stel {
+namespace {
+
+// A leg that a "Run" clip swings forward and an "Idle" clip holds straight down.
+class CrossFadeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        GameObject* body = GameObject::Create("body");
+        leg = GameObject::Create("leg")->transform();
+        leg->SetParent(body->transform(), false);
+        animation = body->AddComponent<Animation>();
+        animation->playAutomatically = false;
+        AnimationClip run = Clip("Run", 1.0f, {}, WrapMode::Loop);
+        run.sampler = [this](GameObject&, float) { leg->SetLocalPosition({0.0f, 0.0f, 1.0f}); };
+        AnimationClip idle = Clip("Idle", 1.0f, {}, WrapMode::Loop);
+        idle.sampler = [this](GameObject&, float) { leg->SetLocalPosition({0.0f, -1.0f, 0.0f}); };
+        animation->AddClip(run);
+        animation->AddClip(idle);
+        animation->Play("Idle");
+        h.Frame(0.1f);
+    }
+    testing::Harness h;
+    Transform* leg = nullptr;
+    Animation* animation = nullptr;
+};
+
+TEST_F(CrossFadeTest, ThePoseMovesFromWhereItWasToTheNewClipOverTheFade) {
+    ASSERT_TRUE(animation->CrossFade("Run", 0.4f));
+    h.Frame(0.1f);
+    EXPECT_TRUE(animation->isFading());
+    const Vector3 quarter = leg->localPosition();
+    EXPECT_NEAR(quarter.z, 0.25f, 1e-4f);
+    EXPECT_NEAR(quarter.y, -0.75f, 1e-4f);
+    h.Frame(0.1f);
+    EXPECT_NEAR(leg->localPosition().z, 0.5f, 1e-4f) << "halfway there";
+    h.Frame(0.2f);
+    EXPECT_FALSE(animation->isFading());
+    EXPECT_EQ(leg->localPosition(), (Vector3{0.0f, 0.0f, 1.0f}));
+    EXPECT_TRUE(animation->IsPlaying("Run"));
+}
+
+TEST_F(CrossFadeTest, FadingToTheClipAlreadyPlayingOrToNoClipKeepsThePose) {
+    EXPECT_TRUE(animation->CrossFade("Idle", 0.4f));
+    EXPECT_FALSE(animation->isFading());
+    EXPECT_FALSE(animation->CrossFade("Fly", 0.4f));
+    EXPECT_TRUE(animation->IsPlaying("Idle"));
+    h.Frame(0.1f);
+    EXPECT_EQ(leg->localPosition(), (Vector3{0.0f, -1.0f, 0.0f}));
+}
+
+}  // namespace
+}  // namespace stel

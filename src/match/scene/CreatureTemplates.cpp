@@ -1,0 +1,123 @@
+#include "match/scene/CreatureTemplates.h"
+
+#include <cmath>
+
+#include "engine/anim/Animation.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Rigidbody.h"
+#include "match/SC_BulletTarget.h"
+#include "match/creatures/Enemy.h"
+#include "match/creatures/RagDollController.h"
+#include "match/creatures/RagDollManager.h"
+#include "match/creatures/VitalSpot.h"
+#include "match/scene/SceneParts.h"
+#include "match/scene/TargetTemplates.h"
+
+namespace stel {
+
+namespace {
+
+constexpr Color kCoat{0.55f, 0.36f, 0.2f};
+constexpr Color kBelly{0.8f, 0.68f, 0.5f};
+constexpr Color kAntler{0.85f, 0.8f, 0.7f};
+constexpr int kIgnoreRaycast = 2;  // the capsule that walks it is no target
+constexpr const char* kLegs[] = {"LegFL", "LegFR", "LegBL", "LegBR"};
+
+// A part the bullet can score on: a trigger, so the capsule walking the creature slides past it.
+template <typename Target = SC_BulletTarget>
+void Scoring(GameObject* part, int score, Enemy* mover, GameObject* closeUp) {
+    auto* collider = part->AddComponent<BoxCollider>();
+    collider->isTrigger = true;
+    part->AddComponent<Rigidbody>()->isKinematic = true;  // carried by the walk, let go when it falls
+    auto* target = part->AddComponent<Target>();
+    target->targetScore = score;
+    target->monoBehaviour = mover;  // the creature stands still while a shot is on its way
+    target->ActionCamera = closeUp;
+    target->DecayFX = TargetTemplates::BulletHole();
+    target->ParticleHit = TargetTemplates::HitSpark();
+}
+
+void SwingLegs(GameObject& deer, float degrees) {
+    for (int i = 0; i < 4; ++i)
+        if (Transform* leg = deer.transform()->Find(kLegs[i]))
+            leg->SetLocalEulerAngles({(i == 0 || i == 3) ? degrees : -degrees, 0.0f, 0.0f});
+}
+
+AnimationClip Run() {
+    AnimationClip clip;
+    clip.name = "Run";
+    clip.length = 0.5f;
+    clip.wrapMode = WrapMode::Loop;
+    clip.sampler = [](GameObject& deer, float t) {
+        const float phase = 2.0f * Mathf::PI * t / 0.5f;
+        SwingLegs(deer, 35.0f * std::sin(phase));
+        if (Transform* body = deer.transform()->Find("Body"))
+            body->SetLocalPosition({0.0f, 0.25f + 0.05f * std::fabs(std::sin(phase)), 0.0f});
+    };
+    return clip;
+}
+
+AnimationClip Idle() {
+    AnimationClip clip;
+    clip.name = "Idle";
+    clip.length = 4.0f;
+    clip.wrapMode = WrapMode::Loop;
+    clip.sampler = [](GameObject& deer, float t) {
+        SwingLegs(deer, 0.0f);
+        // It lowers its head to graze and looks up again.
+        if (Transform* neck = deer.transform()->Find("NeckPivot"))
+            neck->SetLocalEulerAngles(
+                {25.0f * (0.5f - 0.5f * std::cos(2.0f * Mathf::PI * t / 4.0f)), 0.0f, 0.0f});
+    };
+    return clip;
+}
+
+}  // namespace
+
+GameObject* CreatureTemplates::Deer() {
+    return SceneParts::Template("Deer", [](GameObject* root) {
+        root->layer = kIgnoreRaycast;
+        auto* walker = root->AddComponent<CharacterController>();
+        walker->height = Height;
+        walker->radius = 0.45f;
+        auto* legsAndHead = root->AddComponent<Animation>();
+        legsAndHead->playAutomatically = false;
+        legsAndHead->AddClip(Idle());
+        legsAndHead->AddClip(Run());
+        root->AddComponent<RagDollManager>();
+        root->AddComponent<RagDollController>()->SetEnabled(false);  // let go only by a head shot
+        auto* mover = root->AddComponent<Enemy>();
+        mover->PatolDistance = 3.0f;
+        mover->Speed = 1.5f;
+        mover->AiDelayMax = 6.0f;
+
+        GameObject* closeUp = TargetTemplates::CloseUpCamera(root, {0.0f, 0.7f, -3.5f});
+        GameObject* body = SceneParts::Part(root, "Body", PrimitiveMesh::Box, kCoat, {0.0f, 0.25f, 0.0f},
+                                            {0.5f, 0.55f, 1.3f});
+        SceneParts::Part(body, "Belly", PrimitiveMesh::Box, kBelly, {0.0f, -0.42f, 0.0f}, {0.9f, 0.2f, 0.9f});
+        Scoring(body, BodyScore, mover, closeUp);
+        GameObject* neckPivot = SceneParts::Child(root, "NeckPivot", {0.0f, 0.45f, 0.55f});
+        GameObject* neck = SceneParts::Part(neckPivot, "Neck", PrimitiveMesh::Box, kCoat, {0.0f, 0.2f, 0.1f},
+                                            {0.22f, 0.5f, 0.22f});
+        neck->transform()->SetLocalEulerAngles({-25.0f, 0.0f, 0.0f});
+        Scoring(neck, NeckScore, mover, closeUp);
+        GameObject* head = SceneParts::Part(neckPivot, "Head", PrimitiveMesh::Box, kCoat,
+                                            {0.0f, 0.48f, 0.25f}, {0.22f, 0.24f, 0.42f});
+        Scoring<VitalSpot>(head, HeadScore, mover, closeUp);
+        for (float side : {-1.0f, 1.0f})
+            SceneParts::Part(head, "Antler", PrimitiveMesh::Box, kAntler, {side * 0.35f, 1.2f, -0.2f},
+                             {0.15f, 1.3f, 0.15f})
+                ->transform()
+                ->SetLocalEulerAngles({0.0f, 0.0f, side * -25.0f});
+        for (int i = 0; i < 4; ++i) {
+            const float x = (i % 2 ? 1.0f : -1.0f) * 0.17f, z = (i < 2 ? 1.0f : -1.0f) * 0.5f;
+            GameObject* hip = SceneParts::Child(root, kLegs[i], {x, 0.0f, z});
+            SceneParts::Part(hip, "Leg", PrimitiveMesh::Cylinder, kCoat, {0.0f, -0.35f, 0.0f},
+                             {0.09f, 0.35f, 0.09f});
+        }
+    });
+}
+
+}  // namespace stel
