@@ -200,11 +200,24 @@ void MainMenuManager::StartOfflineRoute(int profileMode) {
     multiLobbyPanel->OnOffLineButtonClicked();
 }
 
+bool MainMenuManager::RefuseWithoutNetwork() {
+    if (Application::internetReachability() != NetworkReachability::NotReachable) return false;
+    showSubMenu(SubMenuNames::NO_INTERNET);
+    return true;
+}
+
+void MainMenuManager::OpenOnlineChoice() {
+    if (!RefuseWithoutNetwork()) showMenu(MenuNames::MULTI_SELECTION);
+}
+
+void MainMenuManager::CreateOnlineRoom() {
+    if (RefuseWithoutNetwork() || !multiLobbyPanel) return;
+    isLeaveEnable = false;
+    multiLobbyPanel->ShowCreateRoom();
+}
+
 void MainMenuManager::StartOnlineRoute(bool quickMatch) {
-    if (Application::internetReachability() == NetworkReachability::NotReachable) {
-        showSubMenu(SubMenuNames::NO_INTERNET);
-        return;
-    }
+    if (RefuseWithoutNetwork()) return;
     isLeaveEnable = false;
     if (multiLobbyPanel) {
         multiLobbyPanel->isQuickMatch = quickMatch;

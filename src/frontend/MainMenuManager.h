@@ -63,6 +63,11 @@ public:
     void handleBackMenu();
     // Play route 1..4: online quick match, offline match, online room browser, offline rush.
     void SelectMode(int id);
+    // The mode screen's "ONLINE": the choice of quick match, rooms or a new room; with no network,
+    // the no-internet overlay.
+    void OpenOnlineChoice();
+    // The online choice's "CREATE ROOM".
+    void CreateOnlineRoom();
     void RefreshData();
     // Looks the country up by the device's network location; the answer comes on a later frame.
     void SetCountryCode();
@@ -88,6 +93,8 @@ public:
 private:
     void StartOfflineRoute(int profileMode);
     void StartOnlineRoute(bool quickMatch);
+    // True, with the no-internet overlay shown, when the device has no network.
+    bool RefuseWithoutNetwork();
     void ShowHeaderPicture();
     void ShowNameMenuLater();
 };

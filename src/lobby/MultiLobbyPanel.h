@@ -80,7 +80,7 @@ public:
     void OnLoginButtonClicked() override;
     void OnJoinRandomRoomButtonClicked();
     void OnRoomListButtonClicked();
-    void ShowCreateRoom();
+    void ShowCreateRoom() override;
     void OnCreateRoomButtonClicked();
     void JoinRoomByName(const std::string& RoomName);
     void CreateRoomByName(const std::string& roomName, const std::vector<std::string>& expectedUsers);

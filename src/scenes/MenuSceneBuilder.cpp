@@ -32,7 +32,6 @@ struct PlaceholderPanel {
 };
 constexpr PlaceholderPanel kPlaceholders[] = {
     {MenuNames::ENVIORNMENT_SELECTION, "RANGES"},
-    {MenuNames::MULTI_SELECTION, "MULTIPLAYER"},
 };
 
 // The backdrop is the camera's clear colour: a software renderer pays for every covered pixel it blends.

@@ -1,4 +1,6 @@
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -87,6 +89,11 @@ void BuildModeScreen(const MenuParts& parts) {
         if (id == 2) modes->modeLock = ModeLock(card, modes, parts, mode.lockReason);
         if (id == 4) modes->modeLockRushmode = ModeLock(card, modes, parts, mode.lockReason);
     }
+    Ref<MainMenuManager> menu(parts.menu);
+    MenuWidgets::GoldButton("OnlineButton", screen, {UiAnchor::TopRight, {-200, -190}, {300, 100}}, "ONLINE",
+                            [menu] {
+                                if (menu) menu->OpenOnlineChoice();
+                            });
     // The hidden test control: a bare corner of the screen.
     Image* corner = UiFactory::Picture("TestUnlock", screen, {UiAnchor::BottomLeft, {60, 60}, {120, 120}},
                                        UiFactory::Icon("white"), Color(0, 0, 0, 0));
@@ -221,10 +228,37 @@ void BuildVersusStrip(const MenuParts& parts) {
     view->AddComponent<CenterOnChild>();
 }
 
+// The ways into an online match, each through the main menu's online routes.
+void BuildOnlineChoice(const MenuParts& parts) {
+    GameObject* screen = MenuWidgets::Screen("OnlineSelection", parts.panels, "ONLINE");
+    parts.menu->menusList[Index(MenuNames::MULTI_SELECTION)] = screen;
+    MenuWidgets::BackButton(screen, parts.menu);
+    Ref<MainMenuManager> m(parts.menu);
+    const std::pair<const char*, std::function<void()>> choices[] = {
+        {"QUICK MATCH",
+         [m] {
+             if (m) m->SelectMode(1);
+         }},
+        {"ROOMS",
+         [m] {
+             if (m) m->SelectMode(3);
+         }},
+        {"CREATE ROOM",
+         [m] {
+             if (m) m->CreateOnlineRoom();
+         }},
+    };
+    for (int i = 0; i < 3; ++i)
+        MenuWidgets::GoldButton(std::string(choices[i].first) + "Button", screen,
+                                {UiAnchor::Centre, {(i - 1.0f) * 460.0f, -40}, {400, 120}}, choices[i].first,
+                                choices[i].second);
+}
+
 }  // namespace
 
 void ModeScreensBuilder::Build(const MenuParts& parts) {
     BuildModeScreen(parts);
+    BuildOnlineChoice(parts);
     BuildLevelGrid(parts);
     BuildVersusStrip(parts);
 }

@@ -35,9 +35,10 @@ namespace {
 
 class RecordingLobby : public MenuLobby {
 public:
-    int offline = 0, login = 0;
+    int offline = 0, login = 0, createRoom = 0;
     void OnOffLineButtonClicked() override { ++offline; }
     void OnLoginButtonClicked() override { ++login; }
+    void ShowCreateRoom() override { ++createRoom; }
     void showNameMenu() override {}
 };
 
@@ -214,6 +215,22 @@ TEST_F(MainMenuTest, PlayRoutesGoThroughTheLobbyAndOnlyTheQuickMatchClearsTheTim
     EXPECT_EQ(Overlays(), std::vector<int>{Index(SubMenuNames::NO_INTERNET)});
     menu->SelectMode(5);
     EXPECT_EQ(lobby->offline, 2);
+}
+
+TEST_F(MainMenuTest, TheOnlineChoiceNeedsTheNetworkAndCreatesRoomsThroughTheLobby) {
+    Open();
+    Application::SetInternetReachability(NetworkReachability::NotReachable);
+    menu->OpenOnlineChoice();
+    menu->CreateOnlineRoom();
+    Application::SetInternetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
+    EXPECT_NE(menu->currentMenuName, MenuNames::MULTI_SELECTION);
+    EXPECT_EQ(lobby->createRoom, 0);
+    EXPECT_EQ(Overlays(), std::vector<int>{Index(SubMenuNames::NO_INTERNET)});
+    menu->CloseSubMenu();
+    menu->OpenOnlineChoice();
+    EXPECT_EQ(menu->currentMenuName, MenuNames::MULTI_SELECTION);
+    menu->CreateOnlineRoom();
+    EXPECT_EQ(lobby->createRoom, 1);
 }
 
 TEST_F(MainMenuTest, ShareCopiesTheStoreLinkAndTellsThePlayer) {

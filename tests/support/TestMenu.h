@@ -11,9 +11,10 @@ namespace stel::testing {
 
 class RecordingLobby : public MenuLobby {
 public:
-    int offline = 0, login = 0;
+    int offline = 0, login = 0, createRoom = 0;
     void OnOffLineButtonClicked() override { ++offline; }
     void OnLoginButtonClicked() override { ++login; }
+    void ShowCreateRoom() override { ++createRoom; }
     void showNameMenu() override {}
 };
 
