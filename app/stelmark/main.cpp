@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
     app.add_option("--data-dir", o.dataDir, "Where the save file and settings live");
     app.add_option("--seed", o.seed, "Seed of the random generator");
     app.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame when the run ends");
+    app.add_option("--hud-rects", o.hudRects, "Write the HUD panels' rectangles as JSON when the run ends");
     app.add_flag("--host", o.host, "Run the room server inside the game");
     app.add_option("--server", o.server, "Room server to play online through, HOST:PORT")
         ->check([](const std::string& v) {

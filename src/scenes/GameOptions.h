@@ -14,6 +14,7 @@ struct GameOptions {
     std::string dataDir;
     std::optional<std::uint32_t> seed;
     std::string screenshot;  // PNG of the last frame, written when the run ends
+    std::string hudRects;    // JSON of the HUD panels showing when the run ends, for the layout checks
     bool host = false;       // run the room server inside the game
     std::string server;      // HOST:PORT of the room server; empty: the serverAddress setting
     bool online = false;     // the match asked for is a quick match through the room server

@@ -1,5 +1,7 @@
 #include "scenes/HudBuilder.h"
 
+#include <functional>
+
 #include "art/AudioClips.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -9,10 +11,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "frontend/FadingHint.h"
 #include "frontend/SelfDeactivator.h"
 #include "frontend/SlidingNumber.h"
 #include "match_ui/GameOverMenuManager.h"
 #include "match_ui/HudMenuManager.h"
+#include "match_ui/HudPanelLayout.h"
 #include "match_ui/OfflineUIController.h"
 #include "match_ui/OnlineUIController.h"
 #include "match_ui/PauseMenuManager.h"
@@ -29,6 +33,16 @@ namespace {
 constexpr Color kPanelColour{0.05f, 0.08f, 0.12f, 0.65f};
 constexpr float kPopupSeconds = 1.2f;
 constexpr float kChatBubbleSeconds = 3.0f;
+constexpr float kHintSeconds = 4.0f;
+
+// The HUD's panels by precedence: the top row keeps its place and the rest make way, on any screen.
+constexpr const char* kTopPanels[] = {"ScorePanel", "PlayerPanel0", "PlayerPanel1", "WindPanel",
+                                      "RoundPanel", "PauseButton",  "IsRushTime",   "levelReward",
+                                      "TextBubble", "EmojiBubble"};
+constexpr const char* kBottomPanels[] = {"QuickChat", "cancelBtn"};
+constexpr const char* kRisingHints[] = {"gunUpgradeMessage", "TapTutorial", "ShootTutorial",
+                                        "CameraTutorial"};
+constexpr const char* kSinkingHints[] = {"LeftInfo", "RivalTurnMessage"};
 
 // A pop-up that switches itself off again a while after it is shown.
 GameObject* Popup(const std::string& name, GameObject* parent, const UiPlace& place, float seconds) {
@@ -99,7 +113,9 @@ GameObject* BuildPauseMenu(GameObject* canvas) {
     GameObject* pause = UiFactory::Overlay("PauseMenu", canvas);
     auto* menu = pause->AddComponent<PauseMenuManager>();
     UiFactory::Picture("Dim", pause, {UiAnchor::Centre, {}, {1920, 1080}}, UiFactory::Icon("panel"),
-                       kPanelColour);
+                       kPanelColour)
+        ->GetComponent<RectTransform>()
+        ->StretchToParent();
     UiFactory::Label("Title", pause, {UiAnchor::Centre, {0, 300}, {800, 120}}, "PAUSED", 96);
     UiFactory::Label("SensitivityTitle", pause, {UiAnchor::Centre, {0, 170}, {600, 50}}, "AIM SENSITIVITY",
                      36);
@@ -130,6 +146,21 @@ GameObject* BuildPauseMenu(GameObject* canvas) {
     return pause;
 }
 
+// A hint on a dark strip, readable over any scenery.
+GameObject* Banner(const std::string& name, GameObject* canvas, const UiPlace& place, const std::string& text,
+                   int fontSize) {
+    GameObject* banner = UiFactory::Panel(name, canvas, place);
+    // Both follow the strip when the HUD's layout narrows it to the screen.
+    UiFactory::Picture("Background", banner, {UiAnchor::Centre, {}, place.size}, UiFactory::Icon("panel"),
+                       kPanelColour)
+        ->GetComponent<RectTransform>()
+        ->StretchToParent();
+    UiFactory::Label("Text", banner, {UiAnchor::Centre, {}, place.size}, text, fontSize)
+        ->GetComponent<RectTransform>()
+        ->StretchToParent();
+    return UiFactory::Hidden(banner);
+}
+
 void BuildOverlays(HudMenuManager* hud, GameObject* canvas) {
     Image* scope =
         UiFactory::Picture("scope", canvas, {UiAnchor::Centre, {}, {1080, 1080}}, UiFactory::Icon("scope"));
@@ -148,10 +179,10 @@ void BuildOverlays(HudMenuManager* hud, GameObject* canvas) {
 
     hud->PauseMenu = UiFactory::Hidden(BuildPauseMenu(canvas));
 
-    hud->gunUpgradeMessage = UiFactory::Hidden(
-        UiFactory::Label("gunUpgradeMessage", canvas, {UiAnchor::Bottom, {0, 180}, {1600, 60}},
-                         "This target is beyond your rifle's range: upgrade it for a steadier shot", 36)
-            ->gameObject());
+    hud->gunUpgradeMessage =
+        Banner("gunUpgradeMessage", canvas, {UiAnchor::Bottom, {0, 60}, {1300, 90}},
+               "This target is beyond your rifle's range: upgrade it for a steadier shot", 34);
+    hud->gunUpgradeMessage->AddComponent<FadingHint>()->holdSeconds = kHintSeconds;
     hud->IsRushTime = UiFactory::Hidden(
         UiFactory::Label("IsRushTime", canvas, {UiAnchor::TopLeft, {200, -60}, {300, 70}}, "RUSH", 56)
             ->gameObject());
@@ -285,20 +316,10 @@ GameObject* BuildTwoShooterLayout(HudMenuManager* hud, GameObject* canvas, const
     return UiFactory::Hidden(layout);
 }
 
-// A hint on a dark strip, readable over any scenery.
-GameObject* Banner(const std::string& name, GameObject* canvas, const UiPlace& place, const std::string& text,
-                   int fontSize) {
-    GameObject* banner = UiFactory::Panel(name, canvas, place);
-    UiFactory::Picture("Background", banner, {UiAnchor::Centre, {}, place.size}, UiFactory::Icon("panel"),
-                       kPanelColour);
-    UiFactory::Label("Text", banner, {UiAnchor::Centre, {}, place.size}, text, fontSize);
-    return UiFactory::Hidden(banner);
-}
-
 void BuildMatchMessages(GameObject* canvas, HudObjects& out) {
-    const UiPlace hint{UiAnchor::Bottom, {0, 260}, {900, 110}};
-    out.tapTutorial = Banner("TapTutorial", canvas, hint, "Tap and hold to aim", 56);
-    out.shootTutorial = Banner("ShootTutorial", canvas, hint, "Release to shoot", 56);
+    const UiPlace hint{UiAnchor::Bottom, {0, 170}, {800, 90}};
+    out.tapTutorial = Banner("TapTutorial", canvas, hint, "Tap and hold to aim", 48);
+    out.shootTutorial = Banner("ShootTutorial", canvas, hint, "Release to shoot", 48);
     out.leftInfo = Banner("LeftInfo", canvas, {UiAnchor::Centre, {0, 120}, {1100, 160}},
                           "Your rival left the match", 72);
     out.rivalTurnMessage =
@@ -309,9 +330,34 @@ void BuildMatchMessages(GameObject* canvas, HudObjects& out) {
 GameObject* BuildLoadingScreen(GameObject* canvas) {
     GameObject* cover = UiFactory::Overlay("mLoadingScreen", canvas);
     UiFactory::Picture("Background", cover, {UiAnchor::Centre, {}, {1920, 1080}}, UiFactory::Icon("panel"),
-                       Color(0.02f, 0.03f, 0.05f, 1.0f));
+                       Color(0.02f, 0.03f, 0.05f, 1.0f))
+        ->GetComponent<RectTransform>()
+        ->StretchToParent();
     UiFactory::Label("LoadingText", cover, {UiAnchor::Centre, {}, {900, 120}}, "LOADING...", 80);
     return cover;
+}
+
+void EachNamed(Transform* under, const std::string& name, const std::function<void(RectTransform*)>& fn) {
+    for (Transform* child : under->children()) {
+        if (child->gameObject()->name == name)
+            if (auto* rect = child->gameObject()->GetComponent<RectTransform>()) fn(rect);
+        EachNamed(child, name, fn);
+    }
+}
+
+void ArrangePanels(GameObject* canvas) {
+    auto* layout = canvas->AddComponent<HudPanelLayout>();
+    using Slide = HudPanelLayout::Slide;
+    auto add = [&](const auto& names, Slide slide, bool hint) {
+        for (const char* name : names)
+            EachNamed(canvas->transform(), name, [&](RectTransform* rect) {
+                hint ? layout->AddHint(rect, slide) : layout->AddPanel(rect, slide);
+            });
+    };
+    add(kTopPanels, Slide::Down, false);
+    add(kBottomPanels, Slide::Up, false);
+    add(kRisingHints, Slide::Up, true);
+    add(kSinkingHints, Slide::Down, true);
 }
 
 }  // namespace
@@ -339,6 +385,7 @@ HudObjects HudBuilder::Build(const HudContent& content) {
     out.gameOverMenu = screen.root;
     out.gameOver = screen.manager;
     out.loadingScreen = BuildLoadingScreen(out.canvas);
+    ArrangePanels(out.canvas);
     return out;
 }
 

@@ -7,10 +7,12 @@
 #include "art/AudioClips.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frontend/BlinkImage.h"
 #include "frontend/BlinkText.h"
+#include "frontend/FadingHint.h"
 #include "frontend/SelfActiveController.h"
 #include "frontend/SelfDeactivator.h"
 #include "frontend/SlidingNumber.h"
@@ -80,6 +82,30 @@ TEST_F(EffectsTest, SelfDeactivatorSwitchesOffAfterItsTime) {
     EXPECT_TRUE(obj->activeSelf());
     h.RunFor(0.2f);
     EXPECT_FALSE(obj->activeSelf());
+}
+
+TEST_F(EffectsTest, FadingHintReadsFadesAndGoesInUnscaledTimeAndStartsAfreshWhenShownAgain) {
+    GameObject* obj = GameObject::Create("Hint");
+    obj->SetActive(false);
+    auto* hint = obj->AddComponent<FadingHint>();
+    hint->holdSeconds = 2.0f;
+    hint->fadeSeconds = 1.0f;
+    Time::timeScale = 0.1f;  // the slowed bullet camera
+    obj->SetActive(true);
+    auto* group = obj->GetComponent<CanvasGroup>();
+    ASSERT_TRUE(group);
+    h.RunFor(1.9f);
+    EXPECT_EQ(group->alpha, 1.0f);
+    h.RunFor(0.6f);
+    EXPECT_GT(group->alpha, 0.3f);
+    EXPECT_LT(group->alpha, 0.7f);
+    h.RunFor(0.6f);
+    EXPECT_FALSE(obj->activeSelf());
+    Time::timeScale = 1.0f;
+    obj->SetActive(true);
+    EXPECT_EQ(group->alpha, 1.0f);
+    h.RunFor(1.0f);
+    EXPECT_TRUE(obj->activeSelf());
 }
 
 TEST_F(EffectsTest, SelfDeactivatorDisabledEarlyNeverFires) {

@@ -3,12 +3,15 @@
 // fails.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/platform/Texture2D.h"
 
@@ -44,13 +47,13 @@ public:
     }
 
     // Runs a program under Xvfb (bounded by a time-out) and loads the picture it wrote.
-    Texture2D Shoot(const std::string& name, const std::string& program) {
+    Texture2D Shoot(const std::string& name, const std::string& program,
+                    const std::string& screen = "1280x720") {
         fs::path png = Png(name);
         fs::remove(png);
         std::string command =
-            "LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy timeout 120 xvfb-run -a -s '-screen 0 "
-            "1280x720x24' " +
-            program + " >/dev/null 2>&1";
+            "LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy timeout 120 xvfb-run -a -s '-screen 0 " + screen +
+            "x24' " + program + " >/dev/null 2>&1";
         int status = std::system(command.c_str());
         EXPECT_EQ(status, 0) << command;
         std::ifstream in(png, std::ios::binary);
@@ -133,6 +136,77 @@ TEST_F(ScreenshotTest, TheGameShowsTheRangeWithTheTargetAheadAndItsHud) {
         }
     EXPECT_GT(letters, 300);
 }
+
+// The match's HUD on a landscape window, a phone held upright and a full HD screen, as the game itself
+// reports its panels: none on another, all on the screen, the middle left free; and the target's gold
+// centre still shows there on the ladder.
+struct HudScreen {
+    int width, height;
+    const char* mode;
+    float seconds;  // past the loading and the start of the first turn
+};
+
+class HudScreenshotTest : public ScreenshotTest, public ::testing::WithParamInterface<HudScreen> {};
+
+bool Overlap(const nlohmann::json& a, const nlohmann::json& b) {
+    auto [ax, ay, aw, ah] = std::array<float, 4>{a[0], a[1], a[2], a[3]};
+    auto [bx, by, bw, bh] = std::array<float, 4>{b[0], b[1], b[2], b[3]};
+    return ax < bx + bw && bx < ax + aw && ay < by + bh && by < ay + ah;
+}
+
+TEST_P(HudScreenshotTest, PanelsStayApartOnScreenAndOffTheTarget) {
+    const HudScreen s = GetParam();
+    const std::string size = std::to_string(s.width) + "x" + std::to_string(s.height);
+    const std::string name = std::string("hud-") + s.mode + "-" + size;
+    fs::path data = fs::temp_directory_path() / ("stelmark-" + name + "-data-" + std::to_string(::getpid()));
+    fs::path rects =
+        fs::temp_directory_path() / ("stelmark-" + name + "-" + std::to_string(::getpid()) + ".json");
+    Texture2D shot =
+        Shoot(name,
+              "'" + std::string(STELMARK_BINARY) + "' --fullscreen --data-dir '" + data.string() +
+                  "' --seed 3 --mode " + s.mode + " --level 1 --seconds " + std::to_string(s.seconds) +
+                  " --screenshot '" + Png(name).string() + "' --hud-rects '" + rects.string() + "'",
+              size);
+    fs::remove_all(data);
+    std::ifstream in(rects);
+    ASSERT_TRUE(in) << "no HUD rectangles from " << name;
+    const nlohmann::json hud = nlohmann::json::parse(in);
+    fs::remove(rects);
+    ASSERT_EQ(shot.width(), s.width);
+    ASSERT_EQ(shot.height(), s.height);
+
+    const auto& panels = hud["panels"];
+    ASSERT_GE(panels.size(), 3u) << hud.dump();
+    const float canvasWidth = hud["canvas"][2], canvasHeight = hud["canvas"][3];
+    for (size_t i = 0; i < panels.size(); ++i) {
+        const auto& r = panels[i]["rect"];
+        const std::string panel = panels[i]["name"];
+        EXPECT_FALSE(Overlap(r, hud["middle"])) << panel << " covers the middle at " << size;
+        EXPECT_TRUE(r[0] >= 0.0f && r[1] >= 0.0f && float(r[0]) + float(r[2]) <= canvasWidth &&
+                    float(r[1]) + float(r[3]) <= canvasHeight)
+            << panel << " leaves the screen at " << size;
+        for (size_t j = i + 1; j < panels.size(); ++j)
+            EXPECT_FALSE(Overlap(r, panels[j]["rect"]))
+                << panel << " on " << panels[j]["name"] << " at " << size;
+    }
+    if (std::string(s.mode) != "ladder") return;
+    int gold = 0;
+    const int cx = s.width / 2, cy = s.height / 2;
+    for (int y = cy - 8; y <= cy + 8; ++y)
+        for (int x = cx - 8; x <= cx + 8; ++x)
+            gold += Gold(shot.GetPixel(x, y));
+    EXPECT_GT(gold, 10) << "the target's centre is hidden at " << size;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, HudScreenshotTest,
+    ::testing::Values(HudScreen{1280, 720, "ladder", 14}, HudScreen{720, 1280, "ladder", 14},
+                      HudScreen{1920, 1080, "ladder", 14}, HudScreen{1280, 720, "versus", 30},
+                      HudScreen{720, 1280, "versus", 30}, HudScreen{1920, 1080, "versus", 30}),
+    [](const auto& info) {
+        return std::string(info.param.mode) + "_" + std::to_string(info.param.width) + "x" +
+               std::to_string(info.param.height);
+    });
 
 // The menu as a returning player sees it first: the splash skipped, a named profile so no naming panel
 // comes up, the play button risen into place.

@@ -1,0 +1,81 @@
+// The HUD's panels at the screen shapes the game ships on: everything the player's turn can show at once,
+// apart, on the screen, and hints clear of the middle where the reticle and the target are.
+#include <string>
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "match_ui/HudMenuManager.h"
+#include "match_ui/HudPanelLayout.h"
+#include "tests/match_ui/HudFixture.h"
+
+namespace stel {
+namespace {
+
+struct Shape {
+    int width, height;
+    bool versus;
+};
+
+std::string Name(const Shape& s) {
+    return std::to_string(s.width) + "x" + std::to_string(s.height) + (s.versus ? " versus" : " ladder");
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+class HudLayoutTest : public testing::HudTest, public ::testing::WithParamInterface<Shape> {};
+
+TEST_P(HudLayoutTest, EverythingShownAtOnceStaysApartOnScreenAndOffTheMiddle) {
+    const Shape shape = GetParam();
+    hud.canvas->GetComponent<Canvas>()->SetScreenSize(
+        {static_cast<float>(shape.width), static_cast<float>(shape.height)});
+    hud.loadingScreen->SetActive(false);
+    (shape.versus ? hud.multiplayerModeUI : hud.levelsModeUi)->SetActive(true);
+    for (GameObject* shown : {hud.tapTutorial, hud.hud->gunUpgradeMessage.get(), hud.hud->cancelBtn.get(),
+                              hud.hud->IsRushTime.get()})
+        shown->SetActive(true);
+    h.Frame();
+
+    HudPanelLayout* layout = hud.canvas->GetComponent<HudPanelLayout>();
+    ASSERT_TRUE(layout);
+    const auto rects = layout->ShownRects();
+    ASSERT_GE(rects.size(), shape.versus ? 9u : 6u) << Name(shape);
+    const Vector2 canvas = hud.canvas->GetComponent<Canvas>()->size();
+    for (size_t i = 0; i < rects.size(); ++i) {
+        const auto& [name, r] = rects[i];
+        EXPECT_GE(r.x, 0.0f) << name << " " << Name(shape);
+        EXPECT_GE(r.y, 0.0f) << name << " " << Name(shape);
+        EXPECT_LE(r.x + r.width, canvas.x) << name << " " << Name(shape);
+        EXPECT_LE(r.y + r.height, canvas.y) << name << " " << Name(shape);
+        for (size_t j = i + 1; j < rects.size(); ++j)
+            EXPECT_FALSE(Overlap(r, rects[j].second))
+                << name << " on " << rects[j].first << " " << Name(shape);
+    }
+    for (const auto& [name, r] : rects) {
+        if (name == "gunUpgradeMessage" || name == "TapTutorial") {
+            EXPECT_FALSE(Overlap(r, layout->MiddleRect())) << name << " " << Name(shape);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HudLayoutTest,
+                         ::testing::Values(Shape{1280, 720, false}, Shape{1280, 720, true},
+                                           Shape{720, 1280, false}, Shape{720, 1280, true},
+                                           Shape{1920, 1080, false}, Shape{1920, 1080, true}));
+
+TEST_F(HudTest, TheLongHintNarrowsToAPhoneScreenAndWrapsInsideItsStrip) {
+    hud.canvas->GetComponent<Canvas>()->SetScreenSize({720, 1280});
+    hud.loadingScreen->SetActive(false);
+    hud.hud->ShowGunUpgradeMessage();
+    h.Frame();
+    auto* strip = hud.hud->gunUpgradeMessage->GetComponent<RectTransform>();
+    const float canvasWidth = hud.canvas->GetComponent<Canvas>()->size().x;
+    EXPECT_LE(strip->GetWorldRect().width, canvasWidth);
+    EXPECT_LT(strip->GetWorldRect().width, 1400.0f);
+    auto* label = strip->transform()->GetChild(1)->gameObject()->GetComponent<RectTransform>();
+    EXPECT_EQ(label->GetWorldRect(), strip->GetWorldRect());
+}
+
+}  // namespace
+}  // namespace stel
