@@ -95,6 +95,10 @@ void MainMenuManager::OnEnable() {
         MainMenuRequests::isRankUp = false;
         showSubMenu(SubMenuNames::LEVEL_UP);
     }
+    if (!MainMenuRequests::notice.empty()) {
+        if (infoDialoge) infoDialoge->ShowMessage(MainMenuRequests::notice, true);
+        MainMenuRequests::notice.clear();
+    }
     isLeaveEnable = true;
     if (PlayerDataSerializeable* p = Profile(); p && goldValueSlider)
         goldValueSlider->SetDefault(p->PlayerGold);

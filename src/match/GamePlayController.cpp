@@ -19,6 +19,7 @@
 #include "match/VersusScorePanel.h"
 #include "services/net/NetworkClient.h"
 #include "util/GameNames.h"
+#include "util/MainMenuRequests.h"
 
 namespace stel {
 
@@ -284,7 +285,12 @@ void GamePlayController::OnLeftRoom() {
     Client().Disconnect();
 }
 
-void GamePlayController::OnDisconnected(DisconnectCause) {
+// A match the server dropped ends without a result: the profile keeps what it had, and the menu says why.
+void GamePlayController::OnDisconnected(DisconnectCause cause) {
+    if (!MConstants::isGameOver && cause != DisconnectCause::DisconnectByClientLogic) {
+        Debug::LogWarning("The connection to the room server was lost during the match");
+        MainMenuRequests::notice = kConnectionLost;
+    }
     Leave();
 }
 

@@ -23,6 +23,7 @@ class VersusScorePanel;
 class GamePlayController : public NetworkCallbackBehaviour {
 public:
     static inline Ref<GamePlayController> instance;
+    static constexpr const char* kConnectionLost = "Connection lost";
 
     Ref<GameObject> mLoadingScreen;
     Ref<GameObject> LeftInfo;

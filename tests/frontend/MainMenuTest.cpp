@@ -233,6 +233,18 @@ TEST_F(MainMenuTest, TheOnlineChoiceNeedsTheNetworkAndCreatesRoomsThroughTheLobb
     EXPECT_EQ(lobby->createRoom, 1);
 }
 
+TEST_F(MainMenuTest, ANoticeLeftByTheMatchIsShownOnceOnArrival) {
+    GameObject* info = menu->subMenusList[Index(SubMenuNames::INFO_PANEL)].get();
+    auto* dialog = info->AddComponent<MessageDialogInfo>();
+    dialog->msgTextView = GameObject::Create("Message")->AddComponent<Text>();
+    menu->infoDialoge = dialog;
+    MainMenuRequests::notice = "Connection lost";
+    Open();
+    EXPECT_EQ(dialog->msgTextView->text, "Connection lost");
+    EXPECT_EQ(Overlays(), std::vector<int>{Index(SubMenuNames::INFO_PANEL)});
+    EXPECT_TRUE(MainMenuRequests::notice.empty()) << "shown once";
+}
+
 TEST_F(MainMenuTest, ShareCopiesTheStoreLinkAndTellsThePlayer) {
     GameObject* info = menu->subMenusList[Index(SubMenuNames::INFO_PANEL)].get();
     auto* dialog = info->AddComponent<MessageDialogInfo>();

@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -25,7 +27,8 @@ constexpr int kMatchLimitSeconds = 200;
 // One headless copy of the game, autoplaying an online quick match from a fresh profile.
 class GameProcess {
 public:
-    GameProcess(const fs::path& dir, uint16_t serverPort) : dir_(dir) {
+    GameProcess(const fs::path& dir, uint16_t serverPort, int limitSeconds = kMatchLimitSeconds)
+        : dir_(dir), limitSeconds_(limitSeconds) {
         fs::create_directories(dir);
         pid_ = fork();
         if (pid_ != 0) return;
@@ -45,7 +48,7 @@ public:
                                       "--report",
                                       (dir / "report.json").string(),
                                       "--seconds",
-                                      std::to_string(kMatchLimitSeconds)};
+                                      std::to_string(limitSeconds)};
         std::vector<char*> argv;
         for (std::string& a : args)
             argv.push_back(a.data());
@@ -60,8 +63,7 @@ public:
     }
     // The exit status once the run ends within its limit (and a little more), else -1.
     int Wait() {
-        const auto deadline =
-            std::chrono::steady_clock::now() + std::chrono::seconds(kMatchLimitSeconds + 20);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(limitSeconds_ + 20);
         int status = 0;
         while (std::chrono::steady_clock::now() < deadline) {
             if (waitpid(pid_, &status, WNOHANG) == pid_) {
@@ -77,8 +79,20 @@ public:
         return in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
     }
 
+    std::string Log() const {
+        std::ifstream in(dir_ / "game.log");
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    // Whether the save file is there and the game would load it.
+    bool SaveLoads() const {
+        const std::string command = std::string(STELMARK_SAVE_BINARY) + " check '" +
+                                    (dir_ / "GameStateqtr.Gd").string() + "' > /dev/null";
+        return std::system(command.c_str()) == 0;
+    }
+
 private:
     fs::path dir_;
+    int limitSeconds_;
     pid_t pid_ = -1;
 };
 
@@ -116,6 +130,27 @@ TEST(OnlineVersus, TwoAutoplayersFinishOneQuickMatchAndAgreeOnEveryTotal) {
         EXPECT_NE(a["isPlayerWin"], b["isPlayerWin"]);
     EXPECT_EQ(a["reward"], b["reward"]) << "the same outcome pays the same";
     fs::remove_all(FreshDir("first").parent_path());
+}
+
+TEST(OnlineVersus, AServerLostMidMatchSendsBothPlayersBackToTheMenuWithTheirProfiles) {
+    ServerProcess server;
+    ASSERT_TRUE(server.Started());
+    constexpr int kLimit = 60;
+    GameProcess first(FreshDir("lost-first"), server.Port(), kLimit);
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    GameProcess second(FreshDir("lost-second"), server.Port(), kLimit);
+    // The ready-up, the load and the countdown are over well within this; the match lasts longer.
+    std::this_thread::sleep_for(std::chrono::seconds(30));
+    server.Kill();
+    ASSERT_EQ(first.Wait(), 0);
+    ASSERT_EQ(second.Wait(), 0);
+    for (const GameProcess* game : {&first, &second}) {
+        EXPECT_NE(game->Log().find("The connection to the room server was lost during the match"),
+                  std::string::npos);
+        EXPECT_TRUE(game->Report().is_null()) << "no result for a match cut short";
+        EXPECT_TRUE(game->SaveLoads());
+    }
+    fs::remove_all(FreshDir("lost-first").parent_path());
 }
 
 }  // namespace
