@@ -2,9 +2,11 @@
 // One whole road of the game as a test: a UI script from tests/roads/scripts played by the real game,
 // headless, in a fresh data directory (optionally with a changed profile), and what it left behind:
 // the exit status, the output, the saved profile read back with the game's own loader, the report.
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -22,6 +24,7 @@ struct RoadResult {
     std::optional<PlayerDataSerializeable> profile;  // the save file after the run
     nlohmann::json report;                           // {"matches": [...]}, null when none was written
     nlohmann::json prefs;                            // the settings store's keys, null when none were saved
+    std::vector<std::string> events;                 // the names sent to either analytics sink, in order
 };
 
 class UiRoad {
@@ -56,6 +59,11 @@ public:
             result.report = nlohmann::json::parse(*text, nullptr, false);
         if (auto text = AtomicFile::Read(data_.File("prefs.json")))
             result.prefs = nlohmann::json::parse(*text, nullptr, false);
+        for (const char* sink : {"lumen_events.jsonl", "quanta_events.jsonl"}) {
+            std::ifstream lines(data_.File(sink));
+            for (std::string line; std::getline(lines, line);)
+                result.events.push_back(nlohmann::json::parse(line, nullptr, false).value("event", ""));
+        }
         return result;
     }
 
