@@ -34,6 +34,8 @@ int main(int argc, char** argv) {
     app.add_option("--mode", o.mode, "Start a match at once: ladder, bottle, versus or rush")
         ->check(CLI::IsMember({"ladder", "bottle", "versus", "rush"}));
     app.add_option("--level", o.level, "Level of that match")->check(CLI::PositiveNumber);
+    app.add_option("--environment", o.environment, "Play that match in environment 1 to 4")
+        ->check(CLI::Range(1, 4));
     auto* autoplay =
         app.add_option("--autoplay", o.autoplay, "Let the autoplayer shoot, with a skill from 0 to 1")
             ->expected(0, 1)

@@ -47,7 +47,7 @@ void AutoplayRun::Update() {
         return;
     }
     Scene* scene = SceneManager::GetActiveScene();
-    if (scene && scene->name() != SceneNames::Match && !controller) {
+    if (scene && !SceneNames::IsMatch(scene->name()) && !controller) {
         waitingForNext_ = false;
         Done();
     }

@@ -4,6 +4,8 @@
 #include <cstdlib>
 
 #include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputDriver.h"
 #include "engine/physics/Rigidbody.h"
@@ -308,6 +310,7 @@ void Autoplayer::Finish() {
     report_.mode = modeName.empty() ? ModeName() : modeName;
     report_.level = MConstants::CurrentLevelNumber;
     if (Shooter() && Shooter()->pController) report_.playerName = Shooter()->pController->playerName;
+    if (Scene* scene = SceneManager::GetActiveScene()) report_.scene = scene->name();
     report_.total = ScoreShown();
     report_.stars = hud && MultiPlayerGame::isSinglePlayer ? hud->currentStars : 0;
     report_.isPlayerWin = MConstants::isPlayerWin;

@@ -23,6 +23,7 @@ struct OpponentRecord {
 struct MatchReport {
     std::string mode;
     int level = 1;
+    std::string scene;  // where it was played: the plain match scene or an environment's
     std::vector<ShotRecord> shots;
     float total = 0.0f;
     int stars = 0;

@@ -182,24 +182,28 @@ void MainMenuManager::SelectMode(int id) {
             StartOnlineRoute(true);
             break;
         case 2:
-            StartOfflineRoute(2);
+            StartOfflineRoute(2, SceneNames::Match);
             break;
         case 3:
             StartOnlineRoute(false);
             break;
         case 4:
-            StartOfflineRoute(4);
+            StartOfflineRoute(4, SceneNames::Match);
             break;
         default:
             break;
     }
 }
 
-void MainMenuManager::StartOfflineRoute(int profileMode) {
+void MainMenuManager::StartOfflineMatchIn(const std::string& scene) {
+    StartOfflineRoute(2, scene);
+}
+
+void MainMenuManager::StartOfflineRoute(int profileMode, const std::string& scene) {
     if (PlayerDataSerializeable* p = Profile()) p->CurrentMode = profileMode;
     if (!multiLobbyPanel) return;
     multiLobbyPanel->isQuickMatch = true;
-    multiLobbyPanel->levelsToLoad = SceneNames::Match;
+    multiLobbyPanel->levelsToLoad = scene;
     isLeaveEnable = false;
     multiLobbyPanel->OnOffLineButtonClicked();
 }

@@ -68,6 +68,8 @@ public:
     void OpenOnlineChoice();
     // The online choice's "CREATE ROOM".
     void CreateOnlineRoom();
+    // Play route 2 in the scene given (an environment's) instead of the plain match scene.
+    void StartOfflineMatchIn(const std::string& scene);
     void RefreshData();
     // Looks the country up by the device's network location; the answer comes on a later frame.
     void SetCountryCode();
@@ -91,7 +93,7 @@ public:
     void ExitGame();
 
 private:
-    void StartOfflineRoute(int profileMode);
+    void StartOfflineRoute(int profileMode, const std::string& scene);
     void StartOnlineRoute(bool quickMatch);
     // True, with the no-internet overlay shown, when the device has no network.
     bool RefuseWithoutNetwork();

@@ -40,12 +40,14 @@ enum class SubMenuNames : int32_t {
     INVITATION_DIALOG = 17,
     INFO_PANEL = 18,
     USER_NAME = 19,
+    ENVIRONMENT_POPUP = 20,      // the price confirmation of an environment
+    ENVIRONMENT_SHORTFALL = 21,  // the gold an environment purchase is missing
     NOT_ENOUGH_GOLD = 22,
     LOCK_INFO = 23,
 };
 
 constexpr int kMenuCount = 11;
-constexpr int kSubMenuCount = 24;  // 20 and 21 are empty slots
+constexpr int kSubMenuCount = 24;
 
 constexpr int Index(MenuNames m) {
     return static_cast<int>(m);

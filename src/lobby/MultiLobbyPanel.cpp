@@ -85,8 +85,11 @@ void MultiLobbyPanel::StartRequestedMatch(const MatchSetup& setup) {
     if (!menu) return;
     if (requestedOnline && setup.kind == MatchKind::Versus)
         menu->SelectMode(1);
+    else if (!setup.isRushMode && !requestedScene.empty())
+        menu->StartOfflineMatchIn(requestedScene);
     else
         menu->SelectMode(setup.isRushMode ? 4 : 2);
+    requestedScene.clear();
 }
 
 void MultiLobbyPanel::Update() {
@@ -379,10 +382,13 @@ void MultiLobbyPanel::OnConnectedToMaster() {
     hideInfoPopup();
 }
 
+// An offline match keeps the scene its route chose (an environment, say) through the way back in.
 void MultiLobbyPanel::OnDisconnected(DisconnectCause) {
     if (!isOffLine) return;
     Client().SetOfflineMode(true);
+    const std::string chosen = levelsToLoad;
     OnLoginButtonClicked();
+    if (!chosen.empty()) levelsToLoad = chosen;
 }
 
 void MultiLobbyPanel::OnRoomListUpdate(const std::vector<RoomInfo>& roomList) {

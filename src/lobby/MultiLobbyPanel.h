@@ -41,6 +41,8 @@ public:
     static inline std::optional<MatchSetup> requestedMatch;
     // That match is a quick match against a human through the room server.
     static inline bool requestedOnline = false;
+    // The scene that match is played in; empty for the plain match scene.
+    static inline std::string requestedScene;
 
     Ref<GameObject> LoginPanel, InsideRoomPanel, Insideinner;
     Ref<GameObject> RoomListContent;

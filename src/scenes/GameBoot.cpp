@@ -99,7 +99,7 @@ int GameBoot::Run(const GameOptions& options, const WindowedLoop& windowed,
     std::signal(SIGTERM, OnSignal);
 
     if (!options.mode.empty())
-        if (auto why = LobbyRoad::CheckStart(options.mode, options.level)) {
+        if (auto why = LobbyRoad::CheckStart(options.mode, options.level, options.environment)) {
             std::cerr << "stelmark: cannot start the match: " << *why << '\n';
             return 2;
         }
@@ -115,7 +115,7 @@ int GameBoot::Run(const GameOptions& options, const WindowedLoop& windowed,
     if (options.mode.empty()) {
         SceneManager::LoadScene(0);
     } else {
-        LobbyRoad::Start(options.mode, options.level, options.online);
+        LobbyRoad::Start(options.mode, options.level, options.online, options.environment);
         if (options.autoplay) StartAutoplayer(options, status);
     }
     if (onStarted) onStarted();

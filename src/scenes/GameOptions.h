@@ -22,6 +22,7 @@ struct GameOptions {
     // A match straight from the command line (until the menus lead there).
     std::string mode;  // ladder | bottle | versus | rush; empty: the normal start
     int level = 1;
+    int environment = 0;            // 1 to 4: the match is played in that environment's scene
     std::optional<float> autoplay;  // skill in [0, 1]
     std::string report;             // JSON report of the match
     std::string then;               // next | retry: a second match in the same run

@@ -10,6 +10,7 @@
 #include "scenes/MatchSceneBuilder.h"
 #include "scenes/MenuSceneBuilder.h"
 #include "scenes/MenuWidgets.h"
+#include "scenes/RangeLook.h"
 #include "util/GameNames.h"
 
 namespace stel {
@@ -35,6 +36,9 @@ void GameScenes::RegisterAll() {
     SceneManager::AddScene(SceneNames::Splash, BuildSplash);
     SceneManager::AddScene(SceneNames::Menu, MenuSceneBuilder::Build);
     SceneManager::AddScene(SceneNames::Match, MatchSceneBuilder::Build);
+    for (int id = 1; id <= static_cast<int>(SceneNames::Environments.size()); ++id)
+        SceneManager::AddScene(SceneNames::Environment(id),
+                               [id](Scene&) { MatchSceneBuilder::BuildIn(RangeLook::ForEnvironment(id)); });
     SceneManager::AddScene(SceneNames::Island, IslandSceneBuilder::Build);
 }
 

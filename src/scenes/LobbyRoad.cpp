@@ -9,9 +9,11 @@
 
 namespace stel {
 
-std::optional<std::string> LobbyRoad::CheckStart(const std::string& mode, int level) {
+std::optional<std::string> LobbyRoad::CheckStart(const std::string& mode, int level, int environment) {
     const std::optional<MatchKind> kind = MatchSetup::KindNamed(mode);
     if (!kind) return "unknown mode '" + mode + "' (ladder, bottle, versus or rush)";
+    if (environment != 0 && !SceneNames::Environment(environment))
+        return "no environment " + std::to_string(environment) + " (environments 1 to 4)";
     if (LevelCatalogue::Get().is_null())
         return std::string("the level catalogue ") + ContentFiles::Levels + " cannot be read";
     const MatchSetup setup = MatchSetup::For(*kind, level);
@@ -21,8 +23,10 @@ std::optional<std::string> LobbyRoad::CheckStart(const std::string& mode, int le
     return std::nullopt;
 }
 
-void LobbyRoad::Start(const std::string& mode, int level, bool online) {
+void LobbyRoad::Start(const std::string& mode, int level, bool online, int environment) {
     MultiLobbyPanel::requestedOnline = online;
+    const char* scene = SceneNames::Environment(environment);
+    MultiLobbyPanel::requestedScene = scene ? scene : "";
     MConstants::isShowName = false;  // a match asked for by name goes straight to play; naming can wait
     MultiLobbyPanel::requestedMatch =
         MatchSetup::For(MatchSetup::KindNamed(mode).value_or(MatchKind::Ladder), level);

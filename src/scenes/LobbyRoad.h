@@ -9,11 +9,13 @@ namespace stel {
 
 class LobbyRoad {
 public:
-    // Why the match cannot be played (an unknown kind, a level outside its array), or nothing.
-    static std::optional<std::string> CheckStart(const std::string& mode, int level);
+    // Why the match cannot be played (an unknown kind, a level outside its array, an environment that
+    // does not exist), or nothing.
+    static std::optional<std::string> CheckStart(const std::string& mode, int level, int environment = 0);
     // Loads the menu scene with the match requested of its lobby; online, the lobby looks for a human
-    // rival through the room server.
-    static void Start(const std::string& mode, int level, bool online = false);
+    // rival through the room server. Offline it is played in environment 1 to 4 or, with 0, in the plain
+    // match scene.
+    static void Start(const std::string& mode, int level, bool online = false, int environment = 0);
 };
 
 }  // namespace stel

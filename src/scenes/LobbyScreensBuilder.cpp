@@ -241,7 +241,7 @@ void LobbyScreensBuilder::Build(const MenuParts& parts) {
     obj->SetActive(false);
     obj->AddComponent<RivalsCountryController>();
     auto* lobby = obj->AddComponent<MultiLobbyPanel>();
-    lobby->mEnvList.assign(4, SceneNames::Match);
+    lobby->mEnvList.assign(SceneNames::Environments.begin(), SceneNames::Environments.end());
     lobby->levelsToLoad = SceneNames::Match;
     auto* bots = obj->AddComponent<DumyLobbyPlayerList>();
     bots->lobby = lobby;

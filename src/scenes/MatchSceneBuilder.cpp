@@ -3,8 +3,6 @@
 #include "art/AudioClips.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/Light.h"
-#include "engine/render/RenderSettings.h"
 #include "match/CountdownTimeSC.h"
 #include "match/GamePlayController.h"
 #include "match/Level.h"
@@ -20,6 +18,7 @@
 #include "match_ui/PlayerUIController.h"
 #include "profile/PlayerDataController.h"
 #include "scenes/HudBuilder.h"
+#include "scenes/RangeLook.h"
 
 namespace stel {
 
@@ -33,17 +32,8 @@ int WeaponCount() {
     return count > 0 ? count : kDefaultWeaponCount;
 }
 
-void BuildSky() {
-    RenderSettings::skyTopColor = {0.32f, 0.55f, 0.86f, 1.0f};
-    RenderSettings::skyHorizonColor = {0.78f, 0.87f, 0.95f, 1.0f};
-    RenderSettings::fog = true;
-    GameObject* sun = GameObject::Create("Sun");
-    sun->AddComponent<Light>()->intensity = 1.1f;
-    sun->transform()->SetEulerAngles({50.0f, -30.0f, 0.0f});
-}
-
 // Only the level played is built; its array keeps the catalogue's length, so level numbers index it.
-LevelsManager* BuildLevels(const MatchSetup& setup) {
+LevelsManager* BuildLevels(const MatchSetup& setup, const RangeLook& look) {
     GameObject* root = GameObject::Create("LevelsManager");
     auto* levels = root->AddComponent<LevelsManager>();
     const nlohmann::json* record = LevelCatalogue::Record(setup);
@@ -51,7 +41,9 @@ LevelsManager* BuildLevels(const MatchSetup& setup) {
     std::vector<Ref<Level>>& array = levels->*setup.levels;
     array.resize(LevelCatalogue::Count(setup));
     const std::string name = std::string(setup.levelArray) + "_" + std::to_string(setup.levelNumber);
-    array[setup.levelNumber - 1] = LevelBuilder::Build(root, name, *record);
+    Level* level = LevelBuilder::Build(root, name, *record);
+    look.Dress(*level);
+    array[setup.levelNumber - 1] = level;
     return levels;
 }
 
@@ -95,11 +87,15 @@ void BuildController(const HudObjects& hud, LevelsManager* levels, PlayerCreator
 }  // namespace
 
 void MatchSceneBuilder::Build(Scene&) {
-    BuildSky();
+    BuildIn(RangeLook::Default());
+}
+
+void MatchSceneBuilder::BuildIn(const RangeLook& look) {
+    look.ApplySky();
     HudObjects hud = HudBuilder::Build({kQuickChat, {}});
     // The countdown listens before the controller publishes that this player has loaded.
     GameObject::Create("CountdownTimer")->AddComponent<CountdownTimeSC>();
-    LevelsManager* levels = BuildLevels(MatchSetup::Current());
+    LevelsManager* levels = BuildLevels(MatchSetup::Current(), look);
     PlayerCreator* creator = BuildPlayerCreator(hud);
     BuildController(hud, levels, creator, BuildTurnTimer());
 }

@@ -144,17 +144,6 @@ void BuildInfoPanel(const MenuParts& parts) {
     Put(parts, SubMenuNames::INFO_PANEL, d.root);
 }
 
-// A figure of a dialog: its caption and a number in gold beside it, at height y of the box.
-Text* DialogFigure(const MenuDialog& d, const std::string& caption, float y) {
-    UiFactory::Label(caption + "Title", d.box, {UiAnchor::Centre, {-120, y}, {360, 56}}, caption, 40,
-                     TextAnchor::MiddleRight)
-        ->color = MenuStyle::Muted;
-    Text* value = UiFactory::Label(caption + "Value", d.box, {UiAnchor::Centre, {160, y}, {240, 56}}, "0", 44,
-                                   TextAnchor::MiddleLeft);
-    value->color = kUiGold;
-    return value;
-}
-
 // The weapon screen is built after the overlays; its controller is looked up when a button is pressed.
 template <typename Action>
 std::function<void()> OnGarage(const Ref<MainMenuManager>& m, Action action) {
@@ -167,7 +156,7 @@ void BuildUnlockConfirmation(const MenuParts& parts) {
     Ref<MainMenuManager> m = Menu(parts);
     MenuDialog d = MenuWidgets::Dialog("CarUnlock", parts.overlays, "UNLOCK RIFLE", "Buy this rifle?");
     d.message->GetComponent<RectTransform>()->anchoredPosition = {0, 70};
-    d.root->AddComponent<CarUnlockPopupMenu>()->requiredCoins = DialogFigure(d, "PRICE", -30);
+    d.root->AddComponent<CarUnlockPopupMenu>()->requiredCoins = MenuWidgets::DialogFigure(d, "PRICE", -30);
     MenuWidgets::DialogButton(d, "YES", 0, 2, OnGarage(m, [m](CharacterSlectionMenuManager& garage) {
                                   garage.Unlock();
                                   m->CloseSubMenu();
@@ -184,8 +173,8 @@ void BuildShortfall(const MenuParts& parts, SubMenuNames slot, const std::string
     Ref<MainMenuManager> m = Menu(parts);
     MenuDialog d = MenuWidgets::Dialog(title, parts.overlays, title, "");
     auto* dialog = d.root->AddComponent<Shortfall>();
-    dialog->requiredCoins = DialogFigure(d, "YOU NEED", 40);
-    dialog->totalCoins = DialogFigure(d, have, -30);
+    dialog->requiredCoins = MenuWidgets::DialogFigure(d, "YOU NEED", 40);
+    dialog->totalCoins = MenuWidgets::DialogFigure(d, have, -30);
     MenuWidgets::DialogButton(d, "FREE GOLD", 0, 2, OnGarage(m, [](CharacterSlectionMenuManager& garage) {
                                   garage.ShowRewardedAdd();
                               }));
@@ -201,7 +190,7 @@ void BuildCongrats(const MenuParts& parts) {
         MenuWidgets::Dialog("Congrats", parts.overlays, "CONGRATULATIONS", "A gift of gold for you");
     d.message->GetComponent<RectTransform>()->anchoredPosition = {0, 70};
     auto* congrats = d.root->AddComponent<CongratsPopup>();
-    congrats->requiredCoins = DialogFigure(d, "GOLD", -30);
+    congrats->requiredCoins = MenuWidgets::DialogFigure(d, "GOLD", -30);
     congrats->goldDisplay = parts.menu->goldValueSlider;
     Ref<CongratsPopup> c(congrats);
     MenuWidgets::DialogButton(d, "CLAIM", 0, 1, [m, c] {

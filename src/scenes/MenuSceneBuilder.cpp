@@ -25,15 +25,6 @@ namespace stel {
 
 namespace {
 
-// The panels still waiting for their content, with the title each shows.
-struct PlaceholderPanel {
-    MenuNames name;
-    const char* title;
-};
-constexpr PlaceholderPanel kPlaceholders[] = {
-    {MenuNames::ENVIORNMENT_SELECTION, "RANGES"},
-};
-
 // The backdrop is the camera's clear colour: a software renderer pays for every covered pixel it blends.
 void Backdrop(GameObject* canvas) {
     auto* camera = GameObject::Create("MenuCamera")->AddComponent<Camera>();
@@ -230,16 +221,6 @@ void BuildMainScreen(const MenuParts& parts) {
     BuildLinkDrawer(screen, m);
 }
 
-void BuildPlaceholders(const MenuParts& parts) {
-    for (const PlaceholderPanel& p : kPlaceholders) {
-        GameObject* screen = MenuWidgets::Screen(p.title, parts.panels, p.title);
-        MenuWidgets::BackButton(screen, parts.menu);
-        UiFactory::Label("ComingSoon", screen, {UiAnchor::Centre, {0, 0}, {1200, 80}}, "Coming soon", 48)
-            ->color = MenuStyle::Muted;
-        parts.menu->menusList[Index(p.name)] = screen;
-    }
-}
-
 }  // namespace
 
 void MenuSceneBuilder::Build(Scene&) {
@@ -258,8 +239,8 @@ void MenuSceneBuilder::Build(Scene&) {
     parts.overlays = UiFactory::Overlay("Overlays", parts.canvas);
     MenuOverlaysBuilder::Build(parts);
     BuildMainScreen(parts);
-    BuildPlaceholders(parts);
     WeaponScreenBuilder::Build(parts);
+    EnvironmentScreenBuilder::Build(parts);
     ModeScreensBuilder::Build(parts);
     LobbyScreensBuilder::Build(parts);
     controller->SetActive(true);

@@ -36,6 +36,12 @@ public:
     static void Build(const MenuParts& parts);
 };
 
+// The environment screen with its four cards, and the price confirmation and shortfall of a range.
+class EnvironmentScreenBuilder {
+public:
+    static void Build(const MenuParts& parts);
+};
+
 // Every overlay of the menu in its slot.
 class MenuOverlaysBuilder {
 public:

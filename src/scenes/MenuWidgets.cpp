@@ -71,6 +71,16 @@ MenuDialog MenuWidgets::Notice(const std::string& name, GameObject* parent, cons
     return d;
 }
 
+Text* MenuWidgets::DialogFigure(const MenuDialog& d, const std::string& caption, float y) {
+    UiFactory::Label(caption + "Title", d.box, {UiAnchor::Centre, {-120, y}, {360, 56}}, caption, 40,
+                     TextAnchor::MiddleRight)
+        ->color = MenuStyle::Muted;
+    Text* value = UiFactory::Label(caption + "Value", d.box, {UiAnchor::Centre, {160, y}, {240, 56}}, "0", 44,
+                                   TextAnchor::MiddleLeft);
+    value->color = kUiGold;
+    return value;
+}
+
 Button* MenuWidgets::GoldButton(const std::string& name, GameObject* parent, const UiPlace& place,
                                 const std::string& caption, std::function<void()> onClick) {
     Button* button = UiFactory::LabelledButton(name, parent, place, caption, std::move(onClick));

@@ -145,6 +145,11 @@ void BuildLevelGrid(const MenuParts& parts) {
     GameObject* screen = MenuWidgets::Screen("LevelSelection", parts.panels, "SELECT LEVEL");
     parts.menu->menusList[Index(MenuNames::LEVEL_SELECTION)] = screen;
     MenuWidgets::BackButton(screen, parts.menu);
+    // The range the chosen level is played on.
+    UiFactory::LabelledButton("RangesButton", screen, {UiAnchor::TopRight, {-170, -70}, {260, 96}}, "RANGES",
+                              [m = Ref<MainMenuManager>(parts.menu)] {
+                                  if (m) m->showMenu(MenuNames::ENVIORNMENT_SELECTION);
+                              });
     auto* ladder = screen->AddComponent<LevelSelectionMenuManager>();
     ladder->menuManger = parts.menu;
     GameObject* grid = UiFactory::Panel("Grid", screen, {UiAnchor::Centre, {0, -50}, {1780, 760}});

@@ -81,12 +81,6 @@ protected:
             if ((*button)->activeSelf()) on += name;
         return on;
     }
-    // The saved profile, read back from the disk.
-    PlayerDataSerializeable Saved() {
-        PlayerDataController& reader = *testing::MakeProfileStore();
-        reader.Load();
-        return reader.playerData;
-    }
 
     testing::Harness h;
     PlayerDataController* store = nullptr;
@@ -186,7 +180,7 @@ TEST_F(WeaponScreenTest, EachUpgradeAddsRangeZoomAndAccuracyAndTheFourthIsTheLas
     EXPECT_EQ(garage->zoomValue, -2.0f);
     EXPECT_EQ(Profile().PlayerGold, 5000 - 4 * 300);
     EXPECT_EQ(Buttons(), "full selected ");
-    const PlayerDataSerializeable saved = Saved();
+    const PlayerDataSerializeable saved = testing::SavedProfile();
     EXPECT_EQ(saved.PlayerGold, 3800);
     EXPECT_EQ(saved.PlayersList[1].UpgradeLevel, 4);
     EXPECT_TRUE(saved.PlayersList[1].isFullyUpgraded);
@@ -224,8 +218,8 @@ TEST_F(WeaponScreenTest, BuyingUnlocksTheOfferedRifleWithoutEquippingItAndNeverC
     garage->Unlock();
     EXPECT_EQ(Profile().PlayerGold, 3000);
     EXPECT_TRUE(h.log.Contains("Weapon 3 is owned already; nothing is charged"));
-    EXPECT_EQ(Saved().PlayerGold, 3000);
-    EXPECT_FALSE(Saved().PlayersList[2].isLocked);
+    EXPECT_EQ(testing::SavedProfile().PlayerGold, 3000);
+    EXPECT_FALSE(testing::SavedProfile().PlayersList[2].isLocked);
 }
 
 TEST_F(WeaponScreenTest, SelectingEquipsTheShownRifleAndLeavingShowsTheEquippedOne) {

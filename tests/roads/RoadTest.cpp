@@ -151,6 +151,45 @@ TEST(MatchRoadTest, AScriptThatCannotBeReadExitsTwo) {
     EXPECT_NE(r.output.find("cannot read"), std::string::npos) << r.output;
 }
 
+// Rifle 7 bought for 2500, equipped and upgraded twice at 600 each: range 44 gains 6, then 7.
+TEST(MenuRoadTest, RifleSevenIsBoughtEquippedAndUpgradedTwiceAndTheProfileKeepsIt) {
+    RoadResult r = UiRoad("weapon_buy_upgrade_equip.ui")
+                       .WithProfile([](PlayerDataSerializeable& p) {
+                           p.PlayerGold = 5000;
+                           p.CurrentSelectedCharacter = 1;
+                       })
+                       .Run();
+    ASSERT_EQ(r.status, 0) << r.output;
+    ASSERT_TRUE(r.profile) << r.output;
+    const SCPlayerDataContainer& rifle = r.profile->PlayersList.at(6);
+    EXPECT_EQ(r.profile->PlayerGold, 5000 - 2500 - 2 * 600);
+    EXPECT_FALSE(rifle.isLocked);
+    EXPECT_EQ(rifle.UpgradeLevel, 2);
+    EXPECT_EQ(rifle.Range, 57.0f);
+    EXPECT_EQ(r.profile->CurrentSelectedCharacter, 7);
+    // Its Health of 600 sets the match rank for matchmaking.
+    EXPECT_NE(r.output.find("Player Rank 4"), std::string::npos) << r.output;
+}
+
+// The second range bought for 1500 of 2000 gold, and a ladder level won on it.
+TEST(MenuRoadTest, ARangeIsBoughtFromTheLevelScreenAndALadderLevelIsWonThere) {
+    RoadResult r = UiRoad("environment_buy_and_play.ui")
+                       .WithProfile([](PlayerDataSerializeable& p) { p.PlayerGold = 2000; })
+                       .Run();
+    ASSERT_EQ(r.status, 0) << r.output;
+    ASSERT_TRUE(r.profile) << r.output;
+    const nlohmann::json& matches = r.report["matches"];
+    ASSERT_EQ(matches.size(), 1u) << r.report.dump(2);
+    EXPECT_EQ(matches[0]["mode"], "ladder");
+    EXPECT_EQ(matches[0]["isPlayerWin"], true);
+    EXPECT_EQ(matches[0]["goldBefore"], 2000 - 1500);
+    EXPECT_FALSE(r.profile->envioronmentList.at(1).isLocked);
+    EXPECT_TRUE(r.profile->envioronmentList.at(2).isLocked);
+    EXPECT_EQ(r.profile->CurrentEnvironment, 2);
+    EXPECT_EQ(r.profile->PlayerGold, 500 + matches[0]["reward"].get<int>());
+    EXPECT_EQ(matches[0]["scene"], "GreenRaceTrack");
+}
+
 // A profile with gold goes from the menu to the island, builds the first island whole, and comes back
 // to find the island mission done; the gold saved is what the building left.
 TEST(IslandRoadTest, TheFirstIslandIsBuiltWithGoldAndCountsForItsMission) {

@@ -23,4 +23,11 @@ inline PlayerDataController* MakeProfileStore(int avatars = 3) {
     return store;
 }
 
+// The profile as saved on the disk, read back by a store of its own.
+inline PlayerDataSerializeable SavedProfile() {
+    PlayerDataController& reader = *MakeProfileStore();
+    reader.Load();
+    return reader.playerData;
+}
+
 }  // namespace stel::testing
