@@ -64,6 +64,41 @@ Samples Typewriter() {
     return s;
 }
 
+// A bullet through a paper face on its board: a dull knock with a short rustle.
+Samples Thud() {
+    Samples s = S::Sweep(190.0f, 60.0f, 0.22f, 0.002f, 0.08f);
+    S::MixInto(s, S::Noise(0.12f, 0.03f, 0.2f, 19), 0.0f, 0.5f);
+    S::Normalize(s, 0.8f);
+    return s;
+}
+
+// A bottle bursting: a bright crash and the high rings of the shards falling.
+Samples Glass() {
+    Samples s = S::Noise(0.3f, 0.06f, 1.0f, 23);
+    const float shards[] = {2637.0f, 3520.0f, 4186.0f, 3135.9f, 4698.6f};
+    for (int i = 0; i < 5; ++i)
+        S::MixInto(s, S::Tone(shards[i], 0.25f, 0.001f, 0.07f), 0.03f + 0.045f * i, 0.35f);
+    S::Normalize(s, 0.8f);
+    return s;
+}
+
+// A clay plate breaking: a hard crack with a short clink.
+Samples PlateBreak() {
+    Samples s = S::Noise(0.18f, 0.035f, 0.35f, 29);
+    S::MixInto(s, S::Tone(910.0f, 0.12f, 0.001f, 0.04f), 0.0f, 0.4f);
+    S::MixInto(s, S::Tone(1420.0f, 0.1f, 0.001f, 0.03f), 0.02f, 0.3f);
+    S::Normalize(s, 0.8f);
+    return s;
+}
+
+// A creature struck: a low, muffled thump.
+Samples Creature() {
+    Samples s = S::Sweep(120.0f, 45.0f, 0.3f, 0.004f, 0.12f);
+    S::MixInto(s, S::Noise(0.15f, 0.05f, 0.08f, 31), 0.0f, 0.6f);
+    S::Normalize(s, 0.8f);
+    return s;
+}
+
 Samples Scaled(Samples s, float peak) {
     S::Normalize(s, peak);
     return s;
@@ -90,7 +125,10 @@ const std::map<std::string, std::function<Samples()>>& Recipes() {
              }},
             {"pop", [] { return Scaled(S::Sweep(300.0f, 950.0f, 0.12f, 0.002f, 0.05f), 0.6f); }},
             {"type", Typewriter},
-            {"hit", [] { return Scaled(S::Noise(0.25f, 0.05f, 0.15f, 19), 0.8f); }},
+            {"hit", Thud},
+            {"glass", Glass},
+            {"plate", PlateBreak},
+            {"creature", Creature},
             {"click", [] { return Scaled(S::Tone(1800.0f, 0.04f, 0.001f, 0.01f), 0.4f); }},
         };
         for (int k = 1; k <= kCountingClips; ++k)

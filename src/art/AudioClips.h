@@ -1,7 +1,8 @@
 #pragma once
 // The game's sounds, made in code the first time any is asked for: "shot", "count_1" ... "count_10"
 // (the score counting clips, rising in pitch), "miss", "coins" (loops), "win", "lose", "go", "pop",
-// "type" (typewriter, loops), "hit", "click".
+// "type" (typewriter, loops), "hit" (a bullet through paper), "glass" (a bottle), "plate", "creature",
+// "click".
 #include <memory>
 #include <string>
 #include <vector>

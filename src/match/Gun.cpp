@@ -11,6 +11,7 @@
 #include "match/FPSController.h"
 #include "match/MConstants.h"
 #include "match/MatchHud.h"
+#include "match/RifleRecoil.h"
 #include "match/SC_Bullet.h"
 
 namespace stel {
@@ -152,6 +153,7 @@ void Gun::Fire(const std::optional<BulletPose>& pose) {
     }
     if (state_ == 0) {
         if (fpsController) fpsController->Kick(KickPower);
+        if (recoil) recoil->Kick();
         if (audioSource && SoundFire) audioSource->PlayOneShot(SoundFire);
         for (int i = 0; i < BulletNum; ++i)
             FireOneBullet(pose);

@@ -15,6 +15,7 @@ namespace stel {
 class AudioClip;
 class AudioSource;
 class Camera;
+class RifleRecoil;
 class FPSController;
 class PlayerInputController;
 
@@ -65,6 +66,7 @@ public:
     Ref<GameObject> MuzzleFX;  // template, shown for 3 s at the muzzle
     Ref<FPSController> fpsController;
     Ref<GameObject> model;  // the rifle's visible model
+    Ref<RifleRecoil> recoil;
 
     void Awake() override;
     void Update() override;

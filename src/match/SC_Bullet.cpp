@@ -17,6 +17,7 @@ namespace stel {
 namespace {
 constexpr float kSlowMotion = 0.5f;
 constexpr float kMissSpeedMultiplier = 100.0f;
+constexpr float kMissDustLife = 3.0f;
 constexpr float kAfterHitSpeedMultiplier = 50.0f;
 constexpr float kFastCameraLinger = 1.5f;
 }  // namespace
@@ -43,6 +44,9 @@ void SC_Bullet::DetectTarget() {
     if (Physics::Raycast(transform()->position(), transform()->forward(), hit, DetectorLength))
         target = ScoringTargetOf(hit.collider);
     if (!target) {
+        if (hit.collider && missDust)
+            Destroy(GameObject::Instantiate(missDust.get(), hit.point, Quaternion::LookRotation(hit.normal)),
+                    kMissDustLife);
         speedMultiplier = kMissSpeedMultiplier;
         SetActiveIfAlive(hitCamera, false);
         if (playerContoller) playerContoller->OnBulletHit(0);

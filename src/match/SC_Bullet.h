@@ -22,6 +22,7 @@ public:
     Ref<GameObject> fastHitCamera;
     Ref<GameObject> bulletEffect;
     Ref<GameObject> realBullet;
+    Ref<GameObject> missDust;  // template, raised where a missing shot strikes the range
     float bulletActiveTime = 0.1f;
     float DestroyDuration = 1.0f;
     Ref<PlayerInputController> playerContoller;

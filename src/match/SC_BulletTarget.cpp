@@ -54,6 +54,7 @@ void SC_BulletTarget::OnHit(const RaycastHit& hit, SC_Bullet& bullet) {
         Invoke("ShowHitScore", kScoreDelay, [this] { ShowHitScore(); });
     }
     if (meshBlink && !isToDeactive) meshBlink->Blink();
+    if (!Sounds.empty()) AddAudio(hit.point);
     LeaveMarks(hit, bullet);
 }
 
@@ -124,7 +125,8 @@ void SC_BulletTarget::AddAudio(Vector3 point) {
     GameObject* sound = GameObject::Create("SoundHit");
     sound->transform()->SetPosition(point);
     auto* source = sound->AddComponent<AudioSource>();
-    if (!Sounds.empty()) source->clip = Sounds[Random::Range(0, static_cast<int>(Sounds.size()))];
+    source->clip = Sounds[Random::Range(0, static_cast<int>(Sounds.size()))];
+    source->playOnAwake = false;
     source->Play();
     Destroy(sound, kImpactSoundLife);
 }

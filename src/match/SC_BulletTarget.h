@@ -35,7 +35,7 @@ public:
     float ParticleParticleFlowLifeTime = 5.0f;
     bool ParticleSticky = true;
     Ref<GameObject> RootObject;
-    std::vector<std::shared_ptr<AudioClip>> Sounds;
+    std::vector<std::shared_ptr<const AudioClip>> Sounds;  // one of them sounds where a bullet strikes
     int32_t Suffix = 0;
     float BaseActionDistance = 0.0f;
 

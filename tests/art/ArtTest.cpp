@@ -1,6 +1,7 @@
 // The game's pictures and sounds made in code.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "art/AudioClips.h"
@@ -82,7 +83,8 @@ TEST(FlagPainter, DrawsKnownDesignsAndADistinctBandedFlagForOtherCodes) {
 }
 
 TEST(AudioClips, EveryNamedSoundIsMadeAndNoneClips) {
-    for (const char* name : {"shot", "miss", "coins", "win", "lose", "go", "pop", "type", "hit", "click"}) {
+    for (const char* name : {"shot", "miss", "coins", "win", "lose", "go", "pop", "type", "hit", "glass",
+                             "plate", "creature", "click"}) {
         auto clip = AudioClips::Get(name);
         ASSERT_TRUE(clip) << name;
         EXPECT_EQ(clip->name, name);
@@ -92,6 +94,36 @@ TEST(AudioClips, EveryNamedSoundIsMadeAndNoneClips) {
     }
     EXPECT_FALSE(AudioClips::Get("nope"));
     EXPECT_EQ(AudioClips::Get("shot"), AudioClips::Get("shot"));
+}
+
+// Crossings of zero per second: how bright a sound is.
+float Brightness(const AudioClip& clip) {
+    int crossings = 0;
+    for (size_t i = 1; i < clip.samples.size(); ++i)
+        crossings += (clip.samples[i - 1] < 0) != (clip.samples[i] < 0);
+    return crossings / clip.length();
+}
+
+float Peak(const AudioClip& clip, float from, float to) {
+    float peak = 0;
+    for (size_t i = static_cast<size_t>(from * clip.frequency);
+         i < std::min(clip.samples.size(), static_cast<size_t>(to * clip.frequency)); ++i)
+        peak = std::max(peak, std::fabs(clip.samples[i]));
+    return peak;
+}
+
+TEST(AudioClips, StrikesSoundLikeWhatIsStruckAndTheShotCracksThenRollsAway) {
+    const float hit = Brightness(*AudioClips::Get("hit")),
+                creature = Brightness(*AudioClips::Get("creature"));
+    const float glass = Brightness(*AudioClips::Get("glass")), plate = Brightness(*AudioClips::Get("plate"));
+    EXPECT_GT(glass, plate);
+    EXPECT_GT(plate, 2 * hit);
+    EXPECT_GT(plate, 2 * creature);
+    const AudioClip& shot = *AudioClips::Get("shot");
+    EXPECT_GT(Peak(shot, 0.0f, 0.05f), 0.8f);  // the crack
+    const float tail = Peak(shot, 0.3f, 0.5f);
+    EXPECT_GT(tail, 0.01f);  // the roll off the range
+    EXPECT_LT(tail, 0.5f);
 }
 
 TEST(AudioClips, CountingClipsRiseInPitchWithThePoints) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "art/AudioClips.h"
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
@@ -37,6 +38,7 @@ void Scoring(GameObject* part, int score, Enemy* mover, GameObject* closeUp) {
     target->ActionCamera = closeUp;
     target->DecayFX = TargetTemplates::BulletHole();
     target->ParticleHit = TargetTemplates::HitSpark();
+    target->Sounds = {AudioClips::Get("creature")};
 }
 
 void SwingLegs(GameObject& deer, float degrees) {

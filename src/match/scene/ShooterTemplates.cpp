@@ -11,8 +11,10 @@
 #include "match/FPSController.h"
 #include "match/Gun.h"
 #include "match/GunHanddle.h"
+#include "match/MuzzleFlash.h"
 #include "match/PlayerController.h"
 #include "match/PlayerInputController.h"
+#include "match/RifleRecoil.h"
 #include "match/SC_Bullet.h"
 #include "match/SC_BulletCamera.h"
 #include "match/scene/RifleModel.h"
@@ -40,8 +42,10 @@ Gun* AddRifle(GameObject* view, Camera* camera, FPSController* look, PlayerInput
               int index) {
     GameObject* rifle = SceneParts::Child(view, "Rifle_" + std::to_string(index + 1), {0.2f, -0.19f, 0.4f});
     GameObject* model = RifleModel::Build(rifle, index + 1);
-    GameObject* muzzle = SceneParts::Child(rifle, "Muzzle", {0.0f, 0.02f, 0.5f});
+    GameObject* muzzle = SceneParts::Child(rifle, "Muzzle", RifleDesign::MuzzleEnd(index + 1));
     auto* gun = rifle->AddComponent<Gun>();
+    gun->recoil = rifle->AddComponent<RifleRecoil>();
+    gun->MuzzleFX = ShooterTemplates::MuzzleFlash();
     gun->Bullets = ShooterTemplates::Bullet();
     gun->NormalCamera = camera;
     gun->bulletExitPoint = muzzle->transform();
@@ -136,6 +140,58 @@ GameObject* ShooterTemplates::Shooter(int weaponId, int weaponCount) {
     });
 }
 
+GameObject* ShooterTemplates::MissDust() {
+    return SceneParts::Template("MissDust", [](GameObject* root) {
+        auto* dust = root->AddComponent<ParticleSystem>();
+        dust->loop = false;
+        dust->burstCount = 24;
+        dust->rateOverTime = 0.0f;
+        dust->startLifetime = 1.2f;
+        dust->startSpeed = 1.6f;
+        dust->startSize = 0.08f;
+        dust->endSize = 0.45f;
+        dust->startColor = {0.55f, 0.43f, 0.3f, 0.9f};
+        dust->endColor = {0.6f, 0.5f, 0.38f, 0.0f};
+        dust->gravityModifier = 0.25f;
+        dust->coneAngle = 35.0f;
+    });
+}
+
+GameObject* ShooterTemplates::MuzzleFlash() {
+    return SceneParts::Template("MuzzleFlash", [](GameObject* root) {
+        auto* effect = root->AddComponent<stel::MuzzleFlash>();
+        // Two crossed bursts and a hot core, unlit so they glow in any light.
+        GameObject* flash = SceneParts::Child(root, "Flash");
+        for (float roll : {0.0f, 45.0f}) {
+            GameObject* burst = SceneParts::Part(flash, "Burst", PrimitiveMesh::Quad, {1.0f, 0.75f, 0.3f},
+                                                 {0, 0, 0.06f}, {0.12f, 0.12f, 1});
+            burst->transform()->SetLocalEulerAngles({0, 0, roll});
+            burst->GetComponent<MeshRenderer>()->material().unlit = true;
+        }
+        SceneParts::Part(flash, "Core", PrimitiveMesh::Sphere, {1.0f, 0.95f, 0.7f}, {0, 0, 0.03f},
+                         {0.05f, 0.05f, 0.09f})
+            ->GetComponent<MeshRenderer>()
+            ->material()
+            .unlit = true;
+        effect->flash = flash;
+        GameObject* smoke = SceneParts::Child(root, "Smoke");
+        auto* puff = smoke->AddComponent<ParticleSystem>();
+        puff->loop = false;
+        puff->playOnAwake = false;
+        puff->burstCount = 14;
+        puff->rateOverTime = 0.0f;
+        puff->startLifetime = 1.4f;
+        puff->startSpeed = 0.35f;
+        puff->startSize = 0.04f;
+        puff->endSize = 0.25f;
+        puff->startColor = {0.85f, 0.85f, 0.82f, 0.55f};
+        puff->endColor = {0.8f, 0.8f, 0.8f, 0.0f};
+        puff->gravityModifier = -0.02f;
+        puff->coneAngle = 30.0f;
+        effect->smoke = puff;
+    });
+}
+
 GameObject* ShooterTemplates::Bullet() {
     return SceneParts::Template("Bullet", [](GameObject* root) {
         auto* bullet = root->AddComponent<SC_Bullet>();
@@ -165,6 +221,7 @@ GameObject* ShooterTemplates::Bullet() {
         smoke->startSize = 0.03f;
         trail->SetActive(false);
         bullet->bulletEffect = trail;
+        bullet->missDust = MissDust();
     });
 }
 

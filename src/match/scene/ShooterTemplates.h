@@ -27,6 +27,10 @@ struct ShooterTemplates {
     static std::string TemplateName(int weaponId) { return "Sniper_" + std::to_string(weaponId); }
     static GameObject* Shooter(int weaponId, int weaponCount);
     static GameObject* Bullet();
+    // The flash and smoke a shot leaves at the muzzle.
+    static GameObject* MuzzleFlash();
+    // The puff of earth a shot that misses every target raises where it strikes.
+    static GameObject* MissDust();
 };
 
 }  // namespace stel

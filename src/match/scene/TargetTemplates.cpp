@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "art/AudioClips.h"
 #include "art/GamePictures.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CylinderCollider.h"
@@ -28,9 +29,11 @@ constexpr std::array<Color, 5> kRingColours = {Color{0.95f, 0.95f, 0.95f}, Color
 
 constexpr Color kPlateColour{0.9f, 0.5f, 0.2f};
 
-void WireEffects(SC_BulletTarget* target) {
+// The hole, the sparks and the sound of a strike: "hit" on paper, "glass" on a bottle, "plate" on a plate.
+void WireEffects(SC_BulletTarget* target, const std::string& sound) {
     target->DecayFX = TargetTemplates::BulletHole();
     target->ParticleHit = TargetTemplates::HitSpark();
+    target->Sounds = {AudioClips::Get(sound)};
 }
 
 void AddRing(GameObject* target, int score, GameObject* closeUp) {
@@ -47,7 +50,7 @@ void AddRing(GameObject* target, int score, GameObject* closeUp) {
     auto* scoring = ring->AddComponent<SC_BulletTarget>();
     scoring->targetScore = score;
     scoring->ActionCamera = closeUp;
-    WireEffects(scoring);
+    WireEffects(scoring, "hit");
     if (score != 10) return;
     // The bull's-eye flashes a highlight when hit.
     GameObject* glow = SceneParts::Part(ring, "Glow", PrimitiveMesh::Disc, {1.0f, 1.0f, 0.6f},
@@ -111,7 +114,7 @@ GameObject* TargetTemplates::Bottle() {
         auto* scoring = root->AddComponent<SC_BulletTarget>();
         scoring->isToDeactive = true;
         scoring->toDeactiveObject = glass;
-        WireEffects(scoring);
+        WireEffects(scoring, "glass");
     });
 }
 
@@ -128,7 +131,7 @@ GameObject* TargetTemplates::ThrownBottle() {
         auto* scoring = root->AddComponent<SC_BulletTarget>();
         scoring->isToDeactive = true;
         scoring->toDeactiveObject = glass;
-        WireEffects(scoring);
+        WireEffects(scoring, "glass");
     });
 }
 
@@ -144,7 +147,7 @@ GameObject* TargetTemplates::Plate() {
         auto* scoring = root->AddComponent<SC_BulletTarget>();
         scoring->isToDeactive = true;
         scoring->toDeactiveObject = dish;
-        WireEffects(scoring);
+        WireEffects(scoring, "plate");
         scoring->ParticleHit = TargetTemplates::PlatePieces();  // a broken plate flies apart
     });
 }

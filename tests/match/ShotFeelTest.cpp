@@ -1,0 +1,114 @@
+// What a shot shows and sounds like: the flash at the muzzle, the rifle's jump and settling, one sound for
+// each strike on a target, the dust of a miss on the bank.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "art/AudioClips.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/ParticleSystem.h"
+#include "match/MuzzleFlash.h"
+#include "match/RifleRecoil.h"
+#include "match/SC_Bullet.h"
+#include "match/scene/ShooterTemplates.h"
+#include "match/scene/TargetTemplates.h"
+#include "tests/support/Harness.h"
+
+namespace stel {
+namespace {
+
+// The live objects of that name in the active scene, and the first of them.
+std::vector<GameObject*> Named(const std::string& name) {
+    std::vector<GameObject*> found;
+    for (const auto& obj : Engine::Get().activeScene()->objects())
+        if (obj->name == name) found.push_back(obj.get());
+    return found;
+}
+
+TEST(ShotFeelTest, TheMuzzleFlashShowsForItsFramesAtAnySpeedThenLeavesSmoke) {
+    for (float timeScale : {1.0f, 0.05f}) {
+        testing::Harness game;
+        Time::timeScale = timeScale;
+        GameObject* fire = GameObject::Instantiate(ShooterTemplates::MuzzleFlash());
+        auto* effect = fire->GetComponent<MuzzleFlash>();
+        ASSERT_TRUE(effect && effect->flash && effect->smoke);
+        for (int frame = 0; frame < effect->flashFrames; ++frame) {
+            EXPECT_TRUE(effect->flash->activeSelf()) << "frame " << frame << " at " << timeScale;
+            game.Frame();
+        }
+        EXPECT_FALSE(effect->flash->activeSelf()) << timeScale;
+        EXPECT_GT(effect->smoke->particleCount(), 0) << timeScale;
+        Time::timeScale = 1.0f;
+    }
+}
+
+TEST(ShotFeelTest, TheRifleJumpsBackAndUpThenSettlesWhereItRestedWithinItsTime) {
+    testing::Harness game;
+    GameObject* rifle = GameObject::Create("Rifle");
+    rifle->transform()->SetLocalPosition({0.2f, -0.19f, 0.4f});
+    auto* recoil = rifle->AddComponent<RifleRecoil>();
+    game.Frame();
+    const Vector3 rest = rifle->transform()->localPosition();
+    for (int shot = 0; shot < 2; ++shot) {  // a second kick settles at the same place: no creeping
+        recoil->Kick();
+        EXPECT_NEAR(rifle->transform()->localPosition().z, rest.z - recoil->distance, 1e-5f);
+        EXPECT_GT((rifle->transform()->rotation() * Vector3::forward()).y, 0.05f);  // muzzle up
+        game.RunFor(recoil->recoverSeconds * 0.5f);
+        EXPECT_LT(rifle->transform()->localPosition().z, rest.z);
+        EXPECT_FALSE(recoil->atRest());
+        game.RunFor(recoil->recoverSeconds * 0.5f + 0.02f);
+        EXPECT_TRUE(recoil->atRest());
+        EXPECT_EQ(rifle->transform()->localPosition(), rest);
+        EXPECT_NEAR(Quaternion::Angle(rifle->transform()->localRotation(), Quaternion::identity()), 0.0f,
+                    1e-3f);
+    }
+}
+
+// Fires a bullet down +z from `from` and runs until it is long gone; the most sounds of strikes heard at
+// once, and the dust raised.
+struct ShotOutcome {
+    size_t sounds = 0;
+    std::shared_ptr<const AudioClip> clip;
+    bool dust = false;
+};
+
+ShotOutcome Fire(testing::Harness& game, Vector3 from) {
+    GameObject::Instantiate(ShooterTemplates::Bullet(), from, Quaternion::LookRotation(Vector3::forward()));
+    ShotOutcome out;
+    for (int frame = 0; frame < 240; ++frame) {
+        game.Frame();
+        const auto sounds = Named("SoundHit");
+        out.sounds = std::max(out.sounds, sounds.size());
+        if (!sounds.empty()) out.clip = sounds.front()->GetComponent<AudioSource>()->clip;
+        out.dust = out.dust || !Named("MissDust(Clone)").empty();
+    }
+    return out;
+}
+
+TEST(ShotFeelTest, AStrikeOnTheTargetSoundsOnceAndAMissRaisesDustOnTheBank) {
+    testing::Harness game;
+    GameObject::Instantiate(TargetTemplates::RingTarget(), {0, 1, 0}, Quaternion::identity());
+    GameObject* bank = GameObject::Create("Bank");
+    bank->transform()->SetPosition({0, 1, 5});
+    bank->transform()->SetLocalScale({30, 10, 1});
+    bank->AddComponent<BoxCollider>();
+    game.Frame();
+
+    ShotOutcome hit = Fire(game, {0, 1, -10});
+    EXPECT_EQ(hit.sounds, 1u);
+    EXPECT_EQ(hit.clip, AudioClips::Get("hit"));
+    EXPECT_FALSE(hit.dust);
+
+    ShotOutcome miss = Fire(game, {5, 1, -10});
+    EXPECT_EQ(miss.sounds, 0u);
+    EXPECT_TRUE(miss.dust);
+}
+
+}  // namespace
+}  // namespace stel
