@@ -90,6 +90,29 @@ public:
         return std::system(command.c_str()) == 0;
     }
 
+    // The player's name as the saved profile holds it.
+    std::string ProfileName() const {
+        const std::string command =
+            std::string(STELMARK_SAVE_BINARY) + " dump '" + (dir_ / "GameStateqtr.Gd").string() + "'";
+        std::string text;
+        if (FILE* out = popen(command.c_str(), "r")) {
+            char buffer[4096];
+            size_t n;
+            while ((n = fread(buffer, 1, sizeof buffer, out)) > 0)
+                text.append(buffer, n);
+            pclose(out);
+        }
+        const nlohmann::json profile = nlohmann::json::parse(text, nullptr, false);
+        return profile.is_object() ? profile.value("playerName", "") : "";
+    }
+    // Gone at once, as a player whose device dies.
+    void Kill() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+    }
+
 private:
     fs::path dir_;
     int limitSeconds_;
@@ -130,6 +153,31 @@ TEST(OnlineVersus, TwoAutoplayersFinishOneQuickMatchAndAgreeOnEveryTotal) {
         EXPECT_NE(a["isPlayerWin"], b["isPlayerWin"]);
     EXPECT_EQ(a["reward"], b["reward"]) << "the same outcome pays the same";
     fs::remove_all(FreshDir("first").parent_path());
+}
+
+TEST(OnlineVersus, ARivalLostMidMatchIsReplacedByABotThatGoesOnFromItsTotal) {
+    ServerProcess server;
+    ASSERT_TRUE(server.Started());
+    GameProcess first(FreshDir("stays"), server.Port());
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    GameProcess second(FreshDir("leaves"), server.Port());
+    std::this_thread::sleep_for(std::chrono::seconds(40));  // a few rounds into the match
+    const std::string leaverName = second.ProfileName();
+    second.Kill();
+    ASSERT_EQ(first.Wait(), 0);
+
+    const nlohmann::json a = first.Report();
+    ASSERT_TRUE(a.contains("opponent")) << a.dump();
+    EXPECT_FALSE(leaverName.empty());
+    EXPECT_EQ(a["opponent"]["name"], leaverName) << "the bot took the leaver's identity";
+    int sum = 0;
+    for (int shot : a["opponent"]["shots"]) {
+        EXPECT_GE(shot, 0) << "the rival's total never fell back: " << a.dump();
+        sum += shot;
+    }
+    EXPECT_EQ(a["opponentTotal"].get<float>(), static_cast<float>(sum));
+    EXPECT_GT(sum, 0);
+    fs::remove_all(FreshDir("stays").parent_path());
 }
 
 TEST(OnlineVersus, AServerLostMidMatchSendsBothPlayersBackToTheMenuWithTheirProfiles) {
