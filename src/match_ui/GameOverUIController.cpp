@@ -9,6 +9,7 @@
 #include "match/PlayerController.h"
 #include "match_ui/DecimalText.h"
 #include "match_ui/GameOverMenuManager.h"
+#include "match_ui/MatchPayout.h"
 #include "profile/CountriesFlags.h"
 #include "profile/PlayerDataController.h"
 
@@ -31,7 +32,10 @@ void GameOverUIController::InitData(PlayerController* p, int reward) {
     if (scoreTxt) scoreTxt->text = DecimalText::Shortest(p->Score);
     PlayerDataController* store = PlayerDataController::Instance.get();
     if (p->isLocal && store) {
-        store->AddGold(reward, "versus prize");
+        if (payout)
+            payout->PayOnce(reward, "versus prize");
+        else
+            store->AddGold(reward, "versus prize");
         if (rewardText) rewardText->text = std::to_string(reward);
         Multiplayerreward = reward;
     }

@@ -11,6 +11,7 @@ class Image;
 class Material;
 class PlayerController;
 class GameOverMenuManager;
+class MatchPayout;
 
 class GameOverUIController : public MonoBehaviour {
 public:
@@ -25,6 +26,7 @@ public:
     int doubleRewardMultiplayer = 0;
     Ref<GameObject> DoubleRewardButtonMulti;
     Ref<GameOverMenuManager> gameOver;
+    Ref<MatchPayout> payout;  // the match's one prize, shared with the end-of-game modal
 
     void OnEnable() override;
     // Fills the panel; the local player's reward is paid into the profile at once.

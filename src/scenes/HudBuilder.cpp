@@ -15,8 +15,10 @@
 #include "frontend/SelfDeactivator.h"
 #include "frontend/SlidingNumber.h"
 #include "match_ui/GameOverMenuManager.h"
+#include "match_ui/GameOverUIController.h"
 #include "match_ui/HudMenuManager.h"
 #include "match_ui/HudPanelLayout.h"
+#include "match_ui/MatchPayout.h"
 #include "match_ui/OfflineUIController.h"
 #include "match_ui/OnlineUIController.h"
 #include "match_ui/PauseMenuManager.h"
@@ -384,6 +386,11 @@ HudObjects HudBuilder::Build(const HudContent& content) {
     hud->GameOverManager = screen.manager;
     out.gameOverMenu = screen.root;
     out.gameOver = screen.manager;
+    out.payout = out.canvas->AddComponent<MatchPayout>();
+    for (GameOverUIController* panel :
+         {screen.manager->winnerUiController.get(), screen.manager->looserUIController.get()})
+        if (panel) panel->payout = out.payout;
+    out.modals = MatchModalsBuilder::Build(out.canvas, out.payout);
     out.loadingScreen = BuildLoadingScreen(out.canvas);
     ArrangePanels(out.canvas);
     return out;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/ui/Sprite.h"
+#include "scenes/MatchModalsBuilder.h"
 
 namespace stel {
 
@@ -15,6 +16,7 @@ class OfflineUIController;
 class OnlineUIController;
 class PlayerUIController;
 class GameOverMenuManager;
+class MatchPayout;
 
 // The quick-chat catalogue the session controller also holds (msgTextList, emojisList): one button
 // per line and per emoji, sending message number position + 1.
@@ -40,6 +42,8 @@ struct HudObjects {
     GameObject* shootTutorial = nullptr;
     GameObject* leftInfo = nullptr;
     GameObject* rivalTurnMessage = nullptr;  // hides itself a while after it is shown
+    MatchPayout* payout = nullptr;           // the match's one prize, shared by the results screens
+    MatchModals modals;                      // hidden until a multi-player end or message opens them
 };
 
 class HudBuilder {

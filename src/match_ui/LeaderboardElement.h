@@ -1,0 +1,36 @@
+#pragma once
+// One player's line of a results leaderboard.
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace stel {
+
+class LeaderboardElement {
+public:
+    LeaderboardElement(std::string description, Color color, int score, std::string countryCode)
+        : m_Description(std::move(description)),
+          m_Color(color),
+          m_Score(score),
+          m_countryFlag(std::move(countryCode)) {}
+
+    void SetLocal(bool local) { isLocal = local; }
+    void SetRank(int rank) { m_Rank = rank; }
+
+    const std::string& description() const { return m_Description; }
+    Color color() const { return m_Color; }
+    int score() const { return m_Score; }
+    int rank() const { return m_Rank; }
+    bool local() const { return isLocal; }
+    const std::string& countryCode() const { return m_countryFlag; }
+
+private:
+    std::string m_Description;  // the player's display name
+    Color m_Color;
+    int m_Score = 0;
+    int m_Rank = 0;  // 1-based
+    bool isLocal = false;
+    std::string m_countryFlag;
+};
+
+}  // namespace stel

@@ -1,0 +1,15 @@
+#include "match_ui/MatchPayout.h"
+
+#include "profile/PlayerDataController.h"
+
+namespace stel {
+
+bool MatchPayout::PayOnce(int64_t amount, const std::string& reason) {
+    PlayerDataController* store = PlayerDataController::Instance.get();
+    if (paid_ || !store) return false;
+    paid_ = true;
+    store->AddGold(amount, reason);
+    return true;
+}
+
+}  // namespace stel

@@ -1,0 +1,136 @@
+#include "scenes/MatchModalsBuilder.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "match_ui/AnnouncerModal.h"
+#include "match_ui/BackButton.h"
+#include "match_ui/EndGameCountDown.h"
+#include "match_ui/InGameLeaderboardModal.h"
+#include "match_ui/InGameNotification.h"
+#include "match_ui/InGameNotificationManager.h"
+#include "match_ui/LeaderboardUI.h"
+#include "match_ui/LeaderboardUIElement.h"
+#include "match_ui/MatchPayout.h"
+#include "match_ui/MultiplayerEndGameModal.h"
+#include "scenes/UiFactory.h"
+
+namespace stel {
+
+namespace {
+
+constexpr Color kModalColour{0.04f, 0.06f, 0.10f, 0.92f};
+constexpr Vector2 kLeaderboardRowSize{900, 72};
+
+GameObject* Backdrop(const std::string& name, GameObject* parent, Vector2 size) {
+    GameObject* panel = UiFactory::Panel(name, parent, {UiAnchor::Centre, {}, size});
+    UiFactory::Picture("Background", panel, {UiAnchor::Centre, {}, size}, UiFactory::Icon("panel"),
+                       kModalColour);
+    return panel;
+}
+
+// A hidden row the leaderboard copies for each player: badge, flag, name, country and score.
+GameObject* BuildRowTemplate(GameObject* parent) {
+    GameObject* row = UiFactory::Panel("LeaderboardRow", parent, {UiAnchor::Centre, {}, kLeaderboardRowSize});
+    auto* ui = row->AddComponent<LeaderboardUIElement>();
+    ui->m_Badge =
+        UiFactory::Picture("m_Badge", row, {UiAnchor::Centre, {-410, 0}, {48, 48}}, UiFactory::Icon("star"));
+    ui->m_flag = UiFactory::Picture("m_flag", row, {UiAnchor::Centre, {-340, 0}, {66, 44}}, nullptr);
+    ui->m_Description =
+        UiFactory::Label("m_Description", row, {UiAnchor::Centre, {-120, 0}, {360, 60}}, "", 36);
+    ui->m_CountryName =
+        UiFactory::Label("m_CountryName", row, {UiAnchor::Centre, {190, 0}, {260, 60}}, "", 28);
+    ui->m_Score = UiFactory::Label("m_Score", row, {UiAnchor::Centre, {380, 0}, {140, 60}}, "0", 40);
+    ui->m_Score->color = kUiGold;
+    return UiFactory::Hidden(row);
+}
+
+LeaderboardUI* BuildLeaderboard(GameObject* parent, const UiPlace& place) {
+    GameObject* list = UiFactory::Panel("m_Leaderboard", parent, place);
+    auto* layout = list->AddComponent<VerticalLayoutGroup>();
+    layout->spacing = 8;
+    auto* board = list->AddComponent<LeaderboardUI>();
+    board->m_RowTemplate = BuildRowTemplate(list);
+    return board;
+}
+
+MultiplayerEndGameModal* BuildEndGameModal(GameObject* canvas, MatchPayout* payout) {
+    GameObject* root = UiFactory::Overlay("MultiplayerEndGameModal", canvas);
+    auto* modal = root->AddComponent<MultiplayerEndGameModal>();
+    modal->m_CanvasGroup = root->AddComponent<CanvasGroup>();
+    modal->m_Payout = payout;
+    GameObject* panel = Backdrop("Panel", root, {1100, 900});
+    modal->m_TitleTextbox =
+        UiFactory::Label("m_TitleTextbox", panel, {UiAnchor::Top, {0, -60}, {1000, 90}}, "RESULTS", 72);
+    modal->m_Leaderboard = BuildLeaderboard(panel, {UiAnchor::Top, {0, -300}, {960, 320}});
+
+    GameObject* award = UiFactory::Panel("m_RewardParent", panel, {UiAnchor::Bottom, {0, 260}, {900, 160}});
+    modal->m_AwardText = UiFactory::Label("m_AwardText", award, {UiAnchor::Top, {0, -30}, {900, 60}}, "", 44);
+    modal->m_AwardAmountText =
+        UiFactory::Label("m_AwardAmountText", award, {UiAnchor::Bottom, {-120, 40}, {300, 70}}, "", 56);
+    modal->m_AwardAmountText->color = kUiGold;
+    modal->m_CurrencyDisplay =
+        UiFactory::Label("m_CurrencyDisplay", award, {UiAnchor::Bottom, {200, 40}, {300, 60}}, "", 36);
+    modal->m_RewardParent = UiFactory::Hidden(award);
+
+    Text* seconds =
+        UiFactory::Label("m_CountDown", panel, {UiAnchor::TopRight, {-70, -60}, {100, 80}}, "", 56);
+    auto* countDown = seconds->gameObject()->AddComponent<EndGameCountDown>();
+    countDown->deactiveOnStart = true;  // the hidden modal hides it until shown
+    modal->m_CountDown = countDown;
+
+    Ref<MultiplayerEndGameModal> m(modal);
+    Button* next = UiFactory::LabelledButton("m_ContinueButton", panel,
+                                             {UiAnchor::Bottom, {0, 80}, {380, 100}}, "CONTINUE", [m] {
+                                                 if (m) m->OnContinueClick();
+                                             });
+    next->gameObject()->AddComponent<BackButton>();
+    modal->m_ContinueButton = next;
+    UiFactory::Hidden(root);
+    return modal;
+}
+
+InGameLeaderboardModal* BuildInGameLeaderboard(GameObject* canvas) {
+    GameObject* panel = Backdrop("InGameLeaderboardModal", canvas, {1000, 600});
+    auto* modal = panel->AddComponent<InGameLeaderboardModal>();
+    modal->m_Heading = UiFactory::Label("m_Heading", panel, {UiAnchor::Top, {0, -50}, {900, 70}}, "", 56);
+    modal->m_Leaderboard = BuildLeaderboard(panel, {UiAnchor::Top, {0, -280}, {960, 400}});
+    return modal;
+}
+
+AnnouncerModal* BuildAnnouncer(GameObject* canvas) {
+    GameObject* panel = Backdrop("AnnouncerModal", canvas, {1100, 360});
+    auto* modal = panel->AddComponent<AnnouncerModal>();
+    modal->m_Heading = UiFactory::Label("m_Heading", panel, {UiAnchor::Top, {0, -70}, {1000, 90}}, "", 72);
+    modal->m_Body = UiFactory::Label("m_Body", panel, {UiAnchor::Bottom, {0, 110}, {1000, 140}}, "", 44);
+    return modal;
+}
+
+InGameNotificationManager* BuildNotifications(GameObject* canvas) {
+    GameObject* stack =
+        UiFactory::Panel("InGameNotificationManager", canvas, {UiAnchor::Top, {0, -420}, {900, 300}});
+    stack->AddComponent<VerticalLayoutGroup>()->spacing = 10;
+    auto* manager = stack->AddComponent<InGameNotificationManager>();
+    GameObject* toast = Backdrop("InGameNotification", stack, {900, 80});
+    auto* notification = toast->AddComponent<InGameNotification>();
+    notification->m_NotificationText =
+        UiFactory::Label("m_NotificationText", toast, {UiAnchor::Centre, {}, {880, 70}}, "", 40);
+    manager->m_NotificationTemplate = UiFactory::Hidden(toast);
+    return manager;
+}
+
+}  // namespace
+
+MatchModals MatchModalsBuilder::Build(GameObject* canvas, MatchPayout* payout) {
+    MatchModals out;
+    out.leaderboard = BuildInGameLeaderboard(canvas);
+    out.announcer = BuildAnnouncer(canvas);
+    out.notifications = BuildNotifications(canvas);
+    out.endGame = BuildEndGameModal(canvas, payout);
+    return out;
+}
+
+}  // namespace stel
