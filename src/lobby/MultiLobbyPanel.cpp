@@ -50,6 +50,17 @@ std::string MultiLobbyPanel::RandomRoomName() {
     return "Room " + std::to_string(Random::Range(1000, 10000));
 }
 
+std::string MultiLobbyPanel::CleanRoomName(const std::string& typed) {
+    std::string name;
+    for (char c : typed)
+        if (c != ';' && (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f)) name += c;
+    if (name.size() <= kRoomNameLimit) return name;
+    size_t cut = kRoomNameLimit;
+    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80)
+        --cut;  // never in the middle of a character
+    return name.substr(0, cut);
+}
+
 // --- lifecycle ---
 
 void MultiLobbyPanel::Awake() {
@@ -190,7 +201,7 @@ void MultiLobbyPanel::ShowCreateRoom() {
 
 void MultiLobbyPanel::OnCreateRoomButtonClicked() {
     showInfoPopup("Creating  Room...");
-    std::string roomName = RoomNameInputField ? RoomNameInputField->text() : "";
+    std::string roomName = CleanRoomName(RoomNameInputField ? RoomNameInputField->text() : "");
     if (roomName.empty()) roomName = RandomRoomName();
     isQuickMatch = true;
     StartTime = Time::time;
@@ -209,7 +220,7 @@ void MultiLobbyPanel::CreateRoomByName(const std::string& roomName,
     showInfoPopup("creating  room...");
     RoomOptions options;
     options.maxPlayers = kMaxPlayers;
-    Client().CreateRoom(roomName, options, expectedUsers);
+    Client().CreateRoom(CleanRoomName(roomName), options, expectedUsers);
 }
 
 void MultiLobbyPanel::OnStartGameButtonClicked() {

@@ -122,6 +122,10 @@ public:
     static int32_t Prize();
     // A room name for a quick match or an unnamed room: "Room " and four digits.
     static std::string RandomRoomName();
+    static constexpr size_t kRoomNameLimit = 24;  // bytes, as typed or carried by an invitation
+    // The name a room is created by: without ";" (the invitation's separator) or control characters,
+    // cut to kRoomNameLimit bytes at a whole character.
+    static std::string CleanRoomName(const std::string& typed);
 
 private:
     static NetworkClient& Client();

@@ -425,3 +425,28 @@ TEST_F(LobbyPieces, GoingOnlineNeedsANameAndIsNotTriedForASocialLogin) {
 
 }  // namespace
 }  // namespace stel
+
+namespace stel {
+namespace {
+
+TEST(RoomName, TypedNamesLoseTheInvitationSeparatorAndStayWithinTheLimit) {
+    const std::string umlauts = "Schützenfest Müller Köln";  // 24 characters, 27 bytes
+    const struct {
+        std::string typed, created;
+    } cases[] = {
+        {"Friday range", "Friday range"},
+        {"a;b;c", "abc"},
+        {";;;", ""},
+        {"tab\there\x7f", "tabhere"},
+        {std::string(40, 'x'), std::string(MultiLobbyPanel::kRoomNameLimit, 'x')},
+        {umlauts, "Schützenfest Müller K"},  // cut before the byte limit, never inside "ö"
+    };
+    for (const auto& c : cases) {
+        const std::string created = MultiLobbyPanel::CleanRoomName(c.typed);
+        EXPECT_EQ(created, c.created) << c.typed;
+        EXPECT_LE(created.size(), MultiLobbyPanel::kRoomNameLimit);
+    }
+}
+
+}  // namespace
+}  // namespace stel
