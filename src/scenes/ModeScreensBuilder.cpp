@@ -255,7 +255,7 @@ void BuildOnlineChoice(const MenuParts& parts) {
     };
     for (int i = 0; i < 3; ++i)
         MenuWidgets::GoldButton(std::string(choices[i].first) + "Button", screen,
-                                {UiAnchor::Centre, {(i - 1.0f) * 460.0f, -40}, {400, 120}}, choices[i].first,
+                                {UiAnchor::Centre, {(i - 1.0f) * 540.0f, -40}, {480, 120}}, choices[i].first,
                                 choices[i].second);
 }
 

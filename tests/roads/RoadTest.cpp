@@ -84,6 +84,12 @@ TEST(MenuRoadTest, BottlesAndRushAreReachedFromTheModeScreenAndPayWithNoFee) {
     EXPECT_EQ(r.profile->LastUnlockedLevelRush, 2);
 }
 
+TEST(MenuRoadTest, TheModeScreensOnlineLeadsToQuickMatchRoomsAndRoomCreation) {
+    RoadResult r = UiRoad("online_choice.ui").Run();
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(r.report["matches"].size(), 0u) << r.report.dump(2);
+}
+
 TEST(MenuRoadTest, TheBackKeyFromEveryPanelReachesTheExitDialog) {
     RoadResult r = UiRoad("back_key_every_panel.ui").WithProfile(EveryModeOpen).Run();
     EXPECT_EQ(r.status, 0) << r.output;
