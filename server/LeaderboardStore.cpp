@@ -1,0 +1,136 @@
+#include "server/LeaderboardStore.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <random>
+
+#include <spdlog/spdlog.h>
+
+namespace stel {
+
+namespace {
+
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS accounts(user_id TEXT PRIMARY KEY, name TEXT NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS scores(board TEXT NOT NULL, user_id TEXT NOT NULL REFERENCES "
+    "accounts(user_id),"
+    " score INTEGER NOT NULL, PRIMARY KEY(board, user_id));";
+
+// One prepared statement, finalised when it goes out of scope.
+class Statement {
+public:
+    Statement(sqlite3* db, const char* sql) {
+        if (sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK) {
+            spdlog::error("leaderboard store: {}", sqlite3_errmsg(db));
+            stmt_ = nullptr;
+        }
+    }
+    ~Statement() { sqlite3_finalize(stmt_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    bool ok() const { return stmt_ != nullptr; }
+    Statement& Bind(int at, const std::string& text) {
+        if (stmt_) sqlite3_bind_text(stmt_, at, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        return *this;
+    }
+    Statement& Bind(int at, int64_t value) {
+        if (stmt_) sqlite3_bind_int64(stmt_, at, value);
+        return *this;
+    }
+    int Step() { return stmt_ ? sqlite3_step(stmt_) : SQLITE_ERROR; }
+    std::string Text(int column) const {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+        return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt_, column)))
+                    : std::string();
+    }
+    int64_t Int(int column) const { return sqlite3_column_int64(stmt_, column); }
+
+private:
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+std::string NewUserId() {
+    static thread_local std::mt19937_64 bits{std::random_device{}()};
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string id;
+    for (int part = 0; part < 2; ++part) {
+        uint64_t value = bits();
+        for (int i = 0; i < 16; ++i, value >>= 4)
+            id += kHex[value & 15];
+    }
+    return id;
+}
+
+}  // namespace
+
+std::unique_ptr<LeaderboardStore> LeaderboardStore::Open(const std::string& path, std::string& error) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) {
+        error = db ? sqlite3_errmsg(db) : "out of memory";
+        sqlite3_close(db);
+        return nullptr;
+    }
+    char* message = nullptr;
+    if (sqlite3_exec(db, kSchema, nullptr, nullptr, &message) != SQLITE_OK) {
+        error = message ? message : "cannot create the tables";
+        sqlite3_free(message);
+        sqlite3_close(db);
+        return nullptr;
+    }
+    sqlite3_busy_timeout(db, 2000);
+    return std::unique_ptr<LeaderboardStore>(new LeaderboardStore(db));
+}
+
+LeaderboardStore::~LeaderboardStore() {
+    sqlite3_close(db_);
+}
+
+bool LeaderboardStore::ValidBoard(const std::string& board) {
+    if (board.empty() || board.size() > kMaxBoardLength) return false;
+    return std::all_of(board.begin(), board.end(), [](unsigned char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+               c == '-' || c == '.';
+    });
+}
+
+std::optional<std::string> LeaderboardStore::CreateAccount(const std::string& name) {
+    const std::string userId = NewUserId();
+    Statement insert(db_, "INSERT INTO accounts(user_id, name) VALUES(?1, ?2)");
+    if (insert.Bind(1, userId).Bind(2, name.substr(0, kMaxNameLength)).Step() != SQLITE_DONE)
+        return std::nullopt;
+    return userId;
+}
+
+bool LeaderboardStore::HasAccount(const std::string& userId) {
+    Statement find(db_, "SELECT 1 FROM accounts WHERE user_id = ?1");
+    return find.Bind(1, userId).Step() == SQLITE_ROW;
+}
+
+ReportResult LeaderboardStore::Report(const std::string& board, const std::string& userId, int64_t score) {
+    if (!ValidBoard(board)) return ReportResult::BadBoard;
+    if (score < 0 || score > kMaxScore) return ReportResult::BadScore;
+    if (!HasAccount(userId)) return ReportResult::UnknownUser;
+    Statement upsert(db_,
+                     "INSERT INTO scores(board, user_id, score) VALUES(?1, ?2, ?3) "
+                     "ON CONFLICT(board, user_id) DO UPDATE SET score = excluded.score "
+                     "WHERE excluded.score > scores.score");
+    if (upsert.Bind(1, board).Bind(2, userId).Bind(3, score).Step() != SQLITE_DONE)
+        return ReportResult::StoreFailed;
+    return sqlite3_changes(db_) > 0 ? ReportResult::Kept : ReportResult::NotBetter;
+}
+
+std::vector<LeaderboardEntry> LeaderboardStore::Top(const std::string& board, int limit) {
+    std::vector<LeaderboardEntry> entries;
+    if (!ValidBoard(board)) return entries;
+    Statement top(db_,
+                  "SELECT s.user_id, a.name, s.score FROM scores s JOIN accounts a ON a.user_id = s.user_id "
+                  "WHERE s.board = ?1 ORDER BY s.score DESC, s.user_id LIMIT ?2");
+    top.Bind(1, board).Bind(2, static_cast<int64_t>(std::clamp(limit, 0, kMaxTop)));
+    while (top.Step() == SQLITE_ROW)
+        entries.push_back({top.Text(0), top.Text(1), top.Int(2)});
+    return entries;
+}
+
+}  // namespace stel
