@@ -160,16 +160,10 @@ GameObject* ShooterTemplates::MissDust() {
 GameObject* ShooterTemplates::MuzzleFlash() {
     return SceneParts::Template("MuzzleFlash", [](GameObject* root) {
         auto* effect = root->AddComponent<stel::MuzzleFlash>();
-        // Two crossed bursts and a hot core, unlit so they glow in any light.
+        // A hot ball of fire, unlit so it glows in any light.
         GameObject* flash = SceneParts::Child(root, "Flash");
-        for (float roll : {0.0f, 45.0f}) {
-            GameObject* burst = SceneParts::Part(flash, "Burst", PrimitiveMesh::Quad, {1.0f, 0.75f, 0.3f},
-                                                 {0, 0, 0.06f}, {0.12f, 0.12f, 1});
-            burst->transform()->SetLocalEulerAngles({0, 0, roll});
-            burst->GetComponent<MeshRenderer>()->material().unlit = true;
-        }
-        SceneParts::Part(flash, "Core", PrimitiveMesh::Sphere, {1.0f, 0.95f, 0.7f}, {0, 0, 0.03f},
-                         {0.05f, 0.05f, 0.09f})
+        SceneParts::Part(flash, "Core", PrimitiveMesh::Sphere, {1.0f, 0.85f, 0.45f}, {0, 0, 0.04f},
+                         {0.04f, 0.04f, 0.08f})
             ->GetComponent<MeshRenderer>()
             ->material()
             .unlit = true;

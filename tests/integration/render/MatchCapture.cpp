@@ -1,6 +1,7 @@
 // Plays ladder level 1 with the autoplayer in a window, in fixed frames of 1/60 s so every run shows the
-// same, and writes two pictures into a folder: scope.png, the most zoomed frame through the raised scope,
-// and bullet.png, the last frame of the slowed bullet camera before the hit.
+// same, and writes pictures into a folder: scope.png, the most zoomed frame through the raised scope,
+// bullet.png, the last frame of the slowed bullet camera before the hit, and shot-1.png ... shot-6.png,
+// the shot from the trigger to the close-up of the hit.
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -63,20 +64,32 @@ int main(int argc, char** argv) {
 
     float bestFov = 1e9f;
     std::optional<stel::Texture2D> scope, bullet;
-    bool bulletDone = false;
-    for (int frame = 0; frame < 60 * 60 && !bulletDone && display->PollEvents(); ++frame) {
+    // The shot from the trigger to a second after the strike, one frame in every few, and six of them
+    // spread over it in the end.
+    constexpr int kShotFrames = 6, kEvery = 6, kAfterStrike = 60;
+    std::vector<stel::Texture2D> flight;
+    int shotStart = -1, struckAt = -1;
+    for (int frame = 0; frame < 60 * 60 && display->PollEvents(); ++frame) {
         engine.Tick(1.0f / 60.0f);
         display->DrawFrame();
         if (float fov = ScopeFieldOfView(); fov > 0.0f && fov < bestFov) {
             bestFov = fov;
             scope = display->ReadLastFrame();
         }
-        if (BulletCameraOn())
+        const bool following = BulletCameraOn() && struckAt < 0;
+        if (following) {
             bullet = display->ReadLastFrame();
-        else
-            bulletDone = bullet.has_value();
+            if (shotStart < 0) shotStart = frame;
+        } else if (shotStart >= 0 && struckAt < 0) {
+            struckAt = frame;
+        }
+        if (shotStart >= 0 && (frame - shotStart) % kEvery == 0) flight.push_back(display->ReadLastFrame());
+        if (struckAt >= 0 && frame - struckAt >= kAfterStrike) break;
     }
-    bool scopeSaved = scope && Save(*scope, out + "/scope.png");
-    bool bulletSaved = bullet && Save(*bullet, out + "/bullet.png");
-    return scopeSaved && bulletSaved ? 0 : 1;
+    bool saved = scope && Save(*scope, out + "/scope.png") && bullet && Save(*bullet, out + "/bullet.png");
+    const size_t frames = flight.size();
+    for (int i = 0; i < kShotFrames && frames >= kShotFrames; ++i)
+        saved = saved && Save(flight[i * (frames - 1) / (kShotFrames - 1)],
+                              out + "/shot-" + std::to_string(i + 1) + ".png");
+    return saved && frames >= kShotFrames ? 0 : 1;
 }
