@@ -3,6 +3,7 @@
 #include "analytics/CorvuAnalysisManager.h"
 #include "analytics/LumenAnalyticsScript.h"
 #include "engine/core/GameObject.h"
+#include "frontend/ScreenShotTaker.h"
 #include "profile/PlayerDataController.h"
 #include "scenes/AdsBuilder.h"
 
@@ -20,6 +21,8 @@ void PersistentServices::Create() {
     if (!LumenAnalyticsScript::instance) CreateOnItsOwn<LumenAnalyticsScript>("LumenAnalyticsScript");
     if (!CorvuAnalysisManager::Instance) CreateOnItsOwn<CorvuAnalysisManager>("CorvuAnalysisManager");
     AdsBuilder::CreatePersistent();
+    if (ScreenShotTaker::Enabled() && !ScreenShotTaker::instance)
+        CreateOnItsOwn<ScreenShotTaker>("ScreenShotTaker");
 }
 
 }  // namespace stel
