@@ -53,11 +53,13 @@ void PlayerInputController::RegisterRemoteCalls() {
     view->RegisterRpc("RPCShotScore", [this](const NetArgs& a, const NetMessageInfo& info) {
         RPCShotScore(ArgAs<int32_t>(a, 0), info);
     });
-    view->RegisterRpc("RPCInitData", [this](const NetArgs& a, const NetMessageInfo&) {
+    view->RegisterRpc("RPCInitData", [this](const NetArgs& a, const NetMessageInfo& info) {
+        if (!SentByOwner(info)) return;  // only a shooter's owner says who it is
         RPCInitData(ArgAs<int32_t>(a, 0), ArgAs<int32_t>(a, 1), ArgAs<int32_t>(a, 2),
                     ArgAs<std::string>(a, 3), ArgAs<int32_t>(a, 4), ArgAs<int32_t>(a, 5));
     });
-    view->RegisterRpc("RPCPrivateMessage", [this](const NetArgs& a, const NetMessageInfo&) {
+    view->RegisterRpc("RPCPrivateMessage", [this](const NetArgs& a, const NetMessageInfo& info) {
+        if (!SentByOwner(info)) return;
         RPCPrivateMessage(ArgAs<int32_t>(a, 0), ArgAs<bool>(a, 1));
     });
     view->SetSerializer([this](NetStream& stream, const NetMessageInfo&) {
