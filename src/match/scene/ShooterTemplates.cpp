@@ -160,10 +160,11 @@ GameObject* ShooterTemplates::MissDust() {
 GameObject* ShooterTemplates::MuzzleFlash() {
     return SceneParts::Template("MuzzleFlash", [](GameObject* root) {
         auto* effect = root->AddComponent<stel::MuzzleFlash>();
-        // A hot ball of fire, unlit so it glows in any light.
+        // A hot ball of fire just ahead of the muzzle, past the near plane of the camera that rides behind
+        // the bullet; unlit so it glows in any light.
         GameObject* flash = SceneParts::Child(root, "Flash");
-        SceneParts::Part(flash, "Core", PrimitiveMesh::Sphere, {1.0f, 0.85f, 0.45f}, {0, 0, 0.04f},
-                         {0.04f, 0.04f, 0.08f})
+        SceneParts::Part(flash, "Core", PrimitiveMesh::Sphere, {1.0f, 0.85f, 0.45f}, {0, 0, 0.2f},
+                         {0.035f, 0.035f, 0.1f})
             ->GetComponent<MeshRenderer>()
             ->material()
             .unlit = true;
