@@ -14,26 +14,36 @@ const std::string& RandomOr(const std::vector<std::string>& phrases, const std::
     return phrases[static_cast<size_t>(Random::Range(0, static_cast<int>(phrases.size())))];
 }
 
-void ReplaceAll(std::string& text, const std::string& tag, const std::string& with) {
-    for (size_t at = text.find(tag); at != std::string::npos; at = text.find(tag, at + with.size()))
-        text.replace(at, tag.size(), with);
+// Replaces the tags of the template only, in one pass, so a name that reads like a tag stays as typed.
+std::string Fill(const std::string& phrase, const std::string& killer, const std::string& victim) {
+    std::string line;
+    for (size_t at = 0; at < phrase.size();) {
+        if (phrase.compare(at, kKiller.size(), kKiller) == 0) {
+            line += killer;
+            at += kKiller.size();
+        } else if (phrase.compare(at, kVictim.size(), kVictim) == 0) {
+            line += victim;
+            at += kVictim.size();
+        } else {
+            line += phrase[at++];
+        }
+    }
+    return line;
 }
 }  // namespace
 
 std::string KillLogPhrases::GetRandomKillPhrase(const std::string& killerName, Color killerColor,
                                                 const std::string& victimName, Color victimColor) const {
     static const std::string fallback = "[killer] killed [victim]";
-    std::string line = RandomOr(m_KillPhrases, fallback);
-    ReplaceAll(line, kKiller, StringBuilding::GetColorisedPlayerName(killerName, killerColor));
-    ReplaceAll(line, kVictim, StringBuilding::GetColorisedPlayerName(victimName, victimColor));
-    return line;
+    return Fill(RandomOr(m_KillPhrases, fallback),
+                StringBuilding::GetColorisedPlayerName(killerName, killerColor),
+                StringBuilding::GetColorisedPlayerName(victimName, victimColor));
 }
 
 std::string KillLogPhrases::GetRandomSuicidePhrase(const std::string& victimName, Color victimColor) const {
     static const std::string fallback = "[victim] committed suicide";
-    std::string line = RandomOr(m_SuicidePhrases, fallback);
-    ReplaceAll(line, kVictim, StringBuilding::GetColorisedPlayerName(victimName, victimColor));
-    return line;
+    return Fill(RandomOr(m_SuicidePhrases, fallback), kKiller,  // suicide lines name no killer
+                StringBuilding::GetColorisedPlayerName(victimName, victimColor));
 }
 
 }  // namespace stel

@@ -338,6 +338,9 @@ TEST(KillLogPhrasesTest, DefaultsAndTemplatesColourBothNames) {
     phrases.m_KillPhrases = {"[victim] fell to [killer]"};
     EXPECT_EQ(phrases.GetRandomKillPhrase("Ann", Color::red(), "Bob", Color::blue()),
               "<color=#0000FF>Bob</color> fell to <color=#FF0000>Ann</color>");
+    // A name typed to look like a tag is shown as typed.
+    EXPECT_EQ(phrases.GetRandomKillPhrase("[victim]", Color::red(), "Bob", Color::blue()),
+              "<color=#0000FF>Bob</color> fell to <color=#FF0000>[victim]</color>");
 }
 
 TEST(UiShakeTest, NoiseStaysInRangeAndOffsetsFollowTheAxisWeights) {
