@@ -169,7 +169,7 @@ void NrbfReader::TakeSlots(int32_t length) {
     slotBudget_ -= length;
 }
 
-ValueView NrbfReader::Register(ObjectView object) {
+ValueView NrbfReader::Register(const ObjectView& object) {
     if (object.id == 0) Fail("object id 0");
     if (!view_.index_.Insert(object.id, static_cast<uint32_t>(view_.objects_.size())))
         Fail("object id " + std::to_string(object.id) + " used twice");
@@ -208,24 +208,28 @@ ValueView NrbfReader::ReadClass(RecordType type, int depth) {
         LayoutView& seen = view_.layouts_[layout];
         seen.library = Library(in_.I32(), "class", seen.name);
     }
-    view_.layoutIndex_.Insert(objectId, layout);
-    return ReadMembers(objectId, layout, depth);
+    return ReadMembers(objectId, layout, true, depth);
 }
 
 ValueView NrbfReader::ReadClassWithId(int depth) {
     const int32_t objectId = in_.I32();
     const int32_t metadataId = in_.I32();
-    const std::optional<uint32_t> layout = view_.layoutIndex_.Find(metadataId);
-    if (!layout) Fail("class metadata " + std::to_string(metadataId) + " not seen before");
-    return ReadMembers(objectId, *layout, depth);
+    const ObjectView* declaring = view_.Find(metadataId);
+    if (!declaring || declaring->kind != ObjectView::Kind::Class || !declaring->declaresLayout)
+        Fail("class metadata " + std::to_string(metadataId) + " not seen before");
+    return ReadMembers(objectId, declaring->layout, false, depth);
 }
 
-ValueView NrbfReader::ReadMembers(int32_t objectId, uint32_t layout, int depth) {
-    const LayoutView seen = view_.layouts_[layout];
+// The object is known by its id before its members are read, so that an object nested in them may
+// reuse its metadata.
+ValueView NrbfReader::ReadMembers(int32_t objectId, uint32_t layout, bool declaresLayout, int depth) {
+    const LayoutView& seen = view_.layouts_[layout];
+    const uint32_t memberCount = seen.memberCount, firstMember = seen.firstMember;
     ObjectView object;
     object.id = objectId;
     object.layout = layout;
-    object.count = seen.memberCount;
+    object.declaresLayout = declaresLayout;
+    object.count = memberCount;
     if (seen.primitivesOnly) {
         object.inPlace = true;
         object.first = static_cast<uint32_t>(in_.Offset());
@@ -233,14 +237,15 @@ ValueView NrbfReader::ReadMembers(int32_t objectId, uint32_t layout, int depth) 
         return Register(object);
     }
     object.first = static_cast<uint32_t>(view_.values_.size());
-    view_.values_.resize(object.first + object.count);
-    for (uint32_t i = 0; i < seen.memberCount; ++i) {
+    view_.values_.resize(object.first + memberCount);
+    const ValueView registered = Register(object);
+    for (uint32_t i = 0; i < memberCount; ++i) {
         // Nested objects add members and values: look both up again after each read.
-        const TypeView& type = view_.members_[seen.firstMember + i].type;
+        const TypeView& type = view_.members_[firstMember + i].type;
         const ValueView value = ReadValue(type.binaryType, type.primitive, depth);
         view_.values_[object.first + i] = value;
     }
-    return Register(object);
+    return registered;
 }
 
 void NrbfReader::ReadMemberTypes(LayoutView& layout) {

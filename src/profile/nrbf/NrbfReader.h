@@ -66,9 +66,9 @@ private:
     ValueView ReadValue(BinaryType binaryType, PrimitiveType primitive, int depth);
     ValueView ReadValueRecord(BinaryType binaryType, int depth);
     void ReadElements(ObjectView& array, const TypeView& elementType, int depth);
-    ValueView ReadMembers(int32_t objectId, uint32_t layout, int depth);
+    ValueView ReadMembers(int32_t objectId, uint32_t layout, bool declaresLayout, int depth);
     void TakeSlots(int32_t length);
-    ValueView Register(ObjectView object);
+    ValueView Register(const ObjectView& object);
     ValueView Reference(int32_t id);
     [[noreturn]] void Fail(const std::string& why) const;
     [[noreturn, gnu::noinline]] void Unsupported(uint8_t primitiveCode) const;

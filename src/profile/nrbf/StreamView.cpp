@@ -4,18 +4,9 @@
 
 namespace stel::nrbf {
 
-bool IdIndex::Insert(int32_t id, uint32_t position) {
-    if (id > 0 && static_cast<size_t>(id) <= denseLimit_) {
-        const auto at = static_cast<size_t>(id);
-        if (at >= dense_.size()) {
-            const size_t grown = std::max({at + 1, 2 * dense_.size(), kFirstDenseSize});
-            dense_.resize(std::min(grown, denseLimit_ + 1), kNone);
-        }
-        if (dense_[at] != kNone) return false;
-        dense_[at] = position;
-        return true;
-    }
-    return sparse_.emplace(id, position).second;
+void IdIndex::Grow(size_t at) {
+    const size_t grown = std::max({at + 1, 2 * dense_.size(), kFirstDenseSize});
+    dense_.resize(std::min(grown, denseLimit_ + 1), kNone);
 }
 
 std::optional<uint32_t> IdIndex::FindSparse(int32_t id) const {

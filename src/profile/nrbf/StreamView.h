@@ -22,7 +22,14 @@ public:
     IdIndex(size_t denseLimit, std::pmr::memory_resource* memory)
         : denseLimit_(denseLimit), dense_(memory), sparse_(memory) {}
     // False when the id is taken; the first position stays.
-    bool Insert(int32_t id, uint32_t position);
+    bool Insert(int32_t id, uint32_t position) {
+        if (id <= 0 || static_cast<size_t>(id) > denseLimit_) return InsertSparse(id, position);
+        const auto at = static_cast<size_t>(id);
+        if (at >= dense_.size()) Grow(at);
+        if (dense_[at] != kNone) return false;
+        dense_[at] = position;
+        return true;
+    }
     std::optional<uint32_t> Find(int32_t id) const {
         if (id > 0 && static_cast<size_t>(id) < dense_.size()) {
             const uint32_t position = dense_[static_cast<size_t>(id)];
@@ -36,6 +43,8 @@ private:
     static constexpr uint32_t kNone = UINT32_MAX;
     static constexpr size_t kFirstDenseSize = 64;  // ids of a profile's stream, at one allocation
     std::optional<uint32_t> FindSparse(int32_t id) const;
+    bool InsertSparse(int32_t id, uint32_t position) { return sparse_.emplace(id, position).second; }
+    void Grow(size_t at);
     size_t denseLimit_;
     std::pmr::vector<uint32_t> dense_;
     std::pmr::unordered_map<int32_t, uint32_t> sparse_;
@@ -90,10 +99,11 @@ struct ObjectView {
     enum class Kind : uint8_t { Class, Array, String };
     Kind kind = Kind::Class;
     int32_t id = 0;
-    uint32_t layout = 0;   // Class: its layout; Array: its element type
-    bool inPlace = false;  // of primitives only: the values are the stream's bytes at first
-    uint32_t first = 0;    // the first value, or the offset of the bytes in place or of the text
-    uint32_t count = 0;    // members, elements or bytes of text
+    uint32_t layout = 0;          // Class: its layout; Array: its element type
+    bool inPlace = false;         // of primitives only: the values are the stream's bytes at first
+    bool declaresLayout = false;  // Class: its record carried the metadata, for later ones to reuse
+    uint32_t first = 0;           // the first value, or the offset of the bytes in place or of the text
+    uint32_t count = 0;           // members, elements or bytes of text
 };
 
 // The objects of one stream as read, without copying it: names and texts are views into the stream's
@@ -152,8 +162,7 @@ private:
           layouts_(memory_.get()),
           members_(memory_.get()),
           elementTypes_(memory_.get()),
-          index_(bytes.size(), memory_.get()),
-          layoutIndex_(bytes.size(), memory_.get()) {}
+          index_(bytes.size(), memory_.get()) {}
     ValueView InPlace(PrimitiveType type, size_t offset) const {
         const uint8_t* at = bytes_.data() + offset;
         if (type == PrimitiveType::Boolean) return ValueView::Of(ValueView::Kind::Boolean, *at != 0);
@@ -175,7 +184,6 @@ private:
     std::pmr::vector<MemberView> members_;
     std::pmr::vector<TypeView> elementTypes_;  // of the arrays
     IdIndex index_;                            // objects by id
-    IdIndex layoutIndex_;                      // layouts by the id of the object whose record declared them
 };
 
 }  // namespace stel::nrbf
