@@ -4,6 +4,11 @@
 #include <chrono>
 
 namespace stel {
+namespace {
+
+constexpr auto kRetryAfter = std::chrono::seconds(2);
+
+}  // namespace
 
 PeerSwarm::PeerSwarm(uint16_t port, int count, int peersPerHost)
     : peersPerHost_(peersPerHost), peers_(count) {
@@ -31,7 +36,10 @@ void PeerSwarm::ConnectTo(int peer, const ENetAddress& address) {
 
 bool PeerSwarm::ConnectAll(int batch, const ConnectHandler& onConnect, const PacketHandler& onPacket) {
     int connected = 0;
+    std::vector<bool> up(peers_.size());
     auto counting = [&](int peer) {
+        if (up[peer]) return;
+        up[peer] = true;
         ++connected;
         onConnect(peer);
     };
@@ -40,13 +48,19 @@ bool PeerSwarm::ConnectAll(int batch, const ConnectHandler& onConnect, const Pac
         int last = std::min(Count(), first + batch);
         for (int p = first; p < last; ++p)
             Connect(p);
+        auto retryAt = std::chrono::steady_clock::now() + kRetryAfter;
         while (connected < last) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
+            auto now = std::chrono::steady_clock::now();
+            if (now > deadline) return false;
             Service(counting, onPacket);
-            // An attempt whose handshake was lost on a busy machine times out; it tries again.
-            for (int p : lost_)
-                Connect(p);
-            lost_.clear();
+            // A handshake lost by a busy server is not retried by ENet: the attempt is made again.
+            if (now < retryAt) continue;
+            for (int p = first; p < last; ++p)
+                if (!up[p]) {
+                    enet_peer_reset(peers_[p]);
+                    Connect(p);
+                }
+            retryAt = now + kRetryAfter;
         }
     }
     return true;
@@ -68,7 +82,6 @@ void PeerSwarm::Service(const ConnectHandler& onConnect, const PacketHandler& on
         while (got > 0) {
             int index = static_cast<int>(reinterpret_cast<intptr_t>(event.peer->data));
             if (event.type == ENET_EVENT_TYPE_CONNECT) onConnect(index);
-            if (event.type == ENET_EVENT_TYPE_DISCONNECT) lost_.push_back(index);
             if (event.type == ENET_EVENT_TYPE_RECEIVE) {
                 onPacket(index, std::span(event.packet->data, event.packet->dataLength));
                 enet_packet_destroy(event.packet);

@@ -29,8 +29,8 @@ public:
     void Send(int peer, std::span<const uint8_t> bytes);
     int Count() const { return static_cast<int>(peers_.size()); }
     // Connects the peers in batches, the next batch once the last is connected, so that the
-    // benchmark's setup is no connection storm; an attempt that times out is made again. False when
-    // they are not all connected in time.
+    // benchmark's setup is no connection storm; an attempt still pending after a while is made again.
+    // False when they are not all connected in time.
     bool ConnectAll(int batch, const ConnectHandler& onConnect, const PacketHandler& onPacket);
 
 private:
@@ -40,7 +40,6 @@ private:
     int peersPerHost_;
     std::vector<ENetHost*> hosts_;
     std::vector<ENetPeer*> peers_;
-    std::vector<int> lost_;  // peers whose connection ended, to connect again
 };
 
 }  // namespace stel
