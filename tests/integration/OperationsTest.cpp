@@ -73,7 +73,7 @@ protected:
 };
 
 TEST_F(OperationsTest, MetricsCountRoomsClientsRelayedCallsAndDroppedClients) {
-    Start({"--threads", "2"});
+    Start({"--threads", "2", "--max-rate", "20"});
     auto a = Connected("a"), b = Connected("b");
     Pair(*a, *b);
     for (int i = 0; i < 3; ++i)

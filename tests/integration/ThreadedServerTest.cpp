@@ -91,7 +91,8 @@ protected:
         }
     }
 
-    ServerProcess server{{"--threads", "4"}};
+    // A low message rate, so that a flood is far over it however slowly this machine delivers it.
+    ServerProcess server{{"--threads", "4", "--max-rate", "20"}};
 };
 
 TEST_F(ThreadedServerTest, RoomsPairAndRelayWhicheverThreadsTheirClientsReached) {
