@@ -125,6 +125,9 @@ bool EnsureDisplay(char** argv) {
 
 enum class Scene { Range, HudOnly, Match, Menu, IslandBuilding, AdvertOverlay };
 
+// The environment the match scene is played in; 0 for the plain one.
+int benchEnvironment = 0;
+
 void Build(Scene scene) {
     switch (scene) {
         case Scene::Range:
@@ -140,7 +143,7 @@ void Build(Scene scene) {
             Application::SetPersistentDataPath("/tmp/stelmark-bench-render");
             Random::InitState(3);
             GameScenes::RegisterAll();
-            LobbyRoad::Start("ladder", 1);
+            LobbyRoad::Start("ladder", 1, false, benchEnvironment);
             break;
         case Scene::Menu:
             // The main menu of a fresh profile, its play button risen.
@@ -219,6 +222,12 @@ void BM_HudOnlyFrame(benchmark::State& state) {
 void BM_MatchSceneFrame(benchmark::State& state) {
     RunFrames(state, Scene::Match);
 }
+// The same match in an environment with its weather falling: 2 fog, 3 snow, 4 rain.
+void BM_EnvironmentMatchFrame(benchmark::State& state) {
+    benchEnvironment = static_cast<int>(state.range(0));
+    RunFrames(state, Scene::Match);
+    benchEnvironment = 0;
+}
 void BM_MenuSceneFrame(benchmark::State& state) {
     RunFrames(state, Scene::Menu);
 }
@@ -259,6 +268,13 @@ void BM_StartToFirstMenuFrame(benchmark::State& state) {
 BENCHMARK(BM_RangeWithHudFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 BENCHMARK(BM_HudOnlyFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 BENCHMARK(BM_MatchSceneFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_EnvironmentMatchFrame)
+    ->Arg(2)
+    ->Arg(3)
+    ->Arg(4)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3.0);
 BENCHMARK(BM_MenuSceneFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 BENCHMARK(BM_IslandBuildingFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 BENCHMARK(BM_AdvertOverlayFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);

@@ -20,6 +20,7 @@
 #include "match_ui/DecimalText.h"
 #include "match_ui/GameOverUIController.h"
 #include "match_ui/OfflineUIController.h"
+#include "match_ui/ReplayScene.h"
 #include "match_ui/ScGoRewardHandler.h"
 #include "profile/PlayerDataController.h"
 #include "services/net/NetworkClient.h"
@@ -289,7 +290,7 @@ void GameOverMenuManager::ShowLoadingScreen() {
 void GameOverMenuManager::Retry() {
     MultiPlayerGame::setAIData();
     ShowLoadingScreen();
-    SceneManager::LoadSceneAsync(MConstants::Env_1);
+    SceneManager::LoadSceneAsync(ReplayScene());
 }
 
 // Rush is told apart first, as for the unlock.

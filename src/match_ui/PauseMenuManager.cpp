@@ -5,6 +5,7 @@
 #include "match/GamePlayController.h"
 #include "match/MConstants.h"
 #include "match_ui/HudMenuManager.h"
+#include "match_ui/ReplayScene.h"
 #include "services/net/NetworkClient.h"
 #include "util/GameNames.h"
 #include "util/MainMenuRequests.h"
@@ -34,7 +35,7 @@ void PauseMenuManager::Resume() {
 
 void PauseMenuManager::Retry() {
     ShowLoadingScreen();
-    SceneManager::LoadSceneAsync(MConstants::Env_1);
+    SceneManager::LoadSceneAsync(ReplayScene());
 }
 
 // Leaving shows an interstitial when one is ready, and asks mode selection for another one.

@@ -13,9 +13,11 @@
 namespace stel {
 
 namespace {
-// The weather falls from this height over discs spaced along the range.
+// The weather falls from this height over discs spaced along the range, from a few metres in front of
+// the shooter: a flake that passes by the eye would fill the scope.
 constexpr float kCloudHeight = 14.0f;
-constexpr float kCellLength = 40.0f;
+constexpr float kCellRadius = 8.0f;
+constexpr float kFirstCell = 14.0f;
 
 const RangeLook kDefault{.skyTop = {0.32f, 0.55f, 0.86f, 1.0f},
                          .skyHorizon = {0.78f, 0.87f, 0.95f, 1.0f},
@@ -71,12 +73,12 @@ const std::array<RangeLook, 4> kEnvironments = {
     RangeLook{.skyTop = {0.12f, 0.14f, 0.22f, 1.0f},
               .skyHorizon = {0.4f, 0.38f, 0.45f, 1.0f},
               .skyGround = {0.2f, 0.2f, 0.22f, 1.0f},
-              .ambient = {0.3f, 0.32f, 0.38f, 1.0f},
+              .ambient = {0.38f, 0.4f, 0.46f, 1.0f},
               .fogColor = {0.32f, 0.34f, 0.4f, 1.0f},
               .fogStart = 20.0f,
               .fogEnd = 300.0f,
               .sunColor = {0.75f, 0.78f, 0.95f, 1.0f},
-              .sunIntensity = 0.6f,
+              .sunIntensity = 0.75f,
               .sunAngles = {25.0f, 150.0f, 0.0f},
               .ground = {0.2f, 0.21f, 0.23f, 1.0f},
               .bareGround = true,
@@ -138,45 +140,46 @@ void WeatherCell(GameObject* env, RangeWeather weather, float z, unsigned seed) 
     cell->transform()->SetLocalEulerAngles({90.0f, 0.0f, 0.0f});  // local +z points down
     auto* sky = cell->AddComponent<ParticleSystem>();
     sky->randomSeed = seed;
-    sky->shapeRadius = 22.0f;
+    sky->shapeRadius = kCellRadius;
     sky->coneAngle = 8.0f;
     switch (weather) {
         case RangeWeather::Snow:
             sky->startSpeed = 1.6f;
             sky->startLifetime = 9.0f;
             sky->startSize = sky->endSize = 0.09f;
-            sky->rateOverTime = 160.0f;
+            sky->rateOverTime = 40.0f;
             sky->startColor = {1.0f, 1.0f, 1.0f, 0.95f};
             sky->endColor = {1.0f, 1.0f, 1.0f, 0.7f};
             break;
         case RangeWeather::Rain:
             sky->startSpeed = 14.0f;
             sky->startLifetime = 1.0f;
-            sky->startSize = sky->endSize = 0.035f;
-            sky->rateOverTime = 900.0f;
+            sky->startSize = sky->endSize = 0.05f;
+            sky->rateOverTime = 300.0f;
             sky->gravityModifier = 0.3f;
-            sky->startColor = {0.75f, 0.8f, 0.9f, 0.6f};
-            sky->endColor = {0.75f, 0.8f, 0.9f, 0.4f};
+            sky->startColor = {0.85f, 0.9f, 1.0f, 0.85f};
+            sky->endColor = {0.85f, 0.9f, 1.0f, 0.6f};
             break;
         case RangeWeather::Fog:
             // Banks of mist low over the grass, drifting slowly across the line of fire.
-            cell->transform()->SetLocalPosition({-25.0f, 1.5f, z});
+            cell->transform()->SetLocalPosition({-20.0f, 1.5f, z});
             cell->transform()->SetLocalEulerAngles({0.0f, 90.0f, 0.0f});
             sky->shapeRadius = 2.0f;
             sky->coneAngle = 10.0f;
             sky->startSpeed = 1.2f;
-            sky->startLifetime = 40.0f;
-            sky->startSize = 5.0f;
-            sky->endSize = 9.0f;
-            sky->rateOverTime = 1.5f;
-            sky->burstCount = 25;
-            sky->startColor = {0.92f, 0.92f, 0.9f, 0.18f};
+            sky->startLifetime = 32.0f;
+            sky->startSize = 3.0f;
+            sky->endSize = 5.0f;
+            sky->duration = sky->startLifetime;
+            sky->rateOverTime = 0.35f;
+            sky->startColor = {0.95f, 0.94f, 0.9f, 0.4f};
             sky->endColor = {0.92f, 0.92f, 0.9f, 0.0f};
             break;
         case RangeWeather::Clear:
             break;
     }
     sky->maxParticles = 2000;
+    sky->prewarm = true;  // the weather is there when the range opens
 }
 }  // namespace
 
@@ -219,7 +222,7 @@ void RangeLook::Dress(Level& level) const {
     RaiseBackdrop(env, backdrop, distance);
     if (weather == RangeWeather::Clear) return;
     unsigned seed = 1;
-    for (float z = kCellLength * 0.5f; z < distance + kCellLength; z += kCellLength)
+    for (float z = kFirstCell; z < distance + kCellRadius; z += 2.0f * kCellRadius)
         WeatherCell(env, weather, z, seed++);
 }
 

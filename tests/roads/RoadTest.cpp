@@ -177,23 +177,25 @@ TEST(MenuRoadTest, RifleSevenIsBoughtEquippedAndUpgradedTwiceAndTheProfileKeepsI
     EXPECT_NE(r.output.find("Player Rank 4"), std::string::npos) << r.output;
 }
 
-// The second range bought for 1500 of 2000 gold, and a ladder level won on it.
-TEST(MenuRoadTest, ARangeIsBoughtFromTheLevelScreenAndALadderLevelIsWonThere) {
+// The second range bought for 1500 of 2000 gold, and two ladder levels won on it.
+TEST(MenuRoadTest, ARangeIsBoughtFromTheLevelScreenAndTheLadderIsPlayedThere) {
     RoadResult r = UiRoad("environment_buy_and_play.ui")
                        .WithProfile([](PlayerDataSerializeable& p) { p.PlayerGold = 2000; })
                        .Run();
     ASSERT_EQ(r.status, 0) << r.output;
     ASSERT_TRUE(r.profile) << r.output;
     const nlohmann::json& matches = r.report["matches"];
-    ASSERT_EQ(matches.size(), 1u) << r.report.dump(2);
-    EXPECT_EQ(matches[0]["mode"], "ladder");
-    EXPECT_EQ(matches[0]["isPlayerWin"], true);
+    ASSERT_EQ(matches.size(), 2u) << r.report.dump(2);
+    for (const nlohmann::json& match : matches) {
+        EXPECT_EQ(match["mode"], "ladder");
+        EXPECT_EQ(match["isPlayerWin"], true);
+        EXPECT_EQ(match["scene"], "GreenRaceTrack") << "level " << match["level"];
+    }
     EXPECT_EQ(matches[0]["goldBefore"], 2000 - 1500);
     EXPECT_FALSE(r.profile->envioronmentList.at(1).isLocked);
     EXPECT_TRUE(r.profile->envioronmentList.at(2).isLocked);
     EXPECT_EQ(r.profile->CurrentEnvironment, 2);
-    EXPECT_EQ(r.profile->PlayerGold, 500 + matches[0]["reward"].get<int>());
-    EXPECT_EQ(matches[0]["scene"], "GreenRaceTrack");
+    EXPECT_EQ(r.profile->PlayerGold, matches[1]["goldAfter"]);
 }
 
 // A profile with gold goes from the menu to the island, builds the first island whole, and comes back

@@ -15,6 +15,10 @@ void ParticleSystem::Play() {
     emitDebt_ = 0.0f;
     playing_ = emitting_ = true;
     Emit(burstCount);
+    constexpr float kPrewarmStep = 0.1f;
+    if (prewarm && loop)
+        for (float t = 0.0f; t < startLifetime; t += kPrewarmStep)
+            Simulate(kPrewarmStep);
 }
 
 void ParticleSystem::Stop(bool clear) {

@@ -26,6 +26,7 @@ public:
     float duration = 1.0f;  // seconds of one emission cycle
     bool loop = true;
     bool playOnAwake = true;  // plays on the first frame after the object is enabled
+    bool prewarm = false;     // a looping system starts as if it had run for one whole lifetime (weather)
     float startLifetime = 1.0f;
     float startSpeed = 5.0f;
     float startSize = 0.2f;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/ParticleSystem.h"
@@ -70,6 +72,19 @@ TEST_F(ParticleSystemTest, StopWithClearAndDisablingRemoveEveryParticle) {
     system->gameObject()->SetActive(false);
     EXPECT_EQ(system->particleCount(), 0);
     EXPECT_FALSE(system->isPlaying());
+}
+
+TEST_F(ParticleSystemTest, APrewarmedLoopStartsFullAsIfItHadRunAWholeLifetime) {
+    system->loop = true;
+    system->burstCount = 0;
+    system->prewarm = true;
+    h.Frame();
+    // 40 a second living 1 s: the steady count at once, with particles of every age.
+    EXPECT_NEAR(system->particleCount(), 40, 2);
+    float oldest = 0.0f;
+    for (const Particle& p : system->particles())
+        oldest = std::max(oldest, p.age);
+    EXPECT_GT(oldest, 0.8f);
 }
 
 }  // namespace

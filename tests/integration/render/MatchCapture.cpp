@@ -1,8 +1,9 @@
-// Plays ladder level 1 with the autoplayer in a window, in fixed frames of 1/60 s so every run shows the
-// same, and writes pictures into a folder: scope.png, the most zoomed frame through the raised scope,
-// bullet.png, the last frame of the slowed bullet camera before the hit, and shot-1.png ... shot-6.png,
-// the shot from the trigger to the close-up of the hit.
+// Plays ladder level 1 (in environment ENVIRONMENT when given) with the autoplayer in a window, in fixed
+// frames of 1/60 s so every run shows the same, and writes pictures into a folder: scope.png, the most
+// zoomed frame through the raised scope, bullet.png, the last frame of the slowed bullet camera before the
+// hit, and shot-1.png ... shot-6.png, the shot from the trigger to the close-up of the hit.
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,7 +47,7 @@ bool Save(const stel::Texture2D& picture, const std::string& path) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: match_capture OUTDIR DATADIR\n");
+        std::fprintf(stderr, "usage: match_capture OUTDIR DATADIR [ENVIRONMENT]\n");
         return 2;
     }
     std::string out = argv[1];
@@ -56,7 +57,7 @@ int main(int argc, char** argv) {
     auto display = stel::Display::Open();
     if (!display) return 1;
     stel::GameScenes::RegisterAll();
-    stel::LobbyRoad::Start("ladder", 1);
+    stel::LobbyRoad::Start("ladder", 1, false, argc > 3 ? std::atoi(argv[3]) : 0);
     stel::GameObject* player = stel::GameObject::Create("Autoplayer");
     stel::Object::DontDestroyOnLoad(player);
     auto* autoplayer = player->AddComponent<stel::Autoplayer>();
