@@ -68,9 +68,6 @@ public:
     // Shows a copy of the no-video dialog.
     void ShowNoVideoPopUp();
 
-    // A rewarded video of this facade is on screen and its outcome not in yet.
-    bool videoInFlight() const { return videoInFlight_; }
-
 private:
     void OnInitialized();
     void OnAppState(int state);

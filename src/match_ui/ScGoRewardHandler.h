@@ -49,9 +49,6 @@ public:
     // A claim has been started; the meter pays once.
     bool claimStarted() const { return claimStarted_; }
 
-    // A rewarded video for the multiplied claim is on screen.
-    bool videoPending() const { return videoPending_; }
-
 private:
     Routine Claim(int amount, bool multiplied);
     void OnVideoResult(bool success);

@@ -46,6 +46,17 @@ TEST_F(MrecTest, ShowingElsewhereLoadsANewViewThatWaitsHidden) {
     EXPECT_TRUE(Loader().banner->loaded());
     EXPECT_FALSE(Loader().banner->IsShown());
     EXPECT_EQ(Loader().position, BannerPosition::Top);
+    EXPECT_EQ(Loader().banner->position(), AdPosition::Top);
+    EXPECT_EQ(Loader().banner->size(), AdSize::MediumRectangle());
+    EXPECT_EQ(Loader().banner->adUnit(), ads->mediation->config().mrecUnit);
+    EXPECT_EQ(Loader().banner->lastRequest().extras.at("is_designed_for_families"), "false");
+}
+
+TEST_F(MrecTest, AnUnsupportedPlaceFallsBackToTheTopAndSaysSo) {
+    ReadyFacade();
+    Show(BannerPosition::CenterLeft);
+    EXPECT_TRUE(h.log.Contains("not supported by Nimbo, BannerPosition.Top will be used"));
+    EXPECT_EQ(Loader().banner->position(), AdPosition::Top);
 }
 
 TEST_F(MrecTest, HidingDuringALoadDestroysTheViewAndNoLoadedEventFollows) {

@@ -57,7 +57,6 @@ AdShowing* AdNetwork::Present(AdFormat format, std::function<void()> onOpened, s
 void AdNetwork::CloseShowing() {
     if (!showing_) return;
     std::unique_ptr<AdShowing> done = std::move(showing_);
-    done->closed_ = true;
     if (done->onClosed) Post(std::move(done->onClosed));
 }
 

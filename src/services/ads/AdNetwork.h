@@ -40,14 +40,12 @@ public:
     double elapsed() const { return elapsed_; }
     double remaining() const { return countdownSeconds > elapsed_ ? countdownSeconds - elapsed_ : 0.0; }
     bool rewardEarned() const { return rewardEarned_; }
-    bool closed() const { return closed_; }
 
 private:
     friend class AdNetwork;
     double elapsed_ = 0.0;
     double autoCloseSeconds = 0.0;
     bool rewardEarned_ = false;
-    bool closed_ = false;
     std::function<void()> onReward, onClosed;
 };
 
@@ -92,8 +90,6 @@ public:
     void FrameEnd() override;
     // Runs what is due now and waits until the SDK's thread has delivered it.
     void Flush();
-    double clock() const { return clock_; }
-    bool OnSdkThread() const { return worker_.OnWorkerThread(); }
 
 private:
     struct Timer {

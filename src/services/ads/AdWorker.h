@@ -18,7 +18,6 @@ public:
     void Post(std::function<void()> job);
     // Blocks until every job posted so far has run.
     void WaitIdle();
-    bool OnWorkerThread() const { return std::this_thread::get_id() == thread_.get_id(); }
 
 private:
     void Run();

@@ -20,7 +20,6 @@ public:
     static void Load(AdFormat format, const std::string& adUnit, const AdRequest& request, LoadCallback done);
 
     AdFormat format() const { return format_; }
-    const std::string& adUnit() const { return adUnit_; }
     std::string responseInfo() const { return "house advert for " + adUnit_; }
     // Loaded, not shown yet and not destroyed.
     bool CanShowAd() const { return !shown_ && !destroyed_; }
