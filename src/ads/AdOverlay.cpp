@@ -43,7 +43,10 @@ void AdOverlay::Fill(const AdShowing& showing) {
     if (icon) icon->sprite = game ? game->Icon : nullptr;
 }
 
+// A window may report itself restored when it first opens; only a return from the background counts.
 void AdOverlay::OnApplicationPause(bool paused) {
+    if (!paused && !inBackground_) return;
+    inBackground_ = paused;
     AdNetwork::Get().RaiseAppState(paused ? AppState::Background : AppState::Foreground);
 }
 

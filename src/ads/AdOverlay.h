@@ -29,6 +29,7 @@ private:
     void Fill(const AdShowing& showing);
 
     int filledSequence_ = -1;
+    bool inBackground_ = false;
 };
 
 }  // namespace stel

@@ -170,6 +170,9 @@ TEST_F(AdvertHooksTest, LeavingFromThePauseShowsAnInterstitialAndAsksForAnotherO
 }
 
 TEST_F(AdvertHooksTest, ComingBackFromTheBackgroundShowsTheAppOpenAdvert) {
+    Engine::Get().ApplicationPause(false);  // a window restored without having gone away
+    h.RunFor(0.1f);
+    EXPECT_FALSE(network->showing());
     Engine::Get().ApplicationPause(true);
     h.RunFor(0.1f);
     EXPECT_FALSE(network->showing());
