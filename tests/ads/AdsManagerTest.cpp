@@ -82,7 +82,9 @@ TEST_F(AdsManagerTest, EachRewardKindLandsOnItsRoute) {
         facade.ShowRewardedAdd();
         PlayAndClose(5.1f);
         EXPECT_EQ(granted, std::vector<std::string>{c.route}) << c.route;
-        if (c.flag) EXPECT_FALSE(*c.flag) << c.route;
+        if (c.flag) {
+            EXPECT_FALSE(*c.flag) << c.route;
+        }
     }
 }
 

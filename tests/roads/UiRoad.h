@@ -54,7 +54,7 @@ public:
         ProgramResult run = RunProgram(std::string(STELMARK_BIN) + " --headless --seed 7 --data-dir " +
                                        data_.path() + " --ui-script " + STELMARK_ROAD_SCRIPTS + "/" +
                                        script_ + " --report " + report + flags_);
-        RoadResult result{run.status, run.output, ReadProfile(), nullptr, nullptr};
+        RoadResult result{run.status, run.output, ReadProfile(), nullptr, nullptr, {}};
         if (auto text = AtomicFile::Read(report))
             result.report = nlohmann::json::parse(*text, nullptr, false);
         if (auto text = AtomicFile::Read(data_.File("prefs.json")))

@@ -219,8 +219,12 @@ TEST_F(ScreenshotTest, TheMenuShowsItsHeaderAndAReadablePlayButton) {
                               " | sed 's/\"playerName\": \"Player\"/\"playerName\": \"Tester\"/' | " + save +
                               " write " + file;
     ASSERT_EQ(std::system(("(" + named + ") >/dev/null 2>&1").c_str()), 0) << named;
-    Texture2D shot = Shoot("menu", "env STELMARK_SKIP_SPLASH=1 " + game +
-                                       " --seed 3 --seconds 3 --screenshot '" + Png("menu").string() + "'");
+    // Taken once the menu is up and its play button has risen, with no advert over it.
+    const fs::path script = data / "menu.ui";
+    std::ofstream(script) << "expect PLAY\nwait 1.5\nscreenshot " << Png("menu").string() << "\nwait 0.2\n";
+    Texture2D shot =
+        Shoot("menu", "env STELMARK_SKIP_SPLASH=1 " + game + " --seed 3 --setting adsMode=off --ui-script '" +
+                          script.string() + "'");
     fs::remove_all(data);
     ASSERT_EQ(shot.width(), 1280);
     ASSERT_EQ(shot.height(), 720);
