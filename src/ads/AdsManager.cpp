@@ -123,6 +123,7 @@ void AdsManager::ShowRewardedVideo() {
 }
 
 void AdsManager::nimboRewardedAdCallBack(bool success) {
+    if (success && rewardRoutes.watched) rewardRoutes.watched();
     if (rewardCallBack) {
         auto callback = std::move(rewardCallBack);
         rewardCallBack = nullptr;

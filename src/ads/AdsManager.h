@@ -30,6 +30,7 @@ public:
         std::function<void()> unlockMultiplayerLevel;  // the bot-match ladder's UnlockLevel
         std::function<void()> congrats;                // opens CONGRATS_POPUP
         std::function<void()> noVideo;                 // the main menu's NO_VIDEO_POPUP
+        std::function<void()> watched;                 // any rewarded video watched to its end (missions)
     };
     RewardRoutes rewardRoutes;
 

@@ -18,6 +18,7 @@
 #include "match_ui/HudMenuManager.h"
 #include "progression/LevelSelectionMenuManager.h"
 #include "progression/MTLevelSelectionManager.h"
+#include "progression/SCMissionManager.h"
 #include "scenes/UiFactory.h"
 
 namespace stel {
@@ -82,6 +83,10 @@ void BuildAdsManager() {
     };
     ads->rewardRoutes.congrats = [] { ShowMenuOverlay(SubMenuNames::CONGRATS_POPUP); };
     ads->rewardRoutes.noVideo = [] { ShowMenuOverlay(SubMenuNames::NO_VIDEO_POPUP); };
+    ads->rewardRoutes.watched = [] {
+        SCMissionManager::SaveMissionData(MISSIONS::WATCH_AD);
+        SCMissionManager::SaveMissionData(MISSIONS::WATCH_MULTIPLE_ADS);
+    };
     obj->SetActive(true);
     KeptAcrossScenes(obj);
 }

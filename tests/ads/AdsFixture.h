@@ -44,8 +44,13 @@ protected:
         ads = obj->AddComponent<AdsManager>();
         ads->mrecLoader = obj->AddComponent<MrecLoader>();
         auto count = [this](const char* what) { return [this, what] { granted.push_back(what); }; };
-        ads->rewardRoutes = {count("double"),           count("double multiplayer"), count("unlock ladder"),
-                             count("unlock bot match"), count("congrats"),           count("no video")};
+        ads->rewardRoutes = {count("double"),
+                             count("double multiplayer"),
+                             count("unlock ladder"),
+                             count("unlock bot match"),
+                             count("congrats"),
+                             count("no video"),
+                             {}};
         obj->SetActive(true);
         return *ads;
     }

@@ -31,6 +31,21 @@ TEST_F(AdsManagerTest, ACallbackVideoPaysOnlyWhenWatchedToItsEnd) {
     EXPECT_TRUE(granted.empty());
 }
 
+TEST_F(AdsManagerTest, EveryVideoWatchedToItsEndIsToldOnceWhoeverAskedForIt) {
+    AdsManager& facade = ReadyFacade();
+    int watched = 0;
+    facade.rewardRoutes.watched = [&watched] { ++watched; };
+    WatchCallbackVideo(5.1f);
+    h.RunFor(1.0f);
+    AdsManager::DoubleReward = true;
+    facade.ShowRewardedAdd();
+    PlayAndClose(5.1f);
+    EXPECT_EQ(watched, 2);
+    h.RunFor(1.0f);
+    WatchCallbackVideo(3.0f);  // closed early
+    EXPECT_EQ(watched, 2);
+}
+
 TEST_F(AdsManagerTest, ASecondRequestWhileAVideoIsOnScreenIsRefusedAndTheFirstStillHearsBack) {
     AdsManager& facade = ReadyFacade();
     auto first = std::make_shared<std::vector<bool>>();
