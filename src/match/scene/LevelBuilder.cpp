@@ -144,21 +144,21 @@ void LevelBuilder::AddMotion(GameObject* target, const nlohmann::json& motion) {
 // A thrower beside the targets lobs bottles across them; a bottle that lands comes back to be thrown
 // again. A bottle in the air is worth its score like any other, and stops in the air while a shot is on
 // its way to it.
-void LevelBuilder::AddThrower(GameObject* env, float distance, const nlohmann::json& spec) {
-    GameObject* thrower = SceneParts::Child(env, "BottleThrower",
-                                            {spec.value("x", -3.5f), spec.value("y", 0.3f), distance - 0.5f});
-    thrower->transform()->SetLocalEulerAngles({-spec.value("pitch", 60.0f), 90.0f, 0.0f});
+void LevelBuilder::AddThrower(GameObject* env, float distance, const nlohmann::json& settings) {
+    GameObject* thrower = SceneParts::Child(
+        env, "BottleThrower", {settings.value("x", -3.5f), settings.value("y", 0.3f), distance - 0.5f});
+    thrower->transform()->SetLocalEulerAngles({-settings.value("pitch", 60.0f), 90.0f, 0.0f});
     SceneParts::Part(thrower, "Crate", PrimitiveMesh::Box, kCrate, {0.0f, -0.15f, 0.0f}, {0.5f, 0.3f, 0.5f});
     thrower->SetActive(false);  // wakes with its bottles in hand
     auto* throws = thrower->AddComponent<ThrowBottles>();
-    throws->bulletSpeed = spec.value("force", 380.0f);
-    throws->RandomValue = spec.value("spread", 40.0f);
-    throws->timeToThrow = spec.value("interval", 2.0f);
-    const int count = spec.value("bottles", 1);
+    throws->bulletSpeed = settings.value("force", 380.0f);
+    throws->RandomValue = settings.value("spread", 40.0f);
+    throws->timeToThrow = settings.value("interval", 2.0f);
+    const int count = settings.value("bottles", 1);
     for (int i = 0; i < count; ++i) {
         GameObject* bottle = GameObject::Instantiate(TargetTemplates::ThrownBottle(), env->transform());
-        bottle->transform()->SetLocalScale(Vector3::one() * spec.value("scale", 1.0f));
-        bottle->GetComponent<SC_BulletTarget>()->targetScore = spec.value("score", 10);
+        bottle->transform()->SetLocalScale(Vector3::one() * settings.value("scale", 1.0f));
+        bottle->GetComponent<SC_BulletTarget>()->targetScore = settings.value("score", 10);
         bottle->GetComponent<ReuseBottle>()->bottlesList = throws;
         throws->bottles.emplace_back(bottle->GetComponent<Rigidbody>());
         bottle->SetActive(false);

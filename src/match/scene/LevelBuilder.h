@@ -23,7 +23,7 @@ private:
     static void AddScenery(GameObject* env, float distance);
     static GameObject* AddBlocker(GameObject* env, float x, float y, float distance);
     static void AddMotion(GameObject* target, const nlohmann::json& motion);
-    static void AddThrower(GameObject* env, float distance, const nlohmann::json& spec);
+    static void AddThrower(GameObject* env, float distance, const nlohmann::json& settings);
 };
 
 }  // namespace stel
