@@ -87,8 +87,8 @@ std::string_view RecordArrayName() {
 }
 
 // The metadata of one class as the stream declares it, built once per run.
-struct ClassSpec {
-    ClassSpec(std::string_view name, std::string_view library, std::vector<MemberView> members)
+struct ClassShape {
+    ClassShape(std::string_view name, std::string_view library, std::vector<MemberView> members)
         : name(name), library(library), members(std::move(members)) {
         nrbf::ByteWriter out;
         for (const MemberView& member : this->members)
@@ -116,22 +116,22 @@ TypeView TypeOf() {
 }
 
 template <class Record>
-const ClassSpec& RecordSpec() {
-    static const ClassSpec spec = [] {
+const ClassShape& RecordShape() {
+    static const ClassShape shape = [] {
         std::vector<MemberView> members;
         const Record record;
         ForEachMember(record, [&](const char* name, const auto& field) {
             members.push_back({name, TypeOf<std::remove_cvref_t<decltype(field)>>()});
         });
-        return ClassSpec(Record::kClassName, PlayerDataSerializer::kLibraryName, std::move(members));
+        return ClassShape(Record::kClassName, PlayerDataSerializer::kLibraryName, std::move(members));
     }();
-    return spec;
+    return shape;
 }
 
 // The runtime's List`1 of T: its backing array, its element count and a change counter.
 template <class T>
-const ClassSpec& ListSpec() {
-    static const ClassSpec spec{
+const ClassShape& ListShape() {
+    static const ClassShape shape{
         ListClassName<T>(),
         {},
         {{"_items", kIsRecord<T> ? TypeView{BinaryType::Class, PrimitiveType::None, RecordArrayName<T>(),
@@ -139,7 +139,7 @@ const ClassSpec& ListSpec() {
                                  : TypeView{BinaryType::PrimitiveArray, PrimitiveOf<T>(), {}, {}}},
          {"_size", {BinaryType::Primitive, PrimitiveType::Int32, {}, {}}},
          {"_version", {BinaryType::Primitive, PrimitiveType::Int32, {}, {}}}}};
-    return spec;
+    return shape;
 }
 
 // Room for the metadata (3.3 KB) and every value of a record, so the one buffer seldom grows.
@@ -187,17 +187,17 @@ private:
     }
 
     // The full metadata for the first object of a class, a reference to it for every later one.
-    void OpenClass(int32_t id, const ClassSpec& spec) {
+    void OpenClass(int32_t id, const ClassShape& shape) {
         for (const auto& [known, metadataId] : classIds_) {
-            if (known == &spec) return out_.ClassWithId(id, metadataId);
+            if (known == &shape) return out_.ClassWithId(id, metadataId);
         }
-        classIds_.emplace_back(&spec, id);
-        out_.ClassWithMembersAndTypes(id, spec);
+        classIds_.emplace_back(&shape, id);
+        out_.ClassWithMembersAndTypes(id, shape);
     }
 
     template <class Record>
     void WriteRecord(int32_t id, const void* object) {
-        OpenClass(id, RecordSpec<Record>());
+        OpenClass(id, RecordShape<Record>());
         ForEachMember(*static_cast<const Record*>(object),
                       [&](const char*, const auto& field) { Write(field); });
     }
@@ -205,7 +205,7 @@ private:
     template <class T>
     void WriteList(int32_t id, const void* object) {
         const auto& list = *static_cast<const std::vector<T>*>(object);
-        OpenClass(id, ListSpec<T>());
+        OpenClass(id, ListShape<T>());
         Refer(object, &RecordEncoder::WriteItems<T>);
         const auto size = static_cast<int32_t>(list.size());
         out_.I32(size);
@@ -240,7 +240,7 @@ private:
 
     StreamWriter out_;
     std::vector<Pending> pending_;
-    std::vector<std::pair<const ClassSpec*, int32_t>> classIds_;  // the first object of each class
+    std::vector<std::pair<const ClassShape*, int32_t>> classIds_;  // the first object of each class
 };
 
 // Reads a record out of the objects of a stream, checking every class, member and type on the way.
@@ -288,10 +288,10 @@ private:
                               std::string(layout.name));
         }
         const std::span<const MemberView> members = stream_.Members(layout);
-        const ClassSpec& spec = RecordSpec<Record>();
-        const std::vector<MemberView>& wanted = spec.members;
+        const ClassShape& shape = RecordShape<Record>();
+        const std::vector<MemberView>& wanted = shape.members;
         // Names as we write them stand in our order; any others are looked up one by one.
-        const bool ourOrder = layout.names == spec.names;
+        const bool ourOrder = layout.names == shape.names;
         for (size_t member = 0; member < wanted.size(); ++member) {
             const std::string_view name = wanted[member].name;
             const int index = ourOrder ? static_cast<int>(member) : stream_.IndexOf(layout, name, member);
