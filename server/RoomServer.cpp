@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "server/RoomPropertyRule.h"
 #include "services/net/MessageCodec.h"
 #include "services/net/NetLimits.h"
 #include "services/net/NetValidation.h"
@@ -382,6 +383,8 @@ void RoomServer::Handle(ServerSession& s, const SetPlayerPropertiesMsg& m, doubl
 
 void RoomServer::Handle(ServerSession& s, const SetRoomPropertiesMsg& m, double) {
     if (!RequireRoom(s)) return;
+    if (!RoomPropertyRule::MayWrite(s.room->MasterActor() == s.actor, m.changes))
+        return Fail(s, NetErrorCode::NotMasterClient, "only the master client writes these room properties");
     if (!s.room->MergeProperties(m.changes))
         return Fail(s, NetErrorCode::OverLimit, "too many room properties");
     SendToRoom(*s.room, RoomPropertiesChangedMsg{m.changes});
@@ -393,6 +396,8 @@ void RoomServer::Handle(ServerSession& s, const SetRoomPropertiesMsg& m, double)
 
 void RoomServer::Handle(ServerSession& s, const SetRoomFlagsMsg& m, double) {
     if (!RequireRoom(s)) return;
+    if (s.room->MasterActor() != s.actor)
+        return Fail(s, NetErrorCode::NotMasterClient, "only the master client opens or closes the room");
     s.room->SetFlags(m.open, m.visible);
     SendToRoom(*s.room, RoomFlagsChangedMsg{m.open, m.visible});
     NotifyLobby(*s.room, false);

@@ -96,6 +96,12 @@ TEST_F(RoomServiceIntegrationTest, ClosingAndHidingARoomTakesItOffTheList) {
     ASSERT_TRUE(host->client.SetRoomVisible(false));
     ASSERT_TRUE(
         PumpUntil({watcher.get(), host.get()}, [&] { return watcher->Has("rooms Room 77(removed)"); }));
+    // Both asked back to back: the room is closed as well as hidden, so it cannot be joined by name.
+    ASSERT_TRUE(PumpUntil({host.get()}, [&] { return !host->client.CurrentRoom()->isVisible; }));
+    EXPECT_FALSE(host->client.CurrentRoom()->isOpen);
+    ASSERT_TRUE(watcher->client.JoinRoom("Room 77"));
+    ASSERT_TRUE(PumpUntil({watcher.get(), host.get()}, [&] { return watcher->Has("join failed 11"); }));
+    EXPECT_FALSE(watcher->client.InRoom());
 }
 
 TEST_F(RoomServiceIntegrationTest, PropertiesAndCallsArriveInOneOrderAtEveryClient) {
@@ -104,7 +110,9 @@ TEST_F(RoomServiceIntegrationTest, PropertiesAndCallsArriveInOneOrderAtEveryClie
     const int32_t view = a->Actor() * NetLimits::kViewIdsPerActor + 1;
     for (int32_t i = 0; i < 20; ++i) {
         TestClient& writer = i % 2 ? *a : *b;
-        ASSERT_TRUE(writer.client.SetRoomProperties({{"TURN_ID", i}}));
+        // The master writes the room's keys, the other member its own.
+        ASSERT_TRUE(&writer == a.get() ? writer.client.SetRoomProperties({{"TURN_ID", i}})
+                                       : writer.client.SetLocalPlayerProperties({{"TURN_ID", i}}));
         ASSERT_TRUE(writer.client.SendRpc(view, "RPCPrivateMessage", RpcTarget::AllViaServer, {i, false}));
         writer.client.Service();
     }
@@ -197,6 +205,29 @@ TEST_F(RoomServiceIntegrationTest, AClientWritesOnlyItsOwnPlayerProperties) {
     ASSERT_TRUE(PumpUntil({a.get(), b.get()}, [&] { return b->log.size() == 1 && a->log.size() == 1; }));
     EXPECT_EQ(b->log[0], "player props 1 IsPlayerReady=true");
     EXPECT_FALSE(TryGet<bool>(b->client.LocalPlayer()->customProperties, "IsPlayerReady"));
+}
+
+TEST_F(RoomServiceIntegrationTest, AMemberWritesOnlyTheRoomKeysTheMatchAsksOfIt) {
+    auto a = Connected("a"), b = Connected("b");
+    Pair(*a, *b);  // a is the master client
+    // b hands itself the turn, then tries to close the room: both refused, neither reaches a.
+    ASSERT_TRUE(b->client.SetRoomProperties({{"PlayerTurn", true}, {"TURN_ID", int32_t{1}}}));
+    ASSERT_TRUE(PumpUntil({a.get(), b.get()}, [&] { return !b->client.LastServerError().empty(); }));
+    EXPECT_EQ(b->client.LastServerError(), "only the master client writes these room properties");
+    ASSERT_TRUE(b->client.SetRoomOpen(false));
+    ASSERT_TRUE(PumpUntil({a.get(), b.get()}, [&] {
+        return b->client.LastServerError() == "only the master client opens or closes the room";
+    }));
+    // Parking the turn and marking the game over are every client's to write; the master writes any key.
+    ASSERT_TRUE(b->client.SetRoomProperties({{"PlayerTurn", false}, {"TURN_ID", int32_t{5}}}));
+    ASSERT_TRUE(b->client.SetRoomProperties({{"gameOver", true}}));
+    ASSERT_TRUE(a->client.SetRoomProperties({{"StartTime", 12.5f}}));
+    ASSERT_TRUE(PumpUntil({a.get(), b.get()}, [&] { return a->log.size() == 3 && b->log.size() == 3; }));
+    EXPECT_EQ(a->log, b->log);
+    EXPECT_TRUE(a->Has("room props PlayerTurn=false TURN_ID=5"));
+    EXPECT_TRUE(a->Has("room props gameOver=true"));
+    EXPECT_TRUE(a->client.CurrentRoom()->isOpen);
+    EXPECT_EQ(TryGet<int32_t>(a->client.CurrentRoom()->customProperties, "TURN_ID"), 5);
 }
 
 TEST_F(RoomServiceIntegrationTest, AClaimedSenderIsRefusedAndNeverReachesAnyone) {

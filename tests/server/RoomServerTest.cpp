@@ -156,6 +156,45 @@ TEST_F(RoomServerTest, OnlyTheMasterLoadsScenesForTheRoom) {
     ASSERT_TRUE(Last<SceneLoadMsg>(2));
 }
 
+TEST_F(RoomServerTest, AMemberWritesOnlyTheRoomKeysEveryClientMayWrite) {
+    Connect(1, "master");
+    Connect(2, "member");
+    CreateRoom(1, "Room 1");
+    Send(2, JoinRoomMsg{"Room 1"});
+    struct Case {
+        const char* name;
+        PropertyTable changes;
+        bool accepted;
+    };
+    const std::vector<Case> cases{
+        {"parking the turn", {{"PlayerTurn", false}, {"TURN_ID", int32_t{5}}}, true},
+        {"the game over", {{"gameOver", true}}, true},
+        {"both at once", {{"PlayerTurn", false}, {"TURN_ID", int32_t{5}}, {"gameOver", true}}, true},
+        {"taking the turn", {{"PlayerTurn", true}, {"TURN_ID", int32_t{1}}}, false},
+        {"parking to another id", {{"PlayerTurn", false}, {"TURN_ID", int32_t{1}}}, false},
+        {"a turn id alone", {{"TURN_ID", int32_t{5}}}, false},
+        {"the game not over", {{"gameOver", false}}, false},
+        {"the start time", {{"StartTime", 3.0f}}, false},
+        {"the match start", {{"loadingPlayer", true}, {"playerlevel", int32_t{2}}}, false},
+        {"the tier", {{"gameType", int32_t{4}}}, false},
+    };
+    for (const Case& c : cases) {
+        output.received.clear();
+        Send(2, SetRoomPropertiesMsg{c.changes});
+        EXPECT_EQ(Last<RoomPropertiesChangedMsg>(1) != nullptr, c.accepted) << c.name;
+        EXPECT_EQ(LastError(2), c.accepted ? NetErrorCode{} : NetErrorCode::NotMasterClient) << c.name;
+        // The master client writes any of them.
+        Send(1, SetRoomPropertiesMsg{c.changes});
+        EXPECT_TRUE(Last<RoomPropertiesChangedMsg>(2)) << c.name;
+    }
+    output.received.clear();
+    Send(2, SetRoomFlagsMsg{false, false});
+    EXPECT_EQ(LastError(2), NetErrorCode::NotMasterClient);
+    EXPECT_FALSE(Last<RoomFlagsChangedMsg>(1));
+    Send(1, SetRoomFlagsMsg{false, false});
+    EXPECT_TRUE(Last<RoomFlagsChangedMsg>(2));
+}
+
 TEST_F(RoomServerTest, TheRoomCountIsBounded) {
     for (SessionId id = 1; id <= 4; ++id) {
         Connect(id, "p" + std::to_string(id));

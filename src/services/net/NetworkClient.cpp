@@ -274,12 +274,18 @@ bool NetworkClient::SetRoomProperties(const PropertyTable& changes) {
 
 bool NetworkClient::SetRoomOpen(bool open) {
     if (!room_) return false;
-    return Transmit(SetRoomFlagsMsg{open, room_->isVisible});
+    return AskRoomFlags({open, askedFlags_ ? askedFlags_->visible : room_->isVisible});
 }
 
 bool NetworkClient::SetRoomVisible(bool visible) {
     if (!room_) return false;
-    return Transmit(SetRoomFlagsMsg{room_->isOpen, visible});
+    return AskRoomFlags({askedFlags_ ? askedFlags_->open : room_->isOpen, visible});
+}
+
+bool NetworkClient::AskRoomFlags(RoomFlags flags) {
+    if (!Transmit(SetRoomFlagsMsg{flags.open, flags.visible})) return false;
+    askedFlags_ = flags;
+    return true;
 }
 
 std::optional<ObjectInfo> NetworkClient::Instantiate(const std::string& templateName,
@@ -484,6 +490,7 @@ void NetworkClient::EnterRoom(const JoinedRoomMsg& m) {
                                                 p.actorNumber == m.masterActor,
                                                 p.properties};
     room_ = std::move(room);
+    askedFlags_.reset();
     state_ = ClientState::InRoom;
     inLobby_ = false;
     nextViewSerial_ = 0;
@@ -585,6 +592,7 @@ void NetworkClient::Handle(const RoomFlagsChangedMsg& m) {
         if (!room_) return;
         room_->isOpen = m.open;
         room_->isVisible = m.visible;
+        if (askedFlags_ == RoomFlags{m.open, m.visible}) askedFlags_.reset();
     });
 }
 

@@ -161,6 +161,14 @@ private:
 
     NetPlayer local_;  // the local player outside a room; its properties carry into the next room
     std::optional<NetRoom> room_;
+    // The room's flags as last asked for, until the server's echo of that request arrives: closing and
+    // then hiding a room must not reopen it with the open flag heard before the close came back.
+    struct RoomFlags {
+        bool open, visible;
+        bool operator==(const RoomFlags&) const = default;
+    };
+    std::optional<RoomFlags> askedFlags_;
+    bool AskRoomFlags(RoomFlags flags);
     int32_t nextViewSerial_ = 0;
 
     std::unique_ptr<EnetClientConnection> connection_;
