@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frontend/CharacterSlectionMenuManager.h"
+#include "frontend/MenuChat.h"
 #include "frontend/MenuLobby.h"
 #include "frontend/MessageDialogInfo.h"
 #include "frontend/OutOfCashMenu.h"
@@ -117,6 +118,16 @@ void MainMenuManager::Start() {
         MConstants::isShowName = false;
         ShowNameMenuLater();
     }
+    if (ChatManager && ProfileChats()) ChatManager->Connect();
+}
+
+bool MainMenuManager::ProfileChats() {
+    const PlayerDataSerializeable* p = Profile();
+    return p && p->isLogedInWithFB;
+}
+
+void MainMenuManager::DisconnectChat() {
+    if (ChatManager && ProfileChats()) ChatManager->DisconnectChat();
 }
 
 void MainMenuManager::Update() {

@@ -17,6 +17,7 @@ class Text;
 class Image;
 class GlideTween;
 class Material;
+class MenuChat;
 class MenuLobby;
 class MessageDialogInfo;
 class SlidingNumber;
@@ -39,6 +40,7 @@ public:
     bool isLeaveEnable = true;
     Ref<MessageDialogInfo> infoDialoge;
     Ref<MenuLobby> multiLobbyPanel;
+    Ref<MenuChat> ChatManager;
     Ref<CharacterSlectionMenuManager> characterSlection;
     Ref<Image> profilePic;
     Ref<GameObject> profilePicObject;
@@ -74,6 +76,8 @@ public:
     // Looks the country up by the device's network location; the answer comes on a later frame.
     void SetCountryCode();
     void ToggleSound(bool on);
+    // Leaves the chat when a match starts, for a profile that chats.
+    void DisconnectChat();
 
     void StartMenuDrive() { showMenu(MenuNames::MODE_SELCT_MENU); }
     void OpenWeapon() { showMenu(MenuNames::WEAPON_MENU); }
@@ -99,6 +103,8 @@ private:
     bool RefuseWithoutNetwork();
     void ShowHeaderPicture();
     void ShowNameMenuLater();
+    // The chat belongs to profiles signed in to their account.
+    static bool ProfileChats();
 };
 
 }  // namespace stel

@@ -1,5 +1,7 @@
 #include "lobby/MultiLobbyPanel.h"
 
+#include <utility>
+
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -160,6 +162,7 @@ void MultiLobbyPanel::OnLoginButtonClicked() {
     SetLobbyStart();
 }
 
+// A profile signed in to its account connects as well: the account is one on the room server.
 void MultiLobbyPanel::ConnectOnline() {
     const PlayerDataSerializeable* p = Profile();
     isConnecting = true;
@@ -168,7 +171,6 @@ void MultiLobbyPanel::ConnectOnline() {
         return;
     }
     Client().SetNickName(p->playerName);
-    if (p->isLogedInWithFB) return;
     if (Client().ConnectUsingSettings()) showInfoPopup("Connecting....");
 }
 
@@ -211,8 +213,22 @@ void MultiLobbyPanel::OnCreateRoomButtonClicked() {
 }
 
 void MultiLobbyPanel::JoinRoomByName(const std::string& RoomName) {
+    if (!Client().IsConnectedAndReady() || Client().OfflineMode()) return JoinAfterConnecting(RoomName);
     showInfoPopup("joining  room...");
     if (!Client().JoinRoom(RoomName)) hideInfoPopup();
+}
+
+// An accepted invitation reaches the lobby from the menu, not yet online: it takes the online road to
+// that one room, with no bot to wait for, since the inviter's room decides that.
+void MultiLobbyPanel::JoinAfterConnecting(const std::string& roomName) {
+    if (Client().OfflineMode()) Client().SetOfflineMode(false);
+    invitedRoom = roomName;
+    isOffLine = isQuickMatch = false;
+    MultiPlayerGame::isSinglePlayer = false;
+    if (!mEnvList.empty()) levelsToLoad = mEnvList[lastLevelLoadId % mEnvList.size()];
+    SetLeaveEnable(false);
+    if (MainMenuManager* menu = Menu()) menu->showMenu(MenuNames::MULTIPLAYER_SELECTION);
+    ConnectOnline();
 }
 
 void MultiLobbyPanel::CreateRoomByName(const std::string& roomName,
@@ -246,6 +262,7 @@ void MultiLobbyPanel::LoadMatch(bool tellRoom) {
                                     {MultiPlayerGame::PLAYER_SKIN, MConstants::MultiPlayerSkinId}});
     Client().LoadLevel(levelsToLoad);
     MConstants::isRaceOver = false;
+    if (MainMenuManager* menu = Menu()) menu->DisconnectChat();
 }
 
 void MultiLobbyPanel::OnLeaveGameButtonClicked() {
@@ -368,6 +385,10 @@ void MultiLobbyPanel::AbandonOfflineRun(bool stepBack) {
 
 void MultiLobbyPanel::OnConnectedToMaster() {
     MultiPlayerGame::setAIData();
+    if (!invitedRoom.empty()) {
+        isConnecting = false;
+        return JoinRoomByName(std::exchange(invitedRoom, {}));
+    }
     MainMenuManager* menu = Menu();
     if (isToCreateRoom) {
         isToCreateRoom = isConnecting = false;

@@ -84,6 +84,7 @@ public:
     void OnRoomListButtonClicked();
     void ShowCreateRoom() override;
     void OnCreateRoomButtonClicked();
+    // Connects first when the lobby is not online yet (an accepted invitation).
     void JoinRoomByName(const std::string& RoomName);
     void CreateRoomByName(const std::string& roomName, const std::vector<std::string>& expectedUsers);
     void OnStartGameButtonClicked();
@@ -135,6 +136,7 @@ private:
     void SetLobbyStart();
     void LoadMatch(bool tellRoom);
     void ConnectOnline();
+    void JoinAfterConnecting(const std::string& roomName);
     SCPlayerListEntry* CardFor(const NetPlayer& player);
     void ShowPlayer(const NetPlayer& player);
     void ApplyPlayerProperties(SCPlayerListEntry& card, const PropertyTable& props);
@@ -147,6 +149,8 @@ private:
     void UpdateCachedRoomList(const std::vector<RoomInfo>& roomList);
     void UpdateRoomListView();
     void SetLeaveEnable(bool enable);
+
+    std::string invitedRoom;  // joined once the connection is up
 };
 
 }  // namespace stel

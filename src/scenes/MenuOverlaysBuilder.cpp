@@ -43,7 +43,6 @@ constexpr NoticeOverlay kNotices[] = {
     {SubMenuNames::RANK_INFO, "RANKS", "Every match earns experience.\nEach new rank pays a gold reward."},
     {SubMenuNames::NITROS, "BOOSTS", "Boosts come in a later update."},
     {SubMenuNames::LEVEL_UNLOCK_POPUP, "UNLOCK LEVEL", "Watch a video to open the next level."},
-    {SubMenuNames::INVITATION_DIALOG, "INVITATION", "No invitations yet."},
     {SubMenuNames::NOT_ENOUGH_GOLD, "NOT ENOUGH GOLD",
      "Your gold does not cover this entry fee.\nWin ladder levels to earn more."},
 };

@@ -16,6 +16,7 @@
 #include "frontend/SlidingNumber.h"
 #include "progression/SCIslandUIController.h"
 #include "progression/SCMissionBadge.h"
+#include "scenes/ChatBuilder.h"
 #include "scenes/LobbyScreensBuilder.h"
 #include "scenes/MenuWidgets.h"
 #include "scenes/MissionsScreenBuilder.h"
@@ -243,6 +244,7 @@ void MenuSceneBuilder::Build(Scene&) {
     EnvironmentScreenBuilder::Build(parts);
     ModeScreensBuilder::Build(parts);
     LobbyScreensBuilder::Build(parts);
+    ChatBuilder::Build(parts);
     controller->SetActive(true);
 }
 

@@ -406,7 +406,7 @@ TEST_F(LobbyPieces, ReachingTheServiceGoesOnWithWhatTheConnectionWasFor) {
     }
 }
 
-TEST_F(LobbyPieces, GoingOnlineNeedsANameAndIsNotTriedForASocialLogin) {
+TEST_F(LobbyPieces, GoingOnlineNeedsANameAndIsTriedForASignedInProfileToo) {
     NetworkClient& client = NetworkClient::Instance();
     Profile().playerName = "";
     lobby->OnLoginButtonClicked();
@@ -419,7 +419,7 @@ TEST_F(LobbyPieces, GoingOnlineNeedsANameAndIsNotTriedForASocialLogin) {
     Profile().playerName = "Tester";
     Profile().isLogedInWithFB = true;
     lobby->OnLoginButtonClicked();
-    EXPECT_EQ(client.State(), ClientState::Disconnected);
+    EXPECT_EQ(client.State(), ClientState::Connecting) << "the account is one on the room server";
     EXPECT_EQ(client.NickName(), "Tester");
 }
 

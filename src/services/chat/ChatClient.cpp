@@ -112,9 +112,11 @@ void ChatClient::Work(std::string appId, std::string appVersion) {
         });
         return;
     }
-    bool open = true;
+    bool open = true, reached = false;
     std::chrono::steady_clock::time_point goodbyeDeadline{};
     while (open) {
+        // A server never reached has no goodbye to wait for.
+        if (stop_ && !reached) break;
         if (stop_ && goodbyeDeadline == std::chrono::steady_clock::time_point{}) {
             connection.Disconnect();
             goodbyeDeadline = std::chrono::steady_clock::now() + kGoodbyeTimeout;
@@ -134,6 +136,7 @@ void ChatClient::Work(std::string appId, std::string appVersion) {
         for (auto& event : events) {
             switch (event.kind) {
                 case EnetClientConnection::Event::Kind::Connected:
+                    reached = true;
                     // The chat connection keeps no game identity: the server names it, and the chat
                     // user id is claimed separately.
                     connection.Send(EncodeMessage(HelloMsg{NetLimits::kProtocolVersion, appVersion, "", ""}),

@@ -1,0 +1,54 @@
+#pragma once
+// The chat connection and the invitation message format: connects as UserName, sends a friend an
+// invitation to a room, and opens the invitation dialog when one arrives from someone else.
+#include <memory>
+#include <string>
+
+#include "frontend/MenuChat.h"
+#include "services/chat/IChatClientListener.h"
+
+namespace stel {
+
+class ChatClient;
+class InvitationHandler;
+
+// The chat service's settings of the build; only the application id is read.
+struct ChatAppSettings {
+    std::string AppIdChat;
+    static ChatAppSettings FromSettings();
+};
+
+class ChatManager : public MenuChat, public IChatClientListener {
+public:
+    static constexpr const char* kAppVersion = "1.0";
+
+    std::unique_ptr<ChatClient> chatClient;  // none until Connect
+    Ref<InvitationHandler> invitationHandler;
+    std::string UserName;  // the chat user id
+    ChatAppSettings chatAppSettings = ChatAppSettings::FromSettings();
+
+    ChatManager();
+    ~ChatManager() override;
+
+    void Connect() override;
+    // Leaves the chat for the client's own reasons, when there is a client.
+    void DisconnectChat() override;
+    // Sends user id an invitation into roomName with message as its words; nothing when the client
+    // cannot chat.
+    void challengeFriend(const std::string& id, const std::string& message, const std::string& roomName);
+    bool CanChat() const;
+
+    void Update() override;
+    void OnDestroy() override;
+    void OnApplicationQuit() override;
+
+    void DebugReturn(int level, const std::string& message) override;
+    void OnConnected() override;
+    void OnPrivateMessage(const std::string& sender, const std::string& message,
+                          const std::string& channelName) override;
+
+private:
+    bool IsOwnMessage(const std::string& sender) const;
+};
+
+}  // namespace stel
