@@ -212,16 +212,24 @@ void MultiLobbyPanel::OnCreateRoomButtonClicked() {
     Client().CreateRoom(roomName, options);
 }
 
+// Also an accepted invitation, which may find the player anywhere short of a match that is loading.
 void MultiLobbyPanel::JoinRoomByName(const std::string& RoomName) {
+    if (currentGameState == GameState::INGAME) return;
     if (!Client().IsConnectedAndReady() || Client().OfflineMode()) return JoinAfterConnecting(RoomName);
+    if (Client().InRoom()) {
+        invitedRoom = RoomName;  // joined once this room is left
+        showInfoPopup("Quiting Room...");
+        Client().LeaveRoom();
+        return;
+    }
     showInfoPopup("joining  room...");
     if (!Client().JoinRoom(RoomName)) hideInfoPopup();
 }
 
-// An accepted invitation reaches the lobby from the menu, not yet online: it takes the online road to
-// that one room, with no bot to wait for, since the inviter's room decides that.
+// The online road to that one room, with no bot to wait for, since the inviter's room decides that. An
+// offline search under way is given up first, with its fee and its scheduled load.
 void MultiLobbyPanel::JoinAfterConnecting(const std::string& roomName) {
-    if (Client().OfflineMode()) Client().SetOfflineMode(false);
+    if (Client().OfflineMode()) AbandonOfflineRun(false);
     invitedRoom = roomName;
     isOffLine = isQuickMatch = false;
     MultiPlayerGame::isSinglePlayer = false;
@@ -369,14 +377,15 @@ void MultiLobbyPanel::OnBackButtonClicked() {
 }
 
 // Lets go of the offline room and the service, with nothing scheduled left behind. The room is left
-// while still offline, so that neither callback steps back or starts over on its own.
+// while still offline, so that neither callback steps back or starts over on its own; leaving can still
+// deliver a join the offline room had queued, whose steps are cancelled after it.
 void MultiLobbyPanel::AbandonOfflineRun(bool stepBack) {
-    CancelInvoke();
     SetActiveIfAlive(searchigPlayerObject, false);
     if (Client().InRoom()) Client().LeaveRoom();
     isOffLine = isConnecting = false;
     currentGameState = GameState::WAITING;
     if (Client().IsConnected()) Client().Disconnect();
+    CancelInvoke();
     SetLeaveEnable(true);
     if (stepBack) HandleBackButton();
 }
@@ -475,6 +484,7 @@ void MultiLobbyPanel::OnLeftRoom() {
         if (card) card->gameObject()->SetActive(false);
     playerListEntries.clear();
     currentGameState = GameState::WAITING;
+    if (!invitedRoom.empty()) return JoinRoomByName(std::exchange(invitedRoom, {}));
     if (!isOffLine) HandleBackButton();
 }
 

@@ -13,6 +13,7 @@
 #include "lobby/InvitationMessage.h"
 #include "lobby/MultiLobbyPanel.h"
 #include "match/MConstants.h"
+#include "match/MatchSetup.h"
 #include "match/MultiPlayerGame.h"
 #include "profile/PlayerDataController.h"
 #include "scenes/GameScenes.h"
@@ -131,6 +132,20 @@ TEST_F(ChatMenuTest, AnInvitationFromSomeoneElseOpensTheDialogAndAcceptingGoesOn
     EXPECT_EQ(Menu().currentMenuName, MenuNames::MULTIPLAYER_SELECTION);
     EXPECT_EQ(NetworkClient::Instance().State(), ClientState::Connecting)
         << "the room is joined once the connection is up";
+}
+
+TEST_F(ChatMenuTest, AcceptingWhileALadderLevelIsAboutToLoadGoesToTheRoomInstead) {
+    SignIn("u-5150");
+    MatchSetup::For(MatchKind::Ladder, 3).Apply();
+    Menu().SelectMode(2);  // the level loads 5 s after its offline room is joined
+    game.RunFor(1.0f);
+    ASSERT_TRUE(NetworkClient::Instance().OfflineMode());
+    chat->OnPrivateMessage("u-77", "INVITE_SEND;Room 4821;Join me!", "u-77:u-5150");
+    chat->invitationHandler->OnAcceptInvitation();
+    EXPECT_FALSE(NetworkClient::Instance().OfflineMode());
+    EXPECT_EQ(NetworkClient::Instance().State(), ClientState::Connecting);
+    game.RunFor(6.0f);
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), SceneNames::Menu) << "the ladder level was given up";
 }
 
 TEST_F(ChatMenuTest, MessagesFromOneselfWithoutTheTagOrCutShortOpenNothing) {
