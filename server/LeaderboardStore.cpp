@@ -1,9 +1,11 @@
 #include "server/LeaderboardStore.h"
 
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <random>
 
 #include <spdlog/spdlog.h>
 
@@ -12,7 +14,8 @@ namespace stel {
 namespace {
 
 constexpr const char* kSchema =
-    "CREATE TABLE IF NOT EXISTS accounts(user_id TEXT PRIMARY KEY, name TEXT NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS accounts(user_id TEXT PRIMARY KEY, name TEXT NOT NULL,"
+    " secret_hash BLOB NOT NULL);"
     "CREATE TABLE IF NOT EXISTS scores(board TEXT NOT NULL, user_id TEXT NOT NULL REFERENCES "
     "accounts(user_id),"
     " score INTEGER NOT NULL, PRIMARY KEY(board, user_id));";
@@ -35,6 +38,11 @@ public:
         if (stmt_) sqlite3_bind_text(stmt_, at, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
         return *this;
     }
+    Statement& BindBlob(int at, const std::string& bytes) {
+        if (stmt_)
+            sqlite3_bind_blob(stmt_, at, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+        return *this;
+    }
     Statement& Bind(int at, int64_t value) {
         if (stmt_) sqlite3_bind_int64(stmt_, at, value);
         return *this;
@@ -45,22 +53,36 @@ public:
         return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt_, column)))
                     : std::string();
     }
+    std::string Blob(int column) const {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(stmt_, column));
+        return bytes ? std::string(bytes, static_cast<size_t>(sqlite3_column_bytes(stmt_, column)))
+                     : std::string();
+    }
     int64_t Int(int column) const { return sqlite3_column_int64(stmt_, column); }
 
 private:
     sqlite3_stmt* stmt_ = nullptr;
 };
 
-std::string NewUserId() {
-    static thread_local std::mt19937_64 bits{std::random_device{}()};
+constexpr size_t kRandomBytes = 16;
+constexpr size_t kHashBytes = 32;
+
+// 32 hex digits from the system's secure generator; empty when it fails.
+std::string RandomHex() {
+    unsigned char bytes[kRandomBytes];
+    if (RAND_bytes(bytes, sizeof bytes) != 1) return {};
     static constexpr char kHex[] = "0123456789abcdef";
-    std::string id;
-    for (int part = 0; part < 2; ++part) {
-        uint64_t value = bits();
-        for (int i = 0; i < 16; ++i, value >>= 4)
-            id += kHex[value & 15];
-    }
-    return id;
+    std::string hex;
+    for (unsigned char b : bytes)
+        hex += {kHex[b >> 4], kHex[b & 15]};
+    return hex;
+}
+
+std::string HashSecret(const std::string& secret) {
+    unsigned char digest[kHashBytes];
+    unsigned int size = 0;
+    EVP_Digest(secret.data(), secret.size(), digest, &size, EVP_sha256(), nullptr);
+    return std::string(reinterpret_cast<const char*>(digest), size);
 }
 
 }  // namespace
@@ -95,23 +117,46 @@ bool LeaderboardStore::ValidBoard(const std::string& board) {
     });
 }
 
-std::optional<std::string> LeaderboardStore::CreateAccount(const std::string& name) {
-    const std::string userId = NewUserId();
-    Statement insert(db_, "INSERT INTO accounts(user_id, name) VALUES(?1, ?2)");
-    if (insert.Bind(1, userId).Bind(2, name.substr(0, kMaxNameLength)).Step() != SQLITE_DONE)
-        return std::nullopt;
-    return userId;
+std::optional<IssuedAccount> LeaderboardStore::CreateAccount(const std::string& name) {
+    IssuedAccount account{RandomHex(), RandomHex()};
+    if (account.userId.empty() || account.secret.empty()) return std::nullopt;
+    std::lock_guard lock(mutex_);
+    Statement insert(db_, "INSERT INTO accounts(user_id, name, secret_hash) VALUES(?1, ?2, ?3)");
+    insert.Bind(1, account.userId)
+        .Bind(2, name.substr(0, kMaxNameLength))
+        .BindBlob(3, HashSecret(account.secret));
+    if (insert.Step() != SQLITE_DONE) return std::nullopt;
+    return account;
 }
 
 bool LeaderboardStore::HasAccount(const std::string& userId) {
+    std::lock_guard lock(mutex_);
+    return HasAccountLocked(userId);
+}
+
+bool LeaderboardStore::HasAccountLocked(const std::string& userId) {
     Statement find(db_, "SELECT 1 FROM accounts WHERE user_id = ?1");
     return find.Bind(1, userId).Step() == SQLITE_ROW;
+}
+
+bool LeaderboardStore::SignIn(const std::string& userId, const std::string& secret, const std::string& name) {
+    std::lock_guard lock(mutex_);
+    Statement find(db_, "SELECT secret_hash FROM accounts WHERE user_id = ?1");
+    if (find.Bind(1, userId).Step() != SQLITE_ROW) return false;
+    const std::string stored = find.Blob(0);
+    const std::string given = HashSecret(secret);
+    if (stored.size() != given.size() || CRYPTO_memcmp(stored.data(), given.data(), given.size()) != 0)
+        return false;
+    Statement rename(db_, "UPDATE accounts SET name = ?2 WHERE user_id = ?1 AND name <> ?2");
+    rename.Bind(1, userId).Bind(2, name.substr(0, kMaxNameLength)).Step();
+    return true;
 }
 
 ReportResult LeaderboardStore::Report(const std::string& board, const std::string& userId, int64_t score) {
     if (!ValidBoard(board)) return ReportResult::BadBoard;
     if (score < 0 || score > kMaxScore) return ReportResult::BadScore;
-    if (!HasAccount(userId)) return ReportResult::UnknownUser;
+    std::lock_guard lock(mutex_);
+    if (!HasAccountLocked(userId)) return ReportResult::UnknownUser;
     Statement upsert(db_,
                      "INSERT INTO scores(board, user_id, score) VALUES(?1, ?2, ?3) "
                      "ON CONFLICT(board, user_id) DO UPDATE SET score = excluded.score "
@@ -124,6 +169,7 @@ ReportResult LeaderboardStore::Report(const std::string& board, const std::strin
 std::vector<LeaderboardEntry> LeaderboardStore::Top(const std::string& board, int limit) {
     std::vector<LeaderboardEntry> entries;
     if (!ValidBoard(board)) return entries;
+    std::lock_guard lock(mutex_);
     Statement top(db_,
                   "SELECT s.user_id, a.name, s.score FROM scores s JOIN accounts a ON a.user_id = s.user_id "
                   "WHERE s.board = ?1 ORDER BY s.score DESC, s.user_id LIMIT ?2");

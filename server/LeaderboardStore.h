@@ -1,9 +1,11 @@
 #pragma once
 // Accounts and leaderboards kept in one SQLite file, so they outlive the server. Every statement is
-// prepared with bound values; nothing a client sends becomes part of SQL text. Not thread-safe: one
-// owner calls it.
+// prepared with bound values; nothing a client sends becomes part of SQL text. An account is proved by
+// a secret issued with it, of which the file keeps only a hash. Every network thread calls it: one
+// lock guards the connection.
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +18,11 @@ struct LeaderboardEntry {
     std::string userId;
     std::string name;
     int64_t score = 0;
+};
+
+struct IssuedAccount {
+    std::string userId;
+    std::string secret;  // told to the client once; only its hash is stored
 };
 
 enum class ReportResult { Kept, NotBetter, UnknownUser, BadBoard, BadScore, StoreFailed };
@@ -33,10 +40,12 @@ public:
     LeaderboardStore(const LeaderboardStore&) = delete;
     LeaderboardStore& operator=(const LeaderboardStore&) = delete;
 
-    // A new account under a display name (cut to kMaxNameLength bytes); its user id is issued here and
-    // never chosen by the client. Empty when the store fails.
-    std::optional<std::string> CreateAccount(const std::string& name);
+    // A new account under a display name (cut to kMaxNameLength bytes); its user id and secret are
+    // issued here and never chosen by the client. Empty when the store fails.
+    std::optional<IssuedAccount> CreateAccount(const std::string& name);
     bool HasAccount(const std::string& userId);
+    // True when the secret is the account's; the account then takes the display name given.
+    bool SignIn(const std::string& userId, const std::string& secret, const std::string& name);
     // Keeps the user's best score on the board; a board name is 1..kMaxBoardLength letters, digits,
     // '_', '-' or '.', a score 0..kMaxScore.
     ReportResult Report(const std::string& board, const std::string& userId, int64_t score);
@@ -47,7 +56,9 @@ public:
 
 private:
     explicit LeaderboardStore(sqlite3* db) : db_(db) {}
+    bool HasAccountLocked(const std::string& userId);
 
+    std::mutex mutex_;
     sqlite3* db_;
 };
 

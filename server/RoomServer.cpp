@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "server/LeaderboardStore.h"
 #include "server/RoomPropertyRule.h"
 #include "services/net/MessageCodec.h"
 #include "services/net/NetLimits.h"
@@ -481,6 +482,77 @@ void RoomServer::Handle(ServerSession& s, const ChatSendPrivateMsg& m, double) {
     std::vector<uint8_t> bytes = EncodeMessage(ServerMessage{delivery});
     output_.Send(*target, bytes, NetChannel::Reliable);
     if (*target != s.id) output_.Send(s.id, bytes, NetChannel::Reliable);
+}
+
+// --- accounts and leaderboards ---
+
+static std::string BoardRule() {
+    return "a leaderboard name is 1 to " + std::to_string(LeaderboardStore::kMaxBoardLength) +
+           " letters, digits, '_', '-' or '.'";
+}
+
+bool RoomServer::RequireAccounts(ServerSession& s, NetOperation op) {
+    if (accounts_) return true;
+    FailOperation(s, op, NetErrorCode::GameServicesUnavailable,
+                  "accounts and leaderboards are not available on this server");
+    return false;
+}
+
+void RoomServer::Handle(ServerSession& s, const SignInMsg& m, double) {
+    if (!RequireAccounts(s, NetOperation::SignIn)) return;
+    if (auto why = NetValidation::CheckName(m.displayName, "display name"); !why.empty())
+        return FailOperation(s, NetOperation::SignIn, NetErrorCode::BadMessage, why);
+    if (m.userId.empty() && m.secret.empty()) {
+        auto account = accounts_->CreateAccount(m.displayName);
+        if (!account)
+            return FailOperation(s, NetOperation::SignIn, NetErrorCode::StoreFailed,
+                                 "the account could not be made");
+        s.accountId = account->userId;
+        log_.Info(s.id, "", "signed in to the new account {}", s.accountId);
+        return SendTo(s, SignedInMsg{account->userId, account->secret, m.displayName});
+    }
+    if (!accounts_->SignIn(m.userId, m.secret, m.displayName))
+        return FailOperation(s, NetOperation::SignIn, NetErrorCode::SignInRefused,
+                             "unknown account or wrong secret");
+    s.accountId = m.userId;
+    log_.Info(s.id, "", "signed in to the account {}", s.accountId);
+    SendTo(s, SignedInMsg{m.userId, "", m.displayName});
+}
+
+void RoomServer::Handle(ServerSession& s, const ReportScoreMsg& m, double) {
+    if (!RequireAccounts(s, NetOperation::ReportScore)) return;
+    auto fail = [&](NetErrorCode code, const std::string& why) {
+        FailOperation(s, NetOperation::ReportScore, code, why);
+    };
+    if (s.accountId.empty()) return fail(NetErrorCode::NotSignedIn, "sign in before reporting a score");
+    switch (accounts_->Report(m.board, s.accountId, m.score)) {
+        case ReportResult::Kept:
+            return SendTo(s, ScoreReportedMsg{m.board, m.score, true});
+        case ReportResult::NotBetter:
+            return SendTo(s, ScoreReportedMsg{m.board, m.score, false});
+        case ReportResult::UnknownUser:
+            return fail(NetErrorCode::NotSignedIn, "the account is gone; sign in again");
+        case ReportResult::BadBoard:
+            return fail(NetErrorCode::BadLeaderboard, BoardRule());
+        case ReportResult::BadScore:
+            return fail(NetErrorCode::ScoreOutOfRange,
+                        "a score is 0 to " + std::to_string(LeaderboardStore::kMaxScore));
+        case ReportResult::StoreFailed:
+            return fail(NetErrorCode::StoreFailed, "the score could not be kept");
+    }
+}
+
+void RoomServer::Handle(ServerSession& s, const FetchLeaderboardMsg& m, double) {
+    if (!RequireAccounts(s, NetOperation::FetchLeaderboard)) return;
+    if (!LeaderboardStore::ValidBoard(m.board))
+        return FailOperation(s, NetOperation::FetchLeaderboard, NetErrorCode::BadLeaderboard, BoardRule());
+    const int limit =
+        m.limit == 0 ? NetLimits::kMaxLeaderboardRows : std::min(m.limit, NetLimits::kMaxLeaderboardRows);
+    LeaderboardMsg board{m.board, {}};
+    for (const LeaderboardEntry& entry : accounts_->Top(m.board, limit))
+        board.rows.push_back({static_cast<int32_t>(board.rows.size() + 1), entry.userId, entry.name,
+                              static_cast<int32_t>(entry.score)});
+    SendTo(s, board);
 }
 
 }  // namespace stel

@@ -24,6 +24,8 @@
 
 namespace stel {
 
+class LeaderboardStore;
+
 class RoomServer {
 public:
     // Alone: a directory of its own.
@@ -44,6 +46,8 @@ public:
     void SetDraining(bool on) { draining_ = on; }
     // Closes every connection still open, counted as drained.
     void DropAll();
+    // Where accounts and leaderboards are kept; without one their requests are answered "not available".
+    void SetAccounts(LeaderboardStore* accounts) { accounts_ = accounts; }
 
     size_t RoomCount() const { return rooms_.size(); }
     size_t SessionCount() const { return sessions_.size(); }
@@ -95,6 +99,10 @@ private:
     void Handle(ServerSession& s, const ChatConnectMsg& m, double now);
     void Handle(ServerSession& s, const ChatSetStatusMsg& m, double now);
     void Handle(ServerSession& s, const ChatSendPrivateMsg& m, double now);
+    void Handle(ServerSession& s, const SignInMsg& m, double now);
+    void Handle(ServerSession& s, const ReportScoreMsg& m, double now);
+    void Handle(ServerSession& s, const FetchLeaderboardMsg& m, double now);
+    bool RequireAccounts(ServerSession& s, NetOperation op);
 
     ServerOptions options_;
     IServerOutput& output_;
@@ -102,6 +110,7 @@ private:
     RoomDirectory& directory_;
     int thread_ = 0;
     bool draining_ = false;
+    LeaderboardStore* accounts_ = nullptr;
     ServerCounters counters_;
     EventLog log_;
     std::unordered_map<SessionId, std::unique_ptr<ServerSession>> sessions_;

@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "server/LeaderboardStore.h"
 #include "server/MetricsServer.h"
 #include "server/RedisDirectory.h"
 
@@ -25,11 +26,20 @@ ServerNode::~ServerNode() {
 }
 
 bool ServerNode::Start() {
+    if (!options_.database.empty()) {
+        std::string error;
+        accounts_ = LeaderboardStore::Open(options_.database, error);
+        if (!accounts_) {
+            spdlog::error("cannot open the accounts file {}: {}", options_.database, error);
+            return false;
+        }
+    }
     uint16_t port = options_.port;
     for (size_t t = 0; t < options_.threads; ++t) {
         owned_.push_back(std::make_unique<EnetServerHost>(options_, directory_, hosts_, clients_));
         hosts_.push_back(owned_.back().get());
         if (!owned_.back()->Start(static_cast<int>(t), port)) return false;
+        owned_.back()->Server().SetAccounts(accounts_.get());
         port = owned_.back()->Port();
     }
     if (!options_.directory.empty()) {

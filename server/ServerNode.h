@@ -14,6 +14,7 @@
 
 namespace stel {
 
+class LeaderboardStore;
 class MetricsServer;
 class RedisDirectory;
 
@@ -45,6 +46,7 @@ private:
     ServerOptions options_;
     RoomDirectory directory_;
     std::unique_ptr<RedisDirectory> shared_;
+    std::unique_ptr<LeaderboardStore> accounts_;
     std::vector<std::unique_ptr<EnetServerHost>> owned_;
     std::vector<EnetServerHost*> hosts_;
     std::atomic<size_t> clients_{0};

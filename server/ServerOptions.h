@@ -27,6 +27,8 @@ struct ServerOptions {
     double directoryTtlSeconds = 10;
     // "HOST:PORT" of the metrics and health page, or empty for none.
     std::string metrics;
+    // The SQLite file of accounts and leaderboards, or empty to keep none.
+    std::string database;
     // How long running matches may go on after SIGTERM.
     double drainSeconds = 60;
 };

@@ -28,6 +28,7 @@ struct ServerSession {
     int32_t actor = 0;
     PropertyTable properties;  // player properties in the current room
     bool inLobby = false;
+    std::string accountId;  // the account this connection proved with its secret; empty for none
     std::string chatUserId;
     int32_t chatStatus = 0;
     int strikes = 0;     // malformed or refused messages in a row

@@ -57,6 +57,7 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(1.0, 3600.0))
         ->capture_default_str();
     app.add_option("--metrics", options.metrics, "serve /metrics and /healthz on HOST:PORT");
+    app.add_option("--db", options.database, "SQLite file of accounts and leaderboards (default: none kept)");
     app.add_option("--drain-seconds", options.drainSeconds,
                    "how long running matches may go on after SIGTERM")
         ->check(CLI::Range(0.0, 3600.0))

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include <unistd.h>
 #include "server/LeaderboardStore.h"
@@ -34,8 +36,8 @@ TEST_F(LeaderboardStoreTest, BestScoresAndAccountsOutliveAReopen) {
     std::string ann, bob;
     {
         auto store = OpenStore();
-        ann = store->CreateAccount("Ann").value();
-        bob = store->CreateAccount("Bob").value();
+        ann = store->CreateAccount("Ann").value().userId;
+        bob = store->CreateAccount("Bob").value().userId;
         EXPECT_NE(ann, bob);
         EXPECT_EQ(store->Report("versus", ann, 420), ReportResult::Kept);
         EXPECT_EQ(store->Report("versus", ann, 300), ReportResult::NotBetter);
@@ -54,7 +56,7 @@ TEST_F(LeaderboardStoreTest, BestScoresAndAccountsOutliveAReopen) {
 
 TEST_F(LeaderboardStoreTest, BadOrOversizedReportsAreRefusedAndLeaveNothing) {
     auto store = OpenStore();
-    const std::string ann = store->CreateAccount("Ann").value();
+    const std::string ann = store->CreateAccount("Ann").value().userId;
     struct Case {
         std::string board;
         std::string user;
@@ -78,14 +80,33 @@ TEST_F(LeaderboardStoreTest, BadOrOversizedReportsAreRefusedAndLeaveNothing) {
 TEST_F(LeaderboardStoreTest, NamesAreStoredAsTextAndCutToTheirBound) {
     auto store = OpenStore();
     const std::string quoted = "Ann'); DELETE FROM accounts; --";
-    const std::string ann = store->CreateAccount(quoted).value();
-    const std::string long_ = store->CreateAccount(std::string(100, 'x')).value();
+    const std::string ann = store->CreateAccount(quoted).value().userId;
+    const std::string long_ = store->CreateAccount(std::string(100, 'x')).value().userId;
     store->Report("versus", ann, 5);
     store->Report("versus", long_, 4);
     const auto top = store->Top("versus", 10);
     ASSERT_EQ(top.size(), 2u);
     EXPECT_EQ(top[0].name, quoted);
     EXPECT_EQ(top[1].name.size(), LeaderboardStore::kMaxNameLength);
+}
+
+TEST_F(LeaderboardStoreTest, AnAccountIsProvedByItsSecretWhichTheFileDoesNotHold) {
+    IssuedAccount ann;
+    {
+        auto store = OpenStore();
+        ann = store->CreateAccount("Ann").value();
+        EXPECT_EQ(ann.secret.size(), 32u);
+        EXPECT_NE(ann.secret, ann.userId);
+    }
+    auto store = OpenStore();
+    EXPECT_TRUE(store->SignIn(ann.userId, ann.secret, "Ann"));
+    EXPECT_FALSE(store->SignIn(ann.userId, ann.secret.substr(1), "Ann"));
+    EXPECT_FALSE(store->SignIn(ann.userId, "", "Ann"));
+    EXPECT_FALSE(store->SignIn("not-an-account", ann.secret, "Ann"));
+    std::ifstream file(path, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+    EXPECT_NE(bytes.find(ann.userId), std::string::npos);
+    EXPECT_EQ(bytes.find(ann.secret), std::string::npos);
 }
 
 TEST_F(LeaderboardStoreTest, AnUnopenableFileSaysWhy) {

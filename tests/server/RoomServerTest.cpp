@@ -2,9 +2,12 @@
 // ownership and the guards against misbehaving clients.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+#include <filesystem>
 #include <map>
 #include <set>
 
+#include "server/LeaderboardStore.h"
 #include "server/RoomServer.h"
 #include "services/net/MessageCodec.h"
 #include "services/net/NetLimits.h"
@@ -245,6 +248,132 @@ TEST_F(RoomServerTest, MisbehavingClientsAreDropped) {
     for (int i = 0; i < 100; ++i, now += 0.2)
         Send(3, TimeRequestMsg{0});
     EXPECT_FALSE(output.dropped.count(3));
+}
+
+// Accounts and leaderboards through the messages, over a store in a file of the test's own.
+class AccountMessagesTest : public RoomServerTest {
+protected:
+    AccountMessagesTest() {
+        std::filesystem::create_directories(dir);
+        std::string error;
+        store = LeaderboardStore::Open((dir / "accounts.db").string(), error);
+        server.SetAccounts(store.get());
+    }
+    ~AccountMessagesTest() override { std::filesystem::remove_all(dir); }
+
+    // A greeted connection signed in to a new account; its issued id and secret.
+    IssuedAccount NewAccount(SessionId id, const std::string& name) {
+        Connect(id, "");
+        Send(id, SignInMsg{"", "", name});
+        const SignedInMsg* in = Last<SignedInMsg>(id);
+        EXPECT_TRUE(in);
+        return in ? IssuedAccount{in->userId, in->secret} : IssuedAccount{};
+    }
+    NetErrorCode LastFailure(SessionId id) const {
+        auto* f = Last<OperationFailedMsg>(id);
+        return f ? f->code : NetErrorCode{};
+    }
+
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("stelmark-accounts-" + std::to_string(::getpid()) + "-" +
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::unique_ptr<LeaderboardStore> store;
+};
+
+TEST_F(AccountMessagesTest, OnlyTheIssuedSecretSignsInAndAReportCountsForTheSignedInAccount) {
+    const IssuedAccount ann = NewAccount(1, "Ann");
+    ASSERT_FALSE(ann.userId.empty());
+    ASSERT_FALSE(ann.secret.empty());
+    // Another connection knows Ann's id, which is public, but not her secret.
+    Connect(2, "mallory");
+    for (const std::string& guess : {std::string(), std::string("wrong"), ann.userId}) {
+        Send(2, SignInMsg{ann.userId, guess, "Mallory"});
+        EXPECT_EQ(LastFailure(2), NetErrorCode::SignInRefused) << guess;
+    }
+    Send(2, ReportScoreMsg{"versus", 999});
+    EXPECT_EQ(LastFailure(2), NetErrorCode::NotSignedIn);
+    EXPECT_FALSE(Last<ScoreReportedMsg>(2));
+
+    // Ann again, from a second connection: the secret is never told twice; her new name is taken.
+    Connect(3, "");
+    Send(3, SignInMsg{ann.userId, ann.secret, "Ann B"});
+    ASSERT_TRUE(Last<SignedInMsg>(3));
+    EXPECT_EQ(Last<SignedInMsg>(3)->userId, ann.userId);
+    EXPECT_TRUE(Last<SignedInMsg>(3)->secret.empty());
+    Send(3, ReportScoreMsg{"versus", 40});
+    ASSERT_TRUE(Last<ScoreReportedMsg>(3));
+    EXPECT_TRUE(Last<ScoreReportedMsg>(3)->improved);
+    Send(3, ReportScoreMsg{"versus", 30});
+    EXPECT_FALSE(Last<ScoreReportedMsg>(3)->improved);
+
+    // Anyone may read a board, signed in or not.
+    Send(2, FetchLeaderboardMsg{"versus", 0});
+    const LeaderboardMsg* board = Last<LeaderboardMsg>(2);
+    ASSERT_TRUE(board);
+    ASSERT_EQ(board->rows.size(), 1u);
+    EXPECT_EQ(board->rows[0].rank, 1);
+    EXPECT_EQ(board->rows[0].userId, ann.userId);
+    EXPECT_EQ(board->rows[0].displayName, "Ann B");
+    EXPECT_EQ(board->rows[0].score, 40);
+}
+
+TEST_F(AccountMessagesTest, BadOrOversizedReportsAreRefusedWithTheirCodeAndKeepNothing) {
+    NewAccount(1, "Ann");
+    struct Case {
+        std::string board;
+        int32_t score;
+        NetErrorCode code;
+    };
+    const Case cases[] = {
+        {"", 10, NetErrorCode::BadLeaderboard},
+        {"versus'; DROP TABLE scores; --", 10, NetErrorCode::BadLeaderboard},
+        {"versus", -1, NetErrorCode::ScoreOutOfRange},
+        {"versus", static_cast<int32_t>(LeaderboardStore::kMaxScore + 1), NetErrorCode::ScoreOutOfRange},
+    };
+    for (const Case& c : cases) {
+        Send(1, ReportScoreMsg{c.board, c.score});
+        EXPECT_EQ(LastFailure(1), c.code) << c.board << " " << c.score;
+        EXPECT_EQ(Last<OperationFailedMsg>(1)->operation, NetOperation::ReportScore);
+    }
+    // A board name over the wire's bound never decodes.
+    Send(1, ReportScoreMsg{std::string(NetLimits::kMaxNameLength + 1, 'a'), 10});
+    EXPECT_EQ(LastError(1), NetErrorCode::BadMessage);
+    EXPECT_FALSE(Last<ScoreReportedMsg>(1));
+    EXPECT_TRUE(store->Top("versus", 10).empty());
+    Send(1, FetchLeaderboardMsg{"bad board", 10});
+    EXPECT_EQ(LastFailure(1), NetErrorCode::BadLeaderboard);
+}
+
+TEST_F(AccountMessagesTest, AFetchIsBoundedAndRankedBestFirst) {
+    for (SessionId id = 1; id <= 4; ++id) {
+        NewAccount(id, "p" + std::to_string(id));
+        Send(id, ReportScoreMsg{"rush", static_cast<int32_t>(id * 10)});
+    }
+    Send(1, FetchLeaderboardMsg{"rush", 3});
+    const LeaderboardMsg* board = Last<LeaderboardMsg>(1);
+    ASSERT_TRUE(board);
+    ASSERT_EQ(board->rows.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(board->rows[i].rank, i + 1);
+        EXPECT_EQ(board->rows[i].score, (4 - i) * 10);
+    }
+}
+
+TEST_F(RoomServerTest, WithoutAStoreAccountsAndLeaderboardsAreNotAvailable) {
+    Connect(1, "a");
+    const std::pair<ClientMessage, NetOperation> requests[] = {
+        {SignInMsg{"", "", "Ann"}, NetOperation::SignIn},
+        {ReportScoreMsg{"versus", 10}, NetOperation::ReportScore},
+        {FetchLeaderboardMsg{"versus", 10}, NetOperation::FetchLeaderboard},
+    };
+    for (const auto& [request, operation] : requests) {
+        output.received.clear();
+        Send(1, request);
+        const OperationFailedMsg* failed = Last<OperationFailedMsg>(1);
+        ASSERT_TRUE(failed);
+        EXPECT_EQ(failed->operation, operation);
+        EXPECT_EQ(failed->code, NetErrorCode::GameServicesUnavailable);
+    }
 }
 
 }  // namespace

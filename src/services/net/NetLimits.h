@@ -6,7 +6,7 @@
 
 namespace stel::NetLimits {
 
-inline constexpr uint16_t kProtocolVersion = 2;
+inline constexpr uint16_t kProtocolVersion = 3;
 
 inline constexpr size_t kMaxNameLength = 64;    // room names, nicknames, keys, methods, templates, user ids
 inline constexpr size_t kMaxTextLength = 512;   // chat messages and error texts
@@ -25,5 +25,7 @@ inline constexpr size_t kMaxClientMessageBytes = 4096;
 inline constexpr size_t kMaxServerMessageBytes = 512 * 1024;
 
 inline constexpr int32_t kViewIdsPerActor = 1000;
+
+inline constexpr uint8_t kMaxLeaderboardRows = 100;  // rows of one fetched leaderboard
 
 }  // namespace stel::NetLimits

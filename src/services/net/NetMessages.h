@@ -13,7 +13,14 @@ namespace stel {
 
 enum class RpcTarget : uint8_t { Others = 0, AllViaServer = 1 };
 
-enum class NetOperation : uint8_t { CreateRoom = 1, JoinRoom = 2, JoinRandomRoom = 3 };
+enum class NetOperation : uint8_t {
+    CreateRoom = 1,
+    JoinRoom = 2,
+    JoinRandomRoom = 3,
+    SignIn = 4,
+    ReportScore = 5,
+    FetchLeaderboard = 6,
+};
 
 // Codes of OperationFailed, ErrorNotice and Refused.
 enum class NetErrorCode : uint8_t {
@@ -35,6 +42,12 @@ enum class NetErrorCode : uint8_t {
     NotMasterClient = 17,
     ServerClosing = 18,
     DirectoryUnavailable = 19,
+    GameServicesUnavailable = 20,  // the server keeps no accounts or leaderboards
+    SignInRefused = 21,
+    NotSignedIn = 22,
+    BadLeaderboard = 23,
+    ScoreOutOfRange = 24,
+    StoreFailed = 25,
 };
 
 // --- shared records ---
@@ -77,6 +90,17 @@ struct ObjectInfo {
     void Fields(IO& io) {
         io.I32(ownerActor), io.I32(viewId), io.Name(templateName), io.Vec3(position), io.Quat(rotation),
             io.U8(group);
+    }
+};
+
+struct LeaderboardRow {
+    int32_t rank = 0;  // 1 for the best
+    std::string userId;
+    std::string displayName;
+    int32_t score = 0;
+    template <class IO>
+    void Fields(IO& io) {
+        io.I32(rank), io.Name(userId), io.Name(displayName), io.I32(score);
     }
 };
 
@@ -254,6 +278,35 @@ struct ChatSendPrivateMsg {
     template <class IO>
     void Fields(IO& io) {
         io.Name(target), io.Text(message);
+    }
+};
+
+// Signs this connection in to an account: with an empty user id and secret a new account is made.
+struct SignInMsg {
+    static constexpr uint8_t kType = 21;
+    std::string userId, secret, displayName;
+    template <class IO>
+    void Fields(IO& io) {
+        io.Name(userId), io.Name(secret), io.Name(displayName);
+    }
+};
+// For the account this connection signed in to, never one the message names.
+struct ReportScoreMsg {
+    static constexpr uint8_t kType = 22;
+    std::string board;
+    int32_t score = 0;
+    template <class IO>
+    void Fields(IO& io) {
+        io.Name(board), io.I32(score);
+    }
+};
+struct FetchLeaderboardMsg {
+    static constexpr uint8_t kType = 23;
+    std::string board;
+    uint8_t limit = 0;  // 0: the server's bound
+    template <class IO>
+    void Fields(IO& io) {
+        io.Name(board), io.U8(limit);
     }
 };
 
@@ -479,11 +532,42 @@ struct RedirectMsg {
     }
 };
 
+struct SignedInMsg {
+    static constexpr uint8_t kType = 89;
+    std::string userId;
+    std::string secret;  // only for a new account: the one time the server tells it
+    std::string displayName;
+    template <class IO>
+    void Fields(IO& io) {
+        io.Name(userId), io.Name(secret), io.Name(displayName);
+    }
+};
+struct ScoreReportedMsg {
+    static constexpr uint8_t kType = 90;
+    std::string board;
+    int32_t score = 0;
+    bool improved = false;  // the account's best on the board until now was lower
+    template <class IO>
+    void Fields(IO& io) {
+        io.Name(board), io.I32(score), io.Bool(improved);
+    }
+};
+struct LeaderboardMsg {
+    static constexpr uint8_t kType = 91;
+    std::string board;
+    std::vector<LeaderboardRow> rows;  // best first
+    template <class IO>
+    void Fields(IO& io) {
+        io.Name(board), io.List(rows);
+    }
+};
+
 using ClientMessage =
     std::variant<HelloMsg, TimeRequestMsg, JoinLobbyMsg, LeaveLobbyMsg, CreateRoomMsg, JoinRoomMsg,
                  JoinRandomRoomMsg, LeaveRoomMsg, SetNicknameMsg, SetPlayerPropertiesMsg,
                  SetRoomPropertiesMsg, SetRoomFlagsMsg, RpcMsg, InstantiateMsg, DestroyObjectMsg,
-                 StateUpdateMsg, LoadSceneMsg, ChatConnectMsg, ChatSetStatusMsg, ChatSendPrivateMsg>;
+                 StateUpdateMsg, LoadSceneMsg, ChatConnectMsg, ChatSetStatusMsg, ChatSendPrivateMsg,
+                 SignInMsg, ReportScoreMsg, FetchLeaderboardMsg>;
 
 using ServerMessage =
     std::variant<WelcomeMsg, RefusedMsg, TimeReplyMsg, JoinedLobbyMsg, LeftLobbyMsg, RoomListMsg,
@@ -491,6 +575,6 @@ using ServerMessage =
                  MasterSwitchedMsg, PlayerPropertiesChangedMsg, RoomPropertiesChangedMsg, RoomFlagsChangedMsg,
                  NicknameChangedMsg, RpcReceivedMsg, ObjectInstantiatedMsg, ObjectDestroyedMsg,
                  StateReceivedMsg, SceneLoadMsg, ErrorNoticeMsg, ChatConnectedMsg, ChatPrivateMessageMsg,
-                 RedirectMsg>;
+                 RedirectMsg, SignedInMsg, ScoreReportedMsg, LeaderboardMsg>;
 
 }  // namespace stel

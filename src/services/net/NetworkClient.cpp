@@ -447,6 +447,8 @@ void NetworkClient::Handle(const OperationFailedMsg& m) {
                 case NetOperation::JoinRandomRoom:
                     c.OnJoinRandomFailed(code, m.message);
                     break;
+                default:  // accounts and leaderboards are GameServicesClient's
+                    break;
             }
         });
     });

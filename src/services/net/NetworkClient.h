@@ -142,6 +142,10 @@ private:
     void Handle(const ErrorNoticeMsg& m);
     void Handle(const ChatConnectedMsg&) {}
     void Handle(const ChatPrivateMessageMsg&) {}
+    // Accounts and leaderboards have a connection of their own (GameServicesClient).
+    void Handle(const SignedInMsg&) {}
+    void Handle(const ScoreReportedMsg&) {}
+    void Handle(const LeaderboardMsg&) {}
     void Handle(const RedirectMsg& m);
     void EnterRoom(const JoinedRoomMsg& m);
 

@@ -1,0 +1,148 @@
+#include "services/gameservices/GameServicesClient.h"
+
+#include <spdlog/spdlog.h>
+
+#include "services/net/EnetClientConnection.h"
+#include "services/net/MessageCodec.h"
+#include "services/net/NetLimits.h"
+#include "services/net/NetValidation.h"
+
+namespace stel {
+
+GameServicesClient::GameServicesClient() : settings_(NetworkSettings::FromEnvironment()) {}
+
+GameServicesClient::~GameServicesClient() = default;
+
+GameServicesClient& GameServicesClient::Instance() {
+    static GameServicesClient client;
+    return client;
+}
+
+bool GameServicesClient::SignIn(const AccountCredentials& account, const std::string& displayName,
+                                SignInDone done) {
+    for (const std::string& why : {NetValidation::CheckName(account.userId, "user id"),
+                                   NetValidation::CheckName(account.secret, "secret"),
+                                   NetValidation::CheckName(displayName, "display name")})
+        if (!why.empty()) {
+            spdlog::warn("game services: sign-in not sent: {}", why);
+            return false;
+        }
+    return Request(SignInMsg{account.userId, account.secret, displayName},
+                   {NetOperation::SignIn, std::move(done), nullptr, nullptr});
+}
+
+bool GameServicesClient::ReportScore(const std::string& board, int32_t score, ReportDone done) {
+    if (!IsSignedIn()) return false;
+    return Request(ReportScoreMsg{board, score},
+                   {NetOperation::ReportScore, nullptr, std::move(done), nullptr});
+}
+
+bool GameServicesClient::FetchLeaderboard(const std::string& board, uint8_t limit, BoardDone done) {
+    return Request(FetchLeaderboardMsg{board, limit},
+                   {NetOperation::FetchLeaderboard, nullptr, nullptr, std::move(done)});
+}
+
+bool GameServicesClient::Request(const ClientMessage& message, Pending pending) {
+    if (!connection_) {
+        auto connection = std::make_unique<EnetClientConnection>();
+        if (!connection->Connect(settings_.serverHost, settings_.serverPort)) {
+            spdlog::warn("game services: cannot reach {}", settings_.serverHost);
+            return false;
+        }
+        connection_ = std::move(connection);
+        welcomed_ = false;
+    }
+    if (welcomed_)
+        connection_->Send(EncodeMessage(message), NetChannel::Reliable);
+    else
+        unsent_.push_back(message);
+    pending_.push_back(std::move(pending));
+    return true;
+}
+
+void GameServicesClient::SignOut() {
+    if (connection_) connection_->DisconnectNow();
+    Close("signed out");
+}
+
+void GameServicesClient::Close(const std::string& why) {
+    connection_.reset();
+    welcomed_ = false;
+    unsent_.clear();
+    userId_.clear();
+    // Only what was open now: an answer may already ask again, on a new connection.
+    for (size_t open = pending_.size(); open > 0 && !pending_.empty(); --open)
+        Answer({false, NetErrorCode{}, why}, nullptr);
+}
+
+void GameServicesClient::Service() {
+    if (!connection_) return;
+    std::vector<EnetClientConnection::Event> events;
+    connection_->Service(events);
+    for (auto& event : events) {
+        switch (event.kind) {
+            case EnetClientConnection::Event::Kind::Connected:
+                // This connection keeps no room identity: the server names it, and the account proves it.
+                connection_->Send(
+                    EncodeMessage(HelloMsg{NetLimits::kProtocolVersion, settings_.appVersion, "", ""}),
+                    NetChannel::Reliable);
+                break;
+            case EnetClientConnection::Event::Kind::Received:
+                if (auto message = DecodeServerMessage(event.data, nullptr)) Handle(*message);
+                if (!connection_) return;
+                break;
+            case EnetClientConnection::Event::Kind::Disconnected:
+                return Close("the server could not be reached");
+        }
+    }
+    if (connection_) connection_->Flush();
+}
+
+void GameServicesClient::Handle(const ServerMessage& message) {
+    if (std::holds_alternative<WelcomeMsg>(message)) {
+        welcomed_ = true;
+        for (const ClientMessage& m : unsent_)
+            connection_->Send(EncodeMessage(m), NetChannel::Reliable);
+        unsent_.clear();
+    } else if (const auto* m = std::get_if<RefusedMsg>(&message)) {
+        spdlog::warn("game services: refused: {}", m->reason);
+        if (connection_) connection_->DisconnectNow();
+        Close(m->reason);
+    } else if (const auto* m = std::get_if<OperationFailedMsg>(&message)) {
+        Answer({false, m->code, m->message}, &message);
+    } else if (std::holds_alternative<SignedInMsg>(message) ||
+               std::holds_alternative<ScoreReportedMsg>(message) ||
+               std::holds_alternative<LeaderboardMsg>(message)) {
+        Answer({true, NetErrorCode{}, {}}, &message);
+    }
+}
+
+// The answer to the oldest request still open; the server answers every request, in order.
+void GameServicesClient::Answer(const ServiceReply& reply, const ServerMessage* message) {
+    if (pending_.empty()) return;
+    Pending p = std::move(pending_.front());
+    pending_.pop_front();
+    switch (p.operation) {
+        case NetOperation::SignIn: {
+            AccountCredentials account;
+            if (const auto* m = message ? std::get_if<SignedInMsg>(message) : nullptr) {
+                account = {m->userId, m->secret};
+                userId_ = m->userId;
+            }
+            if (p.signedIn) p.signedIn(reply, account);
+            break;
+        }
+        case NetOperation::ReportScore: {
+            const auto* m = message ? std::get_if<ScoreReportedMsg>(message) : nullptr;
+            if (p.reported) p.reported(reply, m && m->improved);
+            break;
+        }
+        default: {
+            const auto* m = message ? std::get_if<LeaderboardMsg>(message) : nullptr;
+            if (p.board) p.board(reply, m ? m->rows : std::vector<LeaderboardRow>{});
+            break;
+        }
+    }
+}
+
+}  // namespace stel

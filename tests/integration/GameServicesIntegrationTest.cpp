@@ -1,0 +1,145 @@
+// The game's accounts and leaderboards client against a real stelmark-server keeping them in a file:
+// sign-in, a report kept across a restart of the server, and reports the server must refuse.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <thread>
+
+#include "services/gameservices/GameServicesClient.h"
+#include "tests/integration/RawClient.h"
+#include "tests/integration/ServerProcess.h"
+
+namespace stel {
+namespace {
+
+struct Player {
+    explicit Player(uint16_t port) {
+        NetworkSettings settings;
+        settings.serverPort = port;
+        client.SetSettings(settings);
+    }
+    bool ServiceUntil(const std::function<bool()>& done) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (std::chrono::steady_clock::now() < deadline) {
+            client.Service();
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return false;
+    }
+    // Signs in and waits for the answer.
+    ServiceReply SignIn(const AccountCredentials& account, const std::string& name) {
+        std::optional<ServiceReply> reply;
+        EXPECT_TRUE(
+            client.SignIn(account, name, [&](const ServiceReply& r, const AccountCredentials& issued) {
+                reply = r;
+                if (r.ok && !issued.secret.empty()) credentials = issued;
+            }));
+        EXPECT_TRUE(ServiceUntil([&] { return reply.has_value(); }));
+        return reply.value_or(ServiceReply{});
+    }
+    ServiceReply Report(const std::string& board, int32_t score) {
+        std::optional<ServiceReply> reply;
+        EXPECT_TRUE(client.ReportScore(board, score, [&](const ServiceReply& r, bool) { reply = r; }));
+        EXPECT_TRUE(ServiceUntil([&] { return reply.has_value(); }));
+        return reply.value_or(ServiceReply{});
+    }
+    std::vector<LeaderboardRow> Board(const std::string& board) {
+        std::optional<ServiceReply> reply;
+        std::vector<LeaderboardRow> rows;
+        EXPECT_TRUE(client.FetchLeaderboard(board, 10, [&](const ServiceReply& r, const auto& fetched) {
+            reply = r;
+            rows = fetched;
+        }));
+        EXPECT_TRUE(ServiceUntil([&] { return reply.has_value(); }));
+        EXPECT_TRUE(reply && reply->ok) << (reply ? reply->message : "no answer");
+        return rows;
+    }
+
+    GameServicesClient client;
+    AccountCredentials credentials;
+};
+
+class GameServicesIntegrationTest : public ::testing::Test {
+protected:
+    void SetUp() override { std::filesystem::create_directories(dir); }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("stelmark-services-" + std::to_string(::getpid()) + "-" +
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::string db = (dir / "accounts.db").string();
+};
+
+TEST_F(GameServicesIntegrationTest, AReportedScoreOutlivesARestartOfTheServer) {
+    AccountCredentials ann;
+    {
+        ServerProcess server({"--db", db});
+        ASSERT_TRUE(server.Started());
+        Player player(server.Port());
+        ASSERT_TRUE(player.SignIn({}, "Ann").ok);
+        ann = player.credentials;
+        EXPECT_EQ(player.client.UserId(), ann.userId);
+        EXPECT_TRUE(player.Report("stelmark", 420).ok);
+        EXPECT_EQ(server.Stop(), 0);
+    }
+    ServerProcess server({"--db", db});
+    ASSERT_TRUE(server.Started());
+    Player player(server.Port());
+    ASSERT_TRUE(player.SignIn(ann, "Ann").ok);
+    const auto rows = player.Board("stelmark");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].userId, ann.userId);
+    EXPECT_EQ(rows[0].displayName, "Ann");
+    EXPECT_EQ(rows[0].score, 420);
+}
+
+TEST_F(GameServicesIntegrationTest, ForgedAndOversizedReportsAreRefused) {
+    ServerProcess server({"--db", db});
+    ASSERT_TRUE(server.Started());
+    Player ann(server.Port());
+    ASSERT_TRUE(ann.SignIn({}, "Ann").ok);
+    ASSERT_TRUE(ann.Report("stelmark", 100).ok);
+
+    // Knowing Ann's id is not being Ann: a report on a connection that never proved it is refused.
+    RawClient forger(server.Port());
+    ASSERT_TRUE(forger.WaitConnected());
+    forger.Send(HelloMsg{NetLimits::kProtocolVersion, "1.0", ann.credentials.userId, "Ann"});
+    forger.Send(SignInMsg{ann.credentials.userId, "", "Ann"});
+    forger.Send(ReportScoreMsg{"stelmark", 999999});
+    ASSERT_TRUE(forger.Wait([&] {
+        int failures = 0;
+        for (const ServerMessage& m : forger.received)
+            failures += std::holds_alternative<OperationFailedMsg>(m);
+        return failures == 2;
+    }));
+    std::vector<NetErrorCode> codes;
+    for (const ServerMessage& m : forger.received)
+        if (const auto* f = std::get_if<OperationFailedMsg>(&m)) codes.push_back(f->code);
+    EXPECT_EQ(codes, (std::vector{NetErrorCode::SignInRefused, NetErrorCode::NotSignedIn}));
+
+    const ServiceReply tooBig = ann.Report("stelmark", 2'000'000'000);
+    EXPECT_FALSE(tooBig.ok);
+    EXPECT_EQ(tooBig.code, NetErrorCode::ScoreOutOfRange);
+    EXPECT_FALSE(tooBig.message.empty());
+    const auto rows = ann.Board("stelmark");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].score, 100);
+}
+
+TEST_F(GameServicesIntegrationTest, AServerWithoutAFileSaysTheServicesAreNotAvailable) {
+    ServerProcess server;
+    ASSERT_TRUE(server.Started());
+    Player player(server.Port());
+    const ServiceReply reply = player.SignIn({}, "Ann");
+    EXPECT_FALSE(reply.ok);
+    EXPECT_EQ(reply.code, NetErrorCode::GameServicesUnavailable);
+    EXPECT_FALSE(player.client.IsSignedIn());
+    EXPECT_FALSE(player.client.ReportScore("stelmark", 1, nullptr));
+}
+
+}  // namespace
+}  // namespace stel
