@@ -71,6 +71,10 @@ void ChatManager::OnConnected() {
     chatClient->SetOnlineStatus(kChatStatusOnline);
 }
 
+void ChatManager::OnPrivateMessageUndelivered(const std::string& reason) {
+    onInvitationUndelivered.Invoke(reason);
+}
+
 // The server echoes what this user sends back to it, under this user's id.
 bool ChatManager::IsOwnMessage(const std::string& sender) const {
     const PlayerDataController* store = PlayerDataController::Instance.get();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/ui/Event.h"
 #include "frontend/MenuChat.h"
 #include "services/chat/IChatClientListener.h"
 
@@ -26,6 +27,8 @@ public:
     Ref<InvitationHandler> invitationHandler;
     std::string UserName;  // the chat user id
     ChatAppSettings chatAppSettings = ChatAppSettings::FromSettings();
+    // An invitation the server could not hand over, with the server's reason.
+    Event<const std::string&> onInvitationUndelivered;
 
     ChatManager();
     ~ChatManager() override;
@@ -46,6 +49,7 @@ public:
     void OnConnected() override;
     void OnPrivateMessage(const std::string& sender, const std::string& message,
                           const std::string& channelName) override;
+    void OnPrivateMessageUndelivered(const std::string& reason) override;
 
 private:
     bool IsOwnMessage(const std::string& sender) const;

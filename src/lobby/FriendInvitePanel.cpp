@@ -25,7 +25,15 @@ void FriendInvitePanel::Awake() {
     if (messageInput) messageInput->characterLimit = kMessageCharacterLimit;
 }
 
+void FriendInvitePanel::OnEnable() {
+    if (!chat) return;
+    Ref<Text> status = statusText;
+    undeliveredListener = chat->onInvitationUndelivered.AddListener(
+        [status](const std::string& reason) { SetTextIfAlive(status, "Not delivered: " + reason); });
+}
+
 void FriendInvitePanel::OnDisable() {
+    if (chat) chat->onInvitationUndelivered.RemoveListener(undeliveredListener);
     Close();
     SetTextIfAlive(statusText, "");
 }

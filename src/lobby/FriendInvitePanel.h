@@ -24,6 +24,7 @@ public:
     Ref<Text> statusText;  // who was invited last
 
     void Awake() override;
+    void OnEnable() override;
     void OnDisable() override;
     void Update() override;
 
@@ -36,6 +37,7 @@ public:
 
 private:
     static void KeepOutSeparator(const Ref<InputField>& field);
+    int undeliveredListener = -1;
 };
 
 }  // namespace stel

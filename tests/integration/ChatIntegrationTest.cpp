@@ -29,10 +29,11 @@ struct ChatUser : IChatClientListener {
                           const std::string& channel) override {
         messages.push_back(sender + "|" + message + "|" + channel);
     }
+    void OnPrivateMessageUndelivered(const std::string& reason) override { undelivered.push_back(reason); }
 
     ChatClient client;
     bool connected = false, disconnected = false;
-    std::vector<std::string> messages, debug;
+    std::vector<std::string> messages, debug, undelivered;
 };
 
 bool ServiceUntil(std::initializer_list<ChatUser*> users, const std::function<bool()>& done) {
@@ -87,6 +88,18 @@ TEST(ChatIntegrationTest, AUserIdBelongsToOneConnectionAtATime) {
     ASSERT_TRUE(bob.client.SendPrivateMessage("alice", "hi"));
     ASSERT_TRUE(ServiceUntil({&first, &bob}, [&] { return !first.messages.empty(); }));
     EXPECT_EQ(first.messages[0], "bob|hi|bob:alice");
+}
+
+TEST(ChatIntegrationTest, AMessageToAUserWhoIsNotConnectedIsReportedUndelivered) {
+    ServerProcess server;
+    ASSERT_TRUE(server.Started());
+    ChatUser alice(server.Port());
+    ASSERT_TRUE(alice.client.Connect("stelmark-chat", "1.0", "alice"));
+    ASSERT_TRUE(ServiceUntil({&alice}, [&] { return alice.connected; }));
+    ASSERT_TRUE(alice.client.SendPrivateMessage("nobody", "INVITE_SEND;Room 4821;Join me!"));
+    ASSERT_TRUE(ServiceUntil({&alice}, [&] { return !alice.undelivered.empty(); }));
+    EXPECT_EQ(alice.undelivered[0], "user nobody is offline");
+    EXPECT_TRUE(alice.messages.empty()) << "no echo of what was not delivered";
 }
 
 }  // namespace

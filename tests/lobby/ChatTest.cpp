@@ -195,6 +195,12 @@ TEST_F(ChatMenuTest, TheInviteFormKeepsTheSeparatorOutOfWhatIsTyped) {
     }
 }
 
+TEST_F(ChatMenuTest, AnInvitationTheServerCouldNotDeliverIsShownAsSuch) {
+    Menu().showMenu(MenuNames::MULTI_PLAYER);  // the room screen, where the invitation was sent from
+    chat->OnPrivateMessageUndelivered("user vale-22 is offline");
+    EXPECT_EQ(InvitePanel().statusText->text, "Not delivered: user vale-22 is offline");
+}
+
 TEST_F(ChatMenuTest, NoInviteButtonOutsideAnOnlineRoomWithAChatThatCanSend) {
     SignIn("u-5150");
     EXPECT_FALSE(FriendInvitePanel::CanInvite(chat)) << "the chat is not connected yet, nor is the room";

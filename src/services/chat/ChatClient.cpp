@@ -96,6 +96,8 @@ void ChatClient::HandleServerMessage(const ServerMessage& message) {
         Post([this, msg = *m] { listener_.OnPrivateMessage(msg.sender, msg.message, msg.channel); });
     } else if (const auto* m = std::get_if<ErrorNoticeMsg>(&message)) {
         Post([this, text = m->message] { listener_.DebugReturn(2, "chat: " + text); });
+        if (m->code == NetErrorCode::UserOffline)
+            Post([this, text = m->message] { listener_.OnPrivateMessageUndelivered(text); });
         if (m->code == NetErrorCode::UserIdInUse) stop_ = true;
     } else if (const auto* m = std::get_if<RefusedMsg>(&message)) {
         Post([this, text = m->reason] { listener_.DebugReturn(1, "chat refused: " + text); });

@@ -16,6 +16,8 @@ public:
     virtual void OnChatStateChange(ChatState /*state*/) {}
     virtual void OnPrivateMessage(const std::string& /*sender*/, const std::string& /*message*/,
                                   const std::string& /*channelName*/) {}
+    // The server could not deliver a private message: its target is not connected to the chat.
+    virtual void OnPrivateMessageUndelivered(const std::string& /*reason*/) {}
 };
 
 }  // namespace stel
