@@ -25,7 +25,10 @@ void CrossPromotion::Pick() {
     randomIndex = Random::Range(0, static_cast<int>(games.size()));
     const AdsList& game = games[randomIndex];
     if (myIconImage) myIconImage->sprite = game.Icon;
-    if (rectangleImage) rectangleImage->sprite = game.RectangleIcon;
+    if (rectangleImage) {
+        rectangleImage->sprite = game.RectangleIcon;
+        rectangleImage->gameObject()->SetActive(game.RectangleIcon != nullptr);  // no blank frame
+    }
     SetTextIfAlive(gameName, game.Name);
     SetTextIfAlive(punchLine, game.PunchLine);
     SetTextIfAlive(rating, game.Rating);

@@ -16,6 +16,7 @@
 #include "frontend/SlidingNumber.h"
 #include "progression/SCIslandUIController.h"
 #include "progression/SCMissionBadge.h"
+#include "scenes/AdWidgets.h"
 #include "scenes/ChatBuilder.h"
 #include "scenes/LobbyScreensBuilder.h"
 #include "scenes/MenuWidgets.h"
@@ -220,6 +221,7 @@ void BuildMainScreen(const MenuParts& parts) {
                                                row[i].caption, row[i].onClick);
     MissionBadge(buttons[1]->gameObject());
     BuildLinkDrawer(screen, m);
+    AdWidgets::PromoButton(screen, {UiAnchor::BottomRight, {-110, 110}, {150, 150}});
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "progression/MTLevelUIController.h"
 #include "progression/ModeInfoController.h"
 #include "progression/ModeSelectionMenu.h"
+#include "scenes/AdWidgets.h"
 #include "scenes/MenuSceneBuilder.h"
 #include "scenes/MenuWidgets.h"
 
@@ -89,6 +90,8 @@ void BuildModeScreen(const MenuParts& parts) {
         if (id == 2) modes->modeLock = ModeLock(card, modes, parts, mode.lockReason);
         if (id == 4) modes->modeLockRushmode = ModeLock(card, modes, parts, mode.lockReason);
     }
+    // The house promotion along the bottom, below the mode cards.
+    AdWidgets::CrossPromotionStrip(screen, {UiAnchor::Bottom, {0, 103}, {1500, 160}});
     Ref<MainMenuManager> menu(parts.menu);
     MenuWidgets::GoldButton("OnlineButton", screen, {UiAnchor::TopRight, {-200, -190}, {300, 100}}, "ONLINE",
                             [menu] {
@@ -255,8 +258,9 @@ void BuildOnlineChoice(const MenuParts& parts) {
     };
     for (int i = 0; i < 3; ++i)
         MenuWidgets::GoldButton(std::string(choices[i].first) + "Button", screen,
-                                {UiAnchor::Centre, {(i - 1.0f) * 540.0f, -40}, {480, 120}}, choices[i].first,
+                                {UiAnchor::Centre, {(i - 1.0f) * 540.0f, 110}, {480, 120}}, choices[i].first,
                                 choices[i].second);
+    AdWidgets::MrecSlot(screen, UiAnchor::Centre, {0, -182});
 }
 
 }  // namespace

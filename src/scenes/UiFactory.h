@@ -23,6 +23,7 @@ constexpr Vector2 Bottom{0.5f, 0.0f};
 constexpr Vector2 TopLeft{0.0f, 1.0f};
 constexpr Vector2 TopRight{1.0f, 1.0f};
 constexpr Vector2 BottomLeft{0.0f, 0.0f};
+constexpr Vector2 BottomRight{1.0f, 0.0f};
 }  // namespace UiAnchor
 
 // The game's gold, for coins, medals and rewards.

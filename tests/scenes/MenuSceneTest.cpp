@@ -349,6 +349,42 @@ TEST_F(MenuScene, TheTestBuildWarningShowsExactlyWhileTheAdvertsAreTestAdverts) 
     }
 }
 
+// With adverts on, the online choice carries the medium-rectangle slot, the mode screen the
+// cross-promotion strip and the main menu the promotion button, each clear of every button of its
+// screen; with adverts off no screen carries any of them.
+TEST_F(MenuScene, TheAdvertSlotAndThePromotionsSitClearOfTheButtonsAndGoWithTheAdverts) {
+    struct Piece {
+        MenuNames screen;
+        const char* name;
+    };
+    const Piece pieces[] = {{MenuNames::MULTI_SELECTION, "MrecSlot"},
+                            {MenuNames::MODE_SELCT_MENU, "CrossPromotion"},
+                            {MenuNames::MAIN_MENU, "PromoButton"}};
+    const auto overlap = [](const Rect& a, const Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    AdNetwork& network = AdNetwork::Get();
+    const AdsMode before = network.settings.mode;
+    for (AdsMode mode : {AdsMode::On, AdsMode::Off}) {
+        network.settings.mode = mode;
+        SceneManager::LoadScene(SceneNames::Menu);
+        game.Frame();
+        for (const Piece& piece : pieces) {
+            GameObject* screen = Menu().menusList[Index(piece.screen)].get();
+            Transform* found = screen->transform()->Find(piece.name);
+            ASSERT_EQ(found != nullptr, mode == AdsMode::On) << piece.name;
+            if (!found) continue;
+            const Rect area = found->gameObject()->GetComponent<RectTransform>()->GetWorldRect();
+            for (Button* b : screen->GetComponentsInChildren<Button>(true)) {
+                if (b->transform()->IsChildOf(found)) continue;
+                EXPECT_FALSE(overlap(area, b->GetComponent<RectTransform>()->GetWorldRect()))
+                    << piece.name << " covers " << b->gameObject()->name;
+            }
+        }
+    }
+    network.settings.mode = before;
+}
+
 class VersusStrip : public MenuScene {
 protected:
     void SetUp() override {
