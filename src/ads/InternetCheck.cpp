@@ -2,20 +2,21 @@
 
 #include "ads/AdConstants.h"
 #include "ads/MediationInitialization.h"
+#include "analytics/LumenAnalyticsScript.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/WebRequest.h"
-#include "services/analytics/LumenAnalyticsService.h"
 
 namespace stel {
 
 namespace {
 void ReportAnswer(bool available) {
     AdConstants::shouldShowRateMenu = available;
-    LumenAnalyticsService::CustomEvent("Ads_Analysis",
-                                       {{Application::version(), available ? "Net_True" : "Net_False"}});
+    if (LumenAnalyticsScript::instance)
+        LumenAnalyticsScript::instance->AddLumenEvent(
+            "Ads_Analysis", {{Application::version(), available ? "Net_True" : "Net_False"}});
 }
 }  // namespace
 

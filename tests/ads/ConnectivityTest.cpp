@@ -6,6 +6,7 @@
 #include <fstream>
 #include <thread>
 
+#include "analytics/LumenAnalyticsScript.h"
 #include "engine/platform/Settings.h"
 #include "services/analytics/LumenAnalyticsService.h"
 #include "tests/ads/AdsFixture.h"
@@ -49,6 +50,9 @@ std::string RefusingUrl() {
 
 class ConnectivityTest : public testing::AdsFixture {
 protected:
+    // The probe reports through the game's analytics facade.
+    ConnectivityTest() { GameObject::Create("LumenAnalyticsScript")->AddComponent<LumenAnalyticsScript>(); }
+
     // Probes and plays frames until the answer is in, on the real clock, for at most 10 s.
     void Probe(const std::string& url) {
         check->probeUrl = url;

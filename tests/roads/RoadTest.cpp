@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <fstream>
-#include <set>
 
 #include "match/MConstants.h"
 #include "tests/roads/UiRoad.h"
@@ -10,6 +8,7 @@
 namespace stel {
 namespace {
 
+using testing::EveryModeOpen;
 using testing::RoadResult;
 using testing::UiRoad;
 
@@ -38,11 +37,6 @@ TEST(MenuRoadTest, AFreshProfilePlaysRifleLevelOneFromTheSplashThenTheNextAndBac
     EXPECT_EQ(matches[1]["goldBefore"], matches[0]["goldAfter"]);
     EXPECT_EQ(r.profile->PlayerGold, FreshProfileGold() + paid);
     EXPECT_EQ(r.profile->LastUnlockedLevel, 3);
-}
-
-// Rifle level 11 reached: versus, bottles and rush are all open.
-void EveryModeOpen(PlayerDataSerializeable& p) {
-    p.LastUnlockedLevel = 11;
 }
 
 TEST(MenuRoadTest, AVersusLevelAgainstTheBotThroughTheLobbyTakesTheFeeAndPaysThePrize) {
@@ -213,44 +207,6 @@ TEST(IslandRoadTest, TheFirstIslandIsBuiltWithGoldAndCountsForItsMission) {
     EXPECT_EQ(r.prefs.value("MissionCountBUILD_ISLAND", 0), 1);
     // Eight holds of 18 s at 7.5 gold a second.
     EXPECT_NEAR(r.profile->PlayerGold, 2000 - 8 * 135, 8);
-}
-
-}  // namespace
-}  // namespace stel
-
-namespace stel {
-namespace {
-
-// The names of the analytics table; an island's completion is its name followed by "CMP".
-bool InTheEventTable(const std::string& name) {
-    static const std::set<std::string> table = {
-        "level_start",       "level_start_mt",    "level_start_bt",    "level_start_rt", "level_complete",
-        "level_complete_mt", "level_complete_bt", "level_complete_rt", "GameMode",       "More Games",
-        "Youtube",           "Ads_Analysis",      "Game_Version",      "PromoClick",     "RD_GO2x",
-        "MissionScreen",     "ClaimMission",      "RD_Mission",        "BuildTut",       "BuildDone",
-        "OBJECT_CMP",        "RD_COINBUILD"};
-    return table.count(name) || (name.size() > 3 && name.ends_with("CMP"));
-}
-
-TEST(AnalyticsRoadTest, ThePlayedRoadsSendOnlyEventsOfTheTableAndTheOnesTheyRaise) {
-    struct Road {
-        const char* script;
-        const char* flags;
-        std::vector<std::string> raised;
-    };
-    const Road roads[] = {
-        {"fresh_rifle_ladder.ui", "", {"GameMode", "level_start", "level_complete"}},
-        {"ladder_claim_more.ui", "--mode ladder --level 1", {"level_start", "level_complete", "RD_GO2x"}},
-    };
-    for (const Road& road : roads) {
-        RoadResult r = UiRoad(road.script).Flags(road.flags).Run();
-        ASSERT_EQ(r.status, 0) << road.script << "\n" << r.output;
-        for (const std::string& name : r.events)
-            EXPECT_TRUE(InTheEventTable(name)) << road.script << " sent \"" << name << "\"";
-        for (const std::string& name : road.raised)
-            EXPECT_GT(std::count(r.events.begin(), r.events.end(), name), 0)
-                << road.script << " never sent \"" << name << "\"";
-    }
 }
 
 }  // namespace

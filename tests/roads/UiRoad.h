@@ -2,7 +2,6 @@
 // One whole road of the game as a test: a UI script from tests/roads/scripts played by the real game,
 // headless, in a fresh data directory (optionally with a changed profile), and what it left behind:
 // the exit status, the output, the saved profile read back with the game's own loader, the report.
-#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -13,6 +12,7 @@
 
 #include "engine/platform/AtomicFile.h"
 #include "profile/PlayerDataSerializer.h"
+#include "tests/roads/SentEvent.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TempDataDir.h"
 
@@ -24,8 +24,13 @@ struct RoadResult {
     std::optional<PlayerDataSerializeable> profile;  // the save file after the run
     nlohmann::json report;                           // {"matches": [...]}, null when none was written
     nlohmann::json prefs;                            // the settings store's keys, null when none were saved
-    std::vector<std::string> events;                 // the names sent to either analytics sink, in order
+    std::vector<SentEvent> events;                   // what reached the two analytics sinks
 };
+
+// Rifle level 11 reached: versus, bottles and rush are all open.
+inline void EveryModeOpen(PlayerDataSerializeable& p) {
+    p.LastUnlockedLevel = 11;
+}
 
 class UiRoad {
 public:
@@ -59,11 +64,7 @@ public:
             result.report = nlohmann::json::parse(*text, nullptr, false);
         if (auto text = AtomicFile::Read(data_.File("prefs.json")))
             result.prefs = nlohmann::json::parse(*text, nullptr, false);
-        for (const char* sink : {"lumen_events.jsonl", "quanta_events.jsonl"}) {
-            std::ifstream lines(data_.File(sink));
-            for (std::string line; std::getline(lines, line);)
-                result.events.push_back(nlohmann::json::parse(line, nullptr, false).value("event", ""));
-        }
+        result.events = SentEvent::ReadSinks(data_.path());
         return result;
     }
 
