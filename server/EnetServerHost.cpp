@@ -1,10 +1,7 @@
 #include "server/EnetServerHost.h"
 
 #include <enet/enet.h>
-#include <poll.h>
 #include <spdlog/spdlog.h>
-
-#include <cmath>
 
 #include "server/SharedPortHost.h"
 #include "services/net/NetChannel.h"
@@ -37,38 +34,12 @@ double EnetServerHost::Now() const {
 
 bool EnetServerHost::Start(int index, uint16_t port) {
     index_ = index;
-    auto [hostCount, peers] = SharedHostLayout::For(options_.maxClients, options_.threads);
-    if (index == 0) {
-        uint16_t free = PortForNewGroup(options_.bind, port);
-        if (free == 0) {
-            spdlog::error("cannot listen on {}:{}: the port is in use", options_.bind, port);
-            return false;
-        }
-        port = free;
-    }
-    for (size_t h = 0; h < hostCount; ++h) {
-        ENetHost* host = CreateSharedPortHost(options_.bind, port, peers);
-        if (!host) {
-            spdlog::error("cannot listen on {}:{}", options_.bind, port);
-            return false;
-        }
-        port = host->address.port;
-        hosts_.push_back(host);
-    }
-    ENetAddress own{};
-    enet_address_set_host_ip(&own, options_.bind.c_str());
-    own.port = options_.threadPortBase == 0 ? 0 : static_cast<uint16_t>(options_.threadPortBase + index);
-    ENetHost* redirected = enet_host_create(&own, peers, kNetChannelCount, 0, 0);
-    if (!redirected) {
-        spdlog::error("cannot listen on {}:{} for thread {}", options_.bind, own.port, index);
-        return false;
-    }
-    hosts_.push_back(redirected);
-    for (ENetHost* host : hosts_) {
-        // Refuse oversized packets before ENet reassembles them.
-        host->maximumPacketSize = NetLimits::kMaxClientMessageBytes;
-        host->maximumWaitingData = 64 * NetLimits::kMaxClientMessageBytes;
-    }
+    // The first thread makes the shared port's group; the others join it.
+    port_ = port;
+    if (!OpenGroup(port_, index == 0, "the shared port")) return false;
+    redirectPort_ = options_.threadPortBase == 0 ? 0 : static_cast<uint16_t>(options_.threadPortBase + index);
+    if (!OpenGroup(redirectPort_, true, "its own port")) return false;
+    pump_.WakeOn(mailbox_.WakeDescriptor());
     int thread = directory_.AddThread(RedirectPort(), [this](const RoomInfo& info) {
         Post([this, info] { server_->OnListingChanged(info); });
     });
@@ -76,21 +47,41 @@ bool EnetServerHost::Start(int index, uint16_t port) {
     return true;
 }
 
+bool EnetServerHost::OpenGroup(uint16_t& port, bool newGroup, const char* what) {
+    uint16_t asked = port;
+    if (newGroup) port = PortForNewGroup(options_.bind, port);
+    auto [hostCount, peers] = SharedHostLayout::For(options_.maxClients, options_.threads);
+    for (size_t h = 0; h < hostCount; ++h) {
+        ENetHost* host = port == 0 ? nullptr : CreateSharedPortHost(options_.bind, port, peers);
+        if (!host) {
+            spdlog::error("cannot listen on {}:{} ({} of thread {}): the port is in use", options_.bind,
+                          asked, what, index_);
+            return false;
+        }
+        // Refuse oversized packets before ENet reassembles them.
+        host->maximumPacketSize = NetLimits::kMaxClientMessageBytes;
+        host->maximumWaitingData = 64 * NetLimits::kMaxClientMessageBytes;
+        hosts_.push_back(host);
+        pump_.Add(host);
+    }
+    return true;
+}
+
 uint16_t EnetServerHost::Port() const {
-    return hosts_.empty() ? 0 : hosts_.front()->address.port;
+    return port_;
 }
 
 uint16_t EnetServerHost::RedirectPort() const {
-    return hosts_.empty() ? 0 : hosts_.back()->address.port;
+    return redirectPort_;
 }
 
 void EnetServerHost::Run(const std::atomic<bool>& stop) {
     double nextTick = 0;
     while (!stop.load()) {
-        Wait(kWaitTimeoutMs);
+        pump_.Wait(kWaitTimeoutMs);
         auto start = std::chrono::steady_clock::now();
         mailbox_.RunPosted();
-        ServiceAll();
+        pump_.Service(onEvent_);
         double now = Now();
         if (now >= nextTick) {
             server_->Tick(now);
@@ -103,58 +94,38 @@ void EnetServerHost::Run(const std::atomic<bool>& stop) {
     Shutdown();
 }
 
-void EnetServerHost::Wait(int timeoutMs) {
-    std::vector<pollfd> fds;
-    for (ENetHost* host : hosts_)
-        fds.push_back(pollfd{static_cast<int>(host->socket), POLLIN, 0});
-    fds.push_back(pollfd{mailbox_.WakeDescriptor(), POLLIN, 0});
-    poll(fds.data(), fds.size(), timeoutMs);
-}
-
-void EnetServerHost::ServiceAll() {
-    for (ENetHost* host : hosts_)
-        Service(host);
-    for (ENetHost* host : hosts_)
-        enet_host_flush(host);
-}
-
-void EnetServerHost::Service(ENetHost* host) {
-    ENetEvent event;
-    int got = enet_host_service(host, &event, 0);
-    while (got > 0) {
-        switch (event.type) {
-            case ENET_EVENT_TYPE_CONNECT: {
-                if (clients_.fetch_add(1) >= options_.maxClients) {
-                    clients_.fetch_sub(1);
-                    enet_peer_disconnect_now(event.peer, 0);
-                    break;
-                }
-                SessionId id = nextSerial_++ << 8 | static_cast<SessionId>(index_);
-                event.peer->data = reinterpret_cast<void*>(static_cast<uintptr_t>(id));
-                // Lost clients are noticed within seconds, not ENet's default half minute.
-                enet_peer_timeout(event.peer, 0, 3000, 10000);
-                peers_[id] = event.peer;
-                server_->OnConnect(id, Now());
+void EnetServerHost::OnEvent(ENetEvent& event) {
+    switch (event.type) {
+        case ENET_EVENT_TYPE_CONNECT: {
+            if (clients_.fetch_add(1) >= options_.maxClients) {
+                clients_.fetch_sub(1);
+                enet_peer_disconnect_now(event.peer, 0);
                 break;
             }
-            case ENET_EVENT_TYPE_DISCONNECT: {
-                SessionId id = SessionOf(event.peer);
-                if (peers_.erase(id)) {
-                    clients_.fetch_sub(1);
-                    server_->OnDisconnect(id);
-                }
-                event.peer->data = nullptr;
-                break;
-            }
-            case ENET_EVENT_TYPE_RECEIVE:
-                server_->OnPacket(SessionOf(event.peer),
-                                  std::span(event.packet->data, event.packet->dataLength), Now());
-                enet_packet_destroy(event.packet);
-                break;
-            case ENET_EVENT_TYPE_NONE:
-                break;
+            SessionId id = nextSerial_++ << 8 | static_cast<SessionId>(index_);
+            event.peer->data = reinterpret_cast<void*>(static_cast<uintptr_t>(id));
+            // Lost clients are noticed within seconds, not ENet's default half minute.
+            enet_peer_timeout(event.peer, 0, 3000, 10000);
+            peers_[id] = event.peer;
+            server_->OnConnect(id, Now());
+            break;
         }
-        got = enet_host_check_events(host, &event);
+        case ENET_EVENT_TYPE_DISCONNECT: {
+            SessionId id = SessionOf(event.peer);
+            if (peers_.erase(id)) {
+                clients_.fetch_sub(1);
+                server_->OnDisconnect(id);
+            }
+            event.peer->data = nullptr;
+            break;
+        }
+        case ENET_EVENT_TYPE_RECEIVE:
+            server_->OnPacket(SessionOf(event.peer), std::span(event.packet->data, event.packet->dataLength),
+                              Now());
+            enet_packet_destroy(event.packet);
+            break;
+        case ENET_EVENT_TYPE_NONE:
+            break;
     }
 }
 
@@ -172,6 +143,7 @@ void EnetServerHost::Send(SessionId session, std::span<const uint8_t> bytes, Net
     ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), flags);
     if (packet && enet_peer_send(it->second, static_cast<enet_uint8>(channel), packet) != 0)
         enet_packet_destroy(packet);
+    pump_.Queued(it->second->host);
 }
 
 void EnetServerHost::Drop(SessionId session) {
@@ -181,18 +153,22 @@ void EnetServerHost::Drop(SessionId session) {
         return;
     }
     auto it = peers_.find(session);
-    if (it != peers_.end()) enet_peer_disconnect_later(it->second, 0);
+    if (it == peers_.end()) return;
+    enet_peer_disconnect_later(it->second, 0);
+    pump_.Queued(it->second->host);
 }
 
 void EnetServerHost::Shutdown() {
     if (!peers_.empty()) spdlog::info("thread {}: closing {} connections", index_, peers_.size());
-    for (auto& [id, peer] : peers_)
+    for (auto& [id, peer] : peers_) {
         enet_peer_disconnect(peer, 0);
+        pump_.Queued(peer->host);
+    }
     // Give the goodbyes a moment to go out and be acknowledged.
     auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
     while (!peers_.empty() && std::chrono::steady_clock::now() < deadline) {
-        Wait(10);
-        ServiceAll();
+        pump_.Wait(10);
+        pump_.Service(onEvent_);
     }
     for (auto& [id, peer] : peers_) {
         clients_.fetch_sub(1);

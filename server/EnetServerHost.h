@@ -1,14 +1,15 @@
 #pragma once
-// One network thread of the server: its share of the listening port (a few ENet hosts in the
-// SO_REUSEPORT group), a port of its own that redirected clients come back on, the RoomServer of its
-// connections and the mailbox other threads reach it through. Its thread alone touches its hosts and
-// its RoomServer.
+// One network thread of the server: its share of the listening port (small ENet hosts in the
+// SO_REUSEPORT group), a port of its own that redirected clients come back on (a group of its own
+// hosts), the RoomServer of its connections and the mailbox other threads reach it through. Its
+// thread alone touches its hosts and its RoomServer.
 #include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
 
+#include "server/EnetHostPump.h"
 #include "server/IServerOutput.h"
 #include "server/RoomServer.h"
 #include "server/ServerOptions.h"
@@ -48,9 +49,9 @@ public:
 
 private:
     double Now() const;
-    void Wait(int timeoutMs);
-    void ServiceAll();
-    void Service(ENetHost* host);
+    // Opens this thread's hosts on port; a new group takes a port no socket holds (a free one for 0).
+    bool OpenGroup(uint16_t& port, bool newGroup, const char* what);
+    void OnEvent(ENetEvent& event);
     void Shutdown();
     int ThreadOf(SessionId session) const { return static_cast<int>(session & 0xff); }
 
@@ -61,6 +62,9 @@ private:
     ThreadMailbox mailbox_;
     std::unique_ptr<RoomServer> server_;
     std::vector<ENetHost*> hosts_;  // the shared-port hosts, then the thread's own
+    EnetHostPump pump_;
+    EnetHostPump::EventHandler onEvent_ = [this](ENetEvent& event) { OnEvent(event); };
+    uint16_t port_ = 0, redirectPort_ = 0;
     std::unordered_map<SessionId, ENetPeer*> peers_;
     int index_ = 0;
     uint64_t nextSerial_ = 1;

@@ -16,10 +16,11 @@ namespace {
 
 // Room for a burst of packets while a thread is busy; the kernel caps it at its own maximum.
 constexpr int kSocketBufferBytes = 4 * 1024 * 1024;
-// ENet holds at most 4095 peers on a host; the kernel's spread over the port's sockets is even but not
-// exact, so each host gets a quarter more room than its share.
-constexpr size_t kMaxPeersPerHost = 4000;
-constexpr double kSpreadMargin = 1.25;
+// ENet walks every peer of a host whenever it services it, so a thread's clients are spread over many
+// small hosts. The kernel hashes each client to one socket of the port, which spreads them evenly but
+// not exactly: each host has room for six standard deviations above its share.
+constexpr double kPeersPerHost = 64;
+constexpr size_t kMaxPeersPerHost = 4000;  // ENet's own limit is 4095
 
 int BindSocket(const std::string& bind, uint16_t port, bool shared, ENetAddress& bound) {
     int fd = socket(AF_INET, SOCK_DGRAM, 0);
@@ -44,10 +45,11 @@ int BindSocket(const std::string& bind, uint16_t port, bool shared, ENetAddress&
 }  // namespace
 
 SharedHostLayout SharedHostLayout::For(size_t maxClients, size_t threads) {
-    double share =
-        kSpreadMargin * static_cast<double>(maxClients) / static_cast<double>(std::max<size_t>(1, threads));
-    size_t hosts = std::max<size_t>(1, static_cast<size_t>(std::ceil(share / kMaxPeersPerHost)));
-    return {hosts, std::min(kMaxPeersPerHost, static_cast<size_t>(share / static_cast<double>(hosts)) + 64)};
+    double share = static_cast<double>(maxClients) / static_cast<double>(std::max<size_t>(1, threads));
+    size_t hosts = std::max<size_t>(1, static_cast<size_t>(std::ceil(share / kPeersPerHost)));
+    double mean = share / static_cast<double>(hosts);
+    auto peers = static_cast<size_t>(mean + 6 * std::sqrt(mean)) + 16;
+    return {hosts, std::min(kMaxPeersPerHost, peers)};
 }
 
 ENetHost* CreateSharedPortHost(const std::string& bind, uint16_t port, size_t peers) {

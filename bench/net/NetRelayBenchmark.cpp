@@ -9,7 +9,6 @@
 // case starts a real stelmark-server process and reads what idle rooms cost it in memory.
 #include <benchmark/benchmark.h>
 #include <enet/enet.h>
-#include <poll.h>
 #include <pthread.h>
 #include <spdlog/spdlog.h>
 
@@ -254,27 +253,22 @@ public:
     }
 
 private:
+    // The room server's loop, with an echo where the relay would be.
     void Run(const std::vector<ENetHost*>& hosts) {
-        std::vector<pollfd> fds;
+        EnetHostPump pump;
         for (ENetHost* host : hosts)
-            fds.push_back(pollfd{static_cast<int>(host->socket), POLLIN, 0});
+            pump.Add(host);
+        EnetHostPump::EventHandler echo = [&pump](ENetEvent& event) {
+            if (event.type != ENET_EVENT_TYPE_RECEIVE) return;
+            ENetPacket* copy =
+                enet_packet_create(event.packet->data, event.packet->dataLength, ENET_PACKET_FLAG_RELIABLE);
+            if (enet_peer_send(event.peer, 0, copy) != 0) enet_packet_destroy(copy);
+            pump.Queued(event.peer->host);
+            enet_packet_destroy(event.packet);
+        };
         while (!stop_) {
-            poll(fds.data(), fds.size(), 5);
-            for (ENetHost* host : hosts) {
-                ENetEvent event;
-                int got = enet_host_service(host, &event, 0);
-                while (got > 0) {
-                    if (event.type == ENET_EVENT_TYPE_RECEIVE) {
-                        ENetPacket* copy = enet_packet_create(event.packet->data, event.packet->dataLength,
-                                                              ENET_PACKET_FLAG_RELIABLE);
-                        if (enet_peer_send(event.peer, 0, copy) != 0) enet_packet_destroy(copy);
-                        enet_packet_destroy(event.packet);
-                    }
-                    got = enet_host_check_events(host, &event);
-                }
-            }
-            for (ENetHost* host : hosts)
-                enet_host_flush(host);
+            pump.Wait(5);
+            pump.Service(echo);
         }
     }
 

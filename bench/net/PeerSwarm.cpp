@@ -14,8 +14,10 @@ PeerSwarm::PeerSwarm(uint16_t port, int count, int peersPerHost)
     : peersPerHost_(peersPerHost), peers_(count) {
     enet_address_set_host(&address_, "127.0.0.1");
     address_.port = port;
-    for (int i = 0; i < count; i += peersPerHost)
+    for (int i = 0; i < count; i += peersPerHost) {
         hosts_.push_back(enet_host_create(nullptr, peersPerHost, 2, 0, 0));
+        pump_.Add(hosts_.back());
+    }
 }
 
 void PeerSwarm::Connect(int peer) {
@@ -32,6 +34,7 @@ void PeerSwarm::Reconnect(int peer, uint16_t port) {
 void PeerSwarm::ConnectTo(int peer, const ENetAddress& address) {
     peers_[peer] = enet_host_connect(hosts_[peer / peersPerHost_], &address, 2, 0);
     peers_[peer]->data = reinterpret_cast<void*>(static_cast<intptr_t>(peer));
+    pump_.Queued(peers_[peer]->host);
 }
 
 bool PeerSwarm::ConnectAll(int batch, const ConnectHandler& onConnect, const PacketHandler& onPacket) {
@@ -75,26 +78,22 @@ PeerSwarm::~PeerSwarm() {
     }
 }
 
-void PeerSwarm::Service(const ConnectHandler& onConnect, const PacketHandler& onPacket) {
-    for (ENetHost* host : hosts_) {
-        ENetEvent event;
-        int got = enet_host_service(host, &event, 0);
-        while (got > 0) {
-            int index = static_cast<int>(reinterpret_cast<intptr_t>(event.peer->data));
-            if (event.type == ENET_EVENT_TYPE_CONNECT) onConnect(index);
-            if (event.type == ENET_EVENT_TYPE_RECEIVE) {
-                onPacket(index, std::span(event.packet->data, event.packet->dataLength));
-                enet_packet_destroy(event.packet);
-            }
-            got = enet_host_check_events(host, &event);
+void PeerSwarm::Service(const ConnectHandler& onConnect, const PacketHandler& onPacket, int timeoutMs) {
+    pump_.Wait(timeoutMs);
+    pump_.Service([&](ENetEvent& event) {
+        int index = static_cast<int>(reinterpret_cast<intptr_t>(event.peer->data));
+        if (event.type == ENET_EVENT_TYPE_CONNECT) onConnect(index);
+        if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+            onPacket(index, std::span(event.packet->data, event.packet->dataLength));
+            enet_packet_destroy(event.packet);
         }
-        enet_host_flush(host);
-    }
+    });
 }
 
 void PeerSwarm::Send(int peer, std::span<const uint8_t> bytes) {
     ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
     if (enet_peer_send(peers_[peer], 0, packet) != 0) enet_packet_destroy(packet);
+    pump_.Queued(peers_[peer]->host);
 }
 
 }  // namespace stel

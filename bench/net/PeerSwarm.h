@@ -1,12 +1,15 @@
 #pragma once
-// Many ENet client peers spread over a few hosts, serviced from one thread, so a benchmark can stand
-// in for thousands of game clients.
+// Many ENet client peers serviced from one thread, so a benchmark can stand in for thousands of game
+// clients. Each host holds only a couple of peers: the server's port spreads clients over its
+// sockets by their source address, and a game client has an address of its own.
 #include <enet/enet.h>
 
 #include <cstdint>
 #include <functional>
 #include <span>
 #include <vector>
+
+#include "server/EnetHostPump.h"
 
 namespace stel {
 
@@ -16,7 +19,7 @@ public:
     using ConnectHandler = std::function<void(int peer)>;
 
     // Makes room for count peers; none connects until asked.
-    PeerSwarm(uint16_t port, int count, int peersPerHost = 256);
+    PeerSwarm(uint16_t port, int count, int peersPerHost = 2);
     void Connect(int peer);
     // Drops the peer's connection at once and connects it to another port of the same host.
     void Reconnect(int peer, uint16_t port);
@@ -24,8 +27,8 @@ public:
     PeerSwarm(const PeerSwarm&) = delete;
     PeerSwarm& operator=(const PeerSwarm&) = delete;
 
-    // One pass over every host: sends what is queued, hands on what arrived.
-    void Service(const ConnectHandler& onConnect, const PacketHandler& onPacket);
+    // Waits up to timeoutMs for traffic, hands on what arrived and sends what is queued.
+    void Service(const ConnectHandler& onConnect, const PacketHandler& onPacket, int timeoutMs = 1);
     void Send(int peer, std::span<const uint8_t> bytes);
     int Count() const { return static_cast<int>(peers_.size()); }
     // Connects the peers in batches, the next batch once the last is connected, so that the
@@ -40,6 +43,7 @@ private:
     int peersPerHost_;
     std::vector<ENetHost*> hosts_;
     std::vector<ENetPeer*> peers_;
+    EnetHostPump pump_;
 };
 
 }  // namespace stel
