@@ -461,6 +461,10 @@ void RoomServer::Handle(ServerSession& s, const ChatConnectMsg& m, double) {
     if (m.userId.empty()) return Fail(s, NetErrorCode::BadMessage, "chat needs a user id");
     if (auto why = NetValidation::CheckName(m.userId, "user id"); !why.empty())
         return Fail(s, NetErrorCode::BadMessage, why);
+    // Where there are accounts, a user id is public and proves nothing: the chat takes only the id of
+    // the account this connection signed in to, so no one reads or sends another's invitations.
+    if (accounts_ && m.userId != s.accountId)
+        return Fail(s, NetErrorCode::NotAuthorized, "chat as an account only after signing in to it");
     if (!directory_.ClaimChatUser(m.userId, s.id))
         return Fail(s, NetErrorCode::UserIdInUse, "chat user id in use");
     s.chatUserId = m.userId;

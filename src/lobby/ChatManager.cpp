@@ -24,7 +24,8 @@ void ChatManager::Connect() {
         NetworkSystem::Get();
         chatClient = std::make_unique<ChatClient>(*this, NetworkClient::Instance().Settings());
     }
-    if (!chatClient->Connect(chatAppSettings.AppIdChat, kAppVersion, UserName)) {
+    if (!chatClient->Connect(chatAppSettings.AppIdChat, kAppVersion,
+                             {UserName, accountSecret, displayName})) {
         Debug::LogWarning("Chat: cannot connect as \"" + UserName + "\"");
         return;
     }

@@ -26,6 +26,10 @@ public:
     std::unique_ptr<ChatClient> chatClient;  // none until Connect
     Ref<InvitationHandler> invitationHandler;
     std::string UserName;  // the chat user id
+    // The rest of the authentication values: the secret of the account UserName names (empty where
+    // the chat's id is no account) and the name it goes by.
+    std::string accountSecret;
+    std::string displayName;
     ChatAppSettings chatAppSettings = ChatAppSettings::FromSettings();
     // An invitation the server could not hand over, with the server's reason.
     Event<const std::string&> onInvitationUndelivered;

@@ -1,10 +1,15 @@
 // Chat clients against a real stelmark-server: private messages carry the sender the server knows.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <filesystem>
+#include <optional>
 #include <thread>
 
 #include "services/chat/ChatClient.h"
+#include "services/gameservices/GameServicesClient.h"
 #include "tests/integration/ServerProcess.h"
 
 namespace stel {
@@ -36,6 +41,13 @@ struct ChatUser : IChatClientListener {
     std::vector<std::string> messages, debug, undelivered;
 };
 
+// Who connects with an id alone, as on a server that keeps no accounts.
+ChatAuthValues AsUser(const std::string& userId) {
+    ChatAuthValues auth;
+    auth.userId = userId;
+    return auth;
+}
+
 bool ServiceUntil(std::initializer_list<ChatUser*> users, const std::function<bool()>& done) {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (std::chrono::steady_clock::now() < deadline) {
@@ -53,8 +65,8 @@ TEST(ChatIntegrationTest, APrivateMessageCarriesTheServerKnownSender) {
     ChatUser alice(server.Port()), bob(server.Port());
     EXPECT_FALSE(alice.client.CanChat());
     EXPECT_FALSE(alice.client.SendPrivateMessage("bob", "too early"));
-    ASSERT_TRUE(alice.client.Connect("stelmark-chat", "1.0", "alice"));
-    ASSERT_TRUE(bob.client.Connect("stelmark-chat", "1.0", "bob"));
+    ASSERT_TRUE(alice.client.Connect("stelmark-chat", "1.0", AsUser("alice")));
+    ASSERT_TRUE(bob.client.Connect("stelmark-chat", "1.0", AsUser("bob")));
     ASSERT_TRUE(ServiceUntil({&alice, &bob}, [&] { return alice.connected && bob.connected; }));
     EXPECT_TRUE(alice.client.CanChat());
 
@@ -74,16 +86,16 @@ TEST(ChatIntegrationTest, AUserIdBelongsToOneConnectionAtATime) {
     ServerProcess server;
     ASSERT_TRUE(server.Started());
     ChatUser first(server.Port()), impostor(server.Port()), bob(server.Port());
-    ASSERT_TRUE(first.client.Connect("stelmark-chat", "1.0", "alice"));
+    ASSERT_TRUE(first.client.Connect("stelmark-chat", "1.0", AsUser("alice")));
     ASSERT_TRUE(ServiceUntil({&first}, [&] { return first.connected; }));
-    ASSERT_TRUE(impostor.client.Connect("stelmark-chat", "1.0", "alice"));
+    ASSERT_TRUE(impostor.client.Connect("stelmark-chat", "1.0", AsUser("alice")));
     ASSERT_TRUE(ServiceUntil({&impostor}, [&] { return impostor.disconnected; }));
     EXPECT_FALSE(impostor.connected);
     ASSERT_FALSE(impostor.debug.empty());
     EXPECT_EQ(impostor.debug[0], "2 chat: chat user id in use");
 
     // The id stays with the first connection.
-    ASSERT_TRUE(bob.client.Connect("stelmark-chat", "1.0", "bob"));
+    ASSERT_TRUE(bob.client.Connect("stelmark-chat", "1.0", AsUser("bob")));
     ASSERT_TRUE(ServiceUntil({&bob}, [&] { return bob.connected; }));
     ASSERT_TRUE(bob.client.SendPrivateMessage("alice", "hi"));
     ASSERT_TRUE(ServiceUntil({&first, &bob}, [&] { return !first.messages.empty(); }));
@@ -94,12 +106,54 @@ TEST(ChatIntegrationTest, AMessageToAUserWhoIsNotConnectedIsReportedUndelivered)
     ServerProcess server;
     ASSERT_TRUE(server.Started());
     ChatUser alice(server.Port());
-    ASSERT_TRUE(alice.client.Connect("stelmark-chat", "1.0", "alice"));
+    ASSERT_TRUE(alice.client.Connect("stelmark-chat", "1.0", AsUser("alice")));
     ASSERT_TRUE(ServiceUntil({&alice}, [&] { return alice.connected; }));
     ASSERT_TRUE(alice.client.SendPrivateMessage("nobody", "INVITE_SEND;Room 4821;Join me!"));
     ASSERT_TRUE(ServiceUntil({&alice}, [&] { return !alice.undelivered.empty(); }));
     EXPECT_EQ(alice.undelivered[0], "user nobody is offline");
     EXPECT_TRUE(alice.messages.empty()) << "no echo of what was not delivered";
+}
+
+// A new account issued by the server, as the game's sign-in makes one.
+AccountCredentials NewAccount(uint16_t port, const std::string& name) {
+    GameServicesClient services;
+    NetworkSettings settings;
+    settings.serverPort = port;
+    services.SetSettings(settings);
+    std::optional<AccountCredentials> issued;
+    EXPECT_TRUE(services.SignIn({}, name, [&](const ServiceReply& reply, const AccountCredentials& account) {
+        EXPECT_TRUE(reply.ok) << reply.message;
+        issued = account;
+    }));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!issued && std::chrono::steady_clock::now() < deadline) {
+        services.Service();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return issued.value_or(AccountCredentials{});
+}
+
+TEST(ChatIntegrationTest, WhereThereAreAccountsOnlyTheSignedInAccountChatsAsItsId) {
+    const std::filesystem::path db = std::filesystem::temp_directory_path() /
+                                     ("stelmark-chat-accounts-" + std::to_string(getpid()) + ".db");
+    std::filesystem::remove(db);
+    ServerProcess server({"--db", db.string()});
+    ASSERT_TRUE(server.Started());
+    const AccountCredentials ann = NewAccount(server.Port(), "Ann");
+    ASSERT_FALSE(ann.secret.empty());
+
+    // The id is public: someone who knows only that gets no chat as Ann.
+    ChatUser impostor(server.Port());
+    ASSERT_TRUE(impostor.client.Connect("stelmark-chat", "1.0", AsUser(ann.userId)));
+    ASSERT_TRUE(ServiceUntil({&impostor}, [&] { return impostor.disconnected; }));
+    EXPECT_FALSE(impostor.connected);
+    ASSERT_FALSE(impostor.debug.empty());
+    EXPECT_EQ(impostor.debug[0], "2 chat: chat as an account only after signing in to it");
+
+    ChatUser owner(server.Port());
+    ASSERT_TRUE(owner.client.Connect("stelmark-chat", "1.0", {ann.userId, ann.secret, "Ann"}));
+    ASSERT_TRUE(ServiceUntil({&owner}, [&] { return owner.connected; }));
+    std::filesystem::remove(db);
 }
 
 }  // namespace

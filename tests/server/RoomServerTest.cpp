@@ -317,6 +317,31 @@ TEST_F(AccountMessagesTest, OnlyTheIssuedSecretSignsInAndAReportCountsForTheSign
     EXPECT_EQ(board->rows[0].score, 40);
 }
 
+TEST_F(AccountMessagesTest, TheChatTakesOnlyTheIdOfTheAccountTheConnectionSignedInTo) {
+    const IssuedAccount ann = NewAccount(1, "Ann");
+    Connect(2, "");
+    // Ann's id is public; without her secret it is not this connection's to chat as, nor is an id that
+    // names no account.
+    for (const std::string& claimed : {ann.userId, std::string("Ann")}) {
+        Send(2, ChatConnectMsg{"stelmark-chat", "1.0", claimed});
+        EXPECT_EQ(LastError(2), NetErrorCode::NotAuthorized) << claimed;
+        EXPECT_FALSE(Last<ChatConnectedMsg>(2)) << claimed;
+    }
+    Send(1, ChatConnectMsg{"stelmark-chat", "1.0", ann.userId});
+    ASSERT_TRUE(Last<ChatConnectedMsg>(1));
+
+    // A signed-in sender chats as its own account, and its invitation reaches Ann under that id.
+    const IssuedAccount bob = NewAccount(3, "Bob");
+    Send(3, ChatConnectMsg{"stelmark-chat", "1.0", bob.userId});
+    ASSERT_TRUE(Last<ChatConnectedMsg>(3));
+    Send(3, ChatSendPrivateMsg{ann.userId, "INVITE_SEND;Room 4821;Join me!"});
+    const ChatPrivateMessageMsg* got = Last<ChatPrivateMessageMsg>(1);
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->sender, bob.userId);
+    Send(2, ChatSendPrivateMsg{ann.userId, "INVITE_SEND;Room 1;from nobody"});
+    EXPECT_EQ(LastError(2), NetErrorCode::NotAuthorized) << "no chat without its own id";
+}
+
 TEST_F(AccountMessagesTest, BadOrOversizedReportsAreRefusedWithTheirCodeAndKeepNothing) {
     NewAccount(1, "Ann");
     struct Case {

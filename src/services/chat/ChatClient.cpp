@@ -23,14 +23,17 @@ ChatClient::~ChatClient() {
     if (worker_.joinable()) worker_.join();
 }
 
-bool ChatClient::Connect(const std::string& appId, const std::string& appVersion, const std::string& userId) {
+bool ChatClient::Connect(const std::string& appId, const std::string& appVersion,
+                         const ChatAuthValues& auth) {
     if (State() != ChatState::Disconnected) return false;
-    if (userId.empty() || !NetValidation::CheckName(userId, "user id").empty() ||
+    if (auth.userId.empty() || !NetValidation::CheckName(auth.userId, "user id").empty() ||
+        !NetValidation::CheckName(auth.secret, "secret").empty() ||
+        !NetValidation::CheckName(auth.displayName, "display name").empty() ||
         !NetValidation::CheckName(appId, "app id").empty() ||
         !NetValidation::CheckName(appVersion, "version").empty())
         return false;
     if (worker_.joinable()) worker_.join();
-    userId_ = userId;
+    auth_ = auth;
     stop_ = false;
     {
         std::lock_guard lock(mutex_);
@@ -98,7 +101,10 @@ void ChatClient::HandleServerMessage(const ServerMessage& message) {
         Post([this, text = m->message] { listener_.DebugReturn(2, "chat: " + text); });
         if (m->code == NetErrorCode::UserOffline)
             Post([this, text = m->message] { listener_.OnPrivateMessageUndelivered(text); });
-        if (m->code == NetErrorCode::UserIdInUse) stop_ = true;
+        // The id is not this connection's to chat as: nothing more will come of it.
+        if (m->code == NetErrorCode::UserIdInUse || m->code == NetErrorCode::NotAuthorized) stop_ = true;
+    } else if (const auto* m = std::get_if<OperationFailedMsg>(&message)) {
+        Post([this, text = m->message] { listener_.DebugReturn(1, "chat sign-in refused: " + text); });
     } else if (const auto* m = std::get_if<RefusedMsg>(&message)) {
         Post([this, text = m->reason] { listener_.DebugReturn(1, "chat refused: " + text); });
     }
@@ -139,11 +145,15 @@ void ChatClient::Work(std::string appId, std::string appVersion) {
             switch (event.kind) {
                 case EnetClientConnection::Event::Kind::Connected:
                     reached = true;
-                    // The chat connection keeps no game identity: the server names it, and the chat
-                    // user id is claimed separately.
+                    // The chat connection keeps no game identity: the server names it; the account is
+                    // proved by its secret, and the chat user id is claimed after that.
                     connection.Send(EncodeMessage(HelloMsg{NetLimits::kProtocolVersion, appVersion, "", ""}),
                                     NetChannel::Reliable);
-                    connection.Send(EncodeMessage(ChatConnectMsg{appId, appVersion, userId_}),
+                    if (!auth_.secret.empty())
+                        connection.Send(
+                            EncodeMessage(SignInMsg{auth_.userId, auth_.secret, auth_.displayName}),
+                            NetChannel::Reliable);
+                    connection.Send(EncodeMessage(ChatConnectMsg{appId, appVersion, auth_.userId}),
                                     NetChannel::Reliable);
                     break;
                 case EnetClientConnection::Event::Kind::Received:

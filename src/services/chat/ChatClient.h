@@ -16,6 +16,15 @@
 
 namespace stel {
 
+// Who the chat connects as. With a secret the connection first signs in to the account userId names
+// (a server that keeps accounts lets the chat take only that account's id); displayName is the name
+// the account goes by.
+struct ChatAuthValues {
+    std::string userId;
+    std::string secret;
+    std::string displayName;
+};
+
 class ChatClient {
 public:
     explicit ChatClient(IChatClientListener& listener,
@@ -24,8 +33,8 @@ public:
     ChatClient(const ChatClient&) = delete;
     ChatClient& operator=(const ChatClient&) = delete;
 
-    // Starts connecting as userId; false when already connected or the id is unusable.
-    bool Connect(const std::string& appId, const std::string& appVersion, const std::string& userId);
+    // Starts connecting as auth.userId; false when already connected or the id is unusable.
+    bool Connect(const std::string& appId, const std::string& appVersion, const ChatAuthValues& auth);
     // Disconnects for the client's own reasons; OnDisconnected follows.
     void Disconnect();
     // Delivers what the worker received to the listener.
@@ -48,7 +57,7 @@ private:
 
     IChatClientListener& listener_;
     NetworkSettings settings_;
-    std::string userId_;
+    ChatAuthValues auth_;
     std::atomic<ChatState> state_{ChatState::Disconnected};
     std::atomic<bool> stop_{false};
     std::thread worker_;
