@@ -99,6 +99,30 @@ Samples Creature() {
     return s;
 }
 
+// A star awarded: a bright bell, its partials ringing out at different rates.
+Samples Chime() {
+    Samples s = S::Tone(1568.0f, 0.9f, 0.002f, 0.35f);
+    S::MixInto(s, S::Tone(3136.0f, 0.6f, 0.002f, 0.18f), 0.0f, 0.35f);
+    S::MixInto(s, S::Tone(4704.0f, 0.4f, 0.002f, 0.08f), 0.0f, 0.2f);
+    S::MixInto(s, S::Tone(2093.0f, 0.7f, 0.004f, 0.25f), 0.05f, 0.45f);
+    S::Normalize(s, 0.6f);
+    return s;
+}
+
+// A win: three quick brass-like calls and a held major chord.
+Samples Fanfare() {
+    Samples s;
+    const float calls[] = {392.0f, 392.0f, 523.25f};
+    for (int i = 0; i < 3; ++i)
+        S::MixInto(s, S::Tone(calls[i], 0.16f, 0.01f, 0.08f, S::Wave::Square), i * 0.14f, 0.3f);
+    for (float hz : {523.25f, 659.25f, 783.99f, 1046.5f}) {
+        S::MixInto(s, S::Tone(hz, 1.0f, 0.02f, 0.45f, S::Wave::Square), 0.42f, 0.18f);
+        S::MixInto(s, S::Tone(hz, 1.0f, 0.02f, 0.5f, S::Wave::Triangle), 0.42f, 0.3f);
+    }
+    S::Normalize(s, 0.7f);
+    return s;
+}
+
 Samples Scaled(Samples s, float peak) {
     S::Normalize(s, peak);
     return s;
@@ -129,6 +153,8 @@ const std::map<std::string, std::function<Samples()>>& Recipes() {
             {"glass", Glass},
             {"plate", PlateBreak},
             {"creature", Creature},
+            {"chime", Chime},
+            {"fanfare", Fanfare},
             {"click", [] { return Scaled(S::Tone(1800.0f, 0.04f, 0.001f, 0.01f), 0.4f); }},
         };
         for (int k = 1; k <= kCountingClips; ++k)

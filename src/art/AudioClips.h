@@ -2,7 +2,7 @@
 // The game's sounds, made in code the first time any is asked for: "shot", "count_1" ... "count_10"
 // (the score counting clips, rising in pitch), "miss", "coins" (loops), "win", "lose", "go", "pop",
 // "type" (typewriter, loops), "hit" (a bullet through paper), "glass" (a bottle), "plate", "creature",
-// "click".
+// "chime" (a star awarded), "fanfare" (a match won), "click".
 #include <memory>
 #include <string>
 #include <vector>

@@ -137,6 +137,14 @@ Picture Target() {
     return t;
 }
 
+// The flash of a struck ring: the band of ring `score` on a clear picture, its outer edge at the rim.
+Picture RingGlow(int score) {
+    Picture t = PictureLibrary::Blank(256, 256);
+    const float R = 127.0f;
+    Painter(*t).Ring({128.0f, 128.0f}, R * (10 - score) / (11 - score), R, kWhite);
+    return t;
+}
+
 Picture Bottle() {
     Picture t = PictureLibrary::Blank(64, 160);
     Painter p(*t);
@@ -403,6 +411,11 @@ void GamePictures::Register() {
         });
         PictureLibrary::RegisterFamily("rifle_", [](const std::string& id) {
             return IsWholeNumber(id) ? RifleDesign::SideView(std::stoi(id)) : nullptr;
+        });
+        PictureLibrary::RegisterFamily("ring_glow_", [](const std::string& score) {
+            return IsWholeNumber(score) && std::stoi(score) >= 1 && std::stoi(score) <= 10
+                       ? RingGlow(std::stoi(score))
+                       : nullptr;
         });
         PictureLibrary::RegisterFamily("avatar_", [](const std::string& n) {
             return IsWholeNumber(n) && std::stoi(n) < kAvatarCount ? Avatar(std::stoi(n)) : nullptr;

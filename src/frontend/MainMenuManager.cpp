@@ -5,7 +5,6 @@
 
 #include "ads/AdsManager.h"
 #include "analytics/LumenAnalyticsScript.h"
-#include "engine/audio/AudioListener.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
@@ -29,6 +28,7 @@
 #include "profile/CountriesFlags.h"
 #include "profile/PlayerDataController.h"
 #include "profile/RivalsCountryController.h"
+#include "profile/SoundSetting.h"
 #include "util/GameNames.h"
 #include "util/MainMenuRequests.h"
 
@@ -293,7 +293,7 @@ void MainMenuManager::SetCountryCode() {
 }
 
 void MainMenuManager::ToggleSound(bool on) {
-    AudioListener::volume = on ? 1.0f : 0.0f;
+    SoundSetting::Apply(on);
     const PlayerDataSerializeable* p = Profile();
     QualitySettings::SetQualityLevel(p && p->isHighQuality ? 5 : 0, true);
 }

@@ -1,12 +1,12 @@
 #include "frontend/SettingMenuManger.h"
 
-#include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/Toggle.h"
 #include "frontend/MainMenuManager.h"
 #include "frontend/MessageDialogInfo.h"
 #include "profile/PlayerDataController.h"
+#include "profile/SoundSetting.h"
 
 namespace stel {
 
@@ -21,7 +21,7 @@ void SettingMenuManger::OnEnable() {
 void SettingMenuManger::ToggleSound() {
     PlayerDataController* store = PlayerDataController::Instance.get();
     if (!store || !toggleSound) return;
-    AudioListener::volume = toggleSound->isOn() ? 1.0f : 0.0f;
+    SoundSetting::Apply(toggleSound->isOn());
     store->playerData.isSoundOn = toggleSound->isOn();
     store->Save();
 }

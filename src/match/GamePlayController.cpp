@@ -33,6 +33,14 @@ bool GamePlayController::IsOfflineLadder() {
     return Client().OfflineMode() && MultiPlayerGame::isSinglePlayer;
 }
 
+bool GamePlayController::NoOneWaitsAfter(const PlayerInputController* shooter) const {
+    if (IsOfflineLadder()) return true;
+    if (MultiPlayerGame::isRushMode) return false;
+    for (const auto& other : playerControllersList)
+        if (other && other.get() != shooter) return other->pController && other->pController->isAI;
+    return false;
+}
+
 Level* GamePlayController::CurrentLevel() const {
     return playedLevel_.get();
 }

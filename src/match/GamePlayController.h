@@ -90,6 +90,9 @@ public:
     Level* CurrentLevel() const;
     // A ladder match (single-player or bottle) in offline mode: the local shooter shoots without turns.
     static bool IsOfflineLadder();
+    // Nobody on this device waits for a turn after this shooter's shot: a ladder, or a versus turn that
+    // passes to the bot.
+    bool NoOneWaitsAfter(const PlayerInputController* shooter) const;
 
 private:
     void ShowLadderLevel(Level* level);

@@ -1,6 +1,7 @@
 #pragma once
 // What the match tells its HUD, and the little it reads back from it. The HUD sits above the match and
 // implements this, so the match never names a HUD class.
+#include "engine/core/Math.h"
 #include "engine/core/MonoBehaviour.h"
 
 namespace stel {
@@ -26,6 +27,8 @@ public:
     virtual void ShowCancelButton(bool visible) = 0;
     // The selected rifle cannot reach this level's target.
     virtual void ShowGunUpgradeMessage() = 0;
+    // A bullet struck a target here (world point); the shot's score rises from it.
+    virtual void MarkStrike(Vector3 worldPoint) = 0;
 };
 
 }  // namespace stel

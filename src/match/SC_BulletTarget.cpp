@@ -10,6 +10,7 @@
 #include "match/GunHanddle.h"
 #include "match/LadderScorePanel.h"
 #include "match/MConstants.h"
+#include "match/MatchHud.h"
 #include "match/MeshBlink.h"
 #include "match/MultiPlayerGame.h"
 #include "match/PlayerController.h"
@@ -45,8 +46,10 @@ void SC_BulletTarget::OnHit(const RaycastHit& hit, SC_Bullet& bullet) {
         Break(!rushBot);
     } else if (ActionCamera && !rushBot) {
         ActionCamera->SetActive(true);
-        Invoke("ResetTarget", kActionCameraReset, [this] { ResetTarget(); });
+        const float closeUp = kActionCameraReset + (LingersOn(bullet) ? closeUpLinger : 0.0f);
+        Invoke("ResetTarget", closeUp, [this] { ResetTarget(); });
     }
+    if (!rushBot && MatchHud::instance) MatchHud::instance->MarkStrike(hit.point);
     if (rushBot) {
         if (bullet.playerContoller) bullet.playerContoller->OnBulletHit(targetScore);
     } else {
@@ -56,6 +59,12 @@ void SC_BulletTarget::OnHit(const RaycastHit& hit, SC_Bullet& bullet) {
     if (meshBlink && !isToDeactive) meshBlink->Blink();
     if (!Sounds.empty()) AddAudio(hit.point);
     LeaveMarks(hit, bullet);
+}
+
+bool SC_BulletTarget::LingersOn(const SC_Bullet& bullet) const {
+    const GamePlayController* controller = GamePlayController::instance.get();
+    return closeUpLinger > 0.0f && !bullet.isFastHit && controller &&
+           controller->NoOneWaitsAfter(bullet.playerContoller.get());
 }
 
 void SC_BulletTarget::Break(bool scheduleReset) {

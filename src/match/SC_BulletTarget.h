@@ -1,6 +1,6 @@
 #pragma once
 // A scoring collider: a ring of a target, a bottle or a plate. Reports its score to the shooter 0.25 s
-// after a hit, breaks when breakable, and resets for the next shot.
+// after a hit, breaks when breakable, and resets for the next shot (a close-up may linger on a 10).
 #include <memory>
 #include <vector>
 
@@ -38,6 +38,9 @@ public:
     std::vector<std::shared_ptr<const AudioClip>> Sounds;  // one of them sounds where a bullet strikes
     int32_t Suffix = 0;
     float BaseActionDistance = 0.0f;
+    // Seconds the close-up stays longer when this target is struck through the slowed camera and no one
+    // here waits to shoot next (the bull's-eye lingers).
+    float closeUpLinger = 0.0f;
 
     void Start() override;
 
@@ -49,6 +52,8 @@ public:
 
 private:
     bool PendingIsRushBot() const;
+    // The close-up lingers on a strike shown slowed, unless someone here is about to take a turn.
+    bool LingersOn(const SC_Bullet& bullet) const;
     void Break(bool scheduleReset);
     void LeaveMarks(const RaycastHit& hit, SC_Bullet& bullet);
     void SetBroken(bool broken);

@@ -99,7 +99,7 @@ void GameOverMenuManager::SettleSinglePlayer(bool won, int stars, float score) {
     PlayerDataSerializeable& profile = Profile();
     StoreStars(MConstants::CurrentGameMode == Mode::BOTTLE ? profile.StarsListBottle : profile.StarsList,
                level, stars);
-    StartCoroutine(StarRoutine(stars));
+    StartCoroutine(StarRoutine(stars, true));
     ShowMedal(stars);
 }
 
@@ -123,6 +123,7 @@ void GameOverMenuManager::SettleTwoShooter(bool won) {
     if (winnerUiController && winner) winnerUiController->InitData(winner, prize);
     if (looserUIController && loser) looserUIController->InitData(loser, 0);
     if (won) {
+        PlayAward(winFanfare);
         const OfflineUIController* ladderHud = OfflineUIController::Of(game);
         StoreStars(Profile().StarsListMultiplayer, level, ladderHud ? ladderHud->currentStars : 0);
     }
@@ -198,12 +199,19 @@ void GameOverMenuManager::waitForAdToShow() {
     });
 }
 
-Routine GameOverMenuManager::StarRoutine(int stars) {
+// The stars come one by one, each with its chime; the won level's fanfare follows the last.
+Routine GameOverMenuManager::StarRoutine(int stars, bool fanfareAfter) {
     for (int i = 0; i < stars; ++i) {
         if (i < static_cast<int>(StarArray.size())) SetActiveIfAlive(StarArray[i], true);
+        PlayAward(starChime);
         co_await Wait(0.5f);
     }
+    if (fanfareAfter) PlayAward(winFanfare);
     co_await Wait(0.001f);
+}
+
+void GameOverMenuManager::PlayAward(const std::shared_ptr<const AudioClip>& clip) {
+    if (awardSound && clip) awardSound->PlayOneShot(clip);
 }
 
 void GameOverMenuManager::SetCoinsText(int desiredNumber) {

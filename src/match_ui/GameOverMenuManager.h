@@ -12,6 +12,7 @@ namespace stel {
 
 class Text;
 class Image;
+class AudioClip;
 class AudioSource;
 class GameOverUIController;
 class NoIncreamentor;
@@ -45,6 +46,10 @@ public:
     float coinsAnimationTime = 1.5f;
     float CurrentAmount = 0.0f;
     Ref<AudioSource> CoinSound;
+    // Plays a chime as each star shows and a fanfare for a win.
+    Ref<AudioSource> awardSound;
+    std::shared_ptr<const AudioClip> starChime;
+    std::shared_ptr<const AudioClip> winFanfare;
     std::vector<Ref<GameObject>> StarArray;
     Ref<Image> medalImage;
     Ref<GameObject> medalObject;
@@ -94,7 +99,8 @@ private:
     void waitForAdToShow();
     void LeaveToMenus(bool toBotLadder);
     void ShowLoadingScreen();
-    Routine StarRoutine(int stars);
+    Routine StarRoutine(int stars, bool fanfareAfter);
+    void PlayAward(const std::shared_ptr<const AudioClip>& clip);
 
     bool settled_ = false;
 };

@@ -4,7 +4,11 @@
 #include "analytics/LumenAnalyticsScript.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "frontend/RiseAndFade.h"
 #include "match/GamePlayController.h"
 #include "match/Gun.h"
 #include "match/GunHanddle.h"
@@ -15,8 +19,26 @@
 #include "match_ui/GameOverMenuManager.h"
 #include "match_ui/GameOverUIController.h"
 #include "match_ui/OnlineUIController.h"
+#include "profile/PlayerDataController.h"
+#include "profile/SoundSetting.h"
 
 namespace stel {
+
+namespace {
+// Where a centre-anchored pop-up sits with its foot on a world point seen by the camera drawn on top;
+// none when that point is behind the camera.
+std::optional<Vector2> AnchoredOver(Vector3 world, const RectTransform& popup) {
+    const Camera* camera = Camera::onTop();
+    const Canvas* canvas = Canvas::RootOf(popup.gameObject());
+    if (!camera || !canvas) return std::nullopt;
+    const Vector3 view = camera->WorldToViewportPoint(world);
+    if (view.z <= 0.0f) return std::nullopt;
+    const Vector2 size = canvas->size(), half = popup.sizeDelta * 0.5f;
+    const Vector2 at{(view.x - 0.5f) * size.x, (view.y - 0.5f) * size.y + half.y};
+    return Vector2{Mathf::Clamp(at.x, half.x - size.x * 0.5f, size.x * 0.5f - half.x),
+                   Mathf::Clamp(at.y, half.y - size.y * 0.5f, size.y * 0.5f - half.y)};
+}
+}  // namespace
 
 HudMenuManager* HudMenuManager::Current() {
     return dynamic_cast<HudMenuManager*>(instance.get());
@@ -33,6 +55,9 @@ void HudMenuManager::OnEnable() {
         AdsManager::instance->RequestBanner();
     }
     MConstants::isGamePlay = true;
+    // The profile's sound setting holds in a match however it was reached.
+    if (PlayerDataController::Instance)
+        SoundSetting::Apply(PlayerDataController::Instance->playerData.isSoundOn);
 }
 
 void HudMenuManager::Start() {
@@ -40,6 +65,23 @@ void HudMenuManager::Start() {
     LumenAnalyticsScript::instance->AddLevelEvent(
         "level_start", static_cast<int>(MConstants::CurrentGameMode), MultiPlayerGame::isRushMode,
         MConstants::CurrentLevelNumber);
+}
+
+void HudMenuManager::MarkStrike(Vector3 worldPoint) {
+    strike_ = worldPoint;
+}
+
+void HudMenuManager::ShowScorePopup(const Ref<GameObject>& popup) {
+    if (!popup) return;
+    auto* rise = popup->GetComponent<RiseAndFade>();
+    auto* rect = popup->GetComponent<RectTransform>();
+    if (HudMenuManager* hud = Current(); hud && hud->strike_) {
+        if (rise && rect)
+            if (auto at = AnchoredOver(*hud->strike_, *rect)) rise->StartFrom(*at);
+        hud->strike_.reset();
+    }
+    popup->SetActive(false);  // a score that comes while the last one still rises starts over
+    popup->SetActive(true);
 }
 
 void HudMenuManager::SetWindEffectValues(float maxWindValue, bool isChangeValue) {

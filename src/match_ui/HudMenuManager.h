@@ -2,6 +2,7 @@
 // The hub of the match HUD: wind display, round banner, pause and cancel buttons, quick chat, and the
 // hand-over to the game-over screen.
 #include <memory>
+#include <optional>
 
 #include "match/MatchHud.h"
 
@@ -44,6 +45,10 @@ public:
     void GameOverByWait() override;
     void ShowCancelButton(bool visible) override;
     void ShowGunUpgradeMessage() override;
+    void MarkStrike(Vector3 worldPoint) override;
+    // Shows a shot's score pop-up afresh, rising from the last strike as the view on screen shows it
+    // (from its own place when no strike is known or no HUD is there).
+    static void ShowScorePopup(const Ref<GameObject>& popup);
     void GameOver();
     void GameComplete();
     void PauseGame();
@@ -63,6 +68,8 @@ public:
 
 private:
     void SendQuickChat(int msgId, bool isTextMsg);
+
+    std::optional<Vector3> strike_;  // cleared once a score has risen from it
 };
 
 }  // namespace stel

@@ -56,7 +56,7 @@ void OfflineUIController::ShowShotPopup(int score) {
         if (audioSource && static_cast<int>(CountingSoundArray.size()) >= score)
             audioSource->PlayOneShot(CountingSoundArray[score - 1]);
         SetTextIfAlive(ScoreAnimationText, std::to_string(score));
-        SetActiveIfAlive(ScoreAnimation, true);
+        HudMenuManager::ShowScorePopup(ScoreAnimation);
     } else {
         SetActiveIfAlive(missShot, true);
         if (audioSource && missshotAudio) audioSource->PlayOneShot(missshotAudio);

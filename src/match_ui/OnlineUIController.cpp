@@ -31,7 +31,7 @@ void OnlineUIController::ShowShotPopup(int score, bool isPlayer) {
         if (audioSource && score <= static_cast<int>(CountingSoundArray.size()))
             audioSource->PlayOneShot(CountingSoundArray[score - 1]);
         if (ScoreAnimationText) ScoreAnimationText->text = std::to_string(score);
-        if (ScoreAnimation) ScoreAnimation->SetActive(true);
+        HudMenuManager::ShowScorePopup(ScoreAnimation);
         return;
     }
     if (missShot) missShot->SetActive(true);

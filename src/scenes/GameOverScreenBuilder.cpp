@@ -295,6 +295,10 @@ GameOverScreen GameOverScreenBuilder::Build(GameObject* canvas) {
     coinSound->loop = true;
     coinSound->SetEnabled(false);
     manager->CoinSound = coinSound;
+    manager->awardSound = root->AddComponent<AudioSource>();
+    manager->awardSound->playOnAwake = false;
+    manager->starChime = AudioClips::Get("chime");
+    manager->winFanfare = AudioClips::Get("fanfare");
 
     BuildRatingPrompt(manager, root);
     BuildGunPanel(manager, root);

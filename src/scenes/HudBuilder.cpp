@@ -12,6 +12,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "frontend/FadingHint.h"
+#include "frontend/RiseAndFade.h"
 #include "frontend/SelfDeactivator.h"
 #include "frontend/SlidingNumber.h"
 #include "match_ui/GameOverMenuManager.h"
@@ -61,8 +62,10 @@ struct ShotPopups {
 };
 
 ShotPopups BuildShotPopups(GameObject* layout) {
-    GameObject* score =
-        Popup("ScoreAnimation", layout, {UiAnchor::Centre, {0, 160}, {300, 160}}, kPopupSeconds);
+    // The score rises from the struck ring and fades; the miss marker shows where the score would.
+    GameObject* score = UiFactory::Panel("ScoreAnimation", layout, {UiAnchor::Centre, {0, 160}, {300, 160}});
+    score->AddComponent<RiseAndFade>()->seconds = kPopupSeconds;
+    score->SetActive(false);
     Text* scoreText =
         UiFactory::Label("ScoreAnimationText", score, {UiAnchor::Centre, {}, {300, 160}}, "", 120);
     scoreText->color = kUiGold;

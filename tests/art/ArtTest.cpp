@@ -126,6 +126,15 @@ TEST(AudioClips, StrikesSoundLikeWhatIsStruckAndTheShotCracksThenRollsAway) {
     EXPECT_LT(tail, 0.5f);
 }
 
+TEST(AudioClips, AStarChimesBrightAndRingsOnAndAWinHoldsItsFanfareChord) {
+    const AudioClip& chime = *AudioClips::Get("chime");
+    EXPECT_GT(Brightness(chime), 3 * Brightness(*AudioClips::Get("hit")));
+    EXPECT_GT(Peak(chime, 0.4f, 0.6f), 0.02f);  // a bell, not a click
+    const AudioClip& fanfare = *AudioClips::Get("fanfare");
+    EXPECT_GT(fanfare.length(), 1.2f);
+    EXPECT_GT(Peak(fanfare, 0.9f, 1.1f), 0.1f);  // the chord still sounds
+}
+
 TEST(AudioClips, CountingClipsRiseInPitchWithThePoints) {
     auto clips = AudioClips::CountingClips();
     ASSERT_EQ(clips.size(), 10u);

@@ -9,10 +9,12 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frontend/BlinkImage.h"
 #include "frontend/BlinkText.h"
 #include "frontend/FadingHint.h"
+#include "frontend/RiseAndFade.h"
 #include "frontend/SelfActiveController.h"
 #include "frontend/SelfDeactivator.h"
 #include "frontend/SlidingNumber.h"
@@ -106,6 +108,46 @@ TEST_F(EffectsTest, FadingHintReadsFadesAndGoesInUnscaledTimeAndStartsAfreshWhen
     EXPECT_EQ(group->alpha, 1.0f);
     h.RunFor(1.0f);
     EXPECT_TRUE(obj->activeSelf());
+}
+
+// Rises from where it is told to start (once), fades over the end of its time and is gone within it,
+// whatever the time scale.
+TEST_F(EffectsTest, RiseAndFadeRisesFromItsStartFadesAndIsGoneWithinItsTime) {
+    GameObject* obj = GameObject::Create("Score");
+    auto* rect = obj->AddComponent<RectTransform>();
+    rect->anchoredPosition = {0, 160};
+    obj->SetActive(false);
+    auto* rise = obj->AddComponent<RiseAndFade>();
+    rise->seconds = 1.2f;
+    rise->fadeSeconds = 0.5f;
+    rise->risePixels = 140.0f;
+    for (const float timeScale : {1.0f, 0.1f}) {
+        SCOPED_TRACE(timeScale);
+        Time::timeScale = timeScale;
+        rise->StartFrom({300, -50});
+        obj->SetActive(true);
+        auto* group = obj->GetComponent<CanvasGroup>();
+        ASSERT_TRUE(group);
+        EXPECT_EQ(rect->anchoredPosition, (Vector2{300, -50}));
+        EXPECT_EQ(group->alpha, 1.0f);
+        float lastY = rect->anchoredPosition.y;
+        while (rise->shownFor() < 0.65f) {
+            h.Frame();
+            EXPECT_GT(rect->anchoredPosition.y, lastY) << "rising at " << rise->shownFor();
+            lastY = rect->anchoredPosition.y;
+        }
+        EXPECT_EQ(group->alpha, 1.0f) << "still whole before the fade";
+        h.RunFor(0.45f);
+        EXPECT_LT(group->alpha, 0.3f);
+        EXPECT_NEAR(rect->anchoredPosition.y, -50 + 140.0f, 2.0f);
+        EXPECT_EQ(rect->anchoredPosition.x, 300);
+        h.RunFor(0.11f);
+        EXPECT_FALSE(obj->activeSelf()) << "gone within its time";
+        obj->SetActive(true);
+        EXPECT_EQ(rect->anchoredPosition, (Vector2{0, 160})) << "the start was for one showing";
+        obj->SetActive(false);
+    }
+    Time::timeScale = 1.0f;
 }
 
 TEST_F(EffectsTest, SelfDeactivatorDisabledEarlyNeverFires) {

@@ -8,6 +8,8 @@
 #include "match/Gun.h"
 #include "match/MatchHud.h"
 #include "match/TurnTimer.h"
+#include "match/scene/ShooterTemplates.h"
+#include "match/scene/TargetTemplates.h"
 #include "services/net/NetworkClient.h"
 #include "services/net/NetworkSystem.h"
 #include "tests/support/Harness.h"
@@ -25,6 +27,8 @@ struct RecordingHud : MatchHud {
         calls.push_back(visible ? "cancel shown" : "cancel hidden");
     }
     void ShowGunUpgradeMessage() override { calls.push_back("upgrade"); }
+    void MarkStrike(Vector3 worldPoint) override { strikes.push_back(worldPoint); }
+    std::vector<Vector3> strikes;
 };
 
 class HudThroughTheMatch : public ::testing::Test {
@@ -62,6 +66,20 @@ TEST_F(HudThroughTheMatch, TheTurnClockDoesNotRunOutWhileTheHudIsPaused) {
     hud->gamepaused = false;
     game.Frame();
     EXPECT_FALSE(timer->isTimerRunning) << "the turn is over once the match goes on";
+}
+
+TEST_F(HudThroughTheMatch, ABulletStrikingATargetTellsTheHudWhereAndAMissTellsNothing) {
+    GameObject::Instantiate(TargetTemplates::RingTarget(), {0, 1, 0}, Quaternion::identity());
+    game.Frame();
+    for (const float x : {0.35f, 5.0f}) {
+        GameObject::Instantiate(ShooterTemplates::Bullet(), {x, 1, -10},
+                                Quaternion::LookRotation(Vector3::forward()));
+        game.RunFor(1.0f);
+    }
+    ASSERT_EQ(hud->strikes.size(), 1u);
+    EXPECT_NEAR(hud->strikes[0].x, 0.35f, 1e-3f);
+    EXPECT_NEAR(hud->strikes[0].y, 1.0f, 1e-3f);
+    EXPECT_NEAR(hud->strikes[0].z, 0.0f, 0.2f) << "on the target's face";
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <set>
 #include <vector>
 
 #include "art/AudioClips.h"
@@ -12,6 +14,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "match/MuzzleFlash.h"
 #include "match/RifleRecoil.h"
@@ -108,6 +111,30 @@ TEST(ShotFeelTest, AStrikeOnTheTargetSoundsOnceAndAMissRaisesDustOnTheBank) {
     ShotOutcome miss = Fire(game, {5, 1, -10});
     EXPECT_EQ(miss.sounds, 0u);
     EXPECT_TRUE(miss.dust);
+}
+
+TEST(ShotFeelTest, TheStruckRingAloneFlashesInFrontOfThePaintedFace) {
+    testing::Harness game;
+    GameObject* target =
+        GameObject::Instantiate(TargetTemplates::RingTarget(), {0, 1, 0}, Quaternion::identity());
+    game.Frame();
+    std::map<std::string, MeshRenderer*> glows;  // by ring
+    for (GameObject* glow : Named("Glow"))
+        glows[glow->transform()->parent()->gameObject()->name] = glow->GetComponent<MeshRenderer>();
+    ASSERT_EQ(glows.size(), 10u);
+    const float faceZ = target->transform()->Find("Face")->position().z;
+    for (const auto& [ring, glow] : glows)
+        EXPECT_LT(glow->transform()->position().z, faceZ) << ring;
+
+    GameObject::Instantiate(ShooterTemplates::Bullet(), {0.35f, 1, -10},
+                            Quaternion::LookRotation(Vector3::forward()));
+    std::set<std::string> lit;
+    for (int frame = 0; frame < 120; ++frame) {
+        game.Frame();
+        for (const auto& [ring, glow] : glows)
+            if (glow->enabled()) lit.insert(ring);
+    }
+    EXPECT_EQ(lit, std::set<std::string>{"Ring_7"});
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <fstream>
 
 #include "analytics/LumenAnalyticsScript.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/Button.h"
@@ -21,6 +23,7 @@
 #include "match_ui/RewardMeterSweep.h"
 #include "match_ui/ScGoRewardHandler.h"
 #include "tests/match_ui/HudFixture.h"
+#include "tests/support/RecordingAudioOutput.h"
 #include "tests/support/TestProfile.h"
 #include "util/MainMenuRequests.h"
 
@@ -121,6 +124,58 @@ TEST_F(GameOverTest, StarsAppearOneByOneHalfASecondApart) {
     EXPECT_FALSE(screen->StarArray[2]->activeSelf());
     h.RunFor(0.5f);
     EXPECT_TRUE(screen->StarArray[2]->activeSelf());
+}
+
+struct AwardCase {
+    bool twoShooter, won;
+    int stars, chimes, fanfares;
+};
+
+TEST_F(GameOverTest, EachStarChimesAsItShowsAndAWinSoundsOneFanfare) {
+    for (const AwardCase c :
+         {AwardCase{false, true, 3, 3, 1}, AwardCase{false, true, 1, 1, 1}, AwardCase{false, false, 0, 0, 0},
+          AwardCase{true, true, 0, 0, 1}, AwardCase{true, false, 0, 0, 0}}) {
+        SCOPED_TRACE(::testing::Message()
+                     << "two shooters " << c.twoShooter << " won " << c.won << " stars " << c.stars);
+        Reopen();
+        auto recorder = std::make_unique<testing::RecordingOutput>();
+        testing::RecordingOutput* out = recorder.get();
+        h.engine.GetSystem<AudioSystem>().SetOutput(std::move(recorder));
+        if (c.twoShooter) TwoShooters(c.won ? 40.0f : 20.0f, 35.0f);
+        LadderResult(4, c.stars, 30.0f, c.won);
+        Open();
+        EXPECT_EQ(out->played("chime"), c.stars > 0 ? 1 : 0) << "the first star chimes as it shows";
+        h.RunFor(3.0f);
+        EXPECT_EQ(out->played("chime"), c.chimes);
+        EXPECT_EQ(out->played("fanfare"), c.fanfares);
+        int lastChime = 0, fanfare = 0;
+        for (const auto& [id, voice] : out->voices) {
+            if (voice.clip == "chime") lastChime = id;
+            if (voice.clip == "fanfare") fanfare = id;
+        }
+        EXPECT_TRUE(!c.fanfares || fanfare > lastChime) << "the fanfare follows the stars";
+        h.engine.GetSystem<AudioSystem>().SetOutput(nullptr);
+        MultiPlayerGame::isSinglePlayer = true;
+        MConstants::CurrentGameMode = MConstants::GAME_MODES::SINGLE_PLAYER;
+    }
+}
+
+TEST_F(GameOverTest, TheProfilesSoundSettingSilencesTheMatchOrLetsItBeHeard) {
+    for (const bool soundOn : {false, true}) {
+        SCOPED_TRACE(soundOn);
+        profile().isSoundOn = soundOn;
+        Reopen();
+        auto recorder = std::make_unique<testing::RecordingOutput>();
+        testing::RecordingOutput* out = recorder.get();
+        h.engine.GetSystem<AudioSystem>().SetOutput(std::move(recorder));
+        LadderResult(4, 2, 30.0f, true);
+        Open();
+        h.RunFor(1.0f);
+        EXPECT_EQ(out->played("chime"), 2);
+        EXPECT_FLOAT_EQ(out->master, soundOn ? 1.0f : 0.0f) << "the mixer's volume";
+        h.engine.GetSystem<AudioSystem>().SetOutput(nullptr);
+    }
+    AudioListener::volume = 1.0f;
 }
 
 TEST_F(GameOverTest, BottleWinStoresBottleStars) {

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "match/GamePlayController.h"
 #include "match/Level.h"
@@ -46,6 +47,25 @@ TEST_F(MatchHudTest, QuickChatButtonShowsTheLineBesideTheSender) {
     auto* other =
         dynamic_cast<PlayerUIController*>(controller.OpponentPlayer->pController->uIController.get());
     EXPECT_FALSE(other->msgText->gameObject()->activeInHierarchy());
+}
+
+// The score rises from the ring it struck as the close-up shows it (right of the centre here, where the
+// score pop-up was built), and is gone within its time.
+TEST_F(MatchHudTest, TheScoreRisesFromTheStruckRingAndIsGoneWithinItsTime) {
+    StartMatch("ladder", 3);
+    OfflineUIController& ladder = LadderHud();
+    ASSERT_TRUE(ladder.ScoreAnimation);
+    auto* rect = ladder.ScoreAnimation->GetComponent<RectTransform>();
+    const float builtX = rect->anchoredPosition.x;
+    FireAt(OnRing(7));
+    ASSERT_TRUE(game.RunUntil([&] { return ladder.ScoreAnimation->activeSelf(); }, 5.0f));
+    EXPECT_EQ(ladder.ScoreAnimationText->text, "7");
+    EXPECT_GT(rect->anchoredPosition.x, builtX + 50.0f) << "over the ring, right of the centre";
+    const float startY = rect->anchoredPosition.y;
+    game.RunFor(0.6f);
+    EXPECT_GT(rect->anchoredPosition.y, startY + 50.0f);
+    game.RunFor(0.65f);
+    EXPECT_FALSE(ladder.ScoreAnimation->activeSelf());
 }
 
 TEST_F(MatchHudTest, LadderLevelEndsOnTheGameOverScreenAndThePlainClaimPaysAndSaves) {

@@ -1,6 +1,7 @@
 // A ladder or versus match from the scene load through its shots, on simulated time.
 #include "tests/support/MatchFixture.h"
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -29,6 +30,7 @@
 #include "match/props/SinWaveMover.h"
 #include "match/props/ThrowBottles.h"
 #include "match/scene/CreatureTemplates.h"
+#include "match/scene/TargetTemplates.h"
 #include "match_ui/HudMenuManager.h"
 #include "match_ui/OnlineUIController.h"
 #include "match_ui/PlayerUIController.h"
@@ -72,6 +74,20 @@ std::string Shown(const Ref<GameObject>& message) {
 }
 
 using LadderMatch = MatchFixture;
+
+// Runs until the close-up of that target comes on, then until it goes off; the seconds it showed, or -1
+// when it never came on. Calls atEachFrame while it shows.
+float CloseUpSeconds(
+    testing::Harness& game, SC_BulletTarget* target, const std::function<void()>& atEachFrame = [] {}) {
+    if (!game.RunUntil([&] { return target->ActionCamera->activeSelf(); }, 10.0f)) return -1.0f;
+    float shown = 0.0f;
+    while (target->ActionCamera->activeSelf() && shown < 10.0f) {
+        atEachFrame();
+        game.Frame();
+        shown += 1.0f / 60.0f;
+    }
+    return shown;
+}
 
 TEST_F(LadderMatch, LoadsCountsDownAndHandsTheFirstTurnToIdZero) {
     LoadMatch("ladder", 4);
@@ -151,6 +167,14 @@ TEST_F(LadderMatch, ATenIsShownSlowedAndANineFast) {
     EXPECT_TRUE(fast->fastHitCamera->activeSelf());
     EXPECT_EQ(Time::timeScale, 1.0f);
     ASSERT_TRUE(game.RunUntil([] { return LadderHud().currentScore == 19.0f; }, 3.0f));
+}
+
+TEST_F(LadderMatch, TheCloseUpLingersOnATenShownSlowedAndNotOnANine) {
+    StartMatch("ladder", 3);
+    FireAt(TargetOfScore(10)->transform()->position());
+    EXPECT_NEAR(CloseUpSeconds(game, TargetOfScore(10)), 3.0f + TargetTemplates::TenCloseUpLinger, 0.05f);
+    FireAt(OnRing(9));
+    EXPECT_NEAR(CloseUpSeconds(game, TargetOfScore(9)), 3.0f, 0.05f);
 }
 
 TEST_F(LadderMatch, AMissIsReportedBeforeTheBulletMoves) {
@@ -630,6 +654,35 @@ TEST_F(BotMatch, TheBotShootsFourSecondsIntoItsTurnAndItsRifleIsHeard) {
     game.RunFor(0.2f);
     EXPECT_FALSE(Controller().isRoundStarted) << "the bot's shot was taken";
     EXPECT_EQ(sounds.shots(), 1);
+}
+
+// A versus 10 lingers only when the bot shoots next, and its close-up is gone before the bot's shot; after
+// the bot's 10 the player's turn comes with the usual close-up, and the turns go on as ever.
+TEST_F(BotMatch, AVersusTenLingersOnlyWhileTheBotIsNextAndNeverIntoItsShot) {
+    StartMatch("versus", 2);
+    Controller().OnShotTaken(Shooter());
+    FireAt(TargetOfScore(10)->transform()->position());
+    bool botShotDuringCloseUp = false;
+    const float mine = CloseUpSeconds(game, TargetOfScore(10), [&] {
+        botShotDuringCloseUp =
+            botShotDuringCloseUp || (Controller().lastPlayerTurnId == 1 && !Controller().isRoundStarted);
+    });
+    EXPECT_NEAR(mine, 3.0f + TargetTemplates::TenCloseUpLinger, 0.05f);
+    EXPECT_FALSE(botShotDuringCloseUp);
+    EXPECT_EQ(Controller().lastPlayerTurnId, 1) << "the turn passed to the bot as ever";
+    ASSERT_TRUE(game.RunUntil([] { return !Controller().isRoundStarted; }, 2.0f)) << "the bot shot on time";
+
+    ASSERT_TRUE(game.RunUntil([] { return Shooter()->isPlayerTurn; }, 10.0f));
+    game.RunFor(4.0f);  // the bot's own strike has cleared away
+    Controller().isRoundStarted = false;
+    Controller().SetTurnData(1);
+    game.Frame();
+    Controller().OpponentPlayer->dummyGunController->CancelInvoke();
+    Controller().OnShotTaken(Controller().OpponentPlayer.get());
+    GameObject* botBullet = FireAt(TargetOfScore(10)->transform()->position());
+    botBullet->GetComponent<SC_Bullet>()->playerContoller = Controller().OpponentPlayer;
+    EXPECT_NEAR(CloseUpSeconds(game, TargetOfScore(10)), 3.0f, 0.05f) << "the player's turn comes next";
+    EXPECT_TRUE(Shooter()->isPlayerTurn);
 }
 
 TEST_F(BotMatch, ARushEndsOnceThoughTheBotsShotIsStillDue) {

@@ -21,6 +21,11 @@ std::vector<Camera*> Camera::allCameras() {
     return cams;
 }
 
+Camera* Camera::onTop() {
+    const std::vector<Camera*> cams = allCameras();
+    return cams.empty() ? nullptr : cams.back();
+}
+
 float Camera::pixelWidth() const {
     return std::max(1.0f, Screen::width * rect.width);
 }

@@ -28,6 +28,8 @@ public:
     static Camera* main();
     // Every enabled camera on an active object, by rising depth.
     static std::vector<Camera*> allCameras();
+    // The camera drawn last, whose picture the player sees over the others; null when there is none.
+    static Camera* onTop();
 
     float pixelWidth() const;
     float pixelHeight() const;

@@ -50,12 +50,15 @@ void AddRing(GameObject* target, int score, GameObject* closeUp) {
     auto* scoring = ring->AddComponent<SC_BulletTarget>();
     scoring->targetScore = score;
     scoring->ActionCamera = closeUp;
+    if (score == 10) scoring->closeUpLinger = TargetTemplates::TenCloseUpLinger;
     WireEffects(scoring, "hit");
-    if (score != 10) return;
-    // The bull's-eye flashes a highlight when hit.
-    GameObject* glow = SceneParts::Part(ring, "Glow", PrimitiveMesh::Disc, {1.0f, 1.0f, 0.6f},
-                                        {0, 0, -0.001f}, Vector3::one());
+    // The struck ring flashes: its band lights up just in front of the painted face.
+    const float faceZ = -9.0f * TargetTemplates::RingStagger;
+    GameObject* glow = SceneParts::Part(ring, "Glow", PrimitiveMesh::Disc, {1.0f, 1.0f, 0.85f},
+                                        {0, 0, faceZ - at.z - 0.001f}, Vector3::one());
     auto* glowRenderer = glow->GetComponent<MeshRenderer>();
+    glowRenderer->material().mainTexture = GamePictures::Get("ring_glow_" + std::to_string(score));
+    glowRenderer->material().unlit = true;
     glowRenderer->SetEnabled(false);
     auto* blink = ring->AddComponent<MeshBlink>();
     blink->meshrenderer = glowRenderer;
@@ -95,7 +98,7 @@ GameObject* TargetTemplates::RingTarget() {
         GameObject* closeUp = TargetTemplates::CloseUpCamera(root, {0.0f, 0.0f, -4.0f});
         for (int score = 1; score <= 10; ++score)
             AddRing(root, score, closeUp);
-        // Level with the bull's-eye, so its hit highlight still shows in front.
+        // Level with the bull's-eye; the struck ring's flash shows just in front of it.
         float diameter = 20.0f * RingStep;
         GameObject* face = SceneParts::Part(root, "Face", PrimitiveMesh::Disc, Color::white(),
                                             {0.0f, 0.0f, -9.0f * RingStagger}, {diameter, diameter, 1.0f});

@@ -9,6 +9,7 @@ struct TargetTemplates {
     static constexpr float RingStep = 0.1f;      // ring k has radius (11 - k) * RingStep, local units
     static constexpr float RingStagger = 0.01f;  // a better ring sits this much nearer the shooter
     static constexpr float RingThickness = 0.008f;
+    static constexpr float TenCloseUpLinger = 1.5f;  // seconds a 10's close-up stays beyond the usual 3
 
     static GameObject* RingTarget();
     // The close-up that shows a hit on a target for a moment, hidden until then.

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "tests/support/Harness.h"
+#include "tests/support/RecordingAudioOutput.h"
 
 namespace stel {
 namespace {
@@ -19,31 +20,7 @@ std::shared_ptr<const AudioClip> Clip(const std::string& name, float seconds) {
                                        std::vector<float>(static_cast<std::size_t>(seconds * 44100), 0.0f));
 }
 
-// An output that remembers what it was asked to play.
-struct RecordingOutput : AudioOutput {
-    struct Voice {
-        std::string clip;
-        float volume, pitch;
-        bool loop, stopped = false;
-    };
-    std::map<int, Voice> voices;
-    float master = -1.0f;
-    int next = 0;
-    int Start(const std::shared_ptr<const AudioClip>& clip, float volume, float pitch, bool loop) override {
-        voices[++next] = {clip->name, volume, pitch, loop};
-        return next;
-    }
-    void SetVolume(int voice, float volume) override { voices.at(voice).volume = volume; }
-    void Stop(int voice) override { voices.at(voice).stopped = true; }
-    void SetMasterVolume(float volume) override { master = volume; }
-    void SetPaused(bool) override {}
-    int sounding() const {
-        int n = 0;
-        for (auto& [id, v] : voices)
-            n += v.stopped ? 0 : 1;
-        return n;
-    }
-};
+using testing::RecordingOutput;
 
 class AudioSourceTest : public ::testing::Test {
 public:
