@@ -3,7 +3,6 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
-#include <fstream>
 #include <iostream>
 #include <random>
 #include <thread>
@@ -17,9 +16,8 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
-#include "engine/ui/Canvas.h"
-#include "match_ui/HudPanelLayout.h"
 #include "scenes/GameScenes.h"
+#include "scenes/HudReport.h"
 #include "scenes/LobbyRoad.h"
 #include "scenes/PersistentServices.h"
 
@@ -69,27 +67,6 @@ void StartAutoplayer(const GameOptions& options, int& status) {
         Engine::Get().RequestQuit();
     };
 }
-std::string RectJson(const Rect& r) {
-    return "[" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " + std::to_string(r.width) + ", " +
-           std::to_string(r.height) + "]";
-}
-
-// The canvas, the middle kept clear and each panel showing, in canvas units (origin at the lower left).
-bool WriteHudRects(const std::string& path) {
-    HudPanelLayout* layout = HudPanelLayout::current.get();
-    Canvas* canvas = layout ? Canvas::RootOf(layout->gameObject()) : nullptr;
-    if (!canvas) return false;
-    std::ofstream out(path);
-    const Vector2 size = canvas->size();
-    out << "{\"canvas\": " << RectJson({0, 0, size.x, size.y})
-        << ", \"middle\": " << RectJson(layout->MiddleRect()) << ", \"panels\": [";
-    const auto rects = layout->ShownRects();
-    for (size_t i = 0; i < rects.size(); ++i)
-        out << (i ? ", " : "") << "{\"name\": \"" << rects[i].first
-            << "\", \"rect\": " << RectJson(rects[i].second) << "}";
-    out << "]}\n";
-    return static_cast<bool>(out);
-}
 }  // namespace
 
 int GameBoot::Run(const GameOptions& options, const WindowedLoop& windowed,
@@ -129,7 +106,7 @@ int GameBoot::Run(const GameOptions& options, const WindowedLoop& windowed,
         status = 1;
     }
 
-    if (!run.hudRects.empty() && !WriteHudRects(run.hudRects)) {
+    if (!run.hudRects.empty() && !HudReport::Write(run.hudRects)) {
         std::cerr << "stelmark: no HUD to write to " << run.hudRects << '\n';
         status = 1;
     }

@@ -283,9 +283,15 @@ void BuildQuickChat(HudMenuManager* hud, GameObject* layout, const HudContent& c
     const int lines = static_cast<int>(content.quickChatLines.size());
     const int emojis = static_cast<int>(content.emojis.size());
     const int count = lines + emojis;
+    // A line's button is wide enough for its words on one line; an emoji's is square-ish.
+    constexpr Vector2 kLineButton{230, 70}, kEmojiButton{110, 70};
+    constexpr float kGap = 10.0f;
+    const float rowWidth = lines * kLineButton.x + emojis * kEmojiButton.x + (count - 1) * kGap;
+    float left = -rowWidth / 2.0f;
     for (int i = 0; i < count; ++i) {
-        const float x = (static_cast<float>(i) - (count - 1) / 2.0f) * 170.0f;
-        const UiPlace place{UiAnchor::Centre, {x, 0}, {160, 80}};
+        const Vector2 size = i < lines ? kLineButton : kEmojiButton;
+        const UiPlace place{UiAnchor::Centre, {left + size.x / 2.0f, 0}, size};
+        left += size.x + kGap;
         if (i < lines) {
             const int msgId = i + 1;
             UiFactory::LabelledButton("Line" + std::to_string(msgId), bar, place, content.quickChatLines[i],

@@ -2,10 +2,16 @@
 // apart, on the screen, and hints clear of the middle where the reticle and the target are.
 #include <string>
 
+#include "engine/render/TextFit.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "frontend/PlayerNameHandler.h"
 #include "match_ui/HudMenuManager.h"
 #include "match_ui/HudPanelLayout.h"
+#include "match_ui/OfflineUIController.h"
+#include "match_ui/OnlineUIController.h"
+#include "match_ui/PlayerUIController.h"
 #include "tests/match_ui/HudFixture.h"
 
 namespace stel {
@@ -57,6 +63,37 @@ TEST_P(HudLayoutTest, EverythingShownAtOnceStaysApartOnScreenAndOffTheMiddle) {
             EXPECT_FALSE(Overlap(r, layout->MiddleRect())) << name << " " << Name(shape);
         }
     }
+}
+
+// Every label the turn can show, with the longest words it will hold, fits inside its box.
+TEST_P(HudLayoutTest, EveryLabelShownFitsItsBoxWithItsLongestWords) {
+    const Shape shape = GetParam();
+    Canvas* canvas = hud.canvas->GetComponent<Canvas>();
+    canvas->SetScreenSize({static_cast<float>(shape.width), static_cast<float>(shape.height)});
+    hud.loadingScreen->SetActive(false);
+    (shape.versus ? hud.multiplayerModeUI : hud.levelsModeUi)->SetActive(true);
+    hud.hud->ShowGunUpgradeMessage();
+    for (GameObject* shown : {hud.tapTutorial, hud.hud->cancelBtn.get(), hud.hud->IsRushTime.get(),
+                              hud.hud->roundInfoObject.get()})
+        shown->SetActive(true);
+    SetTextIfAlive(hud.hud->roundStartingText, "Rival`s Turn");
+    SetTextIfAlive(hud.hud->roundinfoText, "Round 5 (5/5)");
+    SetTextIfAlive(hud.hud->windTextValue, "88.88");
+    SetTextIfAlive(hud.offlineUI->ScoreText, "188.5/200");
+    SetTextIfAlive(hud.offlineUI->roundText, "10/10");
+    SetTextIfAlive(hud.onlineUI->roundText, "5/5");
+    // A name of the most letters a player may type, and the longest of the bots' names.
+    const std::string names[] = {"Maximilian Bauer", "Hunter_Gatherer"};
+    ASSERT_EQ(names[0].size(), static_cast<size_t>(PlayerNameHandler::kNameCharacterLimit));
+    for (int id = 0; id < 2; ++id) {
+        SetTextIfAlive(hud.playerPanels[id]->nameText, names[id]);
+        SetTextIfAlive(hud.playerPanels[id]->ScoreText, "100");
+    }
+    h.Frame();
+    std::string spilling;
+    for (const Text* text : TextFit::Overflowing(*hud.canvas, canvas->scaleFactor()))
+        spilling += " [" + text->gameObject()->name + ": " + text->text + "]";
+    EXPECT_EQ(spilling, "") << Name(shape);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HudLayoutTest,

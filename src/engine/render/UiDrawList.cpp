@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/PictureLibrary.h"
+#include "engine/render/TextFit.h"
 #include "engine/render/TextLayout.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -248,18 +249,6 @@ private:
             v.insert(v.end(), {vertex(centre), vertex(edge(angles[i])), vertex(edge(angles[i + 1]))});
     }
 
-    // Label sizes grow with the label's scale, like its rectangle.
-    TextStyle StyleOf(const Text& text, const RectTransform* rt) const {
-        TextStyle style;
-        style.fontSize = static_cast<float>(std::max(text.fontSize, 1)) *
-                         (rt ? std::max(rt->worldScale().y, 1e-3f) : 1.0f);
-        style.color = text.color;
-        style.alignment = text.alignment;
-        style.richText = text.supportRichText;
-        style.pixelsPerUnit = scale_;
-        return style;
-    }
-
     // The glyphs of a layout whose box has its lower left corner at origin.
     void Glyphs(const TextLayout& layout, Vector2 origin, float alpha) {
         for (const LaidGlyph& g : layout.glyphs) {
@@ -276,8 +265,7 @@ private:
 
     void DrawText(const Text& text, Rect r, float alpha) {
         if (text.text.empty()) return;
-        Glyphs(TextLayout::Build(text.text, r.size(), StyleOf(text, text.GetComponent<RectTransform>())),
-               r.min(), alpha);
+        Glyphs(TextLayout::Build(text.text, r.size(), TextFit::StyleOf(text, scale_)), r.min(), alpha);
     }
 
     void ToggleLook(const Toggle& t, Rect r, Color tint, float alpha) {
@@ -326,7 +314,7 @@ private:
         auto* labelRect = label ? label->GetComponent<RectTransform>() : nullptr;
         if (!label || !labelRect) return;
         Rect lr = labelRect->GetWorldRect();
-        TextStyle style = StyleOf(*label, labelRect);
+        TextStyle style = TextFit::StyleOf(*label, scale_);
         style.richText = false;
         TextLayout layout = TextLayout::Build(f.text(), lr.size(), style);
         int index = std::clamp(f.caretPosition(), 0, static_cast<int>(layout.caretStops.size()) - 1);

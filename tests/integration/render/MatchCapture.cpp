@@ -1,7 +1,8 @@
 // Plays ladder level 1 (in environment ENVIRONMENT when given) with the autoplayer in a window, in fixed
 // frames of 1/60 s so every run shows the same, and writes pictures into a folder: scope.png, the most
 // zoomed frame through the raised scope, bullet.png, the last frame of the slowed bullet camera before the
-// hit, and shot-1.png ... shot-6.png, the shot from the trigger to the close-up of the hit.
+// hit, and shot-1.png ... shot-6.png, the shot from the trigger to the close-up of the hit. With --hud it
+// fills the screen and writes bullet-hud.json, the HUD's report of the frame in bullet.png.
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -17,6 +18,7 @@
 #include "engine/render/sdl/Display.h"
 #include "match_ui/HudMenuManager.h"
 #include "scenes/GameScenes.h"
+#include "scenes/HudReport.h"
 #include "scenes/LobbyRoad.h"
 
 namespace {
@@ -46,15 +48,19 @@ bool Save(const stel::Texture2D& picture, const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const bool hud = argc > 1 && std::string(argv[argc - 1]) == "--hud";
+    if (hud) --argc;
     if (argc < 3) {
-        std::fprintf(stderr, "usage: match_capture OUTDIR DATADIR [ENVIRONMENT]\n");
+        std::fprintf(stderr, "usage: match_capture OUTDIR DATADIR [ENVIRONMENT] [--hud]\n");
         return 2;
     }
     std::string out = argv[1];
     stel::Application::SetPersistentDataPath(argv[2]);
     stel::Engine engine;
     stel::Random::InitState(3);
-    auto display = stel::Display::Open();
+    stel::DisplayOptions options;
+    options.fullscreen = hud;
+    auto display = stel::Display::Open(options);
     if (!display) return 1;
     stel::GameScenes::RegisterAll();
     stel::LobbyRoad::Start("ladder", 1, false, argc > 3 ? std::atoi(argv[3]) : 0);
@@ -65,9 +71,9 @@ int main(int argc, char** argv) {
 
     float bestFov = 1e9f;
     std::optional<stel::Texture2D> scope, bullet;
-    // The shot from the trigger to a second after the strike, one frame in every few, and six of them
-    // spread over it in the end.
-    constexpr int kShotFrames = 6, kEvery = 6, kAfterStrike = 60;
+    // The shot from the trigger to the struck ring's second flash with its score risen, one frame in every
+    // few, and six of them spread over it in the end.
+    constexpr int kShotFrames = 6, kEvery = 6, kAfterStrike = 48;
     std::vector<stel::Texture2D> flight;
     int shotStart = -1, struckAt = -1;
     for (int frame = 0; frame < 60 * 60 && display->PollEvents(); ++frame) {
@@ -80,6 +86,7 @@ int main(int argc, char** argv) {
         const bool following = BulletCameraOn() && struckAt < 0;
         if (following) {
             bullet = display->ReadLastFrame();
+            if (hud && !stel::HudReport::Write(out + "/bullet-hud.json")) return 1;
             if (shotStart < 0) shotStart = frame;
         } else if (shotStart >= 0 && struckAt < 0) {
             struckAt = frame;

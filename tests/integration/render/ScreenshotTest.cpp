@@ -51,16 +51,25 @@ public:
                     const std::string& screen = "1280x720") {
         fs::path png = Png(name);
         fs::remove(png);
+        RunUnderXvfb(program, screen);
+        Texture2D picture = Load(png);
+        fs::remove(png);
+        return picture;
+    }
+
+    static void RunUnderXvfb(const std::string& program, const std::string& screen) {
         std::string command =
-            "LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy timeout 120 xvfb-run -a -s '-screen 0 " + screen +
+            "LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy timeout 240 xvfb-run -a -s '-screen 0 " + screen +
             "x24' " + program + " >/dev/null 2>&1";
         int status = std::system(command.c_str());
         EXPECT_EQ(status, 0) << command;
+    }
+
+    static Texture2D Load(const fs::path& png) {
         std::ifstream in(png, std::ios::binary);
         std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        fs::remove(png);
         Texture2D picture(1, 1);
-        EXPECT_TRUE(picture.LoadImage(bytes)) << "no PNG from " << name;
+        EXPECT_TRUE(picture.LoadImage(bytes)) << "no PNG at " << png;
         return picture;
     }
 };
@@ -138,8 +147,9 @@ TEST_F(ScreenshotTest, TheGameShowsTheRangeWithTheTargetAheadAndItsHud) {
 }
 
 // The match's HUD on a landscape window, a phone held upright and a full HD screen, as the game itself
-// reports its panels: none on another, all on the screen, the middle left free; and the target's gold
-// centre still shows there on the ladder.
+// reports its panels: none on another, all on the screen, the middle left free, none over the target's
+// centre, every label's text inside its box; and the target's gold centre still shows on the ladder.
+// "bullet" is the ladder's slowed bullet camera, caught on its last frame before the strike.
 struct HudScreen {
     int width, height;
     const char* mode;
@@ -154,27 +164,13 @@ bool Overlap(const nlohmann::json& a, const nlohmann::json& b) {
     return ax < bx + bw && bx < ax + aw && ay < by + bh && by < ay + ah;
 }
 
-TEST_P(HudScreenshotTest, PanelsStayApartOnScreenAndOffTheTarget) {
-    const HudScreen s = GetParam();
-    const std::string size = std::to_string(s.width) + "x" + std::to_string(s.height);
-    const std::string name = std::string("hud-") + s.mode + "-" + size;
-    fs::path data = fs::temp_directory_path() / ("stelmark-" + name + "-data-" + std::to_string(::getpid()));
-    fs::path rects =
-        fs::temp_directory_path() / ("stelmark-" + name + "-" + std::to_string(::getpid()) + ".json");
-    Texture2D shot =
-        Shoot(name,
-              "'" + std::string(STELMARK_BINARY) + "' --fullscreen --data-dir '" + data.string() +
-                  "' --seed 3 --mode " + s.mode + " --level 1 --seconds " + std::to_string(s.seconds) +
-                  " --screenshot '" + Png(name).string() + "' --hud-rects '" + rects.string() + "'",
-              size);
-    fs::remove_all(data);
-    std::ifstream in(rects);
-    ASSERT_TRUE(in) << "no HUD rectangles from " << name;
-    const nlohmann::json hud = nlohmann::json::parse(in);
-    fs::remove(rects);
-    ASSERT_EQ(shot.width(), s.width);
-    ASSERT_EQ(shot.height(), s.height);
+bool Covers(const nlohmann::json& rect, const nlohmann::json& point) {
+    auto [x, y, w, h] = std::array<float, 4>{rect[0], rect[1], rect[2], rect[3]};
+    const float px = point[0], py = point[1];
+    return px >= x && px <= x + w && py >= y && py <= y + h;
+}
 
+void ExpectHudClear(const nlohmann::json& hud, const std::string& size) {
     const auto& panels = hud["panels"];
     ASSERT_GE(panels.size(), 3u) << hud.dump();
     const float canvasWidth = hud["canvas"][2], canvasHeight = hud["canvas"][3];
@@ -185,10 +181,55 @@ TEST_P(HudScreenshotTest, PanelsStayApartOnScreenAndOffTheTarget) {
         EXPECT_TRUE(r[0] >= 0.0f && r[1] >= 0.0f && float(r[0]) + float(r[2]) <= canvasWidth &&
                     float(r[1]) + float(r[3]) <= canvasHeight)
             << panel << " leaves the screen at " << size;
+        if (!hud["target"].is_null()) {
+            EXPECT_FALSE(Covers(r, hud["target"])) << panel << " covers the target's centre at " << size;
+        }
         for (size_t j = i + 1; j < panels.size(); ++j)
             EXPECT_FALSE(Overlap(r, panels[j]["rect"]))
                 << panel << " on " << panels[j]["name"] << " at " << size;
     }
+    EXPECT_TRUE(hud["overflowing"].empty())
+        << "text spills out of its box at " << size << ": " << hud["overflowing"].dump();
+}
+
+nlohmann::json ReadJson(const fs::path& file) {
+    std::ifstream in(file);
+    EXPECT_TRUE(in) << "no HUD report at " << file;
+    return in ? nlohmann::json::parse(in) : nlohmann::json();
+}
+
+TEST_P(HudScreenshotTest, PanelsStayApartOnScreenAndOffTheTarget) {
+    const HudScreen s = GetParam();
+    const std::string size = std::to_string(s.width) + "x" + std::to_string(s.height);
+    const std::string name = std::string("hud-") + s.mode + "-" + size;
+    fs::path data = fs::temp_directory_path() / ("stelmark-" + name + "-data-" + std::to_string(::getpid()));
+    Texture2D shot(1, 1);
+    nlohmann::json hud;
+    if (std::string(s.mode) == "bullet") {
+        fs::path out = fs::temp_directory_path() / ("stelmark-" + name + "-" + std::to_string(::getpid()));
+        fs::create_directories(out);
+        RunUnderXvfb("'" + std::string(MATCH_CAPTURE_BINARY) + "' '" + out.string() + "' '" + data.string() +
+                         "' --hud",
+                     size);
+        shot = Load(out / "bullet.png");
+        hud = ReadJson(out / "bullet-hud.json");
+        fs::remove_all(out);
+    } else {
+        fs::path rects =
+            fs::temp_directory_path() / ("stelmark-" + name + "-" + std::to_string(::getpid()) + ".json");
+        shot = Shoot(name,
+                     "'" + std::string(STELMARK_BINARY) + "' --fullscreen --data-dir '" + data.string() +
+                         "' --seed 3 --mode " + s.mode + " --level 1 --seconds " + std::to_string(s.seconds) +
+                         " --screenshot '" + Png(name).string() + "' --hud-rects '" + rects.string() + "'",
+                     size);
+        hud = ReadJson(rects);
+        fs::remove(rects);
+    }
+    fs::remove_all(data);
+    ASSERT_FALSE(hud.is_null()) << name;
+    ASSERT_EQ(shot.width(), s.width);
+    ASSERT_EQ(shot.height(), s.height);
+    ExpectHudClear(hud, size);
     if (std::string(s.mode) != "ladder") return;
     int gold = 0;
     const int cx = s.width / 2, cy = s.height / 2;
@@ -202,7 +243,10 @@ INSTANTIATE_TEST_SUITE_P(
     Screens, HudScreenshotTest,
     ::testing::Values(HudScreen{1280, 720, "ladder", 14}, HudScreen{720, 1280, "ladder", 14},
                       HudScreen{1920, 1080, "ladder", 14}, HudScreen{1280, 720, "versus", 30},
-                      HudScreen{720, 1280, "versus", 30}, HudScreen{1920, 1080, "versus", 30}),
+                      HudScreen{720, 1280, "versus", 30}, HudScreen{1920, 1080, "versus", 30},
+                      HudScreen{1280, 720, "rush", 30}, HudScreen{720, 1280, "rush", 30},
+                      HudScreen{1920, 1080, "rush", 30}, HudScreen{1280, 720, "bullet", 0},
+                      HudScreen{720, 1280, "bullet", 0}, HudScreen{1920, 1080, "bullet", 0}),
     [](const auto& info) {
         return std::string(info.param.mode) + "_" + std::to_string(info.param.width) + "x" +
                std::to_string(info.param.height);
