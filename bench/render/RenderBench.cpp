@@ -1,7 +1,8 @@
-// Frames of a range of a few hundred meshes with a HUD, of the HUD alone, of the game's own match scene,
-// of its menu scene and of its island scene while building, and the wait from start to the menu's first
-// frame, drawn at 1280 x 720 in a real window. Without a display it runs itself again under a virtual X
-// server with software OpenGL, the setting the game must keep 60 frames per second in.
+// Frames of a range of a few hundred meshes with a HUD, of the HUD alone, of the game's own match scene
+// (waiting, and with a shot at the ten every 4 s), of its menu scene and of its island scene while
+// building, and the wait from start to the menu's first frame, drawn at 1280 x 720 in a real window.
+// Without a display it runs itself again under a virtual X server with software OpenGL, the setting the
+// game must keep 60 frames per second in.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -31,6 +32,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frontend/Splash.h"
+#include "match/GamePlayController.h"
+#include "match/Level.h"
+#include "match/SC_Bullet.h"
+#include "match/SC_BulletTarget.h"
+#include "match/scene/ShooterTemplates.h"
+#include "match_ui/OfflineUIController.h"
 #include "progression/IslandBuildController.h"
 #include "scenes/AdsBuilder.h"
 #include "scenes/GameScenes.h"
@@ -123,7 +130,7 @@ bool EnsureDisplay(char** argv) {
     return false;
 }
 
-enum class Scene { Range, HudOnly, Match, Menu, IslandBuilding, AdvertOverlay };
+enum class Scene { Range, HudOnly, Match, MatchShots, Menu, IslandBuilding, AdvertOverlay };
 
 // The environment the match scene is played in; 0 for the plain one.
 int benchEnvironment = 0;
@@ -139,6 +146,7 @@ void Build(Scene scene) {
             GameObject::Create("Camera")->AddComponent<Camera>()->clearFlags = CameraClearFlags::SolidColor;
             break;
         case Scene::Match:
+        case Scene::MatchShots:
             // Ladder level 1 as the game shows it, the start countdown over and the shooter waiting.
             Application::SetPersistentDataPath("/tmp/stelmark-bench-render");
             Random::InitState(3);
@@ -169,6 +177,26 @@ void Build(Scene scene) {
     }
 }
 
+// A bullet of the local shooter straight at the bull's-eye, the ladder's count held back so the level
+// never ends: the slowed bullet camera, the struck ring's flash, the score rising and the close-up.
+void FireAtTheTen() {
+    GamePlayController* game = GamePlayController::instance.get();
+    const Level* level = game ? game->CurrentLevel() : nullptr;
+    if (!level || !level->LevelEnv) return;
+    for (SC_BulletTarget* target : level->LevelEnv->GetComponentsInChildren<SC_BulletTarget>()) {
+        if (target->targetScore != 10) continue;
+        GameObject* bullet = GameObject::Instantiate(ShooterTemplates::Bullet(),
+                                                     target->transform()->position() - Vector3{0, 0, 30},
+                                                     Quaternion::identity());
+        bullet->GetComponent<SC_Bullet>()->playerContoller = game->localPlayer;
+        break;
+    }
+    if (OfflineUIController* ladder = OfflineUIController::Of(game)) {
+        ladder->currentRound = 1;
+        ladder->currentScore = 0.0f;
+    }
+}
+
 void HoldBuild() {
     IslandBuildController* island = IslandBuildController::Instance.get();
     if (island && !island->consumeCoins) island->OnBuildDown();
@@ -185,10 +213,10 @@ void RunFrames(benchmark::State& state, Scene scene) {
     }
     Build(scene);
     // The match comes through the lobby's 5 s, then its 5 s countdown.
-    int warmUp = scene == Scene::Match            ? 60 * 13
-                 : scene == Scene::IslandBuilding ? 120
-                 : scene == Scene::AdvertOverlay  ? 200
-                                                  : 10;
+    int warmUp = scene == Scene::Match || scene == Scene::MatchShots ? 60 * 13
+                 : scene == Scene::IslandBuilding                    ? 120
+                 : scene == Scene::AdvertOverlay                     ? 200
+                                                                     : 10;
     for (int i = 0; i < warmUp; ++i) {  // glyphs and textures reach the GPU before timing starts
         if (scene == Scene::IslandBuilding && i > 2) HoldBuild();
         // The network has filled its first interstitial by then.
@@ -201,9 +229,12 @@ void RunFrames(benchmark::State& state, Scene scene) {
         state.SkipWithError("no advert is on screen");
         return;
     }
+    constexpr int kFramesBetweenShots = 60 * 4;
+    int frame = 0;
     for (auto _ : state) {
         // A built object hands over to the next, which waits for a fresh press.
         if (scene == Scene::IslandBuilding) HoldBuild();
+        if (scene == Scene::MatchShots && frame++ % kFramesBetweenShots == 0) FireAtTheTen();
         display->PollEvents();
         engine.Tick(1.0f / 60.0f);
         display->DrawFrame();
@@ -221,6 +252,9 @@ void BM_HudOnlyFrame(benchmark::State& state) {
 }
 void BM_MatchSceneFrame(benchmark::State& state) {
     RunFrames(state, Scene::Match);
+}
+void BM_MatchShotsFrame(benchmark::State& state) {
+    RunFrames(state, Scene::MatchShots);
 }
 // The same match in an environment with its weather falling: 2 fog, 3 snow, 4 rain.
 void BM_EnvironmentMatchFrame(benchmark::State& state) {
@@ -268,6 +302,7 @@ void BM_StartToFirstMenuFrame(benchmark::State& state) {
 BENCHMARK(BM_RangeWithHudFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 BENCHMARK(BM_HudOnlyFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 BENCHMARK(BM_MatchSceneFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_MatchShotsFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(4.0);
 BENCHMARK(BM_EnvironmentMatchFrame)
     ->Arg(2)
     ->Arg(3)
