@@ -2,7 +2,7 @@
 // Draws the house advert of the ad network on screen: a full-screen card of a promoted game with a
 // countdown and a close button (a rewarded one pays when its countdown ends). It only reads the
 // network and passes on the player's close. Banners keep their place in the network but are not drawn,
-// so no screen loses a button under them.
+// so no screen loses a button under them; a medium rectangle is drawn in its slot (MrecSlot).
 #include "engine/core/MonoBehaviour.h"
 
 namespace stel {

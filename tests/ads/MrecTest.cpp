@@ -1,11 +1,20 @@
 // The medium rectangle: loaded hidden, shown without a new request at the same place, reloaded at a
 // new one, abandoned when hidden while loading; the slot screens and their placeholder.
 #include "ads/CustomNativeController.h"
+#include "ads/MrecSlot.h"
+#include "ads/PromoController.h"
+#include "engine/ui/Text.h"
 #include "services/ads/BannerView.h"
 #include "tests/ads/AdsFixture.h"
 
 namespace stel {
 namespace {
+
+AdsList NamedGame(const std::string& name) {
+    AdsList game;
+    game.Name = name;
+    return game;
+}
 
 class MrecTest : public testing::AdsFixture {
 protected:
@@ -110,6 +119,32 @@ TEST_F(MrecTest, ASlotScreenSwapsTheBannerForTheMrecWhileItIsOpen) {
     screen->SetActive(false);
     EXPECT_FALSE(Loader().banner->IsShown());
     EXPECT_TRUE(ads->mediation->bannerShown());
+}
+
+// The slot draws the network's medium rectangle only while the network shows it, with the catalogue's
+// games in turn, one more each time it comes up.
+TEST_F(MrecTest, TheSlotDrawsTheMrecWhileTheNetworkShowsItAndTheNextGameEachTime) {
+    GameObject::Create("PromoController")->AddComponent<PromoController>()->adsList = {NamedGame("Alpha"),
+                                                                                       NamedGame("Beta")};
+    ReadyFacade();
+    h.RunFor(1.1f);
+    GameObject* slot = GameObject::Create("MrecSlot");
+    auto* view = slot->AddComponent<MrecSlot>();
+    GameObject* drawn = GameObject::Create("Mrec");
+    drawn->transform()->SetParent(slot->transform());
+    view->mrec = drawn;
+    view->gameName = drawn->AddComponent<Text>();
+    h.Frame();
+    EXPECT_FALSE(drawn->activeSelf()) << "drawn while the network keeps it hidden";
+    for (const char* game : {"Alpha", "Beta", "Alpha"}) {
+        Show(ads->nativeBannerPosition);
+        h.Frame();
+        EXPECT_TRUE(drawn->activeSelf());
+        EXPECT_EQ(view->gameName->text, game);
+        Loader().HideMrec();
+        h.Frame();
+        EXPECT_FALSE(drawn->activeSelf());
+    }
 }
 
 }  // namespace
