@@ -118,6 +118,10 @@ void MainMenuManager::Start() {
         MConstants::isShowName = false;
         ShowNameMenuLater();
     }
+    ConnectChat();
+}
+
+void MainMenuManager::ConnectChat() {
     if (ChatManager && ProfileChats()) ChatManager->Connect();
 }
 

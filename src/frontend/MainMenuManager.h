@@ -76,7 +76,9 @@ public:
     // Looks the country up by the device's network location; the answer comes on a later frame.
     void SetCountryCode();
     void ToggleSound(bool on);
-    // Leaves the chat when a match starts, for a profile that chats.
+    // Joins the chat, for a profile that chats: when the menu starts and once the player signs in.
+    void ConnectChat();
+    // Leaves the chat when a match starts or the player logs out, for a profile that chats.
     void DisconnectChat();
 
     void StartMenuDrive() { showMenu(MenuNames::MODE_SELCT_MENU); }
