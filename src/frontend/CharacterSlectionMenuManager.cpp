@@ -79,6 +79,11 @@ void CharacterSlectionMenuManager::loadPreviousCar() {
     Step(currentCharacter <= minCars ? maxCars : currentCharacter - 1, -1.0f);
 }
 
+void CharacterSlectionMenuManager::ShowCar(int number) {
+    if (number < minCars || number > maxCars) return;
+    Step(number, 1.0f);
+}
+
 // The new model comes in from the side it was stepped towards.
 void CharacterSlectionMenuManager::Step(int next, float side) {
     if (maxCars < minCars) return;

@@ -47,6 +47,8 @@ public:
     void EnableCharacterOnStart();
     void loadNextCar();
     void loadPreviousCar();
+    // Turns the carousel to weapon `number` (1-based); a number outside the list is ignored.
+    void ShowCar(int number);
     void OnSelected();
     void upgrade();
     void Unlock();

@@ -113,6 +113,7 @@ void MainMenuManager::Start() {
     }
     SetActiveIfAlive(warninMsg, AdsManager::instance && AdsManager::instance->testMode);
     if (characterSlection) characterSlection->EnableCharacterOnStart();
+    ShowUnlockedGun();
     PlayerDataSerializeable* p = Profile();
     if (p && p->playerName == "Player" && MConstants::isShowName) {
         MConstants::isShowName = false;
@@ -208,6 +209,15 @@ void MainMenuManager::SelectMode(int id) {
         default:
             break;
     }
+}
+
+// Once the carousel holds the equipped rifle, so the granted one is turned to over it. A rank-up shown
+// on arrival keeps its place; the weapon screen is still opened.
+void MainMenuManager::ShowUnlockedGun() {
+    if (!MainMenuRequests::isGunUnlocked) return;
+    MainMenuRequests::isGunUnlocked = false;
+    showMenu(MenuNames::WEAPON_MENU);
+    if (!isSubMenuVisible) showSubMenu(SubMenuNames::GUN_UNLOCKED);
 }
 
 void MainMenuManager::StartOfflineMatchIn(const std::string& scene) {

@@ -107,6 +107,7 @@ private:
     void ShowNameMenuLater();
     // The chat belongs to profiles signed in to their account.
     static bool ProfileChats();
+    void ShowUnlockedGun();
 };
 
 }  // namespace stel

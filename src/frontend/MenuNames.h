@@ -44,10 +44,11 @@ enum class SubMenuNames : int32_t {
     ENVIRONMENT_SHORTFALL = 21,  // the gold an environment purchase is missing
     NOT_ENOUGH_GOLD = 22,
     LOCK_INFO = 23,
+    GUN_UNLOCKED = 24,  // a rifle granted by a match, shown on the weapon screen
 };
 
 constexpr int kMenuCount = 11;
-constexpr int kSubMenuCount = 24;
+constexpr int kSubMenuCount = 25;
 
 constexpr int Index(MenuNames m) {
     return static_cast<int>(m);

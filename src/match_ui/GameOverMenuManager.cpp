@@ -274,6 +274,7 @@ void GameOverMenuManager::SetEarenedGold(int amount) {
 }
 void GameOverMenuManager::OnClaim() {
     SetActiveIfAlive(winButton, true);
+    if (leaveOnClaim_) LeaveToMenus(false);
 }
 
 void GameOverMenuManager::closeRateUs() {
@@ -339,6 +340,16 @@ void GameOverMenuManager::ContinueMulti() {
         return;
     }
     LeaveToMenus(true);
+}
+
+// The reward is paid first: leaving before the claim ends would lose it.
+void GameOverMenuManager::SeeUnlockedGun() {
+    MainMenuRequests::isGunUnlocked = true;
+    SetActiveIfAlive(gunPanel, false);
+    if (winButton && winButton->activeInHierarchy())
+        LeaveToMenus(false);
+    else
+        leaveOnClaim_ = true;
 }
 
 void GameOverMenuManager::LeaveToMenus(bool toBotLadder) {

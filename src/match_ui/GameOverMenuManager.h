@@ -72,6 +72,8 @@ public:
     void NextLevel();
     void Continue();
     void ContinueMulti();
+    // To the menus, once the reward is paid, where the weapon screen shows the rifle the win granted.
+    void SeeUnlockedGun();
     void DoubleReward();
     void UnlockDoubleRewardButton();
     void UnlockDoubleRewardMultiplayerButton();
@@ -103,6 +105,7 @@ private:
     void PlayAward(const std::shared_ptr<const AudioClip>& clip);
 
     bool settled_ = false;
+    bool leaveOnClaim_ = false;
 };
 
 }  // namespace stel

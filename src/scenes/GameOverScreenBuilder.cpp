@@ -32,8 +32,6 @@ constexpr Color kScreenPanelColour{0.05f, 0.08f, 0.12f, 0.85f};
 constexpr Color kSolidColour{0.05f, 0.08f, 0.12f, 0.97f};
 constexpr int kMeters = 4;
 constexpr float kCoinBurstSeconds = 2.5f;
-// The weapon granted with the first win of ladder level 1.
-constexpr int kFirstRewardGunId = 2;
 
 // Coins that show for a moment when a claim is paid.
 GameObject* CoinBurst(const std::string& name, GameObject* parent, float size) {
@@ -257,14 +255,13 @@ void BuildGunPanel(GameOverMenuManager* manager, GameObject* root) {
     UiFactory::Label("Title", panel, {UiAnchor::Top, {0, -90}, {860, 100}}, "NEW RIFLE UNLOCKED!", 64)
         ->color = kUiGold;
     UiFactory::Picture("Rifle", panel, {UiAnchor::Centre, {0, 10}, {640, 240}},
-                       UiFactory::Icon("rifle_" + std::to_string(kFirstRewardGunId)));
+                       UiFactory::Icon("rifle_" + std::to_string(GunUnlocked::FirstWinGunId)));
     auto* grant = panel->AddComponent<GunUnlocked>();
-    grant->gunId = kFirstRewardGunId;
-    Ref<GunUnlocked> g(grant);
+    grant->gunId = GunUnlocked::FirstWinGunId;
+    Ref<GameOverMenuManager> m(manager);
     Ref<GameObject> p(panel);
-    UiFactory::LabelledButton("TryNow", panel, {UiAnchor::Bottom, {-180, 90}, {300, 90}}, "TRY NOW", [g, p] {
-        if (g) g->OnTryNow();
-        if (p) p->SetActive(false);
+    UiFactory::LabelledButton("SeeIt", panel, {UiAnchor::Bottom, {-180, 90}, {300, 90}}, "SEE IT", [m] {
+        if (m) m->SeeUnlockedGun();
     });
     UiFactory::LabelledButton("Close", panel, {UiAnchor::Bottom, {180, 90}, {300, 90}}, "LATER", [p] {
         if (p) p->SetActive(false);

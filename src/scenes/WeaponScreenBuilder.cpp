@@ -3,8 +3,10 @@
 #include "engine/render/Light.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frontend/CharacterSlectionMenuManager.h"
+#include "frontend/GunUnlocked.h"
 #include "frontend/MainMenuManager.h"
 #include "frontend/SlidingNumber.h"
 #include "match/scene/RifleModel.h"
@@ -130,6 +132,45 @@ void BuildActions(GameObject* screen, CharacterSlectionMenuManager* garage, cons
                                   if (g) g->ShowRewardedAdd();
                               });
 }
+// A band across the screen at height y, in the dialogs' colour.
+GameObject* Band(const std::string& name, GameObject* parent, float y, float height) {
+    return UiFactory::Picture(name, parent, {UiAnchor::Centre, {0, y}, {1920, height}},
+                              UiFactory::Icon("white"), MenuStyle::Box)
+        ->gameObject();
+}
+
+// The rifle a match granted, on the carousel between two bands: the model itself stays in view, drawn
+// by the menu camera under the canvas, so nothing opaque lies over it.
+void BuildGunShowcase(const MenuParts& parts, CharacterSlectionMenuManager* garage) {
+    GameObject* root = UiFactory::Hidden(UiFactory::Overlay("GunUnlocked", parts.overlays));
+    Image* cover = UiFactory::Picture("Cover", root, {UiAnchor::Centre, {}, {1920, 1080}},
+                                      UiFactory::Icon("white"), Color(0, 0, 0, 0));
+    cover->GetComponent<RectTransform>()->StretchToParent();
+    cover->raycastTarget = true;  // the carousel underneath takes no clicks
+    GameObject* top = Band("TitleBand", root, 320, 180);
+    UiFactory::Label("Title", top, {UiAnchor::Centre, {0, 30}, {1400, 90}}, "NEW RIFLE UNLOCKED!", 72)
+        ->color = kUiGold;
+    UiFactory::Label("Message", top, {UiAnchor::Centre, {0, -50}, {1400, 50}},
+                     "Your first win earned it. Equip it and take it to the range.", 38)
+        ->color = MenuStyle::Muted;
+    auto* grant = root->AddComponent<GunUnlocked>();
+    grant->gunId = GunUnlocked::FirstWinGunId;
+    grant->garage = garage;
+    if (GunUnlocked::FirstWinGunId <= static_cast<int>(garage->GarageCars.size()))
+        grant->gunsCamera = garage->GarageCars[GunUnlocked::FirstWinGunId - 1];
+    GameObject* bottom = Band("ButtonBand", root, -380, 320);
+    Ref<GunUnlocked> g(grant);
+    Ref<MainMenuManager> m(parts.menu);
+    MenuWidgets::GoldButton("TryNowButton", bottom, {UiAnchor::Centre, {-220, 0}, {380, 110}}, "TRY NOW",
+                            [g, m] {
+                                if (g) g->OnTryNow();
+                                if (m) m->CloseSubMenu();
+                            });
+    UiFactory::LabelledButton("CloseButton", bottom, {UiAnchor::Centre, {220, 0}, {380, 110}}, "CLOSE", [m] {
+        if (m) m->CloseSubMenu();
+    });
+    parts.menu->subMenusList[Index(SubMenuNames::GUN_UNLOCKED)] = root;
+}
 }  // namespace
 
 void WeaponScreenBuilder::Build(const MenuParts& parts) {
@@ -143,6 +184,7 @@ void WeaponScreenBuilder::Build(const MenuParts& parts) {
     Figure(screen, "RANGE", 120, garage->rangeImage, garage->rangeSlidingNumber);
     Figure(screen, "ZOOM", -20, garage->zoomImage, garage->powerSlidingNumber);
     BuildActions(screen, garage, m);
+    BuildGunShowcase(parts, garage);
     parts.menu->characterSlection = garage;
     parts.menu->menusList[Index(MenuNames::WEAPON_MENU)] = screen;
     if (AdsManager::instance)

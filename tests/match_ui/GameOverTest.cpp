@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "frontend/GunUnlocked.h"
 #include "frontend/NoIncreamentor.h"
 #include "match/LevelCatalogue.h"
 #include "match/MatchSetup.h"
@@ -239,15 +240,39 @@ TEST_F(GameOverTest, RatingLinkOpensTheStorePage) {
 }
 
 TEST_F(GameOverTest, FirstWinOfLevelOneShowsTheWeaponHintAfterTheAdvertStep) {
-    profile().PlayersList.assign(3, SCPlayerDataContainer{});
-    profile().PlayersList[1].isLocked = true;
+    const int granted = GunUnlocked::FirstWinGunId;
+    profile().PlayersList.assign(10, SCPlayerDataContainer{});
+    profile().PlayersList[granted - 1].isLocked = true;
     LadderResult(1, 2, 10.0f, true);
     Open();
     EXPECT_TRUE(screen->showGun);
     EXPECT_FALSE(screen->gunPanel->activeSelf());
     h.RunFor(1.6f);
     EXPECT_TRUE(screen->gunPanel->activeSelf());
-    EXPECT_FALSE(profile().PlayersList[1].isLocked);
+    EXPECT_FALSE(profile().PlayersList[granted - 1].isLocked);
+}
+
+// "SEE IT" on the hint goes to the weapon screen, but never before the reward is in the profile.
+TEST_F(GameOverTest, SeeingTheGrantedRifleLeavesForTheMenusOnlyOnceTheClaimIsPaid) {
+    MainMenuRequests::isGunUnlocked = false;
+    profile().PlayersList.assign(10, SCPlayerDataContainer{});
+    LadderResult(1, 2, 10.0f, true);
+    Open();
+    h.RunFor(1.6f);
+    ASSERT_TRUE(screen->gunPanel->activeSelf());
+    screen->SeeUnlockedGun();
+    EXPECT_TRUE(MainMenuRequests::isGunUnlocked);
+    EXPECT_FALSE(screen->gunPanel->activeSelf());
+    h.RunFor(1.0f);
+    EXPECT_FALSE(MainMenuRequests::isGoToGrage) << "left with the reward unpaid";
+    ScGoRewardHandler* meter = ShownMeter();
+    ASSERT_NE(meter, nullptr);
+    const int reward = meter->levelReward;
+    meter->OnNoThanks();
+    h.RunFor(3.0f);
+    EXPECT_EQ(profile().PlayerGold, 1000 + reward);
+    EXPECT_TRUE(MainMenuRequests::isGoToGrage);
+    MainMenuRequests::isGunUnlocked = false;
 }
 
 TEST_F(GameOverTest, RushWinAdvancesTheRushLadderWhateverTheModeLeftBehind) {

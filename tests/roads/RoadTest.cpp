@@ -171,6 +171,23 @@ TEST(MenuRoadTest, RifleSevenIsBoughtEquippedAndUpgradedTwiceAndTheProfileKeepsI
     EXPECT_NE(r.output.find("Player Rank 4"), std::string::npos) << r.output;
 }
 
+// The rifle the first win grants, seen on the weapon screen, equipped there and played on level 2; the
+// reward of level 1 was paid before the game-over screen left for the menus.
+TEST(MenuRoadTest, TheRifleOfTheFirstWinIsShownOnTheWeaponScreenEquippedAndPlayed) {
+    RoadResult r = UiRoad("first_win_rifle_showcase.ui").Run();
+    ASSERT_EQ(r.status, 0) << r.output;
+    ASSERT_TRUE(r.profile) << r.output;
+    const nlohmann::json& matches = r.report["matches"];
+    ASSERT_EQ(matches.size(), 2u) << r.report.dump(2);
+    EXPECT_GT(matches[0]["reward"].get<int>(), 0);
+    EXPECT_EQ(matches[1]["goldBefore"], FreshProfileGold() + matches[0]["reward"].get<int>());
+    EXPECT_EQ(matches[1]["level"], 2);
+    const int granted = 7;  // the first rifle a fresh profile does not own
+    EXPECT_FALSE(r.profile->PlayersList.at(granted - 1).isLocked);
+    EXPECT_EQ(r.profile->CurrentSelectedCharacter, granted);
+    EXPECT_EQ(r.profile->PlayerGold, matches[1]["goldAfter"]);
+}
+
 // The second range bought for 1500 of 2000 gold, and two ladder levels won on it.
 TEST(MenuRoadTest, ARangeIsBoughtFromTheLevelScreenAndTheLadderIsPlayedThere) {
     RoadResult r = UiRoad("environment_buy_and_play.ui")

@@ -18,6 +18,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "frontend/CharacterSlectionMenuManager.h"
+#include "frontend/GunUnlocked.h"
 #include "frontend/MainMenuManager.h"
 #include "match/MConstants.h"
 #include "match/MultiPlayerGame.h"
@@ -34,6 +36,7 @@
 #include "services/net/NetworkClient.h"
 #include "tests/support/Harness.h"
 #include "util/GameNames.h"
+#include "util/MainMenuRequests.h"
 
 namespace stel {
 namespace {
@@ -383,6 +386,37 @@ TEST_F(MenuScene, TheAdvertSlotAndThePromotionsSitClearOfTheButtonsAndGoWithTheA
         }
     }
     network.settings.mode = before;
+}
+
+// A rifle granted by a match greets the player on the weapon screen, the carousel turned to it; a rank-up
+// shown on arrival keeps its overlay over the weapon screen.
+TEST_F(MenuScene, ARifleGrantedInAMatchIsShownOnTheWeaponScreenAndTryNowEquipsIt) {
+    const int granted = GunUnlocked::FirstWinGunId;
+    game.Frame();  // the menu on screen has started
+    for (bool rankUp : {false, true}) {
+        SCOPED_TRACE(rankUp ? "with a rank-up" : "alone");
+        Profile().PlayersList[granted - 1].isLocked = true;
+        Profile().CurrentSelectedCharacter = 1;
+        MainMenuRequests::isGoToGrage = true;
+        MainMenuRequests::isRankUp = rankUp;
+        MainMenuRequests::isGunUnlocked = true;
+        SceneManager::LoadScene(SceneNames::Menu);
+        game.RunFor(0.5f);
+        EXPECT_FALSE(MainMenuRequests::isGunUnlocked);
+        EXPECT_TRUE(Shown(MenuNames::WEAPON_MENU));
+        EXPECT_EQ(Shown(SubMenuNames::LEVEL_UP), rankUp);
+        ASSERT_EQ(Shown(SubMenuNames::GUN_UNLOCKED), !rankUp);
+        if (rankUp) continue;
+        EXPECT_EQ(Menu().characterSlection->currentCharacter, granted);
+        EXPECT_FALSE(Profile().PlayersList[granted - 1].isLocked);
+        Click("TRY NOW");
+        EXPECT_FALSE(Shown(SubMenuNames::GUN_UNLOCKED));
+        EXPECT_EQ(Profile().CurrentSelectedCharacter, granted);
+        EXPECT_TRUE(Menu().characterSlection->selectedBtn->activeSelf());
+        // The way back leads to the mode screen the game-over screen asked for.
+        Menu().handleBackMenu();
+        EXPECT_TRUE(Shown(MenuNames::MODE_SELCT_MENU));
+    }
 }
 
 class VersusStrip : public MenuScene {
