@@ -1,4 +1,5 @@
-// The creature that wanders, the ragdoll that falls, and hands that reach their targets.
+// The creature that wanders, the ragdoll that falls, and hands that reach their targets, the rival's
+// on its rifle among them.
 #include <gtest/gtest.h>
 
 #include "engine/anim/Animator.h"
@@ -6,9 +7,12 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Rigidbody.h"
+#include "match/PlayerInputController.h"
 #include "match/creatures/AnimationIK.h"
 #include "match/creatures/Enemy.h"
 #include "match/creatures/RagDollController.h"
+#include "match/scene/ShooterBody.h"
+#include "match/scene/ShooterTemplates.h"
 #include "tests/support/Harness.h"
 
 namespace stel {
@@ -109,6 +113,42 @@ TEST(AnimationIKTest, AnActiveHandReachesItsTargetAndAnInactiveOneStaysPut) {
         << "bones keep their length";
     EXPECT_FLOAT_EQ(animator->GetIKGoal(AvatarIKGoal::LeftHand).positionWeight, 1.0f);
     EXPECT_FLOAT_EQ(animator->GetIKGoal(AvatarIKGoal::RightHand).positionWeight, 1.0f);
+}
+
+// The rival's body breathes in its aiming clip; the IK pass keeps both hands on the shouldered rifle
+// through the whole breath, and without it the breath carries them off.
+TEST(AnimationIKTest, TheRivalsHandsHoldItsRifleThroughEveryBreath) {
+    testing::Harness game;
+    GameObject* shooter = GameObject::Instantiate(ShooterTemplates::Shooter(1, 3));
+    GameObject* body = shooter->GetComponent<PlayerInputController>()->tpsSceneObject.get();
+    ASSERT_NE(body, nullptr);
+    auto* ik = body->GetComponent<AnimationIK>();
+    auto* animator = body->GetComponent<Animator>();
+    ASSERT_TRUE(ik && animator);
+    body->SetActive(true);
+    const struct {
+        AvatarIKGoal goal;
+        Vector3 grip;
+    } hands[] = {{AvatarIKGoal::LeftHand, ShooterBody::Forend}, {AvatarIKGoal::RightHand, ShooterBody::Grip}};
+    float worstHeld = 0.0f, widestLoose = 0.0f;
+    for (bool active : {true, false}) {
+        ik->ikActive = active;
+        animator->Play("Aim");
+        // A quarter breath is the highest lift; step through one whole breath.
+        for (float t = 0.0f; t < ShooterBody::BreathSeconds; t += ShooterBody::BreathSeconds / 16.0f) {
+            game.RunFor(ShooterBody::BreathSeconds / 16.0f);
+            for (const auto& hand : hands) {
+                const Vector3 goal = body->transform()->TransformPoint(hand.grip);
+                const float off = (animator->GetIKGoal(hand.goal).chain.end->position() - goal).magnitude();
+                if (active)
+                    worstHeld = std::max(worstHeld, off);
+                else
+                    widestLoose = std::max(widestLoose, off);
+            }
+        }
+    }
+    EXPECT_LT(worstHeld, 0.005f) << "a hand left the rifle";
+    EXPECT_GT(widestLoose, 0.015f) << "the breath never moved the hands: the IK pass is not tested";
 }
 
 }  // namespace

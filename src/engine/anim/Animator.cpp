@@ -11,6 +11,8 @@ namespace stel {
 Animator::Animator(const Animator& other)
     : MonoBehaviour(other),
       speed(other.speed),
+      // Copy-made, so inside a copy of a whole object the chains' bones are the copy's own.
+      goals_{other.goals_[0], other.goals_[1]},
       states_(other.states_),
       defaultState_(other.defaultState_),
       transitions_(other.transitions_),

@@ -19,7 +19,8 @@ public:
     using Condition = std::function<bool(Animator&)>;
 
     Animator() = default;
-    // A copy has the same states, transitions and parameters and starts in its default state.
+    // A copy has the same states, transitions, parameters and hand goals and starts in its default
+    // state; a copy made with its object bends the copy's own bones.
     Animator(const Animator& other);
 
     float speed = 1.0f;

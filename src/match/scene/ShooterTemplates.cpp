@@ -19,16 +19,12 @@
 #include "match/SC_BulletCamera.h"
 #include "match/scene/RifleModel.h"
 #include "match/scene/SceneParts.h"
+#include "match/scene/ShooterBody.h"
 #include "services/net/NetworkView.h"
 
 namespace stel {
 
 namespace {
-constexpr Color kJacket{0.36f, 0.42f, 0.27f}, kTrousers{0.24f, 0.24f, 0.28f}, kBoots{0.12f, 0.1f, 0.08f},
-    kSkin{0.86f, 0.66f, 0.5f}, kCap{0.62f, 0.18f, 0.14f}, kEarMuff{0.1f, 0.1f, 0.1f};
-// The rival's rifle sits in the shoulder, its receiver this far in front of it.
-constexpr Vector3 kShoulderedRifle{0.17f, 1.47f, 0.45f};
-
 GameObject* HiddenCamera(GameObject* parent, const std::string& name, Vector3 at, float depth) {
     GameObject* obj = SceneParts::Child(parent, name, at);
     auto* camera = obj->AddComponent<Camera>();
@@ -58,48 +54,13 @@ Gun* AddRifle(GameObject* view, Camera* camera, FPSController* look, PlayerInput
     return gun;
 }
 
-// A cylinder from a to b, as thick as given.
-void Limb(GameObject* body, const std::string& name, Vector3 a, Vector3 b, float thickness, Color color) {
-    const Vector3 along = b - a;
-    GameObject* limb = SceneParts::Part(body, name, PrimitiveMesh::Cylinder, color, (a + b) * 0.5f,
-                                        {thickness, along.magnitude() / 2, thickness});
-    // The cylinder stands along y; face its length along the limb.
-    limb->transform()->SetLocalRotation(Quaternion::LookRotation(along) * Quaternion::Euler(90, 0, 0));
-}
-
-// A shooter standing at the firing line with the rifle shouldered, looking down +z.
-void AddStandingShooter(GameObject* body) {
-    using P = PrimitiveMesh;
-    for (float side : {-1.0f, 1.0f}) {
-        SceneParts::Part(body, "Boot", P::Box, kBoots, {side * 0.13f, 0.05f, 0.04f}, {0.12f, 0.1f, 0.28f});
-        Limb(body, "Leg", {side * 0.1f, 0.9f, 0}, {side * 0.13f, 0.1f, 0}, 0.16f, kTrousers);
-        SceneParts::Part(body, "EarMuff", P::Sphere, kEarMuff, {0.05f + side * 0.11f, 1.63f, 0.06f},
-                         {0.06f, 0.08f, 0.08f});
-    }
-    SceneParts::Part(body, "Hips", P::Box, kTrousers, {0, 0.92f, 0}, {0.36f, 0.2f, 0.22f});
-    SceneParts::Part(body, "Torso", P::Box, kJacket, {0, 1.22f, 0.02f}, {0.42f, 0.5f, 0.25f});
-    Limb(body, "Neck", {0.02f, 1.46f, 0.03f}, {0.05f, 1.56f, 0.06f}, 0.09f, kSkin);
-    SceneParts::Part(body, "Head", P::Sphere, kSkin, {0.05f, 1.63f, 0.07f}, {0.2f, 0.23f, 0.21f});
-    SceneParts::Part(body, "Cap", P::Cylinder, kCap, {0.05f, 1.73f, 0.06f}, {0.21f, 0.035f, 0.21f});
-    SceneParts::Part(body, "CapBrim", P::Box, kCap, {0.05f, 1.715f, 0.19f}, {0.18f, 0.015f, 0.12f});
-    // Trigger hand on the grip, the other under the forend.
-    const Vector3 rightShoulder{0.2f, 1.42f, 0.0f}, rightElbow{0.3f, 1.28f, 0.12f}, grip{0.17f, 1.41f, 0.33f};
-    const Vector3 leftShoulder{-0.2f, 1.42f, 0.02f}, leftElbow{-0.05f, 1.24f, 0.35f},
-        forend{0.16f, 1.42f, 0.68f};
-    Limb(body, "UpperArm", rightShoulder, rightElbow, 0.1f, kJacket);
-    Limb(body, "Forearm", rightElbow, grip, 0.085f, kJacket);
-    Limb(body, "UpperArm", leftShoulder, leftElbow, 0.1f, kJacket);
-    Limb(body, "Forearm", leftElbow, forend, 0.085f, kJacket);
-    for (Vector3 hand : {grip, forend})
-        SceneParts::Part(body, "Hand", P::Sphere, kSkin, hand, {0.08f, 0.08f, 0.09f});
-}
-
 void AddThirdPersonModel(GameObject* root, PlayerInputController* input) {
     GameObject* body = SceneParts::Child(root, "TPS");
-    AddStandingShooter(body);
+    ShooterBody::Build(body);
     input->tpsSceneObject = body;
     for (int i = 0; i < 3; ++i) {
-        GameObject* gun = SceneParts::Child(body, "DummyGun_" + std::to_string(i + 1), kShoulderedRifle);
+        GameObject* gun =
+            SceneParts::Child(body, "DummyGun_" + std::to_string(i + 1), ShooterBody::ShoulderedRifle);
         RifleModel::Build(gun, i + 1);
         auto* rifle = gun->AddComponent<DummyGunController>();
         rifle->aiBulletTransform =

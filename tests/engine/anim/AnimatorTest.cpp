@@ -70,5 +70,27 @@ TEST_F(AnimatorTest, PlayAndTransitionsChangeState) {
     EXPECT_TRUE(h.log.Contains("Animator.Play: State could not be found"));
 }
 
+// A copy of an object with its arm keeps the hand goal and its weights on the copy's own bones, so a
+// template's IK works in every copy and leaves the template's bones alone.
+TEST_F(AnimatorTest, ACopiedObjectsAnimatorBendsTheCopysOwnArm) {
+    GameObject* rig = animator->gameObject();
+    Transform* upper = GameObject::Create("Upper")->transform();
+    upper->SetParent(rig->transform(), false);
+    Transform* lower = GameObject::Create("Lower")->transform();
+    lower->SetParent(upper, false);
+    lower->SetLocalPosition({1, 0, 0});
+    Transform* end = GameObject::Create("End")->transform();
+    end->SetParent(lower, false);
+    end->SetLocalPosition({1, 0, 0});
+    animator->SetIKChain(AvatarIKGoal::RightHand, upper, lower, end);
+    animator->SetIKPositionWeight(AvatarIKGoal::RightHand, 0.5f);
+    GameObject* copy = GameObject::Instantiate(rig);
+    const IKGoal& goal = copy->GetComponent<Animator>()->GetIKGoal(AvatarIKGoal::RightHand);
+    EXPECT_FLOAT_EQ(goal.positionWeight, 0.5f);
+    ASSERT_TRUE(goal.chain.upper && goal.chain.lower && goal.chain.end);
+    EXPECT_EQ(goal.chain.end->gameObject()->transform()->root(), copy->transform());
+    EXPECT_NE(goal.chain.upper.get(), upper);
+}
+
 }  // namespace
 }  // namespace stel

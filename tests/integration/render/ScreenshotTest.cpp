@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -144,6 +145,39 @@ TEST_F(ScreenshotTest, TheGameShowsTheRangeWithTheTargetAheadAndItsHud) {
             letters += c.r > 220 && c.g > 220 && c.b > 220;
         }
     EXPECT_GT(letters, 300);
+}
+
+// The rival at its firing line, seen from its front and side at the top of a breath: each hand lies on
+// its grip of the rifle on the picture, and skin shows there.
+TEST_F(ScreenshotTest, TheRivalHoldsItsRifleWithBothHandsThroughItsBreath) {
+    const fs::path dir = fs::temp_directory_path() / ("stelmark-rival-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "data");
+    const std::string program = "'" + std::string(RIVAL_CAPTURE_BINARY) + "' '" + dir.string() + "' '" +
+                                (dir / "data").string() + "'";
+    const std::string command =
+        "LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy timeout 240 xvfb-run -a -s "
+        "'-screen 0 1280x720x24' " +
+        program + " >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    std::ifstream in(dir / "rival.json");
+    const nlohmann::json where = nlohmann::json::parse(in);
+    std::ifstream png(dir / "rival.png", std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(png)), std::istreambuf_iterator<char>());
+    Texture2D shot(2, 2);
+    ASSERT_TRUE(shot.LoadImage(bytes));
+    for (const char* side : {"left", "right"}) {
+        const float hx = where[side]["hand"][0], hy = where[side]["hand"][1];
+        const float gx = where[side]["grip"][0], gy = where[side]["grip"][1];
+        EXPECT_LT(std::hypot(hx - gx, hy - gy), 2.0f) << side << " hand off its grip";
+        int skin = 0;
+        for (int y = static_cast<int>(hy) - 12; y <= static_cast<int>(hy) + 12; ++y)
+            for (int x = static_cast<int>(hx) - 12; x <= static_cast<int>(hx) + 12; ++x) {
+                const Color32 c = shot.GetPixel(x, y);
+                skin += c.r > 170 && c.r > c.b + 50 && c.g > c.b;
+            }
+        EXPECT_GE(skin, 8) << "no hand drawn at the " << side << " grip";
+    }
+    fs::remove_all(dir);
 }
 
 // The match's HUD on a landscape window, a phone held upright and a full HD screen, as the game itself
