@@ -40,12 +40,18 @@ void EnetHostPump::WakeOn(int descriptor) {
     epoll_ctl(epoll_, EPOLL_CTL_ADD, descriptor, &watch);
 }
 
-void EnetHostPump::Wait(int timeoutMs) {
+bool EnetHostPump::Wait(int timeoutMs) {
     int untilBeat = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(kBeat).count());
     epoll_event events[kMaxReadyPerWait];
     int count = epoll_wait(epoll_, events, kMaxReadyPerWait, std::min(timeoutMs, untilBeat));
-    for (int i = 0; i < count; ++i)
-        if (events[i].data.u64 != kWakeTag) ready_.push_back(static_cast<size_t>(events[i].data.u64));
+    bool woken = false;
+    for (int i = 0; i < count; ++i) {
+        if (events[i].data.u64 == kWakeTag)
+            woken = true;
+        else
+            ready_.push_back(static_cast<size_t>(events[i].data.u64));
+    }
+    return woken;
 }
 
 void EnetHostPump::Service(const EventHandler& onEvent) {

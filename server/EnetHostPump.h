@@ -28,8 +28,8 @@ public:
     // A descriptor of the caller's (a mailbox's) whose readiness also ends a wait.
     void WakeOn(int descriptor);
     // Waits until a socket holds datagrams, a woken descriptor is readable, a beat is due or
-    // timeoutMs has passed.
-    void Wait(int timeoutMs);
+    // timeoutMs has passed; true when a woken descriptor is readable.
+    bool Wait(int timeoutMs);
     // Services the hosts that need it, handing on every event, then sends what was queued meanwhile.
     void Service(const EventHandler& onEvent);
     // A packet or a goodbye was queued for a peer of this host.

@@ -78,9 +78,9 @@ uint16_t EnetServerHost::RedirectPort() const {
 void EnetServerHost::Run(const std::atomic<bool>& stop) {
     double nextTick = 0;
     while (!stop.load()) {
-        pump_.Wait(kWaitTimeoutMs);
+        bool posted = pump_.Wait(kWaitTimeoutMs);
         auto start = std::chrono::steady_clock::now();
-        mailbox_.RunPosted();
+        if (posted) mailbox_.RunPosted();
         pump_.Service(onEvent_);
         double now = Now();
         if (now >= nextTick) {
