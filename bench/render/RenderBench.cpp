@@ -132,8 +132,9 @@ bool EnsureDisplay(char** argv) {
 
 enum class Scene { Range, HudOnly, Match, MatchShots, Menu, IslandBuilding, AdvertOverlay };
 
-// The environment the match scene is played in; 0 for the plain one.
+// The environment the match scene is played in (0 for the plain one) and the ladder level.
 int benchEnvironment = 0;
+int benchLevel = 1;
 
 void Build(Scene scene) {
     switch (scene) {
@@ -147,11 +148,11 @@ void Build(Scene scene) {
             break;
         case Scene::Match:
         case Scene::MatchShots:
-            // Ladder level 1 as the game shows it, the start countdown over and the shooter waiting.
+            // A ladder level as the game shows it, the start countdown over and the shooter waiting.
             Application::SetPersistentDataPath("/tmp/stelmark-bench-render");
             Random::InitState(3);
             GameScenes::RegisterAll();
-            LobbyRoad::Start("ladder", 1, false, benchEnvironment);
+            LobbyRoad::Start("ladder", benchLevel, false, benchEnvironment);
             break;
         case Scene::Menu:
             // The main menu of a fresh profile, its play button risen.
@@ -256,11 +257,14 @@ void BM_MatchSceneFrame(benchmark::State& state) {
 void BM_MatchShotsFrame(benchmark::State& state) {
     RunFrames(state, Scene::MatchShots);
 }
-// The same match in an environment with its weather falling: 2 fog, 3 snow, 4 rain.
+// The same match in each environment: 1 the stadium, then with its weather falling: 2 fog, 3 snow,
+// 4 rain; at ladder level 1 and at level 23, whose target swings on its chain.
 void BM_EnvironmentMatchFrame(benchmark::State& state) {
     benchEnvironment = static_cast<int>(state.range(0));
+    benchLevel = static_cast<int>(state.range(1));
     RunFrames(state, Scene::Match);
     benchEnvironment = 0;
+    benchLevel = 1;
 }
 void BM_MenuSceneFrame(benchmark::State& state) {
     RunFrames(state, Scene::Menu);
@@ -304,9 +308,8 @@ BENCHMARK(BM_HudOnlyFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTim
 BENCHMARK(BM_MatchSceneFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 BENCHMARK(BM_MatchShotsFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(4.0);
 BENCHMARK(BM_EnvironmentMatchFrame)
-    ->Arg(2)
-    ->Arg(3)
-    ->Arg(4)
+    ->ArgsProduct({{1, 2, 3, 4}, {1, 23}})
+    ->ArgNames({"environment", "level"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(3.0);

@@ -24,6 +24,7 @@
 #include "frontend/WeaponRecord.h"
 #include "match/GamePlayController.h"
 #include "match/MConstants.h"
+#include "match/MatchSetup.h"
 #include "match/MultiPlayerGame.h"
 #include "profile/CountriesFlags.h"
 #include "profile/PlayerDataController.h"
@@ -237,6 +238,12 @@ bool MainMenuManager::RefuseWithoutNetwork() {
     if (Application::internetReachability() != NetworkReachability::NotReachable) return false;
     showSubMenu(SubMenuNames::NO_INTERNET);
     return true;
+}
+
+void MainMenuManager::OpenRanges() {
+    const PlayerDataSerializeable* p = Profile();
+    MatchSetup::For(MatchKind::Ladder, p ? std::max(1, p->currentSelectLevel) : 1).Apply();
+    showMenu(MenuNames::ENVIORNMENT_SELECTION);
 }
 
 void MainMenuManager::OpenOnlineChoice() {

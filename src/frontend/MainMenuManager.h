@@ -68,6 +68,9 @@ public:
     // The mode screen's "ONLINE": the choice of quick match, rooms or a new room; with no network,
     // the no-internet overlay.
     void OpenOnlineChoice();
+    // The range screen from the start or the mode screen, where no ladder was chosen: the match a
+    // range starts is then the rifle ladder at the player's selected level.
+    void OpenRanges();
     // The online choice's "CREATE ROOM".
     void CreateOnlineRoom();
     // Play route 2 in the scene given (an environment's) instead of the plain match scene.

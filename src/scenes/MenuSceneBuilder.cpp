@@ -1,5 +1,7 @@
 #include "scenes/MenuSceneBuilder.h"
 
+#include <iterator>
+
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/GlideTween.h"
@@ -205,6 +207,10 @@ void BuildMainScreen(const MenuParts& parts) {
              missions->transform()->SetAsLastSibling();  // over whichever panel was drawn last
              missions->SetActive(true);
          }},
+        {"RANGES",
+         [m] {
+             if (m) m->OpenRanges();
+         }},
         {"ISLAND",
          [island] {
              if (island) island->OnTapToBuild();
@@ -214,11 +220,16 @@ void BuildMainScreen(const MenuParts& parts) {
              if (m) m->openSettings();
          }},
     };
-    Button* buttons[4] = {};
-    for (int i = 0; i < 4; ++i)
-        buttons[i] = UiFactory::LabelledButton(std::string(row[i].caption) + "Button", screen,
-                                               {UiAnchor::Centre, {(i - 1.5f) * 360.0f, -250}, {310, 110}},
-                                               row[i].caption, row[i].onClick);
+    // Five across between the link drawer on the left and the promotion on the right.
+    constexpr int count = std::size(row);
+    Button* buttons[count] = {};
+    for (int i = 0; i < count; ++i) {
+        buttons[i] = UiFactory::LabelledButton(
+            std::string(row[i].caption) + "Button", screen,
+            {UiAnchor::Centre, {(i - (count - 1) / 2.0f) * 280.0f, -250}, {250, 110}}, row[i].caption,
+            row[i].onClick);
+        buttons[i]->GetComponentInChildren<Text>(true)->fontSize = 36;
+    }
     MissionBadge(buttons[1]->gameObject());
     BuildLinkDrawer(screen, m);
     AdWidgets::PromoButton(screen, {UiAnchor::BottomRight, {-110, 110}, {150, 150}});

@@ -93,6 +93,10 @@ void BuildModeScreen(const MenuParts& parts) {
     // The house promotion along the bottom, below the mode cards.
     AdWidgets::CrossPromotionStrip(screen, {UiAnchor::Bottom, {0, 103}, {1500, 160}});
     Ref<MainMenuManager> menu(parts.menu);
+    UiFactory::LabelledButton("RangesButton", screen, {UiAnchor::TopRight, {-200, -70}, {300, 96}}, "RANGES",
+                              [menu] {
+                                  if (menu) menu->OpenRanges();
+                              });
     MenuWidgets::GoldButton("OnlineButton", screen, {UiAnchor::TopRight, {-200, -190}, {300, 100}}, "ONLINE",
                             [menu] {
                                 if (menu) menu->OpenOnlineChoice();

@@ -209,6 +209,33 @@ TEST(MenuRoadTest, ARangeIsBoughtFromTheLevelScreenAndTheLadderIsPlayedThere) {
     EXPECT_EQ(r.profile->PlayerGold, matches[1]["goldAfter"]);
 }
 
+// The third range bought with exactly its price from the main menu, then reached again from the mode
+// screen: both times the rifle ladder is played there, at the level the player stands on.
+TEST(MenuRoadTest, TheMainMenuAndTheModeScreenLeadToTheRangesAndTheirMatches) {
+    constexpr int price = 3000;
+    RoadResult r = UiRoad("ranges_from_menu_and_modes.ui")
+                       .WithProfile([](PlayerDataSerializeable& p) { p.PlayerGold = price; })
+                       .Run();
+    ASSERT_EQ(r.status, 0) << r.output;
+    ASSERT_TRUE(r.profile) << r.output;
+    const nlohmann::json& matches = r.report["matches"];
+    ASSERT_EQ(matches.size(), 2u) << r.report.dump(2);
+    for (int level : {1, 2}) {
+        const nlohmann::json& match = matches[level - 1];
+        EXPECT_EQ(match["mode"], "ladder");
+        EXPECT_EQ(match["level"], level);
+        EXPECT_EQ(match["scene"], "Track01_Mobile") << "level " << level;
+        EXPECT_EQ(match["isPlayerWin"], true);
+    }
+    EXPECT_EQ(matches[0]["goldBefore"], 0);
+    EXPECT_EQ(matches[1]["goldBefore"], matches[0]["reward"]);
+    EXPECT_FALSE(r.profile->envioronmentList.at(2).isLocked);
+    EXPECT_TRUE(r.profile->envioronmentList.at(1).isLocked);
+    EXPECT_EQ(r.profile->CurrentEnvironment, 3);
+    EXPECT_EQ(r.profile->LastUnlockedLevel, 3);
+    EXPECT_EQ(r.profile->PlayerGold, matches[1]["goldAfter"]);
+}
+
 // A profile with gold goes from the menu to the island, builds the first island whole, and comes back
 // to find the island mission done; the gold saved is what the building left.
 TEST(IslandRoadTest, TheFirstIslandIsBuiltWithGoldAndCountsForItsMission) {

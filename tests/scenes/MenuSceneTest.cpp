@@ -22,6 +22,7 @@
 #include "frontend/GunUnlocked.h"
 #include "frontend/MainMenuManager.h"
 #include "match/MConstants.h"
+#include "match/MatchSetup.h"
 #include "match/MultiPlayerGame.h"
 #include "profile/PlayerDataController.h"
 #include "progression/CenterOnChild.h"
@@ -203,6 +204,28 @@ TEST_F(MenuScene, ALadderLevelStartsItsMatchWithNoFee) {
     EXPECT_EQ(MConstants::CurrentLevelNumber, 3);
     EXPECT_TRUE(MultiPlayerGame::isSinglePlayer);
     EXPECT_EQ(Profile().PlayerGold, 50);
+}
+
+// The start screen and the mode screen open the ranges too; whatever match the player chose last, a
+// range reached there plays the rifle ladder at the selected level.
+TEST_F(MenuScene, TheRangesFromTheStartAndModeScreensPlayTheRifleLadder) {
+    for (bool fromModes : {false, true}) {
+        SCOPED_TRACE(fromModes ? "mode screen" : "start screen");
+        SceneManager::LoadScene(SceneNames::Menu);
+        game.Frame();
+        Profile().LastUnlockedLevel = 5;
+        Profile().currentSelectLevel = 5;
+        MatchSetup::For(MatchKind::Versus, 2).Apply();  // a versus match was the last choice
+        if (fromModes) Click("PLAY");
+        Click("RANGES");
+        ASSERT_TRUE(Shown(MenuNames::ENVIORNMENT_SELECTION));
+        Click("STADIUM");
+        ASSERT_TRUE(game.RunUntil(
+            [] { return SceneManager::GetActiveScene()->name() == SceneNames::Environment(1); }, 30.0f));
+        EXPECT_EQ(MConstants::CurrentGameMode, MConstants::GAME_MODES::SINGLE_PLAYER);
+        EXPECT_EQ(MConstants::CurrentLevelNumber, 5);
+        EXPECT_TRUE(MultiPlayerGame::isSinglePlayer);
+    }
 }
 
 TEST_F(MenuScene, TheBottleLadderAndRushStartFromTheModeScreen) {
