@@ -256,6 +256,13 @@ void MainMenuManager::CreateOnlineRoom() {
     multiLobbyPanel->ShowCreateRoom();
 }
 
+void MainMenuManager::OpenRoomList() {
+    if (RefuseWithoutNetwork() || !multiLobbyPanel) return;
+    isLeaveEnable = false;
+    multiLobbyPanel->isQuickMatch = false;
+    multiLobbyPanel->OnRoomListButtonClicked();
+}
+
 void MainMenuManager::StartOnlineRoute(bool quickMatch) {
     if (RefuseWithoutNetwork()) return;
     isLeaveEnable = false;

@@ -73,6 +73,8 @@ public:
     void OpenRanges();
     // The online choice's "CREATE ROOM".
     void CreateOnlineRoom();
+    // The mode screen's "ROOMS": the list of open rooms, connecting first.
+    void OpenRoomList();
     // Play route 2 in the scene given (an environment's) instead of the plain match scene.
     void StartOfflineMatchIn(const std::string& scene);
     void RefreshData();

@@ -16,6 +16,8 @@ public:
     virtual void OnLoginButtonClicked() = 0;
     // Connects if need be, then shows the screen that names a new room.
     virtual void ShowCreateRoom() = 0;
+    // Connects if need be, then shows the rooms open to join.
+    virtual void OnRoomListButtonClicked() = 0;
     // The panel where a new player names themself.
     virtual void showNameMenu() = 0;
 };

@@ -18,9 +18,9 @@ void DumyLobbyPlayerList::setData() {
     const AIPlayerData bot =
         index >= 0 && index < static_cast<int>(bots.size()) ? bots[index] : AIPlayerData{"bot", "", false};
     SCPlayerListEntry& card = *lobby->playerDataList[1];
-    card.gameObject()->SetActive(true);
     card.isDummy = true;
     card.Initialize(kBotActorNumber, bot.aiName);
+    card.gameObject()->SetActive(true);
     card.SetCountry(bot.aiCountry);
     card.SetPlayerReady(true);
 }

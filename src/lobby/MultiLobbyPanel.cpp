@@ -147,8 +147,11 @@ void MultiLobbyPanel::OnOffLineButtonClicked() {
 }
 
 void MultiLobbyPanel::OnLoginButtonClicked() {
-    if (!mEnvList.empty()) levelsToLoad = mEnvList[lastLevelLoadId % mEnvList.size()];
-    if (!isOffLine) MultiPlayerGame::isSinglePlayer = false;
+    if (isOffLine) {
+        if (!mEnvList.empty()) levelsToLoad = mEnvList[lastLevelLoadId % mEnvList.size()];
+    } else {
+        PrepareOnlineRun();
+    }
     if (Client().IsConnected()) {
         if (isQuickMatch) {
             OnJoinRandomRoomButtonClicked();
@@ -160,6 +163,13 @@ void MultiLobbyPanel::OnLoginButtonClicked() {
         ConnectOnline();
     }
     SetLobbyStart();
+}
+
+// Every way into an online room plays a versus match in the scene of the rotation, whatever the last
+// offline run left in the match flags (a ladder level would take the offline loading road).
+void MultiLobbyPanel::PrepareOnlineRun() {
+    if (!mEnvList.empty()) levelsToLoad = mEnvList[lastLevelLoadId % mEnvList.size()];
+    MatchSetup::For(MatchKind::Versus, MConstants::CurrentLevelNumber).Apply();
 }
 
 // A profile signed in to its account connects as well: the account is one on the room server.
@@ -181,6 +191,7 @@ void MultiLobbyPanel::OnJoinRandomRoomButtonClicked() {
 }
 
 void MultiLobbyPanel::OnRoomListButtonClicked() {
+    PrepareOnlineRun();
     if (Client().InLobby()) {
         if (MainMenuManager* menu = Menu()) menu->showMenu(MenuNames::MULTI_PLAYER_ROOMS_LIST);
         return;
@@ -193,6 +204,7 @@ void MultiLobbyPanel::OnRoomListButtonClicked() {
 }
 
 void MultiLobbyPanel::ShowCreateRoom() {
+    PrepareOnlineRun();
     if (Client().IsConnectedAndReady() && !Client().InRoom()) {
         if (MainMenuManager* menu = Menu()) menu->showMenu(MenuNames::MULTI_PLAYER_ROOMS_CREATE);
         return;
@@ -206,7 +218,7 @@ void MultiLobbyPanel::OnCreateRoomButtonClicked() {
     std::string roomName = CleanRoomName(RoomNameInputField ? RoomNameInputField->text() : "");
     if (roomName.empty()) roomName = RandomRoomName();
     isQuickMatch = true;
-    StartTime = Time::time;
+    SetLobbyStart();
     RoomOptions options;
     options.maxPlayers = kMaxPlayers;
     Client().CreateRoom(roomName, options);
@@ -232,8 +244,7 @@ void MultiLobbyPanel::JoinAfterConnecting(const std::string& roomName) {
     if (Client().OfflineMode()) AbandonOfflineRun(false);
     invitedRoom = roomName;
     isOffLine = isQuickMatch = false;
-    MultiPlayerGame::isSinglePlayer = false;
-    if (!mEnvList.empty()) levelsToLoad = mEnvList[lastLevelLoadId % mEnvList.size()];
+    PrepareOnlineRun();
     SetLeaveEnable(false);
     if (MainMenuManager* menu = Menu()) menu->showMenu(MenuNames::MULTIPLAYER_SELECTION);
     ConnectOnline();

@@ -81,7 +81,7 @@ public:
     void OnOffLineButtonClicked() override;
     void OnLoginButtonClicked() override;
     void OnJoinRandomRoomButtonClicked();
-    void OnRoomListButtonClicked();
+    void OnRoomListButtonClicked() override;
     void ShowCreateRoom() override;
     void OnCreateRoomButtonClicked();
     // Connects first when the lobby is not online yet (an accepted invitation).
@@ -135,6 +135,7 @@ private:
     void StartRequestedMatch(const MatchSetup& setup);
     void SetLobbyStart();
     void LoadMatch(bool tellRoom);
+    void PrepareOnlineRun();
     void ConnectOnline();
     void JoinAfterConnecting(const std::string& roomName);
     SCPlayerListEntry* CardFor(const NetPlayer& player);

@@ -24,7 +24,7 @@ void SCPlayerListEntry::Initialize(int playerId, const std::string& playerName) 
     SetTextIfAlive(PlayerNameText, playerName);
 }
 
-void SCPlayerListEntry::Start() {
+void SCPlayerListEntry::OnEnable() {
     if (feeText) {
         feeText->text = std::to_string(MConstants::MatchFee);
         if (Transform* panel = feeText->transform()->parent()) panel->gameObject()->SetActive(true);
@@ -43,6 +43,11 @@ void SCPlayerListEntry::Start() {
     } else if (isDummy) {
         SetPlayerReady(true);
     }
+}
+
+void SCPlayerListEntry::OnDisable() {
+    CancelInvoke();
+    SetDefaultPlayerData();
 }
 
 void SCPlayerListEntry::setReady() {

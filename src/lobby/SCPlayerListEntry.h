@@ -31,7 +31,10 @@ public:
     Ref<Text> feeText;
     Ref<MultiLobbyPanel> lobby;  // whose flag material shows the rival's flag
 
-    void Start() override;
+    // A card starts each time a player takes it, so a card reused in the next room publishes its
+    // player's state and readies up again; a card let go is back to empty, with nothing pending.
+    void OnEnable() override;
+    void OnDisable() override;
 
     void Initialize(int playerId, const std::string& playerName);
     void SetPlayerReady(bool ready);

@@ -253,7 +253,7 @@ void BuildOnlineChoice(const MenuParts& parts) {
          }},
         {"ROOMS",
          [m] {
-             if (m) m->SelectMode(3);
+             if (m) m->OpenRoomList();
          }},
         {"CREATE ROOM",
          [m] {

@@ -35,10 +35,11 @@ namespace {
 
 class RecordingLobby : public MenuLobby {
 public:
-    int offline = 0, login = 0, createRoom = 0;
+    int offline = 0, login = 0, createRoom = 0, roomList = 0;
     void OnOffLineButtonClicked() override { ++offline; }
     void OnLoginButtonClicked() override { ++login; }
     void ShowCreateRoom() override { ++createRoom; }
+    void OnRoomListButtonClicked() override { ++roomList; }
     void showNameMenu() override {}
 };
 
@@ -217,20 +218,26 @@ TEST_F(MainMenuTest, PlayRoutesGoThroughTheLobbyAndOnlyTheQuickMatchClearsTheTim
     EXPECT_EQ(lobby->offline, 2);
 }
 
-TEST_F(MainMenuTest, TheOnlineChoiceNeedsTheNetworkAndCreatesRoomsThroughTheLobby) {
+TEST_F(MainMenuTest, TheOnlineChoiceNeedsTheNetworkAndCreatesAndListsRoomsThroughTheLobby) {
     Open();
     Application::SetInternetReachability(NetworkReachability::NotReachable);
     menu->OpenOnlineChoice();
     menu->CreateOnlineRoom();
+    menu->OpenRoomList();
     Application::SetInternetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
     EXPECT_NE(menu->currentMenuName, MenuNames::MULTI_SELECTION);
     EXPECT_EQ(lobby->createRoom, 0);
+    EXPECT_EQ(lobby->roomList, 0);
     EXPECT_EQ(Overlays(), std::vector<int>{Index(SubMenuNames::NO_INTERNET)});
     menu->CloseSubMenu();
     menu->OpenOnlineChoice();
     EXPECT_EQ(menu->currentMenuName, MenuNames::MULTI_SELECTION);
     menu->CreateOnlineRoom();
     EXPECT_EQ(lobby->createRoom, 1);
+    lobby->isQuickMatch = true;
+    menu->OpenRoomList();
+    EXPECT_EQ(lobby->roomList, 1);
+    EXPECT_FALSE(lobby->isQuickMatch) << "a room chosen from the list is no quick match";
 }
 
 TEST_F(MainMenuTest, ANoticeLeftByTheMatchIsShownOnceOnArrival) {

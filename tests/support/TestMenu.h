@@ -11,10 +11,11 @@ namespace stel::testing {
 
 class RecordingLobby : public MenuLobby {
 public:
-    int offline = 0, login = 0, createRoom = 0;
+    int offline = 0, login = 0, createRoom = 0, roomList = 0;
     void OnOffLineButtonClicked() override { ++offline; }
     void OnLoginButtonClicked() override { ++login; }
     void ShowCreateRoom() override { ++createRoom; }
+    void OnRoomListButtonClicked() override { ++roomList; }
     void showNameMenu() override {}
 };
 
