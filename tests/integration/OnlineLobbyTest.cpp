@@ -45,8 +45,8 @@ protected:
 };
 
 TEST_F(OnlineLobby, ARoomMadeByNameIsJoinedFromTheListAndTheMatchStartsWhenBothAreReady) {
+    // Started together: the guest's room list shows Range7 as soon as it is made.
     ScriptedPlayer host(LobbyDir("host"), "online_create_range7.ui", server.Port());
-    ASSERT_TRUE(host.WaitForLog("net: connected to master", 40)) << host.Log();
     ScriptedPlayer guest(LobbyDir("guest"), "online_join_from_the_list.ui", server.Port());
     EXPECT_EQ(host.Wait(), 0) << host.Log();
     EXPECT_EQ(guest.Wait(), 0) << guest.Log();
@@ -70,11 +70,11 @@ TEST_F(OnlineLobby, AQuickMatchMeetsOnlyARivalOfTheSameWeaponTier) {
         weapons.back()["isLocked"] = false;
         profile["CurrentSelectedCharacter"] = weapons.back()["ID"];
     }));
+    // Started together, the other two ask a moment after the first, whose room then waits for a rival:
+    // only the one of its tier joins it.
     ScriptedPlayer first(LobbyDir("first"), "online_quick_match.ui", server.Port());
-    ASSERT_TRUE(first.WaitForLog("net: connected to master", 40)) << first.Log();
-    // Both look for a match while the first one's room waits: only the one of its tier joins it.
-    ScriptedPlayer strong(strongDir, "online_quick_match.ui", server.Port());
-    ScriptedPlayer second(LobbyDir("second"), "online_quick_match.ui", server.Port());
+    ScriptedPlayer strong(strongDir, "online_quick_match_a_moment_later.ui", server.Port());
+    ScriptedPlayer second(LobbyDir("second"), "online_quick_match_a_moment_later.ui", server.Port());
     for (GameProcess* game : {&first, &strong, &second})
         EXPECT_EQ(game->Wait(), 0) << game->Log();
     EXPECT_EQ(first.Log().find(kBotSeated), std::string::npos) << first.Log();
