@@ -244,6 +244,7 @@ void GamePlayController::PlayLooseWinSound() {
 
 void GamePlayController::OnPlayerLeftRoom(const NetPlayer& player) {
     if (MConstants::isGameOver) return;
+    if (MatchHud::instance) MatchHud::instance->Notify(kRivalLeft);
     if (!MConstants::isTimeStart) {
         StartGame();
         SeatBotInEmptySeat();
@@ -298,6 +299,12 @@ void GamePlayController::OnDisconnected(DisconnectCause cause) {
     if (!MConstants::isGameOver && cause != DisconnectCause::DisconnectByClientLogic) {
         Debug::LogWarning("The connection to the room server was lost during the match");
         MainMenuRequests::notice = kConnectionLost;
+        // The player reads why over the match before the menu comes back.
+        if (MatchHud::instance) {
+            MatchHud::instance->Notify(kConnectionLost);
+            Invoke("Leave", kLostConnectionLeaveDelay, [this] { Leave(); });
+            return;
+        }
     }
     Leave();
 }

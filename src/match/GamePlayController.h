@@ -24,6 +24,8 @@ class GamePlayController : public NetworkCallbackBehaviour {
 public:
     static inline Ref<GamePlayController> instance;
     static constexpr const char* kConnectionLost = "Connection lost";
+    static constexpr const char* kRivalLeft = "Your rival left";
+    static constexpr float kLostConnectionLeaveDelay = 3.0f;  // the toast's time on screen
 
     Ref<GameObject> mLoadingScreen;
     Ref<GameObject> LeftInfo;

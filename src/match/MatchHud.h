@@ -1,6 +1,8 @@
 #pragma once
 // What the match tells its HUD, and the little it reads back from it. The HUD sits above the match and
 // implements this, so the match never names a HUD class.
+#include <string>
+
 #include "engine/core/Math.h"
 #include "engine/core/MonoBehaviour.h"
 
@@ -29,6 +31,8 @@ public:
     virtual void ShowGunUpgradeMessage() = 0;
     // A bullet struck a target here (world point); the shot's score rises from it.
     virtual void MarkStrike(Vector3 worldPoint) = 0;
+    // A short-lived message over the match ("Your rival left").
+    virtual void Notify(const std::string& message) = 0;
 };
 
 }  // namespace stel

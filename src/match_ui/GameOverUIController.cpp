@@ -32,9 +32,10 @@ void GameOverUIController::InitData(PlayerController* p, int reward) {
     if (scoreTxt) scoreTxt->text = DecimalText::Shortest(p->Score);
     PlayerDataController* store = PlayerDataController::Instance.get();
     if (p->isLocal && store) {
-        if (payout)
-            payout->PayOnce(reward, "versus prize");
-        else
+        // Paid already by the results modal: the panel shows what the match did pay.
+        if (payout && !payout->PayOnce(reward, "versus prize"))
+            reward = static_cast<int>(payout->amount());
+        else if (!payout)
             store->AddGold(reward, "versus prize");
         if (rewardText) rewardText->text = std::to_string(reward);
         Multiplayerreward = reward;

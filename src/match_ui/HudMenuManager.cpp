@@ -18,9 +18,12 @@
 #include "match_ui/DecimalText.h"
 #include "match_ui/GameOverMenuManager.h"
 #include "match_ui/GameOverUIController.h"
+#include "match_ui/InGameNotificationManager.h"
+#include "match_ui/OnlineMatchResults.h"
 #include "match_ui/OnlineUIController.h"
 #include "profile/PlayerDataController.h"
 #include "profile/SoundSetting.h"
+#include "services/net/NetworkClient.h"
 
 namespace stel {
 
@@ -125,12 +128,22 @@ void HudMenuManager::ShowGunUpgradeMessage() {
     SetActiveIfAlive(gunUpgradeMessage, true);
 }
 
+void HudMenuManager::Notify(const std::string& message) {
+    if (InGameNotificationManager* toasts = InGameNotificationManager::s_Instance()) toasts->Notify(message);
+}
+
 void HudMenuManager::GameOver() {
-    if (GamePlayController::instance) {
-        SetActiveIfAlive(GamePlayController::instance->levelsModeUi, false);
-        SetActiveIfAlive(GamePlayController::instance->multiplayerModeUI, false);
+    GamePlayController* game = GamePlayController::instance.get();
+    if (game) {
+        SetActiveIfAlive(game->levelsModeUi, false);
+        SetActiveIfAlive(game->multiplayerModeUI, false);
     }
     SetActiveIfAlive(gameOverMenu, true);
+    // Online the results modal opens over it; the two share the match's one payout.
+    const NetworkClient& client = NetworkClient::Instance();
+    if (!onlineResults || !game || !game->localPlayer || client.OfflineMode() || !client.InRoom()) return;
+    const PlayerInputController* rival = game->OpponentPlayer.get();
+    onlineResults->Show({game->localPlayer->pController.get(), rival ? rival->pController.get() : nullptr});
 }
 
 void HudMenuManager::GameComplete() {

@@ -12,6 +12,7 @@ class Text;
 class AudioClip;
 class AudioSource;
 class GameOverMenuManager;
+class OnlineMatchResults;
 
 // The match's instance, sensitivity, scope and gamepaused come from MatchHud.
 class HudMenuManager : public MatchHud {
@@ -34,6 +35,8 @@ public:
     std::shared_ptr<const AudioClip> goAudioClip;
     Ref<AudioSource> audioSource;  // plays goAudioClip
     Ref<GameOverMenuManager> GameOverManager;
+    // The results modal an online match opens over the game-over screen.
+    Ref<OnlineMatchResults> onlineResults;
 
     void Awake() override;
     void OnEnable() override;
@@ -49,6 +52,7 @@ public:
     // Shows a shot's score pop-up afresh, rising from the last strike as the view on screen shows it
     // (from its own place when no strike is known or no HUD is there).
     static void ShowScorePopup(const Ref<GameObject>& popup);
+    void Notify(const std::string& message) override;
     void GameOver();
     void GameComplete();
     void PauseGame();

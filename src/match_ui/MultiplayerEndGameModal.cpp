@@ -84,12 +84,15 @@ void MultiplayerEndGameModal::AwardStep(int rank) {
     Debug::Log("SetupAwardDisplay " + std::to_string(experience));
     if (p.Rank * 500 < p.xpoints) MainMenuRequests::isRankUp = true;
     p.PlayerCash += Random::Range(500, 1000);
-    MConstants::isPlayerWin = rank >= 1 && rank <= 2;
+    // The first two places win; between two players only the first does (a tie shares it).
+    const int winningRanks = leaderboardElement.size() > 2 ? 2 : 1;
+    MConstants::isPlayerWin = rank >= 1 && rank <= winningRanks;
     p.LastWinCount += rank == 1 ? 1 : -1;
-    if (m_Payout)
-        m_Payout->PayOnce(m_AwardCurrency, "versus position award");
-    else
+    if (!m_Payout)
         store->AddGold(m_AwardCurrency, "versus position award");
+    else if (!m_Payout->PayOnce(m_AwardCurrency, "versus position award"))
+        m_AwardCurrency = static_cast<int>(m_Payout->amount());  // the game-over screen paid the match
+    SetText(m_AwardAmountText, std::to_string(m_AwardCurrency));
     store->Save();
     if (m_TotalCurrency == -1) m_TotalCurrency = static_cast<int>(p.PlayerGold);
     SetText(m_CurrencyDisplay, std::to_string(m_TotalCurrency));

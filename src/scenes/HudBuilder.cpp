@@ -20,7 +20,9 @@
 #include "match_ui/HudMenuManager.h"
 #include "match_ui/HudPanelLayout.h"
 #include "match_ui/MatchPayout.h"
+#include "match_ui/MultiplayerEndGameModal.h"
 #include "match_ui/OfflineUIController.h"
+#include "match_ui/OnlineMatchResults.h"
 #include "match_ui/OnlineUIController.h"
 #include "match_ui/PauseMenuManager.h"
 #include "match_ui/PlayerUIController.h"
@@ -400,6 +402,8 @@ HudObjects HudBuilder::Build(const HudContent& content) {
          {screen.manager->winnerUiController.get(), screen.manager->looserUIController.get()})
         if (panel) panel->payout = out.payout;
     out.modals = MatchModalsBuilder::Build(out.canvas, out.payout);
+    hud->onlineResults = out.canvas->AddComponent<OnlineMatchResults>();
+    hud->onlineResults->modal = out.modals.endGame;
     out.loadingScreen = BuildLoadingScreen(out.canvas);
     ArrangePanels(out.canvas);
     return out;

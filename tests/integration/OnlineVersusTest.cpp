@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -74,6 +75,13 @@ TEST(OnlineVersus, TwoAutoplayersFinishOneQuickMatchAndAgreeOnEveryTotal) {
     else
         EXPECT_NE(a["isPlayerWin"], b["isPlayerWin"]);
     EXPECT_EQ(a["reward"], b["reward"]) << "the same outcome pays the same";
+    // Each side's results modal opened over its game-over screen, and the match paid its prize once:
+    // twice the entry fee of versus level 1 to a winner, nothing to a loser.
+    constexpr int kPrize = 2 * 100;
+    for (const auto& [report, game] : {std::pair{&a, &first}, std::pair{&b, &second}}) {
+        EXPECT_NE(game->Log().find("SetupAwardDisplay"), std::string::npos) << "no results modal";
+        EXPECT_EQ((*report)["reward"], (*report)["isPlayerWin"].get<bool>() ? kPrize : 0) << report->dump();
+    }
     fs::remove_all(FreshDir("first").parent_path());
 }
 

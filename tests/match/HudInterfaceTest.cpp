@@ -29,6 +29,7 @@ struct RecordingHud : MatchHud {
     void ShowGunUpgradeMessage() override { calls.push_back("upgrade"); }
     void MarkStrike(Vector3 worldPoint) override { strikes.push_back(worldPoint); }
     std::vector<Vector3> strikes;
+    void Notify(const std::string& message) override { calls.push_back("toast " + message); }
 };
 
 class HudThroughTheMatch : public ::testing::Test {

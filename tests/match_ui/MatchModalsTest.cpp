@@ -25,6 +25,7 @@
 #include "match_ui/MultiplayerEndGameModal.h"
 #include "match_ui/NumberDisplay.h"
 #include "match_ui/OfflineUIController.h"
+#include "match_ui/OnlineMatchResults.h"
 #include "match_ui/OnlineUIController.h"
 #include "match_ui/TimedModal.h"
 #include "match_ui/UiShake.h"
@@ -139,6 +140,54 @@ TEST_F(MatchModalsTest, OnlineEndWithBothResultScreensPaysGoldOnce) {
     ShowWithLocalRank(1);
     EXPECT_EQ(profile().PlayerGold, 1500);  // the game-over screen paid first; the modal shows its award only
     EXPECT_EQ(AwardText(), "Your Position 1st");
+    EXPECT_EQ(modal->m_AwardAmountText->text, "500") << "what the match paid, not an award it did not";
+}
+
+TEST_F(MatchModalsTest, WhenTheModalPaysFirstTheGameOverScreenShowsItsAwardAndPaysNothing) {
+    PlayerInputController* me = Shooter("Me", 90, true, 0);
+    ShowWithLocalRank(1);
+    hud.gameOver->winnerUiController->InitData(me->pController.get(), 500);
+    EXPECT_EQ(profile().PlayerGold, 2200);
+    EXPECT_EQ(hud.gameOver->winnerUiController->rewardText->text, "1200");
+}
+
+TEST_F(MatchModalsTest, OnlineResultsRankBothShootersAndAWinIsTheFirstPlaceBetweenTwo) {
+    struct Case {
+        const char* name;
+        float mine, rivals;
+        std::vector<std::string> order;  // names, first place first
+        std::vector<int> ranks;
+        bool win;
+        int gold;
+    };
+    const Case cases[] = {
+        {"ahead", 47, 39, {"Me", "Rival"}, {1, 2}, true, 1200},
+        {"behind", 39, 47, {"Rival", "Me"}, {1, 2}, false, 600},
+        {"a tie wins for both", 40, 40, {"Rival", "Me"}, {1, 1}, true, 1200},  // in the order given
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneManager::LoadScene("HudScene");
+        h.Frame();
+        profile().PlayerGold = 1000;
+        const PlayerController* me = Shooter("Me", c.mine, true, 0)->pController.get();
+        const PlayerController* rival = Shooter("Rival", c.rivals, false, 1)->pController.get();
+        const std::vector<LeaderboardElement> list = OnlineMatchResults::Leaderboard({rival, me});
+        ASSERT_EQ(list.size(), 2u);
+        for (size_t i = 0; i < list.size(); ++i) {
+            EXPECT_EQ(list[i].description(), c.order[i]);
+            EXPECT_EQ(list[i].rank(), c.ranks[i]);
+            EXPECT_EQ(list[i].local(), c.order[i] == "Me");
+        }
+        auto* results = GameObject::Create("Results")->AddComponent<OnlineMatchResults>();
+        results->modal = hud.modals.endGame;
+        results->Show({me, rival});
+        h.Frame();
+        EXPECT_TRUE(hud.modals.endGame->gameObject()->activeSelf());
+        EXPECT_EQ(MConstants::isPlayerWin, c.win);
+        EXPECT_EQ(profile().PlayerGold, 1000 + c.gold);
+        EXPECT_EQ(hud.modals.endGame->m_Leaderboard->rows().size(), 2u);
+    }
 }
 
 TEST_F(MatchModalsTest, RankUpIsRaisedWhenExperienceOutgrowsTheRank) {

@@ -32,9 +32,13 @@
 #include "match/scene/CreatureTemplates.h"
 #include "match/scene/TargetTemplates.h"
 #include "match_ui/HudMenuManager.h"
+#include "match_ui/InGameNotification.h"
+#include "match_ui/InGameNotificationManager.h"
 #include "match_ui/OnlineUIController.h"
 #include "match_ui/PlayerUIController.h"
 #include "profile/PlayerDataController.h"
+#include "util/GameNames.h"
+#include "util/MainMenuRequests.h"
 
 namespace stel::test {
 namespace {
@@ -612,6 +616,31 @@ TEST_F(VersusMatch, ALeaverWithNoShooterHereEndsTheMatchInOurFavour) {
     EXPECT_EQ(Shown(Controller().LeftInfo), "");
     EXPECT_TRUE(MConstants::isPlayerWin);
     EXPECT_TRUE(MConstants::isGameOver);
+}
+
+// The texts of the toasts over the match now.
+std::vector<std::string> Toasts() {
+    std::vector<std::string> texts;
+    if (InGameNotificationManager* manager = InGameNotificationManager::s_Instance())
+        for (InGameNotification* toast : manager->GetComponentsInChildren<InGameNotification>())
+            if (toast->gameObject()->activeInHierarchy()) texts.push_back(toast->m_NotificationText->text);
+    return texts;
+}
+
+TEST_F(VersusMatch, ARivalLeavingAndTheServerGoingAreToldByToastsBeforeTheMenuComesBack) {
+    StartMatch("versus", 2);
+    Controller().OnPlayerLeftRoom(NetPlayer{2, "rival", "", false, false, {}});
+    game.Frame();
+    EXPECT_EQ(Toasts(), std::vector<std::string>{"Your rival left"});
+    game.RunFor(3.1f);
+    EXPECT_TRUE(Toasts().empty()) << "a toast goes after its three seconds";
+    Controller().OnDisconnected(DisconnectCause::ServerTimeout);
+    game.Frame();
+    EXPECT_EQ(Toasts(), std::vector<std::string>{"Connection lost"});
+    EXPECT_NE(SceneManager::GetActiveScene()->name(), SceneNames::Menu) << "the toast is read first";
+    EXPECT_EQ(MainMenuRequests::notice, "Connection lost") << "for the menu to say";
+    game.RunFor(3.1f);
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), SceneNames::Menu);
 }
 
 using BotMatch = MatchFixture;
