@@ -15,7 +15,7 @@ namespace {
 
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS accounts(user_id TEXT PRIMARY KEY, name TEXT NOT NULL,"
-    " secret_hash BLOB NOT NULL);"
+    " country TEXT NOT NULL, secret_hash BLOB NOT NULL);"
     "CREATE TABLE IF NOT EXISTS scores(board TEXT NOT NULL, user_id TEXT NOT NULL REFERENCES "
     "accounts(user_id),"
     " score INTEGER NOT NULL, PRIMARY KEY(board, user_id));";
@@ -117,14 +117,16 @@ bool LeaderboardStore::ValidBoard(const std::string& board) {
     });
 }
 
-std::optional<IssuedAccount> LeaderboardStore::CreateAccount(const std::string& name) {
+std::optional<IssuedAccount> LeaderboardStore::CreateAccount(const std::string& name,
+                                                             const std::string& country) {
     IssuedAccount account{RandomHex(), RandomHex()};
     if (account.userId.empty() || account.secret.empty()) return std::nullopt;
     std::lock_guard lock(mutex_);
-    Statement insert(db_, "INSERT INTO accounts(user_id, name, secret_hash) VALUES(?1, ?2, ?3)");
+    Statement insert(db_, "INSERT INTO accounts(user_id, name, country, secret_hash) VALUES(?1, ?2, ?3, ?4)");
     insert.Bind(1, account.userId)
         .Bind(2, name.substr(0, kMaxNameLength))
-        .BindBlob(3, HashSecret(account.secret));
+        .Bind(3, country.substr(0, kMaxCountryLength))
+        .BindBlob(4, HashSecret(account.secret));
     if (insert.Step() != SQLITE_DONE) return std::nullopt;
     return account;
 }
@@ -139,7 +141,8 @@ bool LeaderboardStore::HasAccountLocked(const std::string& userId) {
     return find.Bind(1, userId).Step() == SQLITE_ROW;
 }
 
-bool LeaderboardStore::SignIn(const std::string& userId, const std::string& secret, const std::string& name) {
+bool LeaderboardStore::SignIn(const std::string& userId, const std::string& secret, const std::string& name,
+                              const std::string& country) {
     std::lock_guard lock(mutex_);
     Statement find(db_, "SELECT secret_hash FROM accounts WHERE user_id = ?1");
     if (find.Bind(1, userId).Step() != SQLITE_ROW) return false;
@@ -147,8 +150,14 @@ bool LeaderboardStore::SignIn(const std::string& userId, const std::string& secr
     const std::string given = HashSecret(secret);
     if (stored.size() != given.size() || CRYPTO_memcmp(stored.data(), given.data(), given.size()) != 0)
         return false;
-    Statement rename(db_, "UPDATE accounts SET name = ?2 WHERE user_id = ?1 AND name <> ?2");
-    rename.Bind(1, userId).Bind(2, name.substr(0, kMaxNameLength)).Step();
+    // An empty name or country leaves the one kept (a second connection of the game signs in too).
+    Statement update(db_,
+                     "UPDATE accounts SET name = CASE WHEN ?2 = '' THEN name ELSE ?2 END,"
+                     " country = CASE WHEN ?3 = '' THEN country ELSE ?3 END WHERE user_id = ?1");
+    update.Bind(1, userId)
+        .Bind(2, name.substr(0, kMaxNameLength))
+        .Bind(3, country.substr(0, kMaxCountryLength))
+        .Step();
     return true;
 }
 
@@ -170,12 +179,13 @@ std::vector<LeaderboardEntry> LeaderboardStore::Top(const std::string& board, in
     std::vector<LeaderboardEntry> entries;
     if (!ValidBoard(board)) return entries;
     std::lock_guard lock(mutex_);
-    Statement top(db_,
-                  "SELECT s.user_id, a.name, s.score FROM scores s JOIN accounts a ON a.user_id = s.user_id "
-                  "WHERE s.board = ?1 ORDER BY s.score DESC, s.user_id LIMIT ?2");
+    Statement top(
+        db_,
+        "SELECT s.user_id, a.name, a.country, s.score FROM scores s JOIN accounts a ON a.user_id = s.user_id "
+        "WHERE s.board = ?1 ORDER BY s.score DESC, s.user_id LIMIT ?2");
     top.Bind(1, board).Bind(2, static_cast<int64_t>(std::clamp(limit, 0, kMaxTop)));
     while (top.Step() == SQLITE_ROW)
-        entries.push_back({top.Text(0), top.Text(1), top.Int(2)});
+        entries.push_back({top.Text(0), top.Text(1), top.Text(2), top.Int(3)});
     return entries;
 }
 

@@ -17,6 +17,7 @@ namespace stel {
 struct LeaderboardEntry {
     std::string userId;
     std::string name;
+    std::string country;
     int64_t score = 0;
 };
 
@@ -31,6 +32,7 @@ class LeaderboardStore {
 public:
     static constexpr size_t kMaxBoardLength = 64;
     static constexpr size_t kMaxNameLength = 32;
+    static constexpr size_t kMaxCountryLength = 8;
     static constexpr int64_t kMaxScore = 1'000'000'000;
     static constexpr int kMaxTop = 100;
 
@@ -40,12 +42,14 @@ public:
     LeaderboardStore(const LeaderboardStore&) = delete;
     LeaderboardStore& operator=(const LeaderboardStore&) = delete;
 
-    // A new account under a display name (cut to kMaxNameLength bytes); its user id and secret are
-    // issued here and never chosen by the client. Empty when the store fails.
-    std::optional<IssuedAccount> CreateAccount(const std::string& name);
+    // A new account under a display name and country code (cut to their bounds); its user id and
+    // secret are issued here and never chosen by the client. Empty when the store fails.
+    std::optional<IssuedAccount> CreateAccount(const std::string& name, const std::string& country = "");
     bool HasAccount(const std::string& userId);
-    // True when the secret is the account's; the account then takes the display name given.
-    bool SignIn(const std::string& userId, const std::string& secret, const std::string& name);
+    // True when the secret is the account's; the account then takes the display name and country given,
+    // where they are not empty.
+    bool SignIn(const std::string& userId, const std::string& secret, const std::string& name,
+                const std::string& country = "");
     // Keeps the user's best score on the board; a board name is 1..kMaxBoardLength letters, digits,
     // '_', '-' or '.', a score 0..kMaxScore.
     ReportResult Report(const std::string& board, const std::string& userId, int64_t score);

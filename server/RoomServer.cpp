@@ -504,10 +504,11 @@ bool RoomServer::RequireAccounts(ServerSession& s, NetOperation op) {
 
 void RoomServer::Handle(ServerSession& s, const SignInMsg& m, double) {
     if (!RequireAccounts(s, NetOperation::SignIn)) return;
-    if (auto why = NetValidation::CheckName(m.displayName, "display name"); !why.empty())
-        return FailOperation(s, NetOperation::SignIn, NetErrorCode::BadMessage, why);
+    for (const std::string& why : {NetValidation::CheckName(m.displayName, "display name"),
+                                   NetValidation::CheckName(m.countryCode, "country code")})
+        if (!why.empty()) return FailOperation(s, NetOperation::SignIn, NetErrorCode::BadMessage, why);
     if (m.userId.empty() && m.secret.empty()) {
-        auto account = accounts_->CreateAccount(m.displayName);
+        auto account = accounts_->CreateAccount(m.displayName, m.countryCode);
         if (!account)
             return FailOperation(s, NetOperation::SignIn, NetErrorCode::StoreFailed,
                                  "the account could not be made");
@@ -515,7 +516,7 @@ void RoomServer::Handle(ServerSession& s, const SignInMsg& m, double) {
         log_.Info(s.id, "", "signed in to the new account {}", s.accountId);
         return SendTo(s, SignedInMsg{account->userId, account->secret, m.displayName});
     }
-    if (!accounts_->SignIn(m.userId, m.secret, m.displayName))
+    if (!accounts_->SignIn(m.userId, m.secret, m.displayName, m.countryCode))
         return FailOperation(s, NetOperation::SignIn, NetErrorCode::SignInRefused,
                              "unknown account or wrong secret");
     s.accountId = m.userId;
@@ -555,7 +556,7 @@ void RoomServer::Handle(ServerSession& s, const FetchLeaderboardMsg& m, double) 
     LeaderboardMsg board{m.board, {}};
     for (const LeaderboardEntry& entry : accounts_->Top(m.board, limit))
         board.rows.push_back({static_cast<int32_t>(board.rows.size() + 1), entry.userId, entry.name,
-                              static_cast<int32_t>(entry.score)});
+                              entry.country, static_cast<int32_t>(entry.score)});
     SendTo(s, board);
 }
 

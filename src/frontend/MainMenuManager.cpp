@@ -20,6 +20,7 @@
 #include "frontend/MessageDialogInfo.h"
 #include "frontend/OutOfCashMenu.h"
 #include "frontend/SlidingNumber.h"
+#include "frontend/SocialManager.h"
 #include "frontend/TextureSprite.h"
 #include "frontend/WeaponRecord.h"
 #include "match/GamePlayController.h"
@@ -394,6 +395,10 @@ void MainMenuManager::ShareGame() {
     if (infoDialoge)
         infoDialoge->ShowMessage(copied ? "Link copied to the clipboard" : "Sharing is not available here",
                                  true);
+}
+
+void MainMenuManager::ShowLeaderBoard() {
+    if (SocialManager::instance) SocialManager::instance->OnShowLeaderBoard();
 }
 
 void MainMenuManager::FbCommingSoon() {

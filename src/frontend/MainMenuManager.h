@@ -100,6 +100,7 @@ public:
     void youtubeSub();
     void FB();
     void ShareGame();
+    void ShowLeaderBoard();
     void FbCommingSoon();
     void ExitGame();
 

@@ -7,6 +7,7 @@
 #include "frontend/MessageDialogInfo.h"
 #include "profile/PlayerDataController.h"
 #include "profile/SoundSetting.h"
+#include "services/gameservices/GameServicesClient.h"
 
 namespace stel {
 
@@ -53,6 +54,7 @@ void SettingMenuManger::LogOut() {
     if (!store) return;
     store->playerData.isLogedInWithFB = false;
     store->playerData.userId = "";
+    GameServicesClient::Instance().SignOut();
     store->DeleteProfilePic();
     store->Save();
     if (menu) menu->RefreshData();

@@ -85,6 +85,16 @@ void GameOverMenuManager::SettleMatch() {
     Invoke("waitForAdToShow", 1.5f, [this] { waitForAdToShow(); });
 }
 
+int GameOverMenuManager::PlayerMatchTotal() {
+    GamePlayController* game = GamePlayController::instance.get();
+    if (MultiPlayerGame::isSinglePlayer) {
+        const OfflineUIController* ladderHud = OfflineUIController::Of(game);
+        return ladderHud ? static_cast<int>(ladderHud->currentScore) : 0;
+    }
+    const PlayerController* local = game ? ShooterData(game->localPlayer) : nullptr;
+    return local ? static_cast<int>(local->Score) : 0;
+}
+
 void GameOverMenuManager::SettleSinglePlayer(bool won, int stars, float score) {
     const int level = MConstants::CurrentLevelNumber;
     SetActiveIfAlive(singlePlayerUIWinner, won);

@@ -86,6 +86,9 @@ public:
 
     // True once the match has been settled (the screen settles it on its first showing).
     bool settled() const { return settled_; }
+    // The player's total of the match: the ladder HUD's score, or the local shooter's in a two-shooter
+    // match.
+    static int PlayerMatchTotal();
     // The reward meter on screen (a ladder result), for the plain claim; null when none shows.
     ScGoRewardHandler* ShownRewardMeter() const;
 

@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frontend/MainMenuManager.h"
+#include "frontend/SavedAccount.h"
 #include "lobby/ChatManager.h"
 #include "lobby/FriendInvitePanel.h"
 #include "lobby/InvitationHandler.h"
@@ -82,6 +83,11 @@ void ChatBuilder::Build(const MenuParts& parts) {
     obj->SetActive(false);
     auto* chat = obj->AddComponent<ChatManager>();
     chat->UserName = ChatUserName();
+    // The saved account's secret proves the chat's id where the server keeps accounts.
+    if (const AccountCredentials saved = SavedAccount::Load(); saved.userId == chat->UserName)
+        chat->accountSecret = saved.secret;
+    if (PlayerDataController::Instance)
+        chat->displayName = PlayerDataController::Instance->playerData.playerName;
     chat->invitationHandler = BuildInvitationDialog(parts, lobby);
     if (roomScreen) BuildInviteForm(roomScreen, chat);
     parts.menu->ChatManager = chat;

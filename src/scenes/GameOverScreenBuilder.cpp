@@ -13,6 +13,7 @@
 #include "frontend/GunUnlocked.h"
 #include "frontend/NoIncreamentor.h"
 #include "frontend/SelfDeactivator.h"
+#include "frontend/SocialManager.h"
 #include "match_ui/GameOverMenuManager.h"
 #include "match_ui/GameOverUIController.h"
 #include "match_ui/RewardMeterSweep.h"
@@ -275,6 +276,11 @@ GameOverScreen GameOverScreenBuilder::Build(GameObject* canvas) {
     GameObject* root = UiFactory::Overlay("gameOverMenu", canvas);
     auto* manager = root->AddComponent<GameOverMenuManager>();
     manager->onMatchSettled.AddListener(SCMissionManager::CountMatch);
+    // Every settled match reports the player's total; the board keeps the best.
+    manager->onMatchSettled.AddListener([](bool) {
+        if (SocialManager::instance)
+            SocialManager::instance->OnAddScoreToLeaderBorad(GameOverMenuManager::PlayerMatchTotal());
+    });
     GameObject* panel = UiFactory::Overlay("GameOverMenu", root);
     UiFactory::Picture("Background", panel, {UiAnchor::Centre, {}, {1920, 1080}}, UiFactory::Icon("panel"),
                        kSolidColour);

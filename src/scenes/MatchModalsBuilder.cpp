@@ -24,6 +24,8 @@ namespace {
 
 constexpr Color kModalColour{0.04f, 0.06f, 0.10f, 0.92f};
 constexpr Vector2 kLeaderboardRowSize{900, 72};
+constexpr float kLeaderboardRowSpacing = 8;
+constexpr int kMatchLeaderboardRows = 5;
 
 GameObject* Backdrop(const std::string& name, GameObject* parent, Vector2 size) {
     GameObject* panel = UiFactory::Panel(name, parent, {UiAnchor::Centre, {}, size});
@@ -48,10 +50,10 @@ GameObject* BuildRowTemplate(GameObject* parent) {
     return UiFactory::Hidden(row);
 }
 
-LeaderboardUI* BuildLeaderboard(GameObject* parent, const UiPlace& place) {
+LeaderboardUI* BuildRows(GameObject* parent, const UiPlace& place) {
     GameObject* list = UiFactory::Panel("m_Leaderboard", parent, place);
     auto* layout = list->AddComponent<VerticalLayoutGroup>();
-    layout->spacing = 8;
+    layout->spacing = kLeaderboardRowSpacing;
     auto* board = list->AddComponent<LeaderboardUI>();
     board->m_RowTemplate = BuildRowTemplate(list);
     return board;
@@ -65,7 +67,7 @@ MultiplayerEndGameModal* BuildEndGameModal(GameObject* canvas, MatchPayout* payo
     GameObject* panel = Backdrop("Panel", root, {1100, 900});
     modal->m_TitleTextbox =
         UiFactory::Label("m_TitleTextbox", panel, {UiAnchor::Top, {0, -60}, {1000, 90}}, "RESULTS", 72);
-    modal->m_Leaderboard = BuildLeaderboard(panel, {UiAnchor::Top, {0, -300}, {960, 320}});
+    modal->m_Leaderboard = BuildRows(panel, {UiAnchor::Top, {0, -300}, {960, 320}});
 
     GameObject* award = UiFactory::Panel("m_RewardParent", panel, {UiAnchor::Bottom, {0, 260}, {900, 160}});
     modal->m_AwardText = UiFactory::Label("m_AwardText", award, {UiAnchor::Top, {0, -30}, {900, 60}}, "", 44);
@@ -93,14 +95,6 @@ MultiplayerEndGameModal* BuildEndGameModal(GameObject* canvas, MatchPayout* payo
     return modal;
 }
 
-InGameLeaderboardModal* BuildInGameLeaderboard(GameObject* canvas) {
-    GameObject* panel = Backdrop("InGameLeaderboardModal", canvas, {1000, 600});
-    auto* modal = panel->AddComponent<InGameLeaderboardModal>();
-    modal->m_Heading = UiFactory::Label("m_Heading", panel, {UiAnchor::Top, {0, -50}, {900, 70}}, "", 56);
-    modal->m_Leaderboard = BuildLeaderboard(panel, {UiAnchor::Top, {0, -280}, {960, 400}});
-    return modal;
-}
-
 AnnouncerModal* BuildAnnouncer(GameObject* canvas) {
     GameObject* panel = Backdrop("AnnouncerModal", canvas, {1100, 360});
     auto* modal = panel->AddComponent<AnnouncerModal>();
@@ -124,9 +118,18 @@ InGameNotificationManager* BuildNotifications(GameObject* canvas) {
 
 }  // namespace
 
+InGameLeaderboardModal* MatchModalsBuilder::BuildLeaderboard(GameObject* canvas, int rows) {
+    const float listHeight = rows * (kLeaderboardRowSize.y + kLeaderboardRowSpacing);
+    GameObject* panel = Backdrop("InGameLeaderboardModal", canvas, {1000, listHeight + 200});
+    auto* modal = panel->AddComponent<InGameLeaderboardModal>();
+    modal->m_Heading = UiFactory::Label("m_Heading", panel, {UiAnchor::Top, {0, -50}, {900, 70}}, "", 56);
+    modal->m_Leaderboard = BuildRows(panel, {UiAnchor::Top, {0, -80 - listHeight / 2}, {960, listHeight}});
+    return modal;
+}
+
 MatchModals MatchModalsBuilder::Build(GameObject* canvas, MatchPayout* payout) {
     MatchModals out;
-    out.leaderboard = BuildInGameLeaderboard(canvas);
+    out.leaderboard = BuildLeaderboard(canvas, kMatchLeaderboardRows);
     out.announcer = BuildAnnouncer(canvas);
     out.notifications = BuildNotifications(canvas);
     out.endGame = BuildEndGameModal(canvas, payout);

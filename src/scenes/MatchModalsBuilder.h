@@ -22,6 +22,8 @@ class MatchModalsBuilder {
 public:
     // The end-of-game modal pays through payout, which the game-over screen shares.
     static MatchModals Build(GameObject* canvas, MatchPayout* payout);
+    // A leaderboard modal with room for that many rows, hidden (the menu's leaderboard too).
+    static InGameLeaderboardModal* BuildLeaderboard(GameObject* canvas, int rows);
 };
 
 }  // namespace stel

@@ -10,6 +10,7 @@
 #include "frontend/CarUnlockPopupMenu.h"
 #include "frontend/CharacterSlectionMenuManager.h"
 #include "frontend/CongratsPopup.h"
+#include "frontend/FaceBookManager.h"
 #include "frontend/Loading.h"
 #include "frontend/MainMenuManager.h"
 #include "frontend/MessageDialogInfo.h"
@@ -67,11 +68,15 @@ void BuildSettings(const MenuParts& parts) {
     settings->toggleQuality->onValueChanged.AddListener([s](bool) {
         if (s) s->ToggleQuality();
     });
-    MenuWidgets::DialogButton(d, "LOG OUT", 0, 2, [s] {
+    Ref<FaceBookManager> account(parts.account);
+    MenuWidgets::DialogButton(d, "SIGN IN", 0, 3, [account] {
+        if (account) account->OnLoginClick();
+    });
+    MenuWidgets::DialogButton(d, "LOG OUT", 1, 3, [s] {
         if (s) s->LogOut();
     });
     Ref<MainMenuManager> m = Menu(parts);
-    MenuWidgets::DialogButton(d, "CLOSE", 1, 2, [m] {
+    MenuWidgets::DialogButton(d, "CLOSE", 2, 3, [m] {
         if (m) m->CloseSubMenu();
     });
     MenuDialog applying = MenuWidgets::Dialog("QualityDialog", d.box, "", "Applying quality...", {700, 260});

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "frontend/FaceBookManager.h"
 #include "frontend/GlidePosition.h"
 #include "frontend/GlideScale.h"
 #include "frontend/MainMenuManager.h"
@@ -16,11 +17,16 @@
 #include "frontend/MessageDialogInfo.h"
 #include "frontend/PlayBtnWait.h"
 #include "frontend/SlidingNumber.h"
+#include "frontend/SocialManager.h"
+#include "match_ui/InGameLeaderboardModal.h"
+#include "match_ui/LeaderboardElement.h"
+#include "match_ui/LeaderboardUI.h"
 #include "progression/SCIslandUIController.h"
 #include "progression/SCMissionBadge.h"
 #include "scenes/AdWidgets.h"
 #include "scenes/ChatBuilder.h"
 #include "scenes/LobbyScreensBuilder.h"
+#include "scenes/MatchModalsBuilder.h"
 #include "scenes/MenuWidgets.h"
 #include "scenes/MissionsScreenBuilder.h"
 #include "scenes/PersistentServices.h"
@@ -178,6 +184,36 @@ Ref<SCIslandUIController> BuildIslandEntry(const MenuParts& parts) {
     return entry;
 }
 
+// The server's leaderboard over the panels: the best accounts, the player's own row in gold; closed by
+// its button or the back key.
+void BuildLeaderboard(const MenuParts& parts) {
+    InGameLeaderboardModal* modal =
+        MatchModalsBuilder::BuildLeaderboard(parts.overlays, SocialManager::kRowsShown);
+    GameObject* panel = modal->gameObject();
+    UiFactory::LabelledButton("CloseLeaderboard", panel, {UiAnchor::Bottom, {0, 70}, {300, 90}}, "CLOSE",
+                              [m = Ref<InGameLeaderboardModal>(modal)] {
+                                  if (m) m->Hide();
+                              });
+    parts.menu->screensAbove.emplace_back(panel);
+    if (!SocialManager::instance) return;
+    SocialManager::instance->showLeaderboard = [m = Ref<InGameLeaderboardModal>(modal)](
+                                                   const std::vector<LeaderboardRow>& rows,
+                                                   const std::string& localUserId) {
+        if (!m || !m->m_Leaderboard) return;
+        std::vector<LeaderboardElement> list;
+        for (const LeaderboardRow& row : rows) {
+            const bool local = !localUserId.empty() && row.userId == localUserId;
+            LeaderboardElement& element = list.emplace_back(
+                row.displayName, local ? kUiGold : Color(1, 1, 1, 1), row.score, row.countryCode);
+            element.SetRank(row.rank);
+            element.SetLocal(local);
+        }
+        m->m_Leaderboard->Setup(list);
+        m->transform()->SetAsLastSibling();
+        m->Show("LEADERBOARD");
+    };
+}
+
 void BuildMainScreen(const MenuParts& parts) {
     MainMenuManager* menu = parts.menu;
     const Ref<GameObject> missions = BuildMissions(parts);
@@ -215,20 +251,24 @@ void BuildMainScreen(const MenuParts& parts) {
          [island] {
              if (island) island->OnTapToBuild();
          }},
+        {"LEADERBOARD",
+         [m] {
+             if (m) m->ShowLeaderBoard();
+         }},
         {"SETTINGS",
          [m] {
              if (m) m->openSettings();
          }},
     };
-    // Five across between the link drawer on the left and the promotion on the right.
+    // Six across between the link drawer on the left and the promotion on the right.
     constexpr int count = std::size(row);
     Button* buttons[count] = {};
     for (int i = 0; i < count; ++i) {
         buttons[i] = UiFactory::LabelledButton(
             std::string(row[i].caption) + "Button", screen,
-            {UiAnchor::Centre, {(i - (count - 1) / 2.0f) * 280.0f, -250}, {250, 110}}, row[i].caption,
+            {UiAnchor::Centre, {(i - (count - 1) / 2.0f) * 258.0f, -250}, {240, 110}}, row[i].caption,
             row[i].onClick);
-        buttons[i]->GetComponentInChildren<Text>(true)->fontSize = 36;
+        buttons[i]->GetComponentInChildren<Text>(true)->fontSize = 30;  // "LEADERBOARD" on one line
     }
     MissionBadge(buttons[1]->gameObject());
     BuildLinkDrawer(screen, m);
@@ -249,10 +289,12 @@ void MenuSceneBuilder::Build(Scene&) {
     parts.menu = controller->AddComponent<MainMenuManager>();
     parts.menu->menusList.resize(kMenuCount);
     parts.menu->subMenusList.resize(kSubMenuCount);
+    parts.account = controller->AddComponent<FaceBookManager>();
     BuildHeader(parts);
     parts.overlays = UiFactory::Overlay("Overlays", parts.canvas);
     MenuOverlaysBuilder::Build(parts);
     BuildMainScreen(parts);
+    BuildLeaderboard(parts);
     WeaponScreenBuilder::Build(parts);
     EnvironmentScreenBuilder::Build(parts);
     ModeScreensBuilder::Build(parts);

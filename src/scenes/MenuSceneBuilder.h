@@ -4,6 +4,7 @@
 namespace stel {
 
 class GameObject;
+class FaceBookManager;
 class MainMenuManager;
 class Scene;
 class ModeInfoController;
@@ -20,7 +21,8 @@ struct MenuParts {
     GameObject* panels = nullptr;    // under the header
     GameObject* overlays = nullptr;  // over everything
     MainMenuManager* menu = nullptr;
-    Text* lockInfoText = nullptr;  // the lock overlay's message, filled by the lock pressed
+    FaceBookManager* account = nullptr;  // the account state and the settings' sign-in
+    Text* lockInfoText = nullptr;        // the lock overlay's message, filled by the lock pressed
     ModeInfoController* lockRank = nullptr;
 };
 

@@ -4,6 +4,7 @@
 #include "analytics/LumenAnalyticsScript.h"
 #include "engine/core/GameObject.h"
 #include "frontend/ScreenShotTaker.h"
+#include "frontend/SocialManager.h"
 #include "profile/PlayerDataController.h"
 #include "scenes/AdsBuilder.h"
 
@@ -21,6 +22,7 @@ void PersistentServices::Create() {
     if (!LumenAnalyticsScript::instance) CreateOnItsOwn<LumenAnalyticsScript>("LumenAnalyticsScript");
     if (!CorvuAnalysisManager::Instance) CreateOnItsOwn<CorvuAnalysisManager>("CorvuAnalysisManager");
     AdsBuilder::CreatePersistent();
+    if (!SocialManager::instance) CreateOnItsOwn<SocialManager>("SocialManager");
     if (ScreenShotTaker::Enabled() && !ScreenShotTaker::instance)
         CreateOnItsOwn<ScreenShotTaker>("ScreenShotTaker");
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The components that live for the whole run, made once before the first scene: the profile store
-// with its catalogue and avatars, the two analytics facades and the advert objects.
+// with its catalogue and avatars, the two analytics facades, the advert objects and the game services.
 namespace stel {
 
 class PersistentServices {

@@ -120,6 +120,13 @@ std::string GameProcess::ProfileName() const {
     return profile.is_object() ? profile.value("playerName", "") : "";
 }
 
+fs::path GameProcess::WriteScript(const fs::path& file, const std::vector<std::string>& lines) {
+    std::ofstream out(file);
+    for (const std::string& line : lines)
+        out << line << "\n";
+    return file;
+}
+
 bool GameProcess::PrepareProfile(const fs::path& dir, const std::function<void(nlohmann::json&)>& change) {
     fs::create_directories(dir);
     const std::string first = std::string(STELMARK_GAME_BINARY) + " --headless --frames 2 --data-dir " +

@@ -36,6 +36,9 @@ public:
     // The player's name as the saved profile holds it.
     std::string ProfileName() const;
 
+    // Writes a UI script of those lines to file and returns its path.
+    static std::filesystem::path WriteScript(const std::filesystem::path& file,
+                                             const std::vector<std::string>& lines);
     // Makes the first-start profile in dir and saves it changed by change.
     static bool PrepareProfile(const std::filesystem::path& dir,
                                const std::function<void(nlohmann::json&)>& change);

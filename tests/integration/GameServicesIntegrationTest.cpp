@@ -34,7 +34,7 @@ struct Player {
     ServiceReply SignIn(const AccountCredentials& account, const std::string& name) {
         std::optional<ServiceReply> reply;
         EXPECT_TRUE(
-            client.SignIn(account, name, [&](const ServiceReply& r, const AccountCredentials& issued) {
+            client.SignIn(account, name, "pk", [&](const ServiceReply& r, const AccountCredentials& issued) {
                 reply = r;
                 if (r.ok && !issued.secret.empty()) credentials = issued;
             }));
@@ -94,6 +94,7 @@ TEST_F(GameServicesIntegrationTest, AReportedScoreOutlivesARestartOfTheServer) {
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].userId, ann.userId);
     EXPECT_EQ(rows[0].displayName, "Ann");
+    EXPECT_EQ(rows[0].countryCode, "pk");
     EXPECT_EQ(rows[0].score, 420);
 }
 
@@ -108,7 +109,7 @@ TEST_F(GameServicesIntegrationTest, ForgedAndOversizedReportsAreRefused) {
     RawClient forger(server.Port());
     ASSERT_TRUE(forger.WaitConnected());
     forger.Send(HelloMsg{NetLimits::kProtocolVersion, "1.0", ann.credentials.userId, "Ann"});
-    forger.Send(SignInMsg{ann.credentials.userId, "", "Ann"});
+    forger.Send(SignInMsg{ann.credentials.userId, "", "Ann", "pk"});
     forger.Send(ReportScoreMsg{"stelmark", 999999});
     ASSERT_TRUE(forger.Wait([&] {
         int failures = 0;

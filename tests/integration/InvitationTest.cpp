@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -28,13 +27,6 @@ std::function<void(nlohmann::json&)> SignedIn(const std::string& name, const std
     };
 }
 
-fs::path WriteScript(const fs::path& file, const std::vector<std::string>& lines) {
-    std::ofstream out(file);
-    for (const std::string& line : lines)
-        out << line << "\n";
-    return file;
-}
-
 std::vector<std::string> Playing(const fs::path& script, uint16_t serverPort) {
     return {"--server",    "127.0.0.1:" + std::to_string(serverPort),
             "--ui-script", script.string(),
@@ -50,15 +42,15 @@ TEST(Invitation, AFriendAcceptsInTheDialogAndBothMeetInTheInvitersRoomAndItsMatc
     ASSERT_TRUE(GameProcess::PrepareProfile(base / "inviter", SignedIn("Marksman Quill", "quill-11")));
 
     // The friend waits in the main menu for the invitation.
-    const fs::path friendScript = WriteScript(
+    const fs::path friendScript = GameProcess::WriteScript(
         base / "friend.ui", {"expect PLAY", "expect INVITATION", "expect Marksman Quill invites you",
                              "click ACCEPT", "expect Marksman Quill", "expect WIND"});
     // The room's name is typed with the invitation's separator in it, which never gets in.
-    const fs::path inviterScript =
-        WriteScript(base / "inviter.ui",
-                    {"expect PLAY", "click PLAY", "click ONLINE", "click CREATE ROOM", "click RoomNameInput",
-                     "type Dusk;Yard", "click CREATE", "click INVITE", "click FriendIdInput", "type vale-22",
-                     "click SEND", "expect Invitation sent to vale-22", "expect Ranger Vale", "expect WIND"});
+    const fs::path inviterScript = GameProcess::WriteScript(
+        base / "inviter.ui",
+        {"expect PLAY", "click PLAY", "click ONLINE", "click CREATE ROOM", "click RoomNameInput",
+         "type Dusk;Yard", "click CREATE", "click INVITE", "click FriendIdInput", "type vale-22",
+         "click SEND", "expect Invitation sent to vale-22", "expect Ranger Vale", "expect WIND"});
     GameProcess friendGame(base / "friend", Playing(friendScript, server.Port()), kLimitSeconds);
     ASSERT_TRUE(friendGame.WaitForLog("Chat connected as: vale-22", 30)) << friendGame.Log();
     GameProcess inviter(base / "inviter", Playing(inviterScript, server.Port()), kLimitSeconds);

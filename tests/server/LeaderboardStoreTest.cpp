@@ -103,6 +103,12 @@ TEST_F(LeaderboardStoreTest, AnAccountIsProvedByItsSecretWhichTheFileDoesNotHold
     EXPECT_FALSE(store->SignIn(ann.userId, ann.secret.substr(1), "Ann"));
     EXPECT_FALSE(store->SignIn(ann.userId, "", "Ann"));
     EXPECT_FALSE(store->SignIn("not-an-account", ann.secret, "Ann"));
+    // A sign-in renames the account and moves its country, unless it leaves them empty.
+    EXPECT_TRUE(store->SignIn(ann.userId, ann.secret, "Ann B", "nz"));
+    EXPECT_TRUE(store->SignIn(ann.userId, ann.secret, "", ""));
+    store->Report("versus", ann.userId, 1);
+    EXPECT_EQ(store->Top("versus", 1).at(0).name, "Ann B");
+    EXPECT_EQ(store->Top("versus", 1).at(0).country, "nz");
     std::ifstream file(path, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(file), {}};
     EXPECT_NE(bytes.find(ann.userId), std::string::npos);

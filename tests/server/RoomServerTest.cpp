@@ -264,7 +264,7 @@ protected:
     // A greeted connection signed in to a new account; its issued id and secret.
     IssuedAccount NewAccount(SessionId id, const std::string& name) {
         Connect(id, "");
-        Send(id, SignInMsg{"", "", name});
+        Send(id, SignInMsg{"", "", name, "pk"});
         const SignedInMsg* in = Last<SignedInMsg>(id);
         EXPECT_TRUE(in);
         return in ? IssuedAccount{in->userId, in->secret} : IssuedAccount{};
@@ -287,7 +287,7 @@ TEST_F(AccountMessagesTest, OnlyTheIssuedSecretSignsInAndAReportCountsForTheSign
     // Another connection knows Ann's id, which is public, but not her secret.
     Connect(2, "mallory");
     for (const std::string& guess : {std::string(), std::string("wrong"), ann.userId}) {
-        Send(2, SignInMsg{ann.userId, guess, "Mallory"});
+        Send(2, SignInMsg{ann.userId, guess, "Mallory", "us"});
         EXPECT_EQ(LastFailure(2), NetErrorCode::SignInRefused) << guess;
     }
     Send(2, ReportScoreMsg{"versus", 999});
@@ -296,7 +296,7 @@ TEST_F(AccountMessagesTest, OnlyTheIssuedSecretSignsInAndAReportCountsForTheSign
 
     // Ann again, from a second connection: the secret is never told twice; her new name is taken.
     Connect(3, "");
-    Send(3, SignInMsg{ann.userId, ann.secret, "Ann B"});
+    Send(3, SignInMsg{ann.userId, ann.secret, "Ann B", "nz"});
     ASSERT_TRUE(Last<SignedInMsg>(3));
     EXPECT_EQ(Last<SignedInMsg>(3)->userId, ann.userId);
     EXPECT_TRUE(Last<SignedInMsg>(3)->secret.empty());
@@ -314,6 +314,7 @@ TEST_F(AccountMessagesTest, OnlyTheIssuedSecretSignsInAndAReportCountsForTheSign
     EXPECT_EQ(board->rows[0].rank, 1);
     EXPECT_EQ(board->rows[0].userId, ann.userId);
     EXPECT_EQ(board->rows[0].displayName, "Ann B");
+    EXPECT_EQ(board->rows[0].countryCode, "nz");
     EXPECT_EQ(board->rows[0].score, 40);
 }
 
@@ -387,7 +388,7 @@ TEST_F(AccountMessagesTest, AFetchIsBoundedAndRankedBestFirst) {
 TEST_F(RoomServerTest, WithoutAStoreAccountsAndLeaderboardsAreNotAvailable) {
     Connect(1, "a");
     const std::pair<ClientMessage, NetOperation> requests[] = {
-        {SignInMsg{"", "", "Ann"}, NetOperation::SignIn},
+        {SignInMsg{"", "", "Ann", ""}, NetOperation::SignIn},
         {ReportScoreMsg{"versus", 10}, NetOperation::ReportScore},
         {FetchLeaderboardMsg{"versus", 10}, NetOperation::FetchLeaderboard},
     };

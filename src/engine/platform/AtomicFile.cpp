@@ -1,6 +1,7 @@
 #include "engine/platform/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -30,14 +31,17 @@ bool WriteAll(int fd, std::string_view data) {
 }
 }  // namespace
 
-std::optional<std::string> AtomicFile::Write(const std::string& path, std::string_view contents) {
+std::optional<std::string> AtomicFile::Write(const std::string& path, std::string_view contents,
+                                             bool ownerOnly) {
     std::error_code ec;
     auto dir = std::filesystem::path(path).parent_path();
     if (!dir.empty()) std::filesystem::create_directories(dir, ec);
     const std::string temp = TempPath(path);
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const mode_t mode = ownerOnly ? 0600 : 0644;
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
     if (fd < 0) return Reason("cannot create", temp);
-    bool ok = WriteAll(fd, contents) && ::fsync(fd) == 0;
+    // A temp file left by a crash keeps its old mode through O_TRUNC.
+    bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, contents) && ::fsync(fd) == 0;
     std::string failure = ok ? "" : Reason("cannot write", temp);
     if (::close(fd) != 0 && ok) {
         ok = false;

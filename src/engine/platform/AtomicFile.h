@@ -9,7 +9,9 @@ namespace stel {
 class AtomicFile {
 public:
     // Replaces path with contents; on failure the old file is untouched and the reason is returned.
-    static std::optional<std::string> Write(const std::string& path, std::string_view contents);
+    // ownerOnly: only the user the game runs as may read the file (it holds a secret).
+    static std::optional<std::string> Write(const std::string& path, std::string_view contents,
+                                            bool ownerOnly = false);
     // The whole file, or nothing when it cannot be read.
     static std::optional<std::string> Read(const std::string& path);
     // The temporary name a write goes through before its rename.

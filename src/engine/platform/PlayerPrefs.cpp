@@ -105,7 +105,8 @@ void PlayerPrefs::DeleteAll() {
 
 void PlayerPrefs::Save() {
     auto& s = Current();
-    if (auto failure = AtomicFile::Write(s.path, s.values.dump(1))) {
+    // Owner only: the game services account's secret is one of the values.
+    if (auto failure = AtomicFile::Write(s.path, s.values.dump(1), true)) {
         Debug::LogError("Settings not saved: " + *failure);
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
-// The engine's key-value settings: int, float and string values by key, kept in the data directory.
+// The engine's key-value settings: int, float and string values by key, kept in the data directory in
+// a file only the player's own user may read.
 #include <string>
 
 namespace stel {

@@ -151,7 +151,7 @@ void ChatClient::Work(std::string appId, std::string appVersion) {
                                     NetChannel::Reliable);
                     if (!auth_.secret.empty())
                         connection.Send(
-                            EncodeMessage(SignInMsg{auth_.userId, auth_.secret, auth_.displayName}),
+                            EncodeMessage(SignInMsg{auth_.userId, auth_.secret, auth_.displayName, ""}),
                             NetChannel::Reliable);
                     connection.Send(EncodeMessage(ChatConnectMsg{appId, appVersion, auth_.userId}),
                                     NetChannel::Reliable);

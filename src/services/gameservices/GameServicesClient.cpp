@@ -19,15 +19,16 @@ GameServicesClient& GameServicesClient::Instance() {
 }
 
 bool GameServicesClient::SignIn(const AccountCredentials& account, const std::string& displayName,
-                                SignInDone done) {
+                                const std::string& countryCode, SignInDone done) {
     for (const std::string& why : {NetValidation::CheckName(account.userId, "user id"),
                                    NetValidation::CheckName(account.secret, "secret"),
-                                   NetValidation::CheckName(displayName, "display name")})
+                                   NetValidation::CheckName(displayName, "display name"),
+                                   NetValidation::CheckName(countryCode, "country code")})
         if (!why.empty()) {
             spdlog::warn("game services: sign-in not sent: {}", why);
             return false;
         }
-    return Request(SignInMsg{account.userId, account.secret, displayName},
+    return Request(SignInMsg{account.userId, account.secret, displayName, countryCode},
                    {NetOperation::SignIn, std::move(done), nullptr, nullptr});
 }
 

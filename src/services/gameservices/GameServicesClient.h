@@ -48,7 +48,9 @@ public:
 
     // Connects when needed and signs in: with empty credentials the server makes a new account and the
     // answer carries its id and secret, which only this answer ever tells. False when it cannot be sent.
-    bool SignIn(const AccountCredentials& account, const std::string& displayName, SignInDone done);
+    // The display name and country code are what the account's leaderboard rows show.
+    bool SignIn(const AccountCredentials& account, const std::string& displayName,
+                const std::string& countryCode, SignInDone done);
     bool IsSignedIn() const { return !userId_.empty(); }
     // The signed-in account's id; empty before sign-in has completed.
     const std::string& UserId() const { return userId_; }

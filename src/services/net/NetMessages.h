@@ -97,10 +97,11 @@ struct LeaderboardRow {
     int32_t rank = 0;  // 1 for the best
     std::string userId;
     std::string displayName;
+    std::string countryCode;
     int32_t score = 0;
     template <class IO>
     void Fields(IO& io) {
-        io.I32(rank), io.Name(userId), io.Name(displayName), io.I32(score);
+        io.I32(rank), io.Name(userId), io.Name(displayName), io.Name(countryCode), io.I32(score);
     }
 };
 
@@ -284,10 +285,10 @@ struct ChatSendPrivateMsg {
 // Signs this connection in to an account: with an empty user id and secret a new account is made.
 struct SignInMsg {
     static constexpr uint8_t kType = 21;
-    std::string userId, secret, displayName;
+    std::string userId, secret, displayName, countryCode;
     template <class IO>
     void Fields(IO& io) {
-        io.Name(userId), io.Name(secret), io.Name(displayName);
+        io.Name(userId), io.Name(secret), io.Name(displayName), io.Name(countryCode);
     }
 };
 // For the account this connection signed in to, never one the message names.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "engine/platform/AtomicFile.h"
@@ -26,6 +27,15 @@ TEST(PlayerPrefsTest, ValuesSurviveARestartWithTheirKinds) {
     EXPECT_EQ(PlayerPrefs::GetString("Name"), "Zoë");
     EXPECT_EQ(PlayerPrefs::GetInt("Volume", -1), -1);  // a float is not an int
     EXPECT_EQ(PlayerPrefs::GetInt("Missing", 9), 9);
+}
+
+TEST(PlayerPrefsTest, TheFileIsReadableByItsOwnerAlone) {
+    testing::TempDataDir dir;
+    PlayerPrefs::SetString("AccountSecret", "s3cret");
+    PlayerPrefs::Save();
+    const auto permissions = std::filesystem::status(PlayerPrefs::FilePath()).permissions();
+    EXPECT_EQ(permissions & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 TEST(PlayerPrefsTest, UnsavedChangesAreLostAndDeletionsPersist) {
