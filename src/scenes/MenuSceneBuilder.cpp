@@ -184,31 +184,46 @@ Ref<SCIslandUIController> BuildIslandEntry(const MenuParts& parts) {
     return entry;
 }
 
-// The server's leaderboard over the panels: the best accounts, the player's own row in gold; closed by
-// its button or the back key.
+// The rows of a fetched board, the player's own in gold.
+std::vector<LeaderboardElement> BoardElements(const std::vector<LeaderboardRow>& rows,
+                                              const std::string& localUserId) {
+    std::vector<LeaderboardElement> list;
+    for (const LeaderboardRow& row : rows) {
+        const bool local = !localUserId.empty() && row.userId == localUserId;
+        LeaderboardElement& element = list.emplace_back(row.displayName, local ? kUiGold : Color(1, 1, 1, 1),
+                                                        row.score, row.countryCode);
+        element.SetRank(row.rank);
+        element.SetLocal(local);
+    }
+    return list;
+}
+
+// The server's leaderboard over the menu, which takes no clicks beneath it; closed by its button or the
+// back key.
 void BuildLeaderboard(const MenuParts& parts) {
     InGameLeaderboardModal* modal =
         MatchModalsBuilder::BuildLeaderboard(parts.overlays, SocialManager::kRowsShown);
     GameObject* panel = modal->gameObject();
+    Image* veil = UiFactory::Picture("Veil", panel, {UiAnchor::Centre, {}, {1920, 1080}},
+                                     UiFactory::Icon("white"), Color(0, 0, 0, 0.5f));
+    veil->raycastTarget = true;
+    veil->transform()->SetAsFirstSibling();
+    Text* empty =
+        UiFactory::Label("EmptyBoard", panel, {UiAnchor::Centre, {}, {900, 70}}, "No scores yet", 40);
+    empty->color = MenuStyle::Muted;
+    Ref<InGameLeaderboardModal> m(modal);
     UiFactory::LabelledButton("CloseLeaderboard", panel, {UiAnchor::Bottom, {0, 70}, {300, 90}}, "CLOSE",
-                              [m = Ref<InGameLeaderboardModal>(modal)] {
+                              [m] {
                                   if (m) m->Hide();
                               });
     parts.menu->screensAbove.emplace_back(panel);
     if (!SocialManager::instance) return;
-    SocialManager::instance->showLeaderboard = [m = Ref<InGameLeaderboardModal>(modal)](
+    SocialManager::instance->showLeaderboard = [m, hint = Ref<Text>(empty)](
                                                    const std::vector<LeaderboardRow>& rows,
                                                    const std::string& localUserId) {
         if (!m || !m->m_Leaderboard) return;
-        std::vector<LeaderboardElement> list;
-        for (const LeaderboardRow& row : rows) {
-            const bool local = !localUserId.empty() && row.userId == localUserId;
-            LeaderboardElement& element = list.emplace_back(
-                row.displayName, local ? kUiGold : Color(1, 1, 1, 1), row.score, row.countryCode);
-            element.SetRank(row.rank);
-            element.SetLocal(local);
-        }
-        m->m_Leaderboard->Setup(list);
+        m->m_Leaderboard->Setup(BoardElements(rows, localUserId));
+        if (hint) hint->gameObject()->SetActive(rows.empty());
         m->transform()->SetAsLastSibling();
         m->Show("LEADERBOARD");
     };

@@ -121,10 +121,11 @@ AccountCredentials NewAccount(uint16_t port, const std::string& name) {
     settings.serverPort = port;
     services.SetSettings(settings);
     std::optional<AccountCredentials> issued;
-    EXPECT_TRUE(services.SignIn({}, name, [&](const ServiceReply& reply, const AccountCredentials& account) {
-        EXPECT_TRUE(reply.ok) << reply.message;
-        issued = account;
-    }));
+    EXPECT_TRUE(
+        services.SignIn({}, name, "", [&](const ServiceReply& reply, const AccountCredentials& account) {
+            EXPECT_TRUE(reply.ok) << reply.message;
+            issued = account;
+        }));
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (!issued && std::chrono::steady_clock::now() < deadline) {
         services.Service();
