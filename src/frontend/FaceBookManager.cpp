@@ -42,8 +42,11 @@ void FaceBookManager::OnFacebookLoggedIn(const std::string& userId) {
     store->playerData.isLogedInWithFB = true;
     store->playerData.userId = userId;
     store->Save();
-    if (MainMenuManager* menu = MainMenuManager::Instance.get()) menu->CloseSubMenu();
     Debug::Log("Login Success");
+    if (MainMenuManager* menu = MainMenuManager::Instance.get()) {
+        menu->CloseSubMenu();
+        menu->ConnectChat();
+    }
 }
 
 }  // namespace stel

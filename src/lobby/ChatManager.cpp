@@ -19,6 +19,12 @@ ChatManager::ChatManager() = default;
 ChatManager::~ChatManager() = default;
 
 void ChatManager::Connect() {
+    if (identity) {
+        const ChatAuthValues now = identity();
+        UserName = now.userId;
+        accountSecret = now.secret;
+        displayName = now.displayName;
+    }
     if (!chatClient) {
         // The chat runs beside the room service, on the server the game's network client talks to.
         NetworkSystem::Get();

@@ -1,11 +1,13 @@
 #pragma once
 // The chat connection and the invitation message format: connects as UserName, sends a friend an
 // invitation to a room, and opens the invitation dialog when one arrives from someone else.
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/ui/Event.h"
 #include "frontend/MenuChat.h"
+#include "services/chat/ChatClient.h"
 #include "services/chat/IChatClientListener.h"
 
 namespace stel {
@@ -30,6 +32,9 @@ public:
     // the chat's id is no account) and the name it goes by.
     std::string accountSecret;
     std::string displayName;
+    // Where the three come from, read again at each Connect (the player may have signed in since the
+    // menu was built); empty: they stay as set.
+    std::function<ChatAuthValues()> identity;
     ChatAppSettings chatAppSettings = ChatAppSettings::FromSettings();
     // An invitation the server could not hand over, with the server's reason.
     Event<const std::string&> onInvitationUndelivered;

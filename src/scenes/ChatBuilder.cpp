@@ -27,6 +27,16 @@ std::string ChatUserName() {
     return p.userId && !p.userId->empty() ? *p.userId : p.playerName;
 }
 
+// The chat's id with the saved account's secret, which proves it where the server keeps accounts.
+ChatAuthValues ChatIdentity() {
+    ChatAuthValues values{ChatUserName(), "", ""};
+    if (const AccountCredentials saved = SavedAccount::Load(); saved.userId == values.userId)
+        values.secret = saved.secret;
+    if (PlayerDataController::Instance)
+        values.displayName = PlayerDataController::Instance->playerData.playerName;
+    return values;
+}
+
 InvitationHandler* BuildInvitationDialog(const MenuParts& parts, MultiLobbyPanel* lobby) {
     MenuDialog d = MenuWidgets::Dialog("InvitationDialog", parts.overlays, "INVITATION", "");
     auto* handler = d.root->AddComponent<InvitationHandler>();
@@ -83,11 +93,7 @@ void ChatBuilder::Build(const MenuParts& parts) {
     obj->SetActive(false);
     auto* chat = obj->AddComponent<ChatManager>();
     chat->UserName = ChatUserName();
-    // The saved account's secret proves the chat's id where the server keeps accounts.
-    if (const AccountCredentials saved = SavedAccount::Load(); saved.userId == chat->UserName)
-        chat->accountSecret = saved.secret;
-    if (PlayerDataController::Instance)
-        chat->displayName = PlayerDataController::Instance->playerData.playerName;
+    chat->identity = ChatIdentity;
     chat->invitationHandler = BuildInvitationDialog(parts, lobby);
     if (roomScreen) BuildInviteForm(roomScreen, chat);
     parts.menu->ChatManager = chat;

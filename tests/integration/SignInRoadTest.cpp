@@ -73,6 +73,8 @@ TEST(SignInRoad, ASignedInPlayersLadderTotalIsOnTheBoardAndStaysThroughARestartO
         EXPECT_EQ(profile["isLogedInWithFB"], true);
         userId = profile.value("userId", "");
         EXPECT_EQ(userId.size(), 32u) << profile.dump(2);
+        EXPECT_NE(first.Log().find("Chat connected as: " + userId), std::string::npos)
+            << "the chat joins once signed in";
         const nlohmann::json matches = first.Report()["matches"];
         ASSERT_EQ(matches.size(), 1u) << first.Report().dump(2);
         total = static_cast<int>(matches[0]["total"].get<double>());
