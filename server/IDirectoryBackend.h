@@ -1,6 +1,6 @@
 #pragma once
-// The shared part of the room directory, beside this process's own: room names claimed across
-// processes and rooms that other processes host. Its calls block for one round trip at most, and
+// The shared part of the room directory, beside this process's own: room names and user ids claimed
+// across processes and rooms that other processes host. Its calls block for one round trip at most, and
 // only on control paths.
 #include <optional>
 #include <string>
@@ -19,6 +19,9 @@ public:
     // A name unique across processes even while the shared directory is away.
     virtual std::string UniqueName(uint64_t serial) const = 0;
     virtual void ReleaseName(const std::string& name) = 0;
+    // Claims the user id for a client of this process.
+    virtual Claim ClaimUser(const std::string& userId) = 0;
+    virtual void ReleaseUser(const std::string& userId) = 0;
     // This process's rooms changed: the backend registers them again soon.
     virtual void RoomsChanged() = 0;
     virtual std::optional<RoomSummary> Lookup(const std::string& name) = 0;

@@ -24,6 +24,23 @@ std::string RoomKey(const std::string& name) {
     return "stelmark:room:" + name;
 }
 
+std::string UserKey(const std::string& userId) {
+    return "stelmark:user:" + userId;
+}
+
+// Claims or renews a user id for this process unless another holds it; 0 when another does.
+const std::string kClaimUserScript = R"(
+local owner = redis.call('GET', KEYS[1])
+if owner and owner ~= ARGV[1] then return 0 end
+redis.call('SET', KEYS[1], ARGV[1], 'PX', ARGV[2])
+return 1
+)";
+
+const std::string kReleaseUserScript = R"(
+if redis.call('GET', KEYS[1]) == ARGV[1] then redis.call('DEL', KEYS[1]) end
+return 1
+)";
+
 // Claims or refreshes a room for this process unless another holds it; 0 when another does.
 const std::string kRegisterScript = R"(
 local owner = redis.call('HGET', KEYS[1], 'server')
@@ -124,6 +141,9 @@ void RedisDirectory::Leave() {
     for (const RoomSummary& room : local_.LocalRooms())
         Call({"EVAL", kReleaseScript, "3", RoomKey(room.listing.name), kRooms, kOpen, serverId_,
               room.listing.name});
+    // Players of a draining process may sign in elsewhere at once.
+    for (const std::string& userId : local_.LocalUsers())
+        Call({"EVAL", kReleaseUserScript, "1", UserKey(userId), serverId_});
     spdlog::info("directory: left, {} rooms removed", local_.LocalRoomCount());
 }
 
@@ -165,6 +185,20 @@ void RedisDirectory::ReleaseName(const std::string& name) {
     Call({"EVAL", kReleaseScript, "3", RoomKey(name), kRooms, kOpen, serverId_, name});
 }
 
+IDirectoryBackend::Claim RedisDirectory::ClaimUser(const std::string& userId) {
+    if (leaving_) return Claim::Unavailable;
+    std::lock_guard lock(callMutex_);
+    auto result = Call(ClaimUserCommand(userId));
+    if (!result || result->type != REDIS_REPLY_INTEGER) return Claim::Unavailable;
+    return result->integer == 1 ? Claim::Claimed : Claim::Taken;
+}
+
+void RedisDirectory::ReleaseUser(const std::string& userId) {
+    if (leaving_) return;
+    std::lock_guard lock(callMutex_);
+    Call({"EVAL", kReleaseUserScript, "1", UserKey(userId), serverId_});
+}
+
 void RedisDirectory::RoomsChanged() {
     {
         std::lock_guard lock(wakeMutex_);
@@ -199,9 +233,16 @@ std::optional<RoomSummary> RedisDirectory::LookupRandom(const PropertyTable& exp
     return std::nullopt;
 }
 
+std::string RedisDirectory::TtlMillis() const {
+    return std::to_string(static_cast<long long>(options_.directoryTtlSeconds * 1000));
+}
+
+std::vector<std::string> RedisDirectory::ClaimUserCommand(const std::string& userId) const {
+    return {"EVAL", kClaimUserScript, "1", UserKey(userId), serverId_, TtlMillis()};
+}
+
 std::vector<std::string> RedisDirectory::RegisterCommand(const RoomSummary& room) const {
     const RoomInfo& l = room.listing;
-    std::string ttl = std::to_string(static_cast<long long>(options_.directoryTtlSeconds * 1000));
     return {"EVAL",
             kRegisterScript,
             "3",
@@ -209,7 +250,7 @@ std::vector<std::string> RedisDirectory::RegisterCommand(const RoomSummary& room
             kRooms,
             kOpen,
             serverId_,
-            ttl,
+            TtlMillis(),
             advertisedHost_,
             std::to_string(room.port),
             Encode(room),
@@ -232,6 +273,19 @@ void RedisDirectory::Register(RedisConnection& redis, bool all) {
     for (size_t i = 0; i < replies.size(); ++i)
         if (replies[i] && replies[i]->type == REDIS_REPLY_INTEGER && replies[i]->integer == 0)
             spdlog::error("directory: room {} is registered by another process", rooms[i].listing.name);
+    if (all) RenewUsers(redis);
+}
+
+void RedisDirectory::RenewUsers(RedisConnection& redis) {
+    std::vector<std::string> users = local_.LocalUsers();
+    std::vector<std::vector<std::string>> writes;
+    for (const std::string& userId : users)
+        writes.push_back(ClaimUserCommand(userId));
+    auto replies = redis.Pipeline(writes);
+    // Only after Redis was away: another process signed the same id in meanwhile.
+    for (size_t i = 0; i < replies.size(); ++i)
+        if (replies[i] && replies[i]->type == REDIS_REPLY_INTEGER && replies[i]->integer == 0)
+            spdlog::warn("directory: user id {} is signed in on another process too", users[i]);
 }
 
 std::vector<RoomSummary> RedisDirectory::ReadRooms(RedisConnection& redis) {

@@ -1,7 +1,8 @@
 #pragma once
 // The room directory shared by several server processes, kept in Redis. Each room is a hash under
 // "stelmark:room:NAME" naming the process that hosts it, its address and listing, and a sorted set
-// "stelmark:rooms" orders the names by age. Every entry expires unless its process refreshes it, so a
+// "stelmark:rooms" orders the names by age; each signed-in user id is "stelmark:user:ID", naming the
+// process its client is connected to. Every entry expires unless its process refreshes it, so a
 // process that dies leaves no ghost rooms. While Redis is away each process serves its own rooms and
 // registers them again when it is back.
 #include <atomic>
@@ -34,6 +35,8 @@ public:
     Claim ClaimName(const std::string& name, uint16_t port) override;
     std::string UniqueName(uint64_t serial) const override;
     void ReleaseName(const std::string& name) override;
+    Claim ClaimUser(const std::string& userId) override;
+    void ReleaseUser(const std::string& userId) override;
     void RoomsChanged() override;
     std::optional<RoomSummary> Lookup(const std::string& name) override;
     std::optional<RoomSummary> LookupRandom(const PropertyTable& expected, uint8_t maxPlayers) override;
@@ -42,7 +45,10 @@ private:
     void RefreshLoop();
     void RefreshOnce(std::unique_ptr<RedisConnection>& redis);
     std::vector<std::string> RegisterCommand(const RoomSummary& room) const;
+    std::vector<std::string> ClaimUserCommand(const std::string& userId) const;
+    std::string TtlMillis() const;
     void Register(RedisConnection& redis, bool all);
+    void RenewUsers(RedisConnection& redis);
     std::vector<RoomSummary> ReadRooms(RedisConnection& redis);
     // One command on the connection the network threads share; callMutex_ held.
     RedisReply Call(const std::vector<std::string>& args);

@@ -30,13 +30,27 @@ int RoomDirectory::AddThread(uint16_t redirectPort, ListingListener listener) {
 }
 
 bool RoomDirectory::ClaimUser(const std::string& userId) {
+    {
+        std::lock_guard lock(mutex_);
+        if (!users_.insert(userId).second) return false;
+    }
+    if (!backend_ || backend_->ClaimUser(userId) != IDirectoryBackend::Claim::Taken) return true;
     std::lock_guard lock(mutex_);
-    return users_.insert(userId).second;
+    users_.erase(userId);
+    return false;
 }
 
 void RoomDirectory::ReleaseUser(const std::string& userId) {
+    {
+        std::lock_guard lock(mutex_);
+        users_.erase(userId);
+    }
+    if (backend_) backend_->ReleaseUser(userId);
+}
+
+std::vector<std::string> RoomDirectory::LocalUsers() const {
     std::lock_guard lock(mutex_);
-    users_.erase(userId);
+    return {users_.begin(), users_.end()};
 }
 
 bool RoomDirectory::ClaimChatUser(const std::string& userId, SessionId session) {

@@ -32,8 +32,12 @@ public:
     int AddThread(uint16_t redirectPort, ListingListener listener);
     void SetBackend(IDirectoryBackend* backend) { backend_ = backend; }
 
+    // A user id is held by one client of every process at a time. While the shared directory is
+    // away ids are checked within this process only; they are registered when it is back.
     bool ClaimUser(const std::string& userId);
     void ReleaseUser(const std::string& userId);
+    // The user ids of this process, for the backend to renew.
+    std::vector<std::string> LocalUsers() const;
     bool ClaimChatUser(const std::string& userId, SessionId session);
     void ReleaseChatUser(const std::string& userId, SessionId session);
     std::optional<SessionId> FindChatUser(const std::string& userId) const;

@@ -1,6 +1,6 @@
 // Three server processes behind one Redis serve one player base: quick match and join by name reach the
-// rooms of every process, a name is hosted once, a killed process leaves the directory within the
-// expiry, and Redis going away leaves each process serving its own rooms.
+// rooms of every process, a room name is hosted and a user id signed in once, a killed process leaves
+// the directory within the expiry, and Redis going away leaves each process serving its own rooms.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -104,6 +104,27 @@ TEST_F(DirectoryTest, TwoProcessesNeverHostOneRoomName) {
     ASSERT_TRUE(a->client.LeaveRoom());
     ASSERT_TRUE(PumpUntil({a.get()}, [&] { return a->Has("left"); }));
     Create(*b, "Same");
+}
+
+TEST_F(DirectoryTest, AUserIdIsSignedInOnOneProcessAtATime) {
+    auto first = Connected("same", 0);
+    TestClient second("same", servers[1]->Port());
+    ASSERT_TRUE(second.client.ConnectUsingSettings());
+    ASSERT_TRUE(PumpUntil({first.get(), &second}, [&] { return !second.log.empty(); }));
+    EXPECT_EQ(second.log, (std::vector<std::string>{"disconnected 4"}));
+    EXPECT_EQ(second.client.LastDisconnectReason(), "user id same is in use");
+
+    // Free on every process once its client has gone, and sent between processes with its client.
+    first->client.Disconnect();
+    ASSERT_TRUE(PumpUntil({first.get()}, [&] { return !redis->HasKey("stelmark:user:same"); }));
+    auto again = Connected("same", 1), host = Connected("host", 2);
+    Create(*host, "Across");
+    JoinByName(*host, *again, "Across");
+    EXPECT_TRUE(redis->HasKey("stelmark:user:same"));
+    TestClient third("same", servers[0]->Port());
+    ASSERT_TRUE(third.client.ConnectUsingSettings());
+    ASSERT_TRUE(PumpUntil({again.get(), host.get(), &third}, [&] { return !third.log.empty(); }));
+    EXPECT_EQ(third.client.LastDisconnectReason(), "user id same is in use");
 }
 
 TEST_F(DirectoryTest, AKilledProcessIsOutOfTheDirectoryWithinTheExpiry) {
