@@ -511,6 +511,9 @@ void MultiLobbyPanel::OnPlayerLeftRoom(const NetPlayer& otherPlayer) {
         playerListEntries.erase(it);
     }
     if (PlayerCount() <= 1 && !Client().OfflineMode()) SetActiveIfAlive(LeaveButton, true);
+    // A rival gone in the seconds before the start gives the seat back: the room waits again, and the bot
+    // comes in its time, instead of a start that can never come.
+    if (currentGameState == GameState::READY_TO_GO && PlayerCount() < 2) currentGameState = GameState::LOBBY;
 }
 
 void MultiLobbyPanel::OnMasterClientSwitched(const NetPlayer&) {

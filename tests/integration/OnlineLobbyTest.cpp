@@ -54,6 +54,14 @@ TEST_F(OnlineLobby, ARoomMadeByNameIsJoinedFromTheListAndTheMatchStartsWhenBothA
         EXPECT_EQ(game->Log().find(kBotSeated), std::string::npos) << "a human rival, no bot";
 }
 
+TEST_F(OnlineLobby, ARivalWhoLeavesJustBeforeTheStartLeavesTheRoomWaitingForTheBot) {
+    ScriptedPlayer host(LobbyDir("host"), "online_host_of_a_rival_who_goes.ui", server.Port());
+    ScriptedPlayer rival(LobbyDir("rival"), "online_rival_who_goes.ui", server.Port());
+    EXPECT_EQ(rival.Wait(), 0) << rival.Log();
+    EXPECT_EQ(host.Wait(), 0) << host.Log();
+    EXPECT_NE(host.Log().find(kBotSeated), std::string::npos) << host.Log();
+}
+
 TEST_F(OnlineLobby, ALoneRoomGetsABotAfterItsWaitAndIsThenClosedToOthers) {
     ScriptedPlayer lone(LobbyDir("lone"), "online_lone_room.ui", server.Port());
     ASSERT_TRUE(lone.WaitForLog(kBotSeated, 60)) << lone.Log();
