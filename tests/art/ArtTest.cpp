@@ -40,6 +40,23 @@ INSTANTIATE_TEST_SUITE_P(Classic, TargetRings,
                                            RingCase{5, {40, 140, 220}}, RingCase{8, {225, 40, 45}},
                                            RingCase{10, {255, 215, 40}}));
 
+// The flash of a struck ring covers that ring's band of the face and nothing inside or outside it.
+TEST_P(TargetRings, ItsFlashLightsItsBandAlone) {
+    const int score = GetParam().score;
+    auto glow = GamePictures::Get("ring_glow_" + std::to_string(score));
+    ASSERT_TRUE(glow);
+    // On the glow, whose rim is the ring's outer edge, the band runs from (10 - k) / (11 - k) to 1.
+    const float inner = (10.0f - score) / (11.0f - score), middle = (inner + 1.0f) / 2.0f;
+    auto alphaAt = [&](float radius) {  // at 45 degrees, a radius of 1 on the rim
+        return At(*glow, 0.5f + radius * 0.3536f, 0.5f + radius * 0.3536f).a;
+    };
+    EXPECT_GT(alphaAt(middle), 200);
+    EXPECT_EQ(alphaAt(1.2f), 0) << "outside the ring";
+    if (score < 10) {
+        EXPECT_EQ(alphaAt(inner * 0.9f), 0) << "the better rings inside stay unlit";
+    }
+}
+
 TEST(GamePictures, KnowsItsIdsAndNothingElse) {
     GamePictures::Register();
     for (const std::string& id : PictureLibrary::FixedIds()) {
@@ -47,11 +64,11 @@ TEST(GamePictures, KnowsItsIdsAndNothingElse) {
         ASSERT_TRUE(p) << id;
         EXPECT_GT(p->width(), 0);
     }
-    for (const char* id :
-         {"avatar_0", "avatar_11", "flag_EW", "flag_DE", "flag_QQ", "distance_300", "rifle_1", "rifle_10"})
+    for (const char* id : {"avatar_0", "avatar_11", "flag_EW", "flag_DE", "flag_QQ", "distance_300",
+                           "rifle_1", "rifle_10", "ring_glow_1", "ring_glow_10"})
         EXPECT_TRUE(GamePictures::Get(id)) << id;
-    for (const char* id :
-         {"", "nope", "avatar_12", "avatar_-1", "flag_de", "flag_DEU", "distance_x", "distance_", "rifle_x"})
+    for (const char* id : {"", "nope", "avatar_12", "avatar_-1", "flag_de", "flag_DEU", "distance_x",
+                           "distance_", "rifle_x", "ring_glow_0", "ring_glow_11"})
         EXPECT_FALSE(GamePictures::Get(id)) << id;
     EXPECT_EQ(GamePictures::Get("star"), GamePictures::Get("star"));  // painted once
     SpritePtr s = GamePictures::Sprite("coin");
