@@ -1,0 +1,57 @@
+// Whether a label's text fits its box as it is drawn, and which of a canvas's showing labels spill over.
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/TextFit.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "tests/support/Harness.h"
+
+namespace stel {
+namespace {
+
+struct FitCase {
+    const char* text;
+    Vector2 box;
+    int fontSize;
+    bool fits;
+};
+
+class TextFitTest : public ::testing::TestWithParam<FitCase> {
+protected:
+    testing::Harness h;
+};
+
+Text* Label(GameObject* parent, const FitCase& c) {
+    GameObject* go = GameObject::Create(c.text);
+    go->transform()->SetParent(parent->transform(), false);
+    auto* rt = go->AddComponent<RectTransform>();
+    rt->sizeDelta = c.box;
+    auto* text = go->AddComponent<Text>();
+    text->text = c.text;
+    text->fontSize = c.fontSize;
+    return text;
+}
+
+TEST_P(TextFitTest, FitsWhenItsLinesStayInsideTheBox) {
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<RectTransform>();
+    canvas->AddComponent<Canvas>();
+    const Text* label = Label(canvas, GetParam());
+    EXPECT_EQ(TextFit::Fits(*label, 1.0f), GetParam().fits);
+    EXPECT_EQ(TextFit::Overflowing(*canvas, 1.0f).size(), GetParam().fits ? 0u : 1u);
+    label->gameObject()->SetActive(false);
+    EXPECT_TRUE(TextFit::Overflowing(*canvas, 1.0f).empty()) << "a hidden label spills nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Labels, TextFitTest,
+    ::testing::Values(FitCase{"Nice shot!", {230, 70}, 31, true},   // one line
+                      FitCase{"Nice shot!", {160, 80}, 36, false},  // wraps to two lines too tall
+                      FitCase{"Round 5 (5/5)", {680, 60}, 44, true}, FitCase{"a\nb\nc", {200, 60}, 20, false},
+                      FitCase{"<b>WIND</b>", {260, 36}, 28, true},  // tags take no room
+                      FitCase{"", {1, 1}, 40, true}));
+
+}  // namespace
+}  // namespace stel
