@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Application.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "frontend/MainMenuManager.h"
 #include "frontend/MessageDialogInfo.h"
@@ -16,6 +17,9 @@ void SettingMenuManger::OnEnable() {
     if (!store) return;
     if (toggleSound) toggleSound->SetIsOnWithoutNotify(store->playerData.isSoundOn);
     if (toggleQuality) toggleQuality->SetIsOnWithoutNotify(store->playerData.isHighQuality);
+    if (accountText)
+        accountText->text = store->playerData.isLogedInWithFB ? "Signed in as " + store->playerData.playerName
+                                                              : "Playing as a guest";
     SetActiveIfAlive(qualityDialog, false);
 }
 

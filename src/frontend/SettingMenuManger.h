@@ -1,10 +1,11 @@
 #pragma once
 // The settings overlay: sound on or off, high or low graphics quality (with a dialog shown while the
-// change is applied), and logging out of the social account.
+// change is applied), the account the player is signed in to, and logging out of it.
 #include "engine/core/MonoBehaviour.h"
 
 namespace stel {
 
+class Text;
 class Toggle;
 
 class SettingMenuManger : public MonoBehaviour {
@@ -14,6 +15,7 @@ public:
     Ref<Toggle> toggleSound;
     Ref<Toggle> toggleQuality;
     Ref<GameObject> qualityDialog;
+    Ref<Text> accountText;  // who the player plays as: the signed-in account's name, or a guest
 
     void OnEnable() override;
     void ToggleSound();

@@ -65,6 +65,9 @@ void BuildSettings(const MenuParts& parts) {
         if (s) s->ToggleSound();
     });
     settings->toggleQuality = MenuWidgets::Switch(d.box, "HIGH QUALITY", -10);
+    settings->accountText =
+        UiFactory::Label("Account", d.box, {UiAnchor::Centre, {0, -110}, {800, 60}}, "", 36);
+    settings->accountText->color = MenuStyle::Muted;
     settings->toggleQuality->onValueChanged.AddListener([s](bool) {
         if (s) s->ToggleQuality();
     });

@@ -111,8 +111,15 @@ TEST_F(SocialTest, SigningInKeepsTheIssuedAccountAndOnlyLaterScoresReachTheBoard
     EXPECT_EQ(rows[0].countryCode, "ie");
     EXPECT_EQ(rows[0].score, 40);
 
-    // Logged out and in again: the same account, with its score.
-    GameObject::Create("Settings")->AddComponent<SettingMenuManger>()->LogOut();
+    // The settings say who the player is; logged out and in again: the same account, with its score.
+    auto* settings = testing::HiddenObject("Settings")->AddComponent<SettingMenuManger>();
+    settings->accountText = GameObject::Create("Account")->AddComponent<Text>();
+    settings->gameObject()->SetActive(true);
+    EXPECT_EQ(settings->accountText->text, "Signed in as Kit Lane");
+    settings->LogOut();
+    settings->gameObject()->SetActive(false);
+    settings->gameObject()->SetActive(true);
+    EXPECT_EQ(settings->accountText->text, "Playing as a guest");
     EXPECT_FALSE(social->IsAuthenticated());
     EXPECT_FALSE(store->playerData.isLogedInWithFB);
     h.log.Clear();
