@@ -237,6 +237,25 @@ TEST_F(LobbyRoadTest, TheCommandLinesMatchTakesTheSameRoad) {
     ASSERT_TRUE(game.RunUntil(InMatch, 20.0f));
 }
 
+TEST_F(LobbyRoadTest, EveryWayIntoAnOnlineRoomPlaysAVersusMatchWhateverTheLastRunWas) {
+    const struct {
+        const char* way;
+        void (MultiLobbyPanel::*enter)();
+    } ways[] = {{"quick match", &MultiLobbyPanel::OnLoginButtonClicked},
+                {"room list", &MultiLobbyPanel::OnRoomListButtonClicked},
+                {"room creation", &MultiLobbyPanel::ShowCreateRoom}};
+    for (const auto& w : ways)
+        for (MatchKind last : {MatchKind::Ladder, MatchKind::Bottle, MatchKind::Rush}) {
+            SCOPED_TRACE(std::string(w.way) + " after " + MatchSetup::NameOf(last));
+            MatchSetup::For(last, 4).Apply();
+            (lobby->*w.enter)();
+            EXPECT_EQ(MatchSetup::Current().kind, MatchKind::Versus);
+            EXPECT_EQ(MConstants::CurrentLevelNumber, 4);
+            EXPECT_EQ(lobby->levelsToLoad, lobby->mEnvList[3 % lobby->mEnvList.size()]) << "the rotation";
+            NetworkClient::Instance().Reset();
+        }
+}
+
 using LobbyPieces = LobbyRoadTest;
 
 TEST_F(LobbyPieces, AQuickMatchAsksForTheTierAndCreatesAFourDigitRoomWhenNoneMatches) {
