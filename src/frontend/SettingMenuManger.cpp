@@ -56,6 +56,7 @@ void SettingMenuManger::LogOut() {
     MainMenuManager* menu = MainMenuManager::Instance.get();
     if (menu && menu->infoDialoge) menu->infoDialoge->ShowMessage("Logged out", true);
     if (!store) return;
+    if (menu) menu->DisconnectChat();  // the chat is the account's, so it goes with it
     store->playerData.isLogedInWithFB = false;
     store->playerData.userId = "";
     GameServicesClient::Instance().SignOut();

@@ -7,6 +7,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "frontend/MainMenuManager.h"
+#include "frontend/SettingMenuManger.h"
 #include "lobby/ChatManager.h"
 #include "lobby/FriendInvitePanel.h"
 #include "lobby/InvitationHandler.h"
@@ -113,6 +114,17 @@ TEST_F(ChatMenuTest, TheMenuConnectsTheChatOnlyForASignedInProfileAsItsUserId) {
     EXPECT_EQ(chat->chatClient->State(), ChatState::Connecting);
     EXPECT_TRUE(game.log.Contains("Connecting as: u-5150"));
     chat->DisconnectChat();
+    EXPECT_NE(chat->chatClient->State(), ChatState::ConnectedToChat);
+}
+
+TEST_F(ChatMenuTest, LoggingOutLeavesTheChat) {
+    SignIn("u-5150");
+    ASSERT_NE(chat->chatClient, nullptr);
+    auto* settings =
+        Menu().subMenusList[Index(SubMenuNames::SETTING_MENU)]->GetComponent<SettingMenuManger>();
+    ASSERT_NE(settings, nullptr);
+    settings->LogOut();
+    EXPECT_NE(chat->chatClient->State(), ChatState::Connecting);
     EXPECT_NE(chat->chatClient->State(), ChatState::ConnectedToChat);
 }
 
