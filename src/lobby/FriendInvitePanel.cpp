@@ -41,7 +41,9 @@ void FriendInvitePanel::OnDisable() {
 bool FriendInvitePanel::CanInvite(const ChatManager* chat) {
     const NetworkClient& client = NetworkClient::Instance();
     const NetRoom* room = client.CurrentRoom();
-    return chat && chat->CanChat() && room && !client.OfflineMode() && room->PlayerCount() < 2;
+    // A room the bot took, or that is starting, is closed: a friend could no longer join it.
+    return chat && chat->CanChat() && room && room->isOpen && !client.OfflineMode() &&
+           room->PlayerCount() < 2;
 }
 
 void FriendInvitePanel::Update() {

@@ -32,7 +32,7 @@ public:
     void Send();
     void Close();
 
-    // Whether the player sits alone in an online room and may invite.
+    // Whether the player sits alone in an open online room and may invite.
     static bool CanInvite(const ChatManager* chat);
 
 private:
