@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/ParticleCulling.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 
@@ -327,15 +328,21 @@ void GlScenePass::DrawParticles(const CameraView& view) {
     glDepthMask(GL_FALSE);
     glBindVertexArray(particleVao_);
     glBindBuffer(GL_ARRAY_BUFFER, particleBuffer_);
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    const float viewportHeight = static_cast<float>(viewport[3]);
     std::vector<ParticleVertex> quads;
     for (const ParticleSystem* system : view.particles) {
         quads.clear();
         for (const Particle& p : system->particles()) {
+            if (!ParticleCulling::Visible(view.view, view.projection, viewportHeight, p.position, p.size))
+                continue;
             Vector3 r = right * (p.size * 0.5f), u = up * (p.size * 0.5f);
             ParticleVertex a{p.position - r - u, {0, 0}, p.color}, b{p.position + r - u, {1, 0}, p.color};
             ParticleVertex c{p.position + r + u, {1, 1}, p.color}, d{p.position - r + u, {0, 1}, p.color};
             quads.insert(quads.end(), {a, b, c, a, c, d});
         }
+        if (quads.empty()) continue;
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, textures_.Get(system->texture ? system->texture : dot_));
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads.size() * sizeof(ParticleVertex)),
