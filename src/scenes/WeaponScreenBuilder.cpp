@@ -86,13 +86,13 @@ GameObject* Action(GameObject* screen, const std::string& caption, std::function
     return UiFactory::Hidden(obj);
 }
 
-// A state shown where the buttons stand; it takes no clicks.
-GameObject* Badge(GameObject* screen, const std::string& caption) {
+// A state shown at height y below the rifle; it takes no clicks.
+GameObject* Badge(GameObject* screen, const std::string& caption, float y, float height) {
     Image* face =
-        UiFactory::Picture(caption + "Badge", screen, {UiAnchor::Centre, {kRifleX - 60, -300}, {380, 110}},
+        UiFactory::Picture(caption + "Badge", screen, {UiAnchor::Centre, {kRifleX - 60, y}, {380, height}},
                            UiFactory::Icon("button"), MenuStyle::Card);
-    UiFactory::Label("Caption", face->gameObject(), {UiAnchor::Centre, {}, {380, 110}}, caption, 40)->color =
-        kUiGold;
+    UiFactory::Label("Caption", face->gameObject(), {UiAnchor::Centre, {}, {380, height}}, caption, 40)
+        ->color = kUiGold;
     return UiFactory::Hidden(face->gameObject());
 }
 
@@ -113,8 +113,10 @@ void BuildActions(GameObject* screen, CharacterSlectionMenuManager* garage, cons
     garage->selectBtn = Action(screen, "SELECT", [g] {
         if (g) g->OnSelected();
     });
-    garage->selectedBtn = Badge(screen, "SELECTED");
-    garage->FullyUpgradedButton = Badge(screen, "FULLY UPGRADED");
+    // The equipped rifle shows its badge above its upgrade button; fully upgraded, the badge for that
+    // takes the button's place.
+    garage->selectedBtn = Badge(screen, "SELECTED", -180, 80);
+    garage->FullyUpgradedButton = Badge(screen, "FULLY UPGRADED", -300, 110);
     garage->carLock =
         UiFactory::Hidden(UiFactory::Picture("Lock", screen, {UiAnchor::Centre, {kRifleX, 180}, {120, 120}},
                                              UiFactory::Icon("lock"))
