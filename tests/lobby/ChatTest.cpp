@@ -2,6 +2,9 @@
 // connects for, which messages open the invitation dialog, and the way from the dialog into the room.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/InputField.h"
@@ -18,6 +21,7 @@
 #include "match/MultiPlayerGame.h"
 #include "profile/PlayerDataController.h"
 #include "scenes/GameScenes.h"
+#include "server/EmbeddedServer.h"
 #include "services/chat/ChatClient.h"
 #include "services/net/NetworkClient.h"
 #include "tests/support/Harness.h"
@@ -211,6 +215,44 @@ TEST_F(ChatMenuTest, AnInvitationTheServerCouldNotDeliverIsShownAsSuch) {
     Menu().showMenu(MenuNames::MULTI_PLAYER);  // the room screen, where the invitation was sent from
     chat->OnPrivateMessageUndelivered("user vale-22 is offline");
     EXPECT_EQ(InvitePanel().statusText->text, "Not delivered: user vale-22 is offline");
+}
+
+// Against a server in this process on a loopback port, answering on the real clock within seconds.
+TEST_F(ChatMenuTest, TheInviteButtonShowsAloneInAnOpenOnlineRoomAndGoesOnceTheRoomCloses) {
+    EmbeddedServer server;
+    ServerOptions options;
+    options.port = 0;
+    ASSERT_TRUE(server.Start(options));
+    const NetworkSettings usual = NetworkClient::Instance().Settings();
+    NetworkSettings address = usual;
+    address.serverPort = server.Port();
+    NetworkClient::Instance().SetSettings(address);
+    SignIn("u-5150");
+    auto pumpUntil = [&](const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (std::chrono::steady_clock::now() < deadline) {
+            game.Frame();
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
+    };
+    Menu().CreateOnlineRoom();
+    ASSERT_TRUE(pumpUntil([] { return Menu().currentMenuName == MenuNames::MULTI_PLAYER_ROOMS_CREATE; }));
+    auto* lobby = dynamic_cast<MultiLobbyPanel*>(Menu().multiLobbyPanel.get());
+    lobby->waitToStartGame = 1e6f;  // frames run far ahead of the real clock here; no bot in this room
+    lobby->RoomNameInputField->SetText("Dusk Yard");
+    lobby->OnCreateRoomButtonClicked();
+    ASSERT_TRUE(pumpUntil([&] { return NetworkClient::Instance().InRoom() && chat->CanChat(); }));
+    ASSERT_TRUE(pumpUntil([&] { return InvitePanel().inviteButton->activeSelf(); }));
+
+    NetworkClient::Instance().SetRoomOpen(false);  // as when the bot takes the seat
+    ASSERT_TRUE(pumpUntil([] { return !NetworkClient::Instance().CurrentRoom()->isOpen; }));
+    game.Frame();
+    EXPECT_FALSE(InvitePanel().inviteButton->activeSelf()) << "a friend could not join a closed room";
+    NetworkClient::Instance().Reset();
+    NetworkClient::Instance().SetSettings(usual);
+    server.Stop();
 }
 
 TEST_F(ChatMenuTest, NoInviteButtonOutsideAnOnlineRoomWithAChatThatCanSend) {
