@@ -322,8 +322,14 @@ TEST_F(ScreenshotTest, TheMenuShowsItsHeaderAndAReadablePlayButton) {
             gold += Gold(shot.GetPixel(x, y));
         if (gold < 250) continue;
         top = std::min(top, y), bottom = std::max(bottom, y);
-        for (int x = 300; x < 980; ++x)
-            if (Gold(shot.GetPixel(x, y))) left = std::min(left, x), right = std::max(right, x);
+    }
+    // Its columns: gold over most of those rows (its letters fill only the middle half). The turning
+    // rifle on show beside it is gold in a few rows at most, so it never widens the button.
+    for (int x = 300; x < 980; ++x) {
+        int gold = 0;
+        for (int y = top; y <= bottom; ++y)
+            gold += Gold(shot.GetPixel(x, y));
+        if (2 * gold > bottom - top) left = std::min(left, x), right = std::max(right, x);
     }
     ASSERT_GT(right - left, 250) << "no wide gold button";
     ASSERT_GT(bottom - top, 60) << "no tall gold button";
