@@ -309,6 +309,7 @@ void Autoplayer::Finish() {
     OfflineUIController* hud = LadderHud();
     report_.mode = modeName.empty() ? ModeName() : modeName;
     report_.level = MConstants::CurrentLevelNumber;
+    if (GamePlayController* controller = Controller()) report_.distance = controller->currentLevelDistance;
     if (Shooter() && Shooter()->pController) report_.playerName = Shooter()->pController->playerName;
     if (Scene* scene = SceneManager::GetActiveScene()) report_.scene = scene->name();
     report_.total = ScoreShown();

@@ -9,6 +9,7 @@ nlohmann::json MatchReport::ToJson() const {
             {{"windStrength", s.windStrength}, {"windAngle", s.windAngle}, {"score", s.score}});
     nlohmann::json out = {{"mode", mode},
                           {"level", level},
+                          {"distance", distance},
                           {"scene", scene},
                           {"shots", shotList},
                           {"total", total},

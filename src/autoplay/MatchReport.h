@@ -23,7 +23,8 @@ struct OpponentRecord {
 struct MatchReport {
     std::string mode;
     int level = 1;
-    std::string scene;  // where it was played: the plain match scene or an environment's
+    float distance = 0.0f;  // of the level played
+    std::string scene;      // where it was played: the plain match scene or an environment's
     std::vector<ShotRecord> shots;
     float total = 0.0f;
     int stars = 0;

@@ -16,6 +16,7 @@
 #include "lobby/SCRoomListEntry.h"
 #include "match/MConstants.h"
 #include "match/MultiPlayerGame.h"
+#include "match/RoomLevel.h"
 #include "profile/PlayerDataController.h"
 #include "services/net/NetworkClient.h"
 #include "services/net/NetworkSystem.h"
@@ -219,9 +220,7 @@ void MultiLobbyPanel::OnCreateRoomButtonClicked() {
     if (roomName.empty()) roomName = RandomRoomName();
     isQuickMatch = true;
     SetLobbyStart();
-    RoomOptions options;
-    options.maxPlayers = kMaxPlayers;
-    Client().CreateRoom(roomName, options);
+    Client().CreateRoom(roomName, NewRoomOptions());
 }
 
 // Also an accepted invitation, which may find the player anywhere short of a match that is loading.
@@ -253,9 +252,15 @@ void MultiLobbyPanel::JoinAfterConnecting(const std::string& roomName) {
 void MultiLobbyPanel::CreateRoomByName(const std::string& roomName,
                                        const std::vector<std::string>& expectedUsers) {
     showInfoPopup("creating  room...");
+    Client().CreateRoom(CleanRoomName(roomName), NewRoomOptions(), expectedUsers);
+}
+
+// Every room this lobby makes carries its maker's versus level, which both rivals then play.
+RoomOptions MultiLobbyPanel::NewRoomOptions() {
     RoomOptions options;
     options.maxPlayers = kMaxPlayers;
-    Client().CreateRoom(CleanRoomName(roomName), options, expectedUsers);
+    options.customProperties = RoomLevel::ForNewRoom();
+    return options;
 }
 
 void MultiLobbyPanel::OnStartGameButtonClicked() {
@@ -469,9 +474,8 @@ void MultiLobbyPanel::OnJoinRoomFailed(int, const std::string&) {
 }
 
 void MultiLobbyPanel::OnJoinRandomFailed(int, const std::string&) {
-    RoomOptions options;
-    options.maxPlayers = kMaxPlayers;
-    options.customProperties = {{GAME_TYPE, int32_t{MultiPlayerGame::Player_Rank}}};
+    RoomOptions options = NewRoomOptions();
+    options.customProperties[GAME_TYPE] = int32_t{MultiPlayerGame::Player_Rank};
     options.lobbyProperties = {GAME_TYPE};
     Client().CreateRoom(RandomRoomName(), options);
 }

@@ -132,6 +132,7 @@ private:
     static NetworkClient& Client();
     static MainMenuManager* Menu();
     bool IsLadderMatch() const;
+    static RoomOptions NewRoomOptions();
     void StartRequestedMatch(const MatchSetup& setup);
     void SetLobbyStart();
     void LoadMatch(bool tellRoom);

@@ -30,6 +30,8 @@ struct MultiPlayerGame {
     // Room keys the match writes without a named constant.
     static constexpr const char* START_TIME = "StartTime";
     static constexpr const char* ELIMINATION_COUNTDOWN = "EliminationCountDownTimer";
+    // The versus level the room plays, written by its maker (RoomLevel).
+    static constexpr const char* VERSUS_LEVEL = "versusLevel";
     // The turn id that names no shooter: every hand-over is parked on it.
     static constexpr int32_t PARKED_TURN_ID = 5;
 

@@ -9,6 +9,7 @@
 #include "match/LevelCatalogue.h"
 #include "match/LevelsManager.h"
 #include "match/PlayerCreator.h"
+#include "match/RoomLevel.h"
 #include "match/TurnTimer.h"
 #include "match/scene/LevelBuilder.h"
 #include "match/scene/ShooterTemplates.h"
@@ -91,6 +92,7 @@ void MatchSceneBuilder::Build(Scene&) {
 }
 
 void MatchSceneBuilder::BuildIn(const RangeLook& look) {
+    RoomLevel::ApplyInRoom();
     look.ApplySky();
     HudObjects hud = HudBuilder::Build({kQuickChat, {}});
     // The countdown listens before the controller publishes that this player has loaded.

@@ -24,13 +24,17 @@ constexpr int kMatchLimitSeconds = 200;
 // A headless copy of the game autoplaying an online quick match from a fresh profile.
 class QuickMatchPlayer : public GameProcess {
 public:
-    QuickMatchPlayer(const fs::path& dir, uint16_t serverPort, int limitSeconds = kMatchLimitSeconds)
-        : GameProcess(dir, Arguments(dir, serverPort, limitSeconds), limitSeconds) {}
+    QuickMatchPlayer(const fs::path& dir, uint16_t serverPort, int limitSeconds = kMatchLimitSeconds,
+                     int level = 1)
+        : GameProcess(dir, Arguments(dir, serverPort, limitSeconds, level), limitSeconds) {}
 
 private:
-    static std::vector<std::string> Arguments(const fs::path& dir, uint16_t serverPort, int limitSeconds) {
+    static std::vector<std::string> Arguments(const fs::path& dir, uint16_t serverPort, int limitSeconds,
+                                              int level) {
         return {"--mode",
                 "versus",
+                "--level",
+                std::to_string(level),
                 "--online",
                 "--server",
                 "127.0.0.1:" + std::to_string(serverPort),
@@ -48,19 +52,25 @@ fs::path FreshDir(const std::string& name) {
     return dir;
 }
 
-TEST(OnlineVersus, TwoAutoplayersFinishOneQuickMatchAndAgreeOnEveryTotal) {
+TEST(OnlineVersus, TwoAutoplayersFinishOneQuickMatchOnTheRoomsLevelAndAgreeOnEveryTotal) {
     ServerProcess server;
     ASSERT_TRUE(server.Started());
-    QuickMatchPlayer first(FreshDir("first"), server.Port());
+    // Each copy comes from a versus level of its own; the room's maker decides the level played.
+    constexpr int kMakersLevel = 2, kJoinersLevel = 8;
+    QuickMatchPlayer first(FreshDir("first"), server.Port(), kMatchLimitSeconds, kMakersLevel);
     // The first copy's random join fails and it opens the room the second one then finds.
     std::this_thread::sleep_for(std::chrono::seconds(2));
-    QuickMatchPlayer second(FreshDir("second"), server.Port());
+    QuickMatchPlayer second(FreshDir("second"), server.Port(), kMatchLimitSeconds, kJoinersLevel);
     ASSERT_EQ(first.Wait(), 0);
     ASSERT_EQ(second.Wait(), 0);
 
     const nlohmann::json a = first.Report(), b = second.Report();
     ASSERT_TRUE(a.contains("opponent")) << a.dump();
     ASSERT_TRUE(b.contains("opponent")) << b.dump();
+    EXPECT_EQ(a["level"], kMakersLevel);
+    EXPECT_EQ(b["level"], kMakersLevel) << "the joiner plays the room's level, not its own";
+    EXPECT_GT(a["distance"].get<float>(), 0.0f);
+    EXPECT_EQ(a["distance"], b["distance"]);
     EXPECT_EQ(a["opponent"]["name"], b["playerName"]) << "a human rival, not a bot";
     EXPECT_EQ(b["opponent"]["name"], a["playerName"]);
     EXPECT_EQ(a["playerTotal"], b["opponentTotal"]);
@@ -76,7 +86,7 @@ TEST(OnlineVersus, TwoAutoplayersFinishOneQuickMatchAndAgreeOnEveryTotal) {
         EXPECT_NE(a["isPlayerWin"], b["isPlayerWin"]);
     EXPECT_EQ(a["reward"], b["reward"]) << "the same outcome pays the same";
     // Each side's results modal opened over its game-over screen, and the match paid its prize once:
-    // twice the entry fee of versus level 1 to a winner, nothing to a loser.
+    // twice the entry fee of the room's level to a winner, nothing to a loser.
     constexpr int kPrize = 2 * 100;
     for (const auto& [report, game] : {std::pair{&a, &first}, std::pair{&b, &second}}) {
         EXPECT_NE(game->Log().find("SetupAwardDisplay"), std::string::npos) << "no results modal";

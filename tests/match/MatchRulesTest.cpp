@@ -12,6 +12,7 @@
 #include "match/MatchSetup.h"
 #include "match/MultiPlayerGame.h"
 #include "match/NetworkClock.h"
+#include "match/RoomLevel.h"
 #include "match/TimeTrialController.h"
 #include "match/Timer.h"
 #include "services/net/NetworkClient.h"
@@ -124,6 +125,31 @@ TEST(MatchSetupRules, EachKindSetsItsFlagsAndIsReadBackFromThem) {
     EXPECT_FALSE(MatchSetup::KindNamed("free"));
     MConstants::ResetToStartValues();
     MultiPlayerGame::ResetToStartValues();
+}
+
+struct RoomLevelCase {
+    const char* what;
+    PropertyTable room;
+    int32_t ownLevel;
+    int32_t played;
+};
+
+TEST(RoomLevelRules, TheRoomsVersusLevelIsPlayedWhenItIsOneOfTheCatalogues) {
+    constexpr int kLevels = 30;
+    const char* key = MultiPlayerGame::VERSUS_LEVEL;
+    for (const RoomLevelCase& c : {
+             RoomLevelCase{"the room's level", {{key, int32_t{12}}}, 3, 12},
+             RoomLevelCase{"the last level", {{key, int32_t{kLevels}}}, 3, kLevels},
+             RoomLevelCase{"no level in the room", {}, 3, 3},
+             RoomLevelCase{"level 0", {{key, int32_t{0}}}, 3, 3},
+             RoomLevelCase{"a negative level", {{key, int32_t{-4}}}, 3, 3},
+             RoomLevelCase{"past the catalogue", {{key, int32_t{kLevels + 1}}}, 3, 3},
+             RoomLevelCase{"a level as text", {{key, std::string("12")}}, 3, 3},
+             RoomLevelCase{"an own level past the catalogue", {}, 40, kLevels},
+             RoomLevelCase{"an own level below it", {{key, int32_t{99}}}, 0, 1},
+         })
+        EXPECT_EQ(RoomLevel::Chosen(c.room, c.ownLevel, kLevels), c.played) << c.what;
+    EXPECT_EQ(RoomLevel::Own(40, 0), 40) << "no catalogue to clamp to";
 }
 
 class LevelTimerTest : public ::testing::Test {
