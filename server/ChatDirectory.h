@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "server/IServerOutput.h"
 
@@ -12,8 +13,10 @@ class ChatDirectory {
 public:
     // False when another connection holds the id.
     bool Claim(const std::string& userId, SessionId session);
-    void Release(const std::string& userId, SessionId session);
+    // False when the session did not hold the id.
+    bool Release(const std::string& userId, SessionId session);
     std::optional<SessionId> Find(const std::string& userId) const;
+    std::vector<std::string> Users() const;
 
 private:
     std::unordered_map<std::string, SessionId> owners_;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "server/RoomSummary.h"
+#include "services/net/NetMessages.h"
 
 namespace stel {
 
@@ -18,10 +19,18 @@ public:
     virtual Claim ClaimName(const std::string& name, uint16_t port) = 0;
     // A name unique across processes even while the shared directory is away.
     virtual std::string UniqueName(uint64_t serial) const = 0;
+    // The same for the user id of a client that says none.
+    virtual std::string UniqueUserId(uint64_t session) const = 0;
     virtual void ReleaseName(const std::string& name) = 0;
     // Claims the user id for a client of this process.
     virtual Claim ClaimUser(const std::string& userId) = 0;
     virtual void ReleaseUser(const std::string& userId) = 0;
+    // Claims the chat user id for a chat connection of this process.
+    virtual Claim ClaimChatUser(const std::string& userId) = 0;
+    virtual void ReleaseChatUser(const std::string& userId) = 0;
+    // Hands a private message to the process whose connection holds the target's chat user id; false
+    // when no other process holds it or the shared directory is away.
+    virtual bool RelayPrivate(const std::string& target, const ChatPrivateMessageMsg& delivery) = 0;
     // This process's rooms changed: the backend registers them again soon.
     virtual void RoomsChanged() = 0;
     virtual std::optional<RoomSummary> Lookup(const std::string& name) = 0;

@@ -1,5 +1,7 @@
 #include "server/RedisConnection.h"
 
+#include <poll.h>
+
 #include <cmath>
 
 namespace stel {
@@ -57,6 +59,20 @@ std::optional<long long> RedisConnection::Integer(const std::vector<std::string>
     auto reply = Command(args);
     if (!reply || reply->type != REDIS_REPLY_INTEGER) return std::nullopt;
     return reply->integer;
+}
+
+RedisReply RedisConnection::NextPush(int waitMs) {
+    void* reply = nullptr;
+    if (!Ok() || redisGetReplyFromReader(context_, &reply) != REDIS_OK)
+        return RedisReply(nullptr, freeReplyObject);
+    if (!reply) {
+        // Read only what has arrived: a blocking read would time out and break the connection.
+        pollfd descriptor{context_->fd, POLLIN, 0};
+        if (poll(&descriptor, 1, waitMs) > 0 &&
+            (redisBufferRead(context_) != REDIS_OK || redisGetReplyFromReader(context_, &reply) != REDIS_OK))
+            reply = nullptr;
+    }
+    return RedisReply(static_cast<redisReply*>(reply), freeReplyObject);
 }
 
 }  // namespace stel

@@ -28,6 +28,9 @@ public:
     std::vector<RedisReply> Pipeline(const std::vector<std::vector<std::string>>& commands);
     // The reply's integer, or nullopt when the command failed.
     std::optional<long long> Integer(const std::vector<std::string>& args);
+    // For a subscribed connection: the next pushed message, waiting up to waitMs for it; nullptr when
+    // none came (still Ok) or the connection broke (no longer Ok).
+    RedisReply NextPush(int waitMs);
 
 private:
     redisContext* context_ = nullptr;

@@ -6,9 +6,11 @@
 #include <regex>
 
 #include "services/net/NetLimits.h"
+#include "services/net/NetValidation.h"
 #include "services/net/WireReader.h"
 #include "services/net/WireWriter.h"
 
+#include "server/ChatRelay.h"
 #include "server/RedisConnection.h"
 
 namespace stel {
@@ -17,6 +19,7 @@ namespace {
 constexpr double kCallTimeoutSeconds = 0.2;
 constexpr auto kReconnectInterval = std::chrono::milliseconds(500);
 constexpr auto kLongestRefresh = std::chrono::milliseconds(500);
+constexpr int kListenWaitMs = 100;            // how soon the listening thread sees that it should stop
 const std::string kRooms = "stelmark:rooms";  // every registered room, by age
 const std::string kOpen = "stelmark:open";    // the rooms random matchmaking may use, by age
 
@@ -28,17 +31,31 @@ std::string UserKey(const std::string& userId) {
     return "stelmark:user:" + userId;
 }
 
-// Claims or renews a user id for this process unless another holds it; 0 when another does.
-const std::string kClaimUserScript = R"(
+std::string ChatUserKey(const std::string& userId) {
+    return "stelmark:chatuser:" + userId;
+}
+
+const std::string kChatChannelPrefix = "stelmark:chat:";  // followed by the process's host:port
+
+// Claims or renews an id for this process unless another holds it; 0 when another does.
+const std::string kClaimIdScript = R"(
 local owner = redis.call('GET', KEYS[1])
 if owner and owner ~= ARGV[1] then return 0 end
 redis.call('SET', KEYS[1], ARGV[1], 'PX', ARGV[2])
 return 1
 )";
 
-const std::string kReleaseUserScript = R"(
+const std::string kReleaseIdScript = R"(
 if redis.call('GET', KEYS[1]) == ARGV[1] then redis.call('DEL', KEYS[1]) end
 return 1
+)";
+
+// Publishes a relayed private message on the channel of the process holding the chat user id; the
+// number of listeners it reached, 0 when no other process holds the id.
+const std::string kRelayScript = R"(
+local owner = redis.call('GET', KEYS[1])
+if not owner or owner == ARGV[1] then return 0 end
+return redis.call('PUBLISH', ARGV[3] .. owner, ARGV[2])
 )";
 
 // Claims or refreshes a room for this process unless another holds it; 0 when another does.
@@ -115,6 +132,7 @@ RedisDirectory::~RedisDirectory() {
     }
     wake_.notify_all();
     if (refresher_.joinable()) refresher_.join();
+    if (listener_.joinable()) listener_.join();
 }
 
 bool RedisDirectory::Start() {
@@ -132,6 +150,8 @@ bool RedisDirectory::Start() {
     spdlog::info("directory: Redis at {}:{} {}", redisHost_, redisPort_,
                  up_ ? "answers" : "does not answer yet");
     refresher_ = std::thread([this] { RefreshLoop(); });
+    // Listening before serving: a peer may relay to this process's first chat user at once.
+    listener_ = std::thread([this, channel = Subscribe()]() mutable { ListenLoop(std::move(channel)); });
     return true;
 }
 
@@ -143,7 +163,9 @@ void RedisDirectory::Leave() {
               room.listing.name});
     // Players of a draining process may sign in elsewhere at once.
     for (const std::string& userId : local_.LocalUsers())
-        Call({"EVAL", kReleaseUserScript, "1", UserKey(userId), serverId_});
+        Call({"EVAL", kReleaseIdScript, "1", UserKey(userId), serverId_});
+    for (const std::string& userId : local_.LocalChatUsers())
+        Call({"EVAL", kReleaseIdScript, "1", ChatUserKey(userId), serverId_});
     spdlog::info("directory: left, {} rooms removed", local_.LocalRoomCount());
 }
 
@@ -179,6 +201,10 @@ std::string RedisDirectory::UniqueName(uint64_t serial) const {
     return "Room-" + nameToken_ + "-" + std::to_string(serial);
 }
 
+std::string RedisDirectory::UniqueUserId(uint64_t session) const {
+    return "user-" + nameToken_ + "-" + std::to_string(session);
+}
+
 void RedisDirectory::ReleaseName(const std::string& name) {
     if (leaving_) return;
     std::lock_guard lock(callMutex_);
@@ -186,17 +212,41 @@ void RedisDirectory::ReleaseName(const std::string& name) {
 }
 
 IDirectoryBackend::Claim RedisDirectory::ClaimUser(const std::string& userId) {
+    return ClaimId(UserKey(userId));
+}
+
+void RedisDirectory::ReleaseUser(const std::string& userId) {
+    ReleaseId(UserKey(userId));
+}
+
+IDirectoryBackend::Claim RedisDirectory::ClaimChatUser(const std::string& userId) {
+    return ClaimId(ChatUserKey(userId));
+}
+
+void RedisDirectory::ReleaseChatUser(const std::string& userId) {
+    ReleaseId(ChatUserKey(userId));
+}
+
+IDirectoryBackend::Claim RedisDirectory::ClaimId(const std::string& key) {
     if (leaving_) return Claim::Unavailable;
     std::lock_guard lock(callMutex_);
-    auto result = Call(ClaimUserCommand(userId));
+    auto result = Call(ClaimIdCommand(key));
     if (!result || result->type != REDIS_REPLY_INTEGER) return Claim::Unavailable;
     return result->integer == 1 ? Claim::Claimed : Claim::Taken;
 }
 
-void RedisDirectory::ReleaseUser(const std::string& userId) {
+void RedisDirectory::ReleaseId(const std::string& key) {
     if (leaving_) return;
     std::lock_guard lock(callMutex_);
-    Call({"EVAL", kReleaseUserScript, "1", UserKey(userId), serverId_});
+    Call({"EVAL", kReleaseIdScript, "1", key, serverId_});
+}
+
+bool RedisDirectory::RelayPrivate(const std::string& target, const ChatPrivateMessageMsg& delivery) {
+    std::string relay = ChatRelay{serverId_, target, delivery}.Encode();
+    std::lock_guard lock(callMutex_);
+    auto reached =
+        Call({"EVAL", kRelayScript, "1", ChatUserKey(target), serverId_, relay, kChatChannelPrefix});
+    return reached && reached->type == REDIS_REPLY_INTEGER && reached->integer > 0;
 }
 
 void RedisDirectory::RoomsChanged() {
@@ -237,8 +287,8 @@ std::string RedisDirectory::TtlMillis() const {
     return std::to_string(static_cast<long long>(options_.directoryTtlSeconds * 1000));
 }
 
-std::vector<std::string> RedisDirectory::ClaimUserCommand(const std::string& userId) const {
-    return {"EVAL", kClaimUserScript, "1", UserKey(userId), serverId_, TtlMillis()};
+std::vector<std::string> RedisDirectory::ClaimIdCommand(const std::string& key) const {
+    return {"EVAL", kClaimIdScript, "1", key, serverId_, TtlMillis()};
 }
 
 std::vector<std::string> RedisDirectory::RegisterCommand(const RoomSummary& room) const {
@@ -277,15 +327,20 @@ void RedisDirectory::Register(RedisConnection& redis, bool all) {
 }
 
 void RedisDirectory::RenewUsers(RedisConnection& redis) {
-    std::vector<std::string> users = local_.LocalUsers();
+    RenewIds(redis, local_.LocalUsers(), UserKey, "user id");
+    RenewIds(redis, local_.LocalChatUsers(), ChatUserKey, "chat user id");
+}
+
+void RedisDirectory::RenewIds(RedisConnection& redis, const std::vector<std::string>& ids,
+                              std::string (*keyOf)(const std::string&), const char* what) {
     std::vector<std::vector<std::string>> writes;
-    for (const std::string& userId : users)
-        writes.push_back(ClaimUserCommand(userId));
+    for (const std::string& id : ids)
+        writes.push_back(ClaimIdCommand(keyOf(id)));
     auto replies = redis.Pipeline(writes);
     // Only after Redis was away: another process signed the same id in meanwhile.
     for (size_t i = 0; i < replies.size(); ++i)
         if (replies[i] && replies[i]->type == REDIS_REPLY_INTEGER && replies[i]->integer == 0)
-            spdlog::warn("directory: user id {} is signed in on another process too", users[i]);
+            spdlog::warn("directory: {} {} is signed in on another process too", what, ids[i]);
 }
 
 std::vector<RoomSummary> RedisDirectory::ReadRooms(RedisConnection& redis) {
@@ -361,6 +416,54 @@ void RedisDirectory::RefreshOnce(std::unique_ptr<RedisConnection>& redis) {
     std::vector<RoomSummary> remote = ReadRooms(*redis);
     up_ = redis->Ok();
     if (up_) local_.ReplaceRemote(std::move(remote));
+}
+
+bool RedisDirectory::Stopping() {
+    std::lock_guard lock(wakeMutex_);
+    return stop_;
+}
+
+void RedisDirectory::ListenLoop(std::unique_ptr<RedisConnection> redis) {
+    while (!Stopping()) {
+        if (!redis || !redis->Ok()) redis = Subscribe();
+        if (!redis) {
+            // Redis is away: the refresh thread reports it; private messages stay within this process.
+            std::unique_lock lock(wakeMutex_);
+            wake_.wait_for(lock, kReconnectInterval, [this] { return stop_; });
+            continue;
+        }
+        if (auto push = redis->NextPush(kListenWaitMs)) DeliverRelayed(*push);
+    }
+}
+
+std::unique_ptr<RedisConnection> RedisDirectory::Subscribe() {
+    auto redis = std::make_unique<RedisConnection>(redisHost_, redisPort_, kCallTimeoutSeconds);
+    auto reply = redis->Command({"SUBSCRIBE", kChatChannelPrefix + serverId_});
+    if (!reply || reply->type != REDIS_REPLY_ARRAY) return nullptr;
+    return redis;
+}
+
+void RedisDirectory::DeliverRelayed(const redisReply& push) {
+    // "message", the channel, the relay.
+    if (push.type != REDIS_REPLY_ARRAY || push.elements != 3 || push.element[2]->type != REDIS_REPLY_STRING)
+        return;
+    auto relay = ChatRelay::Decode(std::string_view(push.element[2]->str, push.element[2]->len));
+    // Only what a peer relayed for a user of its own: the sender's chat id must be held by the process
+    // that says it relayed the message, and the channel must name sender and target.
+    bool wellFormed = relay && relay->origin != serverId_ &&
+                      NetValidation::CheckName(relay->delivery.sender, "user id").empty() &&
+                      relay->delivery.channel == relay->delivery.sender + ":" + relay->target;
+    if (!wellFormed || !HoldsChatUser(relay->origin, relay->delivery.sender)) {
+        spdlog::warn("directory: refused a relayed private message that no peer's user sent");
+        return;
+    }
+    if (relayed_) relayed_(relay->target, relay->delivery);
+}
+
+bool RedisDirectory::HoldsChatUser(const std::string& process, const std::string& userId) {
+    std::lock_guard lock(callMutex_);
+    auto owner = Call({"GET", ChatUserKey(userId)});
+    return owner && owner->type == REDIS_REPLY_STRING && process == std::string(owner->str, owner->len);
 }
 
 }  // namespace stel

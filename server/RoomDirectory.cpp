@@ -48,24 +48,47 @@ void RoomDirectory::ReleaseUser(const std::string& userId) {
     if (backend_) backend_->ReleaseUser(userId);
 }
 
+std::string RoomDirectory::UniqueUserId(SessionId session) const {
+    return backend_ ? backend_->UniqueUserId(session) : "user-" + std::to_string(session);
+}
+
 std::vector<std::string> RoomDirectory::LocalUsers() const {
     std::lock_guard lock(mutex_);
     return {users_.begin(), users_.end()};
 }
 
 bool RoomDirectory::ClaimChatUser(const std::string& userId, SessionId session) {
+    {
+        std::lock_guard lock(mutex_);
+        if (!chat_.Claim(userId, session)) return false;
+    }
+    if (!backend_ || backend_->ClaimChatUser(userId) != IDirectoryBackend::Claim::Taken) return true;
     std::lock_guard lock(mutex_);
-    return chat_.Claim(userId, session);
+    chat_.Release(userId, session);
+    return false;
 }
 
 void RoomDirectory::ReleaseChatUser(const std::string& userId, SessionId session) {
-    std::lock_guard lock(mutex_);
-    chat_.Release(userId, session);
+    bool released = false;
+    {
+        std::lock_guard lock(mutex_);
+        released = chat_.Release(userId, session);
+    }
+    if (released && backend_) backend_->ReleaseChatUser(userId);
 }
 
 std::optional<SessionId> RoomDirectory::FindChatUser(const std::string& userId) const {
     std::lock_guard lock(mutex_);
     return chat_.Find(userId);
+}
+
+std::vector<std::string> RoomDirectory::LocalChatUsers() const {
+    std::lock_guard lock(mutex_);
+    return chat_.Users();
+}
+
+bool RoomDirectory::RelayPrivate(const std::string& target, const ChatPrivateMessageMsg& delivery) {
+    return backend_ && backend_->RelayPrivate(target, delivery);
 }
 
 RoomDirectory::Claim RoomDirectory::ClaimRoom(std::string& name, int thread) {

@@ -36,11 +36,20 @@ public:
     // away ids are checked within this process only; they are registered when it is back.
     bool ClaimUser(const std::string& userId);
     void ReleaseUser(const std::string& userId);
+    // The user id of a client that says none: "user-N" alone, unique across processes with a backend.
+    std::string UniqueUserId(SessionId session) const;
     // The user ids of this process, for the backend to renew.
     std::vector<std::string> LocalUsers() const;
+    // A chat user id is held by one connection of every process at a time, as a user id is.
     bool ClaimChatUser(const std::string& userId, SessionId session);
     void ReleaseChatUser(const std::string& userId, SessionId session);
+    // The connection of this process that holds the chat user id.
     std::optional<SessionId> FindChatUser(const std::string& userId) const;
+    // The chat user ids of this process, for the backend to renew.
+    std::vector<std::string> LocalChatUsers() const;
+    // A private message to a chat user of another process, through the backend; false when there is
+    // none or no backend answers.
+    bool RelayPrivate(const std::string& target, const ChatPrivateMessageMsg& delivery);
 
     enum class Claim { Claimed, Taken, Full, Unavailable };
     // Reserves the name for a room of this thread. An empty name gets a fresh unique one.

@@ -184,7 +184,7 @@ void RoomServer::Handle(ServerSession& s, const HelloMsg& m, double now) {
                       "This game speaks network protocol " + std::to_string(m.protocolVersion) +
                           " but the server speaks " + std::to_string(NetLimits::kProtocolVersion) +
                           ". Please update the game.");
-    std::string userId = m.userId.empty() ? "user-" + std::to_string(s.id) : m.userId;
+    std::string userId = m.userId.empty() ? directory_.UniqueUserId(s.id) : m.userId;
     for (const std::string& why :
          {NetValidation::CheckName(userId, "user id"), NetValidation::CheckName(m.nickname, "nickname")})
         if (!why.empty()) return Refuse(s, NetErrorCode::BadMessage, why);
@@ -479,13 +479,15 @@ void RoomServer::Handle(ServerSession& s, const ChatSetStatusMsg& m, double) {
 
 void RoomServer::Handle(ServerSession& s, const ChatSendPrivateMsg& m, double) {
     if (s.chatUserId.empty()) return Fail(s, NetErrorCode::NotAuthorized, "chat not connected");
-    auto target = directory_.FindChatUser(m.target);
-    if (!target) return Fail(s, NetErrorCode::UserOffline, "user " + m.target + " is offline");
     // The sender is the id this connection holds, whatever the message says.
     ChatPrivateMessageMsg delivery{s.chatUserId, s.chatUserId + ":" + m.target, m.message};
     std::vector<uint8_t> bytes = EncodeMessage(ServerMessage{delivery});
-    output_.Send(*target, bytes, NetChannel::Reliable);
-    if (*target != s.id) output_.Send(s.id, bytes, NetChannel::Reliable);
+    auto target = directory_.FindChatUser(m.target);
+    if (target)
+        output_.Send(*target, bytes, NetChannel::Reliable);
+    else if (!directory_.RelayPrivate(m.target, delivery))
+        return Fail(s, NetErrorCode::UserOffline, "user " + m.target + " is offline");
+    if (target != s.id) output_.Send(s.id, bytes, NetChannel::Reliable);
 }
 
 // --- accounts and leaderboards ---

@@ -7,6 +7,7 @@
 #include "server/LeaderboardStore.h"
 #include "server/MetricsServer.h"
 #include "server/RedisDirectory.h"
+#include "services/net/MessageCodec.h"
 
 namespace stel {
 namespace {
@@ -44,6 +45,9 @@ bool ServerNode::Start() {
     }
     if (!options_.directory.empty()) {
         shared_ = std::make_unique<RedisDirectory>(options_, directory_, port);
+        shared_->OnRelayedPrivate([this](const std::string& target, const ChatPrivateMessageMsg& delivery) {
+            DeliverRelayed(target, delivery);
+        });
         if (!shared_->Start()) return false;
         directory_.SetBackend(shared_.get());
     }
@@ -87,6 +91,17 @@ void ServerNode::Stop() {
         shared_.reset();
     }
     spdlog::info("stopped");
+}
+
+void ServerNode::DeliverRelayed(const std::string& target, const ChatPrivateMessageMsg& delivery) {
+    // Only to a chat user of this process; one who has gone meanwhile misses it.
+    std::optional<SessionId> session = directory_.FindChatUser(target);
+    if (!session) return;
+    // The first thread hands it on to the thread that holds the connection.
+    EnetServerHost* first = hosts_.front();
+    first->Post([first, session = *session, bytes = EncodeMessage(ServerMessage{delivery})] {
+        first->Send(session, bytes, NetChannel::Reliable);
+    });
 }
 
 bool ServerNode::DirectoryUp() const {

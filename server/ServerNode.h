@@ -43,6 +43,9 @@ public:
     std::string MetricsText() const;
 
 private:
+    // A private message a peer process relayed for a chat user of this one.
+    void DeliverRelayed(const std::string& target, const ChatPrivateMessageMsg& delivery);
+
     ServerOptions options_;
     RoomDirectory directory_;
     std::unique_ptr<RedisDirectory> shared_;

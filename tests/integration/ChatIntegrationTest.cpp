@@ -1,4 +1,5 @@
-// Chat clients against a real stelmark-server: private messages carry the sender the server knows.
+// Chat clients against real stelmark-servers: private messages carry the sender the server knows, also
+// between two processes behind one Redis.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -8,8 +9,11 @@
 #include <optional>
 #include <thread>
 
+#include "server/ChatRelay.h"
+#include "server/RedisConnection.h"
 #include "services/chat/ChatClient.h"
 #include "services/gameservices/GameServicesClient.h"
+#include "tests/integration/RedisProcess.h"
 #include "tests/integration/ServerProcess.h"
 
 namespace stel {
@@ -155,6 +159,54 @@ TEST(ChatIntegrationTest, WhereThereAreAccountsOnlyTheSignedInAccountChatsAsItsI
     ASSERT_TRUE(owner.client.Connect("stelmark-chat", "1.0", {ann.userId, ann.secret, "Ann"}));
     ASSERT_TRUE(ServiceUntil({&owner}, [&] { return owner.connected; }));
     std::filesystem::remove(db);
+}
+
+TEST(ChatIntegrationTest, APrivateMessageReachesAChatUserOfAnotherProcess) {
+    if (!RedisProcess::Available()) {
+        if (RedisProcess::Required()) FAIL() << "redis-server is missing; scripts/setup installs it";
+        GTEST_SKIP() << "no redis-server here";
+    }
+    RedisProcess redis;
+    ASSERT_TRUE(redis.Running()) << "redis-server did not start";
+    ServerProcess first({"--directory", redis.Address()}), second({"--directory", redis.Address()});
+    ASSERT_TRUE(first.Started() && second.Started());
+    ChatUser alice(first.Port()), bob(second.Port()), impostor(second.Port());
+    ASSERT_TRUE(alice.client.Connect("stelmark-chat", "1.0", AsUser("alice")));
+    ASSERT_TRUE(bob.client.Connect("stelmark-chat", "1.0", AsUser("bob")));
+    ASSERT_TRUE(ServiceUntil({&alice, &bob}, [&] { return alice.connected && bob.connected; }));
+    EXPECT_TRUE(redis.HasKey("stelmark:chatuser:bob"));
+
+    // A chat user id is held on one process at a time.
+    ASSERT_TRUE(impostor.client.Connect("stelmark-chat", "1.0", AsUser("alice")));
+    ASSERT_TRUE(ServiceUntil({&impostor}, [&] { return impostor.disconnected; }));
+    ASSERT_FALSE(impostor.debug.empty());
+    EXPECT_EQ(impostor.debug[0], "2 chat: chat user id in use");
+
+    // What reaches the second process's channel without a sender of the process it names is dropped.
+    RedisConnection direct("127.0.0.1", redis.Port(), 1.0);
+    const std::string channel = "stelmark:chat:127.0.0.1:" + std::to_string(second.Port());
+    const std::string alicesProcess = "127.0.0.1:" + std::to_string(first.Port());
+    EXPECT_EQ(
+        direct.Integer(
+            {"PUBLISH", channel,
+             ChatRelay{alicesProcess, "bob", {"mallory", "mallory:bob", "INVITE_SEND;Trap;x"}}.Encode()}),
+        1);
+
+    ASSERT_TRUE(alice.client.SendPrivateMessage("bob", "INVITE_SEND;Room 4821;Join me!"));
+    ASSERT_TRUE(
+        ServiceUntil({&alice, &bob}, [&] { return !bob.messages.empty() && !alice.messages.empty(); }));
+    EXPECT_EQ(bob.messages, (std::vector<std::string>{"alice|INVITE_SEND;Room 4821;Join me!|alice:bob"}));
+    EXPECT_EQ(alice.messages, bob.messages);
+
+    ASSERT_TRUE(bob.client.SendPrivateMessage("alice", "on my way"));
+    ASSERT_TRUE(ServiceUntil({&alice, &bob}, [&] { return alice.messages.size() == 2; }));
+    EXPECT_EQ(alice.messages[1], "bob|on my way|bob:alice");
+
+    // A user on no process is still not there.
+    ASSERT_TRUE(alice.client.SendPrivateMessage("nobody", "INVITE_SEND;Room 4821;Join me!"));
+    ASSERT_TRUE(ServiceUntil({&alice, &bob}, [&] { return !alice.undelivered.empty(); }));
+    EXPECT_EQ(alice.undelivered[0], "user nobody is offline");
+    EXPECT_TRUE(bob.undelivered.empty());
 }
 
 }  // namespace
