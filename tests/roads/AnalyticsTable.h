@@ -89,11 +89,11 @@ private:
     }
 
     // Whether the parameters sent are exactly the row's for this service, and what they show of it.
-    bool Holds(const nlohmann::json& spec, const nlohmann::json& params, const std::string& where,
+    bool Holds(const nlohmann::json& kinds, const nlohmann::json& params, const std::string& where,
                std::vector<std::string>& facts) const {
-        if (!params.is_object() || params.size() != spec.size()) return false;
+        if (!params.is_object() || params.size() != kinds.size()) return false;
         facts.push_back(where);
-        for (const auto& [name, kind] : spec.items()) {
+        for (const auto& [name, kind] : kinds.items()) {
             auto sent = params.find(Expand(name));
             if (sent == params.end()) return false;
             if (kind.is_string()) {
@@ -112,9 +112,9 @@ private:
 
     // What a service's parameters of a row must show: the event itself, then each parameter with
     // every value it lists.
-    std::vector<std::string> Facts(const nlohmann::json& spec, const std::string& where) const {
+    std::vector<std::string> Facts(const nlohmann::json& kinds, const std::string& where) const {
         std::vector<std::string> facts;
-        for (const auto& [name, kind] : spec.items()) {
+        for (const auto& [name, kind] : kinds.items()) {
             if (kind.is_string()) {
                 facts.push_back(where + "|" + name);
                 continue;
