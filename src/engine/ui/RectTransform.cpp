@@ -21,8 +21,23 @@ Canvas* RectTransform::rootCanvas() const {
     return Canvas::RootOf(gameObject());
 }
 
-bool RectTransform::isCanvasRoot() const {
-    return !parentRect() && gameObject()->GetComponent<Canvas>();
+// One walk up the parents: each rectangle's place needs its parent's size, pivot and scale.
+RectTransform::Placement RectTransform::placement() const {
+    const Vector2 ownScale{transform()->localScale().x, transform()->localScale().y};
+    const RectTransform* p = parentRect();
+    if (!p) {
+        if (const Canvas* canvas = gameObject()->GetComponent<Canvas>()) {
+            const Vector2 s = canvas->size();
+            return {s, Mul(pivot, s), Vector2::one()};
+        }
+        return {sizeDelta, anchoredPosition, ownScale};
+    }
+    const Placement up = p->placement();
+    const Vector2 parentMin = -Mul(p->pivot, up.size);
+    const Vector2 lo = parentMin + Mul(up.size, anchorMin), hi = parentMin + Mul(up.size, anchorMax);
+    const Vector2 local = lo + Mul(hi - lo, pivot) + anchoredPosition;
+    return {Mul(anchorMax - anchorMin, up.size) + sizeDelta, up.pivot + Mul(up.scale, local),
+            Mul(up.scale, ownScale)};
 }
 
 Vector2 RectTransform::parentSize() const {
@@ -31,38 +46,26 @@ Vector2 RectTransform::parentSize() const {
 }
 
 Vector2 RectTransform::size() const {
-    if (isCanvasRoot()) return gameObject()->GetComponent<Canvas>()->size();
-    return Mul(anchorMax - anchorMin, parentSize()) + sizeDelta;
+    return placement().size;
 }
 
 Rect RectTransform::rect() const {
-    Vector2 s = size();
+    return LocalRect(size());
+}
+
+Rect RectTransform::LocalRect(Vector2 s) const {
     Vector2 min = -Mul(pivot, s);
     return {min.x, min.y, s.x, s.y};
 }
 
 Vector2 RectTransform::worldScale() const {
-    if (isCanvasRoot()) return Vector2::one();
-    const RectTransform* p = parentRect();
-    Vector2 own{transform()->localScale().x, transform()->localScale().y};
-    return p ? Mul(p->worldScale(), own) : own;
-}
-
-Vector2 RectTransform::worldPivot() const {
-    if (isCanvasRoot()) return Mul(pivot, size());
-    const RectTransform* p = parentRect();
-    if (!p) return anchoredPosition;
-    Rect pr = p->rect();
-    Vector2 lo = pr.min() + Mul(pr.size(), anchorMin);
-    Vector2 hi = pr.min() + Mul(pr.size(), anchorMax);
-    Vector2 local = lo + Mul(hi - lo, pivot) + anchoredPosition;
-    return p->worldPivot() + Mul(p->worldScale(), local);
+    return placement().scale;
 }
 
 Rect RectTransform::GetWorldRect() const {
-    Rect r = rect();
-    Vector2 origin = worldPivot(), scale = worldScale();
-    Vector2 a = origin + Mul(scale, r.min()), b = origin + Mul(scale, r.max());
+    const Placement at = placement();
+    const Rect r = LocalRect(at.size);
+    Vector2 a = at.pivot + Mul(at.scale, r.min()), b = at.pivot + Mul(at.scale, r.max());
     return Rect::MinMax({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
 }
 

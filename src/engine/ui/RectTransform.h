@@ -43,9 +43,14 @@ public:
     void MoveCentreTo(Vector2 canvasPoint);
 
 private:
-    // Where the pivot lands on the canvas.
-    Vector2 worldPivot() const;
-    bool isCanvasRoot() const;
+    // Where the rectangle lands on the canvas: its size, where its pivot lands, and its scale.
+    struct Placement {
+        Vector2 size;
+        Vector2 pivot;
+        Vector2 scale;
+    };
+    Placement placement() const;
+    Rect LocalRect(Vector2 size) const;
     Vector2 parentSize() const;
 };
 
