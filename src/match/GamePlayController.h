@@ -11,7 +11,7 @@ namespace stel {
 
 class AudioClip;
 class AudioSource;
-class Sprite;
+struct Sprite;
 class LadderScorePanel;
 class Level;
 class LevelsManager;

@@ -53,6 +53,12 @@ std::span<const uint8_t> AsBytes(const std::string& text) {
 
 }  // namespace
 
+int PlayerDataController::WeaponCount() {
+    constexpr int kDefaultWeaponCount = 10;
+    const int count = Instance ? static_cast<int>(Instance->playerData.PlayersList.size()) : 0;
+    return count > 0 ? count : kDefaultWeaponCount;
+}
+
 PlayerDataController& PlayerDataController::EnsureStore() {
     if (Instance) return *Instance;
     GameObject* obj = GameObject::Create("PlayerDataController");

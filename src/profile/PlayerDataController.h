@@ -27,6 +27,8 @@ public:
     // The store of the run, made on first call with its catalogue and avatars wired as a scene editor
     // would leave them.
     static PlayerDataController& EnsureStore();
+    // How many rifles the game has: the store's list, or the catalogue's ten before a store is loaded.
+    static int WeaponCount();
 
     void Awake() override;
     void OnDestroy() override;

@@ -25,13 +25,6 @@ namespace stel {
 
 namespace {
 const std::vector<std::string> kQuickChat = {"Nice shot!", "Good luck!", "Well played", "Oops!", "Again?"};
-constexpr int kDefaultWeaponCount = 10;
-
-int WeaponCount() {
-    if (!PlayerDataController::Instance) return kDefaultWeaponCount;
-    int count = static_cast<int>(PlayerDataController::Instance->playerData.PlayersList.size());
-    return count > 0 ? count : kDefaultWeaponCount;
-}
 
 // Only the level played is built; its array keeps the catalogue's length, so level numbers index it.
 LevelsManager* BuildLevels(const MatchSetup& setup, const RangeLook& look) {
@@ -50,7 +43,7 @@ LevelsManager* BuildLevels(const MatchSetup& setup, const RangeLook& look) {
 
 PlayerCreator* BuildPlayerCreator(const HudObjects& hud) {
     auto* creator = GameObject::Create("PlayerCreator")->AddComponent<PlayerCreator>();
-    int weapons = WeaponCount();
+    const int weapons = PlayerDataController::WeaponCount();
     for (int id = 1; id <= weapons; ++id)
         creator->PlayersList.push_back(ShooterTemplates::Shooter(id, weapons));
     for (PlayerUIController* panel : hud.playerPanels)

@@ -20,15 +20,9 @@ namespace {
 // The field of view of each zoom step. The catalogue's rifles start at steps 0 to 4 and take four
 // upgrades each, so steps 0 to 8 are all reachable.
 const std::vector<int> kZoomFovSteps = {30, 26, 22, 19, 16, 14, 12, 10, 8};
-constexpr int kDefaultWeaponCount = 10;
 // Where the rifle stands before the menu camera: right of the centre, 2.4 m away, seen from the side.
 constexpr Vector3 kGaragePlace{1.08f, -0.1f, 2.4f};
 constexpr float kRifleX = 420.0f;  // the same place on the canvas, for the arrows and buttons
-
-int WeaponCount() {
-    const auto& weapons = PlayerDataController::EnsureStore().playerData.PlayersList;
-    return weapons.empty() ? kDefaultWeaponCount : static_cast<int>(weapons.size());
-}
 
 // One rifle model per weapon, hidden; the carousel shows one at a time.
 std::vector<Ref<GameObject>> BuildGarage() {
@@ -38,7 +32,8 @@ std::vector<Ref<GameObject>> BuildGarage() {
     light->AddComponent<Light>()->intensity = 1.2f;
     light->transform()->SetEulerAngles({35.0f, -40.0f, 0.0f});
     std::vector<Ref<GameObject>> cars;
-    for (int id = 1; id <= WeaponCount(); ++id) {
+    PlayerDataController::EnsureStore();
+    for (int id = 1; id <= PlayerDataController::WeaponCount(); ++id) {
         GameObject* stand = GameObject::Create("GarageRifle_" + std::to_string(id));
         stand->transform()->SetParent(garage->transform(), false);
         GameObject* model = RifleModel::Build(stand, id);

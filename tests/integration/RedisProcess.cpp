@@ -15,7 +15,7 @@
 namespace stel {
 namespace {
 
-constexpr auto kStartTimeout = std::chrono::seconds(10);
+constexpr auto kRedisStartTimeout = std::chrono::seconds(10);
 
 uint16_t FreeLoopbackPort() {
     int fd = socket(AF_INET, SOCK_STREAM, 0);
@@ -77,7 +77,7 @@ bool RedisProcess::Start() {
                "--appendonly", "no", "--loglevel", "warning", static_cast<char*>(nullptr));
         _exit(127);
     }
-    auto deadline = std::chrono::steady_clock::now() + kStartTimeout;
+    auto deadline = std::chrono::steady_clock::now() + kRedisStartTimeout;
     while (std::chrono::steady_clock::now() < deadline) {
         if (Query(port_, "PING%s", "") == 0) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
