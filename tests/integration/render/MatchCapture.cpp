@@ -72,26 +72,33 @@ int main(int argc, char** argv) {
     float bestFov = 1e9f;
     std::optional<stel::Texture2D> scope, bullet;
     // The shot from the trigger to the struck ring's second flash with its score risen, one frame in every
-    // few, and six of them spread over it in the end.
+    // few, and six of them spread over it in the end; the bullet camera's last of those frames.
     constexpr int kShotFrames = 6, kEvery = 6, kAfterStrike = 48;
     std::vector<stel::Texture2D> flight;
     int shotStart = -1, struckAt = -1;
     for (int frame = 0; frame < 60 * 60 && display->PollEvents(); ++frame) {
         engine.Tick(1.0f / 60.0f);
-        display->DrawFrame();
-        if (float fov = ScopeFieldOfView(); fov > 0.0f && fov < bestFov) {
-            bestFov = fov;
-            scope = display->ReadLastFrame();
-        }
+        const float fov = ScopeFieldOfView();
+        const bool closerScope = fov > 0.0f && fov < bestFov;
         const bool following = BulletCameraOn() && struckAt < 0;
-        if (following) {
-            bullet = display->ReadLastFrame();
-            if (hud && !stel::HudReport::Write(out + "/bullet-hud.json")) return 1;
-            if (shotStart < 0) shotStart = frame;
-        } else if (shotStart >= 0 && struckAt < 0) {
-            struckAt = frame;
+        if (following && shotStart < 0) shotStart = frame;
+        if (!following && shotStart >= 0 && struckAt < 0) struckAt = frame;
+        const bool flightFrame = shotStart >= 0 && (frame - shotStart) % kEvery == 0;
+        // Only the frames kept are drawn and read back: the lobby, the countdown and the aim play on
+        // undrawn, which a software renderer on a small machine needs.
+        if (closerScope || flightFrame) {
+            display->DrawFrame();
+            stel::Texture2D shot = display->ReadLastFrame();
+            if (closerScope) {
+                bestFov = fov;
+                scope = shot;
+            }
+            if (following && flightFrame) {
+                bullet = shot;
+                if (hud && !stel::HudReport::Write(out + "/bullet-hud.json")) return 1;
+            }
+            if (flightFrame) flight.push_back(std::move(shot));
         }
-        if (shotStart >= 0 && (frame - shotStart) % kEvery == 0) flight.push_back(display->ReadLastFrame());
         if (struckAt >= 0 && frame - struckAt >= kAfterStrike) break;
     }
     bool saved = scope && Save(*scope, out + "/scope.png") && bullet && Save(*bullet, out + "/bullet.png");
