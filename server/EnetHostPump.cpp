@@ -41,6 +41,8 @@ void EnetHostPump::WakeOn(int descriptor) {
 }
 
 bool EnetHostPump::Wait(int timeoutMs) {
+    // What was queued since the last pass leaves now, not once the wait is over.
+    Flush();
     int untilBeat = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(kBeat).count());
     epoll_event events[kMaxReadyPerWait];
     int count = epoll_wait(epoll_, events, kMaxReadyPerWait, std::min(timeoutMs, untilBeat));
@@ -61,6 +63,10 @@ void EnetHostPump::Service(const EventHandler& onEvent) {
     ready_.clear();
     for (Slot& slot : slots_)
         if (now - slot.serviced >= kBeat) ServiceHost(slot, now, onEvent);
+    Flush();
+}
+
+void EnetHostPump::Flush() {
     for (size_t index : queued_) {
         slots_[index].queued = false;
         enet_host_flush(slots_[index].host);

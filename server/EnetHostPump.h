@@ -27,8 +27,8 @@ public:
     void Add(ENetHost* host);
     // A descriptor of the caller's (a mailbox's) whose readiness also ends a wait.
     void WakeOn(int descriptor);
-    // Waits until a socket holds datagrams, a woken descriptor is readable, a beat is due or
-    // timeoutMs has passed; true when a woken descriptor is readable.
+    // Sends what is queued, then waits until a socket holds datagrams, a woken descriptor is readable,
+    // a beat is due or timeoutMs has passed; true when a woken descriptor is readable.
     bool Wait(int timeoutMs);
     // Services the hosts that need it, handing on every event, then sends what was queued meanwhile.
     void Service(const EventHandler& onEvent);
@@ -43,6 +43,7 @@ private:
         bool queued = false;
     };
     void ServiceHost(Slot& slot, Clock::time_point now, const EventHandler& onEvent);
+    void Flush();
 
     int epoll_ = -1;
     std::vector<Slot> slots_;

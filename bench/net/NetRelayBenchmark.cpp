@@ -1,8 +1,11 @@
 // The room server's relay under load on loopback, each case beside a bare ENet echo of the same load
 // as its anchor: remote calls bounced between the two clients of each room, against an echo that sends
 // the same message straight back. Every delivery is one latency sample, from send to receipt: two
-// network legs, as an echo's round trip. The server runs on threads held to two cores; the clients are
-// spread over worker threads on other cores so that the server, not the load generator, is measured.
+// network legs, as an echo's round trip.
+//
+// Cores: the server's threads run on cores 0 and 1, one thread to a core; the clients run on cores 2
+// to 12, one worker thread to a core, and the benchmark's own thread with them; cores 13 and up are
+// left to the rest of the machine. The threads are named (server-N, client-N) for top and perf.
 //
 // Flat out (one call in flight per room, one server thread) shows the relay's ceiling; ten calls a
 // second per client on two server threads and two cores is the load the server is sized for. The last
@@ -35,8 +38,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr auto kWindow = std::chrono::seconds(3);
 constexpr auto kSetupTimeout = std::chrono::seconds(90);
+constexpr int kFirstServerCore = 0;
 constexpr int kServerCores = 2;
-constexpr int kMaxClientThreads = 6;
+constexpr int kFirstClientCore = 2;
+constexpr int kClientCores = 11;
 constexpr int kConnectBatch = 200;
 constexpr auto kTenPerSecond = std::chrono::milliseconds(100);
 
@@ -72,8 +77,10 @@ double MicrosSince(Clock::time_point t) {
 class ServerThreads {
 public:
     explicit ServerThreads(std::vector<pthread_t> threads) : threads_(std::move(threads)) {
-        for (pthread_t t : threads_)
-            HoldToCores(t, 0, kServerCores);
+        for (size_t i = 0; i < threads_.size(); ++i) {
+            HoldToCores(threads_[i], kFirstServerCore + static_cast<int>(i) % kServerCores, 1);
+            pthread_setname_np(threads_[i], fmt::format("server-{}", i).c_str());
+        }
     }
     double CpuSeconds() const {
         double sum = 0;
@@ -151,7 +158,7 @@ double Percentile(std::vector<double>& v, double p) {
 }
 
 int WorkersFor(int units) {
-    return std::min(units, kMaxClientThreads);
+    return std::min(units, kClientCores);
 }
 
 // Prepares every load on its own worker, measures for the window, and reports.
@@ -177,7 +184,8 @@ void Measure(benchmark::State& state, std::vector<std::unique_ptr<ClientLoad>>& 
                 loads[i]->Pump();
             loads[i]->measuring = false;
         });
-        HoldToCores(workers.back().native_handle(), kServerCores + static_cast<int>(i), 1);
+        HoldToCores(workers.back().native_handle(), kFirstClientCore + static_cast<int>(i) % kClientCores, 1);
+        pthread_setname_np(workers.back().native_handle(), fmt::format("client-{}", i).c_str());
     }
     while (ready < static_cast<int>(loads.size()))
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -456,6 +464,51 @@ void BM_RoomRelay(benchmark::State& state) {
     state.counters["rooms"] = rooms;
 }
 
+// --- the floor under both: what one datagram costs on loopback ---
+
+// A call costs the server two datagrams in (the call, the acknowledgement of what it sent on) and two
+// out (its acknowledgement, the echo or relayed copy), each one system call through ENet's socket
+// layer; a loopback send also delivers to the receiving socket. No server on these cores gets below
+// this per call.
+void BM_LoopbackDatagram(benchmark::State& state) {
+    EnsureEnetInitialised();
+    HoldToCores(pthread_self(), kFirstServerCore, 1);
+    ENetAddress to{};
+    enet_address_set_host(&to, "127.0.0.1");
+    ENetSocket sender = enet_socket_create(ENET_SOCKET_TYPE_DATAGRAM);
+    ENetSocket receiver = enet_socket_create(ENET_SOCKET_TYPE_DATAGRAM);
+    enet_socket_bind(receiver, &to);
+    enet_socket_get_address(receiver, &to);
+    enet_socket_set_option(receiver, ENET_SOCKOPT_NONBLOCK, 1);
+    enet_socket_set_option(receiver, ENET_SOCKOPT_RCVBUF, 4 * 1024 * 1024);
+    std::vector<uint8_t> call = ShotCall(), into(NetLimits::kMaxClientMessageBytes);
+    constexpr int kBatch = 256;
+    double sendSeconds = 0, receiveSeconds = 0, emptySeconds = 0;
+    for (auto _ : state) {
+        ENetBuffer out{call.data(), call.size()}, in{into.data(), into.size()};
+        ENetAddress from{};
+        auto t0 = Clock::now();
+        for (int i = 0; i < kBatch; ++i)
+            enet_socket_send(sender, &to, &out, 1);
+        auto t1 = Clock::now();
+        for (int i = 0; i < kBatch; ++i)
+            enet_socket_receive(receiver, &from, &in, 1);
+        auto t2 = Clock::now();
+        enet_socket_receive(receiver, &from, &in, 1);  // nothing left: what ENet's last read costs
+        auto t3 = Clock::now();
+        sendSeconds += std::chrono::duration<double>(t1 - t0).count();
+        receiveSeconds += std::chrono::duration<double>(t2 - t1).count();
+        emptySeconds += std::chrono::duration<double>(t3 - t2).count();
+    }
+    double datagrams = static_cast<double>(state.iterations()) * kBatch;
+    state.counters["send_us"] = 1e6 * sendSeconds / datagrams;
+    state.counters["receive_us"] = 1e6 * receiveSeconds / datagrams;
+    state.counters["empty_receive_us"] = 1e6 * emptySeconds / static_cast<double>(state.iterations());
+    enet_socket_destroy(sender);
+    enet_socket_destroy(receiver);
+    HoldToCores(pthread_self(), kFirstClientCore, kClientCores);
+}
+
 // --- what idle rooms cost a real server process ---
 
 size_t ResidentBytes(pid_t pid) {
@@ -522,11 +575,17 @@ BENCHMARK(BM_RoomRelay)
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kSecond);
+BENCHMARK(BM_LoopbackDatagram)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_IdleRoomMemory)->Arg(1000)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 struct QuietLog {
     QuietLog() { spdlog::set_level(spdlog::level::warn); }
 } quietLog;
+
+// The benchmark's own thread, and every thread and process it starts, begin on the client cores.
+struct ClientCoresFirst {
+    ClientCoresFirst() { HoldToCores(pthread_self(), kFirstClientCore, kClientCores); }
+} clientCoresFirst;
 
 }  // namespace
 }  // namespace stel
