@@ -1,15 +1,17 @@
 // The room server's relay under load on loopback, each case beside a bare ENet echo of the same load
 // as its anchor: remote calls bounced between the two clients of each room, against an echo that sends
 // the same message straight back. Every delivery is one latency sample, from send to receipt: two
-// network legs, as an echo's round trip.
+// network legs, as an echo's round trip. A call sent in the window that has not arrived a few seconds
+// after it counts as lost.
 //
 // Cores: the server's threads run on cores 0 and 1, one thread to a core; the clients run on cores 2
 // to 12, one worker thread to a core, and the benchmark's own thread with them; cores 13 and up are
 // left to the rest of the machine. The threads are named (server-N, client-N) for top and perf.
 //
 // Flat out (one call in flight per room, one server thread) shows the relay's ceiling; ten calls a
-// second per client on two server threads and two cores is the load the server is sized for. The last
-// case starts a real stelmark-server process and reads what idle rooms cost it in memory.
+// second per client on two server threads and two cores is the load the server is sized for. What one
+// loopback datagram costs the kernel is the floor under both; the last case starts a real
+// stelmark-server process and reads what idle rooms cost it in memory.
 #include <benchmark/benchmark.h>
 #include <enet/enet.h>
 #include <pthread.h>
@@ -38,6 +40,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr auto kWindow = std::chrono::seconds(3);
 constexpr auto kSetupTimeout = std::chrono::seconds(90);
+// After the window, how long the calls still in flight may take to arrive before they count as lost.
+constexpr auto kDrainTimeout = std::chrono::seconds(3);
 constexpr int kFirstServerCore = 0;
 constexpr int kServerCores = 2;
 constexpr int kFirstClientCore = 2;
@@ -96,6 +100,8 @@ private:
 // What one client worker does with its slice of peers.
 class ClientLoad {
 public:
+    // units: how many calls may be in flight at once, one per peer or room.
+    explicit ClientLoad(int units) : inFlight_(units) {}
     virtual ~ClientLoad() = default;
     // Connects and prepares; false when it does not get ready in time.
     virtual bool Prepare() = 0;
@@ -103,8 +109,40 @@ public:
     virtual void Begin() = 0;
     // One pass over the peers; deliveries are recorded while measuring is set.
     virtual void Pump() = 0;
+    // Sends nothing more and waits for the calls of the window still in flight; false if some never
+    // arrive.
+    bool Drain() {
+        draining_ = true;
+        auto deadline = Clock::now() + kDrainTimeout;
+        while (delivered_ < sent_ && Clock::now() < deadline)
+            Pump();
+        return delivered_ == sent_;
+    }
+    int64_t Lost() const { return sent_ - delivered_; }
     std::vector<double> latencies;
     std::atomic<bool> measuring{false};
+
+protected:
+    // A call of this unit is about to leave; false once draining.
+    bool MaySend(int unit) {
+        if (draining_) return false;
+        if (measuring) {
+            inFlight_[unit] = true;
+            ++sent_;
+        }
+        return true;
+    }
+    // The call of this unit arrived.
+    void Delivered(int unit) {
+        if (!inFlight_[unit]) return;
+        inFlight_[unit] = false;
+        ++delivered_;
+    }
+
+private:
+    std::vector<bool> inFlight_;  // a call sent while measuring has not arrived yet
+    int64_t sent_ = 0, delivered_ = 0;
+    bool draining_ = false;
 };
 
 bool PumpUntil(ClientLoad& load, const std::function<bool()>& done) {
@@ -183,6 +221,7 @@ void Measure(benchmark::State& state, std::vector<std::unique_ptr<ClientLoad>>& 
             while (!done)
                 loads[i]->Pump();
             loads[i]->measuring = false;
+            loads[i]->Drain();
         });
         HoldToCores(workers.back().native_handle(), kFirstClientCore + static_cast<int>(i) % kClientCores, 1);
         pthread_setname_np(workers.back().native_handle(), fmt::format("client-{}", i).c_str());
@@ -206,8 +245,11 @@ void Measure(benchmark::State& state, std::vector<std::unique_ptr<ClientLoad>>& 
         return;
     }
     std::vector<double> all;
-    for (auto& load : loads)
+    int64_t lost = 0;
+    for (auto& load : loads) {
         all.insert(all.end(), load->latencies.begin(), load->latencies.end());
+        lost += load->Lost();
+    }
     double calls = static_cast<double>(all.size());
     Figures f{calls / seconds, Percentile(all, 0.5), Percentile(all, 0.99),
               calls > 0 ? 1e6 * cpu / calls : 0};
@@ -216,6 +258,8 @@ void Measure(benchmark::State& state, std::vector<std::unique_ptr<ClientLoad>>& 
     state.counters["p99_us"] = f.p99;
     state.counters["server_cpu_pct"] = 100.0 * cpu / seconds;
     state.counters["cpu_us_per_call"] = f.cpuMicrosPerCall;
+    // Calls sent in the window that had not arrived a while after it.
+    state.counters["calls_lost"] = static_cast<double>(lost);
     auto key = std::make_pair(state.range(0), state.range(1));
     if (isEcho) {
         echoFigures[key] = f;
@@ -289,7 +333,7 @@ private:
 class EchoLoad : public ClientLoad {
 public:
     EchoLoad(uint16_t port, int clients, std::chrono::microseconds pace)
-        : swarm_(port, clients), sentAt_(clients), pacer_(clients, pace) {}
+        : ClientLoad(clients), swarm_(port, clients), sentAt_(clients), pacer_(clients, pace) {}
     bool Prepare() override {
         return swarm_.ConnectAll(
             kConnectBatch, [](int) {}, [this](int peer, std::span<const uint8_t>) { Echoed(peer); });
@@ -306,6 +350,7 @@ public:
 
 private:
     void Echoed(int peer) {
+        Delivered(peer);
         if (measuring) latencies.push_back(MicrosSince(sentAt_[peer]));
         if (pacer_.FlatOut())
             Send(peer);
@@ -313,6 +358,7 @@ private:
             pacer_.Schedule(peer, sentAt_[peer]);
     }
     void Send(int peer) {
+        if (!MaySend(peer)) return;
         sentAt_[peer] = Clock::now();
         swarm_.Send(peer, payload_);
     }
@@ -345,7 +391,8 @@ class RelayLoad : public ClientLoad {
 public:
     // Each room's first client calls; its partner answers at once.
     RelayLoad(uint16_t port, int rooms, int firstRoom, std::chrono::microseconds pace)
-        : swarm_(port, 2 * rooms),
+        : ClientLoad(rooms),
+          swarm_(port, 2 * rooms),
           rooms_(rooms),
           firstRoom_(firstRoom),
           sentAt_(rooms),
@@ -393,6 +440,7 @@ private:
     }
     std::string Name(int room) const { return fmt::format("bench-{}", firstRoom_ + room); }
     void Send(int peer) {
+        if (!MaySend(peer / 2)) return;
         sentAt_[peer / 2] = Clock::now();
         swarm_.Send(peer, call_);
     }
@@ -413,6 +461,7 @@ private:
         if (std::holds_alternative<JoinedRoomMsg>(*message)) ++inRoom_;
         if (std::holds_alternative<PlayerEnteredMsg>(*message)) partnerIn_[peer / 2] = true;
         if (std::holds_alternative<RpcReceivedMsg>(*message)) {
+            Delivered(peer / 2);
             if (measuring) latencies.push_back(MicrosSince(sentAt_[peer / 2]));
             if (pacer_.FlatOut() || peer % 2 == 1)
                 Send(peer);
