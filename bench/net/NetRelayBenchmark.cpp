@@ -513,6 +513,17 @@ void BM_RoomRelay(benchmark::State& state) {
     state.counters["rooms"] = rooms;
 }
 
+// What the relay does to each call beyond the echo: read it, and write the copy its room receives.
+void BM_RelayCodec(benchmark::State& state) {
+    const std::vector<uint8_t> call = ShotCall();
+    for (auto _ : state) {
+        auto message = DecodeClientMessage(call, nullptr);
+        const auto& rpc = std::get<RpcMsg>(*message);
+        auto copy = EncodeMessage(ServerMessage{RpcReceivedMsg{1, 12.5, rpc.viewId, rpc.method, rpc.args}});
+        benchmark::DoNotOptimize(copy.data());
+    }
+}
+
 // --- the floor under both: what one datagram costs on loopback ---
 
 // A call costs the server two datagrams in (the call, the acknowledgement of what it sent on) and two
@@ -624,6 +635,7 @@ BENCHMARK(BM_RoomRelay)
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kSecond);
+BENCHMARK(BM_RelayCodec);
 BENCHMARK(BM_LoopbackDatagram)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_IdleRoomMemory)->Arg(1000)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 

@@ -11,6 +11,8 @@ namespace stel {
 
 class WireWriter {
 public:
+    // Room for a typical message at once, not a run of doubling reallocations as it is written.
+    WireWriter() { buffer_.reserve(kTypicalBytes); }
     void U8(const uint8_t& v) { buffer_.push_back(v); }
     void U16(const uint16_t& v);
     void I32(const int32_t& v);
@@ -35,6 +37,7 @@ public:
     std::vector<uint8_t> Take() { return std::move(buffer_); }
 
 private:
+    static constexpr size_t kTypicalBytes = 128;
     void String(const std::string& s);
     std::vector<uint8_t> buffer_;
 };
