@@ -47,6 +47,7 @@ constexpr int kServerCores = 2;
 constexpr int kFirstClientCore = 2;
 constexpr int kClientCores = 11;
 constexpr int kConnectBatch = 200;
+constexpr auto kSpinAfterDelivery = std::chrono::microseconds(200);
 constexpr auto kTenPerSecond = std::chrono::milliseconds(100);
 
 void HoldToCores(pthread_t thread, int first, int count) {
@@ -134,13 +135,20 @@ protected:
     }
     // The call of this unit arrived.
     void Delivered(int unit) {
+        lastDelivery_ = Clock::now();
         if (!inFlight_[unit]) return;
         inFlight_[unit] = false;
         ++delivered_;
     }
 
+    // How long the next pass may sleep for traffic. Right after a delivery more tends to follow (the
+    // acknowledgement, the partner's answer): the pass polls instead, since on loopback a send to a
+    // sleeping thread also bills the sender for waking it, which a real client's machine would do.
+    int WaitMs() const { return Clock::now() - lastDelivery_ < kSpinAfterDelivery ? 0 : 1; }
+
 private:
-    std::vector<bool> inFlight_;  // a call sent while measuring has not arrived yet
+    std::vector<bool> inFlight_;
+    Clock::time_point lastDelivery_;  // a call sent while measuring has not arrived yet
     int64_t sent_ = 0, delivered_ = 0;
     bool draining_ = false;
 };
@@ -345,7 +353,7 @@ public:
     }
     void Pump() override {
         pacer_.SendDue([this](int peer) { Send(peer); });
-        swarm_.Service([](int) {}, [this](int peer, std::span<const uint8_t>) { Echoed(peer); });
+        swarm_.Service([](int) {}, [this](int peer, std::span<const uint8_t>) { Echoed(peer); }, WaitMs());
     }
 
 private:
@@ -424,7 +432,7 @@ public:
 
     void Pump() override {
         pacer_.SendDue([this](int room) { Send(2 * room); });
-        swarm_.Service(Hello(), Receiver());
+        swarm_.Service(Hello(), Receiver(), WaitMs());
     }
 
 private:
