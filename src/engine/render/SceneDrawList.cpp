@@ -1,6 +1,7 @@
 #include "engine/render/SceneDrawList.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/ActiveComponents.h"
@@ -14,6 +15,15 @@ namespace stel {
 namespace {
 bool Sees(const Camera& camera, const GameObject& go) {
     return (camera.cullingMask & (1 << (go.layer & 31))) != 0;
+}
+
+// A camera over the whole screen that clears to its sky or colour paints every pixel, so nothing drawn
+// before it shows.
+bool HidesCamerasBelow(const Camera& camera) {
+    const Rect& r = camera.rect;
+    bool paintsEveryPixel =
+        camera.clearFlags == CameraClearFlags::Skybox || camera.clearFlags == CameraClearFlags::SolidColor;
+    return paintsEveryPixel && r.x <= 0.0f && r.y <= 0.0f && r.max().x >= 1.0f && r.max().y >= 1.0f;
 }
 
 CameraView ViewOf(const Camera& camera, const std::vector<MeshRenderer*>& renderers,
@@ -43,8 +53,11 @@ SceneDrawList SceneDrawList::Collect() {
     SceneDrawList list;
     std::vector<MeshRenderer*> renderers = ActiveComponents<MeshRenderer>();
     std::vector<ParticleSystem*> particles = ActiveComponents<ParticleSystem>();
-    for (Camera* camera : Camera::allCameras())
-        list.views.push_back(ViewOf(*camera, renderers, particles));
+    const std::vector<Camera*> cameras = Camera::allCameras();
+    auto top =
+        std::find_if(cameras.rbegin(), cameras.rend(), [](Camera* c) { return HidesCamerasBelow(*c); });
+    for (auto it = top == cameras.rend() ? cameras.begin() : std::prev(top.base()); it != cameras.end(); ++it)
+        list.views.push_back(ViewOf(**it, renderers, particles));
     for (Light* light : ActiveComponents<Light>()) {
         list.light.towardLight = -light->transform()->forward();
         list.light.color = Color{light->color.r * light->intensity, light->color.g * light->intensity,

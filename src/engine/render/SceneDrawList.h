@@ -1,6 +1,7 @@
 #pragma once
 // What each camera sees this frame, gathered from the scene without touching the GPU: the meshes split
 // into opaque ones and see-through ones (far to near), the particle systems, the light and the fog.
+// Cameras wholly painted over by a later one are left out.
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -36,7 +37,7 @@ struct SceneLight {
 };
 
 struct SceneDrawList {
-    std::vector<CameraView> views;  // by rising camera depth
+    std::vector<CameraView> views;  // by rising camera depth, from the last one over the whole screen
     SceneLight light;
 
     static SceneDrawList Collect();

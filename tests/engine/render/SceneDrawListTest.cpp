@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -50,6 +54,56 @@ TEST_F(SceneDrawListTest, SeeThroughMeshesDrawFarToNearAfterTheOpaqueOnes) {
     EXPECT_FLOAT_EQ(v.transparent[1].distance, 8.0f);
     EXPECT_FLOAT_EQ(v.transparent[2].distance, 2.0f);
     EXPECT_EQ(v.opaque.size(), 1u);
+}
+
+// A camera painted over by a later one that fills the screen with its sky or colour is not drawn at all;
+// one the later camera leaves room for (a smaller rect, a depth-only or no clear) still is.
+TEST(SceneDrawListViews, CamerasWhollyPaintedOverByALaterOneAreLeftOut) {
+    struct Layer {
+        CameraClearFlags clear;
+        Rect rect;
+    };
+    const Rect full{0, 0, 1, 1};
+    struct Case {
+        const char* name;
+        std::vector<Layer> cameras;  // by rising depth
+        std::vector<int> drawn;      // indices of the cameras whose views remain
+    };
+    const std::vector<Case> cases = {
+        {"sky over sky", {{CameraClearFlags::Skybox, full}, {CameraClearFlags::Skybox, full}}, {1}},
+        {"colour over sky", {{CameraClearFlags::Skybox, full}, {CameraClearFlags::SolidColor, full}}, {1}},
+        {"depth-only over sky", {{CameraClearFlags::Skybox, full}, {CameraClearFlags::Depth, full}}, {0, 1}},
+        {"no clear over sky", {{CameraClearFlags::Skybox, full}, {CameraClearFlags::Nothing, full}}, {0, 1}},
+        {"picture in picture",
+         {{CameraClearFlags::Skybox, full}, {CameraClearFlags::Skybox, {0.7f, 0.7f, 0.3f, 0.3f}}},
+         {0, 1}},
+        {"wider than the screen",
+         {{CameraClearFlags::Skybox, full}, {CameraClearFlags::Skybox, {-0.1f, -0.1f, 1.2f, 1.2f}}},
+         {1}},
+        {"overlay over the top full one",
+         {{CameraClearFlags::Skybox, full},
+          {CameraClearFlags::Skybox, full},
+          {CameraClearFlags::Depth, full}},
+         {1, 2}},
+        {"lone small camera", {{CameraClearFlags::Skybox, {0, 0, 0.5f, 1}}}, {0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::Harness h;
+        std::vector<Camera*> cameras;
+        for (std::size_t i = 0; i < c.cameras.size(); ++i) {
+            auto* cam = GameObject::Create("Camera " + std::to_string(i))->AddComponent<Camera>();
+            cam->depth = static_cast<float>(i);
+            cam->clearFlags = c.cameras[i].clear;
+            cam->rect = c.cameras[i].rect;
+            cameras.push_back(cam);
+        }
+        std::vector<int> drawn;
+        for (const CameraView& v : SceneDrawList::Collect().views)
+            drawn.push_back(
+                static_cast<int>(std::find(cameras.begin(), cameras.end(), v.camera) - cameras.begin()));
+        EXPECT_EQ(drawn, c.drawn);
+    }
 }
 
 TEST_F(SceneDrawListTest, TheLightShinesAlongItsForwardAxisScaledByIntensity) {
