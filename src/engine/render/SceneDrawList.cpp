@@ -67,4 +67,8 @@ SceneDrawList SceneDrawList::Collect() {
     return list;
 }
 
+bool SceneDrawList::PaintsEveryPixel() const {
+    return !views.empty() && HidesCamerasBelow(*views.front().camera);
+}
+
 }  // namespace stel

@@ -41,6 +41,8 @@ struct SceneDrawList {
     SceneLight light;
 
     static SceneDrawList Collect();
+    // The first view clears the whole screen itself, so the frame needs no clear before it.
+    bool PaintsEveryPixel() const;
 };
 
 }  // namespace stel

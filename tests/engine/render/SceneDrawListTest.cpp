@@ -66,8 +66,9 @@ TEST(SceneDrawListViews, CamerasWhollyPaintedOverByALaterOneAreLeftOut) {
     const Rect full{0, 0, 1, 1};
     struct Case {
         const char* name;
-        std::vector<Layer> cameras;  // by rising depth
-        std::vector<int> drawn;      // indices of the cameras whose views remain
+        std::vector<Layer> cameras;    // by rising depth
+        std::vector<int> drawn;        // indices of the cameras whose views remain
+        bool paintsEveryPixel = true;  // so the frame needs no clear of its own
     };
     const std::vector<Case> cases = {
         {"sky over sky", {{CameraClearFlags::Skybox, full}, {CameraClearFlags::Skybox, full}}, {1}},
@@ -85,7 +86,9 @@ TEST(SceneDrawListViews, CamerasWhollyPaintedOverByALaterOneAreLeftOut) {
           {CameraClearFlags::Skybox, full},
           {CameraClearFlags::Depth, full}},
          {1, 2}},
-        {"lone small camera", {{CameraClearFlags::Skybox, {0, 0, 0.5f, 1}}}, {0}},
+        {"lone small camera", {{CameraClearFlags::Skybox, {0, 0, 0.5f, 1}}}, {0}, false},
+        {"lone depth-only camera", {{CameraClearFlags::Depth, full}}, {0}, false},
+        {"no camera", {}, {}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -99,7 +102,9 @@ TEST(SceneDrawListViews, CamerasWhollyPaintedOverByALaterOneAreLeftOut) {
             cameras.push_back(cam);
         }
         std::vector<int> drawn;
-        for (const CameraView& v : SceneDrawList::Collect().views)
+        const SceneDrawList list = SceneDrawList::Collect();
+        EXPECT_EQ(list.PaintsEveryPixel(), c.paintsEveryPixel);
+        for (const CameraView& v : list.views)
             drawn.push_back(
                 static_cast<int>(std::find(cameras.begin(), cameras.end(), v.camera) - cameras.begin()));
         EXPECT_EQ(drawn, c.drawn);

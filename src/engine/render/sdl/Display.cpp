@@ -141,10 +141,14 @@ void Display::DrawFrame() {
     impl_->frame->Bind();
     glViewport(0, 0, impl_->frame->width(), impl_->frame->height());
     glDisable(GL_SCISSOR_TEST);
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const SceneDrawList scene = SceneDrawList::Collect();
+    // Clearing a whole frame is a pass over every pixel in a software renderer: done only when needed.
+    if (!scene.PaintsEveryPixel()) {
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     const int w = impl_->frame->width(), h = impl_->frame->height();
-    impl_->scene->Draw(SceneDrawList::Collect(), w, h);
+    impl_->scene->Draw(scene, w, h);
     impl_->ui->Draw(
         UiDrawList::Collect(impl_->input.pointer(), {static_cast<float>(w), static_cast<float>(h)}), w, h);
     impl_->frame->BlitToWindow(impl_->width, impl_->height);
