@@ -27,21 +27,14 @@
 #include "profile/CountriesFlags.h"
 #include "tests/support/Harness.h"
 #include "tests/support/LoopbackHttpServer.h"
+#include "tests/support/TestMenu.h"
 #include "tests/support/TestProfile.h"
 #include "util/MainMenuRequests.h"
 
 namespace stel {
 namespace {
 
-class RecordingLobby : public MenuLobby {
-public:
-    int offline = 0, login = 0, createRoom = 0, roomList = 0;
-    void OnOffLineButtonClicked() override { ++offline; }
-    void OnLoginButtonClicked() override { ++login; }
-    void ShowCreateRoom() override { ++createRoom; }
-    void OnRoomListButtonClicked() override { ++roomList; }
-    void showNameMenu() override {}
-};
+using testing::RecordingLobby;
 
 class PulseTween : public GlideTween {};
 
