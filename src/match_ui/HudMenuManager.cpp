@@ -14,6 +14,7 @@
 #include "match/GunHanddle.h"
 #include "match/MConstants.h"
 #include "match/MultiPlayerGame.h"
+#include "match/PlayerController.h"
 #include "match/PlayerInputController.h"
 #include "match_ui/DecimalText.h"
 #include "match_ui/GameOverMenuManager.h"

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "services/gameservices/GameServicesClient.h"
+#include "services/net/NetLimits.h"
 #include "tests/integration/RawClient.h"
 #include "tests/integration/ServerProcess.h"
 

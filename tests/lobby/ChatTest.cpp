@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"

@@ -11,6 +11,7 @@
 #include "match/MultiPlayerGame.h"
 #include "match/PlayerController.h"
 #include "match/PlayerInputController.h"
+#include "match_ui/OnlineUIController.h"
 #include "scenes/HudBuilder.h"
 #include "tests/support/Harness.h"
 

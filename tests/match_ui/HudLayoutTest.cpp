@@ -101,6 +101,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, HudLayoutTest,
                                            Shape{720, 1280, false}, Shape{720, 1280, true},
                                            Shape{1920, 1080, false}, Shape{1920, 1080, true}));
 
+using HudTest = testing::HudTest;
+
 TEST_F(HudTest, TheLongHintNarrowsToAPhoneScreenAndWrapsInsideItsStrip) {
     hud.canvas->GetComponent<Canvas>()->SetScreenSize({720, 1280});
     hud.loadingScreen->SetActive(false);
