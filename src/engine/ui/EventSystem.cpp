@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ClickHandler.h"
 #include "engine/ui/DragHandler.h"
+#include "engine/ui/DropHandler.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
@@ -130,6 +131,7 @@ void EventSystem::PointerDown(Vector2 screen) {
     press_ = FindHandler<ClickHandler>(go);
     drag_ = FindHandler<DragHandler>(go);
     held_ = FindHandler<PressHandler>(go);
+    dropAtPress_ = FindHandler<DropHandler>(go);
     if (auto* h = As<PressHandler>(held_)) h->OnPointerDown();
     if (focused_ && focused_.get() != press_.get()) focused_->DeactivateInputField();
     if (auto* d = As<DragHandler>(drag_); d && d->dragsOnPress()) BeginDrag();
@@ -158,8 +160,13 @@ void EventSystem::PointerUp(Vector2 screen) {
 
 void EventSystem::Release(Vector2 screen) {
     if (auto* d = As<DragHandler>(drag_); dragging_ && d) d->OnEndDrag(PressCanvasPoint(screen));
-    Component* released = ClickHandlerAt(screen);
+    Hit hit = Raycast(screen);
+    GameObject* over = hit.graphic ? hit.graphic->gameObject() : nullptr;
+    Component* released = FindHandler<ClickHandler>(over);
     if (auto* c = As<ClickHandler>(press_); c && released == press_.get()) c->OnPointerClick();
+    // Let go over a drop target that the press did not start on.
+    Component* drop = FindHandler<DropHandler>(over);
+    if (auto* d = dynamic_cast<DropHandler*>(drop); d && drop != dropAtPress_.get()) d->OnDrop();
 }
 
 // While a drop-down list is open it takes the whole press: a press and release on one row chooses it,
@@ -204,7 +211,7 @@ void EventSystem::ResetPointer() {
     held_ = nullptr;
     down_ = dragging_ = false;
     pressCanvas_ = nullptr;
-    press_ = drag_ = nullptr;
+    press_ = drag_ = dropAtPress_ = nullptr;
     closingList_ = false;
 }
 

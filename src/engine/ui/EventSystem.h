@@ -82,6 +82,7 @@ private:
     Ref<Component> press_;      // the click handler pressed, cleared when a drag takes over
     Ref<Component> drag_;       // the drag handler under the press
     Ref<Component> held_;       // the press handler under the press, told when the press ends
+    Ref<Component> dropAtPress_;  // the drop handler the press began on, which its release does not drop on
     bool closingList_ = false;  // the press belongs to an open drop-down list
 };
 

@@ -5,6 +5,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ClickOnDrop.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectMask2D.h"
@@ -123,6 +124,25 @@ TEST_F(ButtonHitTest, ReleaseOutsideThePressedButtonIsNoClick) {
     events().PointerDown(Centre());
     events().PointerUp(Centre({300, 0}));
     EXPECT_EQ(clicks, 0);
+}
+
+// A drop target (the scope's CANCEL) is pressed by a press let go over it from anywhere else: the world
+// behind the UI, or another widget; a tap on it clicks it once, and a press that only passes over it
+// nothing.
+TEST_F(ButtonHitTest, AButtonThatTakesDropsIsPressedByAPressLetGoOverIt) {
+    button->gameObject()->AddComponent<ClickOnDrop>();
+    Widget<Button>("beside", canvas, {400, 0}, {200, 100});
+    Drag(Centre({0, 400}), Centre());  // from the bare canvas, where nothing is hit
+    EXPECT_EQ(clicks, 1);
+    Drag(Centre({400, 0}), Centre());  // from the button beside it
+    EXPECT_EQ(clicks, 2);
+    Tap(Centre());
+    EXPECT_EQ(clicks, 3) << "a tap is one click, not a click and a drop";
+    Drag(Centre({0, 400}), Centre({0, -400}));  // over it and off again
+    EXPECT_EQ(clicks, 3);
+    button->interactable = false;
+    Drag(Centre({0, 400}), Centre());
+    EXPECT_EQ(clicks, 3) << "a button that takes no input takes no drop";
 }
 
 TEST_F(ButtonHitTest, ScreenPointsScaleToTheCanvas) {
