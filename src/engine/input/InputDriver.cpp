@@ -32,6 +32,9 @@ void InputDriver::ReleaseMouseButton(int button) {
 void InputDriver::MoveMouse(Vector2 position) {
     InputSystem::Current().MoveMouse(position);
 }
+void InputDriver::SetScreenHeight(float pixels) {
+    InputSystem::Current().SetScreenHeight(pixels);
+}
 void InputDriver::Scroll(float delta) {
     InputSystem::Current().Scroll(delta);
 }

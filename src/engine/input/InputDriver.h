@@ -22,6 +22,8 @@ struct InputDriver {
     static void ReleaseMouseButton(int button);
     // Pixels from the bottom left; a move while the left button is held is a drag ("Mouse X", "Mouse Y").
     static void MoveMouse(Vector2 position);
+    // The surface's height in pixels, which drags are measured against (the display keeps it current).
+    static void SetScreenHeight(float pixels);
     static void Scroll(float delta);
     // The first finger down also acts as the mouse with its left button.
     static void Touch(int fingerId, TouchPhase phase, Vector2 position);

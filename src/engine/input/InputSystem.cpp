@@ -20,7 +20,8 @@ const ButtonState kReleased;
 InputSystem::InputSystem() {
     AddButton("Fire", {KeyCode::Mouse0});
     AddButton("Fire1", {KeyCode::LeftControl, KeyCode::Mouse0});
-    AddButton("Zoom", {KeyCode::Mouse1});
+    AddButton("Zoom", {});  // the touch kit's zoom control
+    AddButton("Cancel Shot", {KeyCode::Mouse1});
     AddButton("Jump", {KeyCode::Space});
     AddButton("Submit", {KeyCode::Return});
     AddButton("Cancel", {KeyCode::Escape});
@@ -152,12 +153,13 @@ float InputSystem::FedValue(const VirtualAxis& axis) const {
     float value = axis.pulse + axis.held;
     // Only a drag turns the view; the jump to where a press lands does not.
     bool dragging = Key(KeyCode::Mouse0).held() && !Key(KeyCode::Mouse0).down();
+    const float dragScale = kDragPerScreenHeight / screenHeight_;
     switch (axis.source) {
         case AxisSource::MouseX:
-            if (dragging) value += mouseDelta_.x * kDragScale;
+            if (dragging) value += mouseDelta_.x * dragScale;
             break;
         case AxisSource::MouseY:
-            if (dragging) value += mouseDelta_.y * kDragScale;
+            if (dragging) value += mouseDelta_.y * dragScale;
             break;
         case AxisSource::Scroll:
             value += scroll_;
@@ -213,6 +215,10 @@ void InputSystem::SetKey(KeyCode key, bool pressed) {
 
 void InputSystem::MoveMouse(Vector2 position) {
     queuedMouse_ = position;
+}
+
+void InputSystem::SetScreenHeight(float pixels) {
+    screenHeight_ = std::max(pixels, 1.0f);
 }
 
 void InputSystem::Scroll(float delta) {

@@ -20,8 +20,11 @@ class InputSystem : public EngineSystem {
 public:
     // The running engine's input.
     static InputSystem& Current();
-    // Axis units per pixel of mouse drag or touch movement.
-    static constexpr float kDragScale = 0.1f;
+    // Axis units of a mouse drag or touch movement across the screen's height: a drag turns the view alike
+    // on any screen, and at the default aiming sensitivity the view follows the pointer.
+    static constexpr float kDragPerScreenHeight = 125.0f;
+    // The height the drags are measured against until the display tells its own: the headless screen's.
+    static constexpr float kDefaultScreenHeight = 720.0f;
     // Units per second at which the keys' part of an axis moves toward its target in GetAxis.
     static constexpr float kKeyAxisSensitivity = 3.0f;
 
@@ -47,6 +50,8 @@ public:
     void SetButton(const std::string& name, bool pressed);
     void SetKey(KeyCode key, bool pressed);
     void MoveMouse(Vector2 position);
+    // The height in pixels of the surface the pointer moves over.
+    void SetScreenHeight(float pixels);
     void Scroll(float delta);
     void FeedTouch(int fingerId, TouchPhase phase, Vector2 position);
     // Drops every held and queued input (focus lost, scene reset in tests).
@@ -97,6 +102,7 @@ private:
     Vector3 mousePosition_;
     std::optional<Vector2> queuedMouse_;
     Vector2 mouseDelta_;
+    float screenHeight_ = kDefaultScreenHeight;
     float queuedScroll_ = 0.0f, scroll_ = 0.0f;
     std::vector<TouchEvent> touchEvents_;
     std::vector<Touch> touches_;

@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/InputDriver.h"
+#include "engine/input/InputSystem.h"
 #include "tests/support/Harness.h"
 
 namespace stel {
@@ -20,6 +21,10 @@ protected:
         EXPECT_EQ(e.held, held);
         EXPECT_EQ(e.down, down);
         EXPECT_EQ(e.up, up);
+    }
+    // The look axis a drag of that many pixels makes on the headless screen.
+    static float Dragged(float pixels) {
+        return pixels * InputSystem::kDragPerScreenHeight / InputSystem::kDefaultScreenHeight;
     }
     testing::Harness h;
 };
@@ -98,8 +103,8 @@ TEST_F(InputTest, MouseDragTurnsIntoLookAxesButThePressJumpDoesNot) {
     EXPECT_EQ(Input::mousePosition(), Vector3(300, 300, 0));
     InputDriver::MoveMouse({310, 295});
     h.Frame();
-    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 1.0f);
-    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse Y"), -0.5f);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), Dragged(10));
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse Y"), Dragged(-5));
     h.Frame();
     EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 0.0f);
     InputDriver::ReleaseMouseButton(0);
@@ -107,6 +112,20 @@ TEST_F(InputTest, MouseDragTurnsIntoLookAxesButThePressJumpDoesNot) {
     InputDriver::MoveMouse({400, 400});
     h.Frame();
     EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 0.0f);
+}
+
+TEST_F(InputTest, ADragAcrossTheScreenTurnsTheSameOnAnyScreenHeight) {
+    for (float height : {720.0f, 1440.0f}) {
+        InputDriver::SetScreenHeight(height);
+        InputDriver::MoveMouse({0, 0});
+        InputDriver::PressMouseButton(0);
+        h.Frame();
+        InputDriver::MoveMouse({0, height / 4});
+        h.Frame();
+        EXPECT_FLOAT_EQ(Input::GetAxis("Mouse Y"), InputSystem::kDragPerScreenHeight / 4) << height;
+        InputDriver::ReleaseMouseButton(0);
+        h.Frame();
+    }
 }
 
 TEST_F(InputTest, TouchHasItsPhasesAndPlaysAsTheMouse) {
@@ -121,7 +140,7 @@ TEST_F(InputTest, TouchHasItsPhasesAndPlaysAsTheMouse) {
     h.Frame();
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
     EXPECT_EQ(Input::GetTouch(0).deltaPosition, Vector2(20, 0));
-    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 2.0f);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), Dragged(20));
     h.Frame();
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
     InputDriver::Touch(3, TouchPhase::Ended, {70, 60});

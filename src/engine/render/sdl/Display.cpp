@@ -4,6 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/input/InputDriver.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/render/PlatformInput.h"
@@ -48,6 +49,7 @@ struct Display::Impl {
         translator.SetSizes(windowWidth, windowHeight, width, height);
         Screen::width = std::max(width, 1);
         Screen::height = std::max(height, 1);
+        if (Engine::Exists()) InputDriver::SetScreenHeight(static_cast<float>(Screen::height));
         frame->Resize(Screen::width, Screen::height);
     }
 };
