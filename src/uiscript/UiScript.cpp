@@ -94,6 +94,17 @@ LineResult ParseDrag(UiCommand c, std::string_view rest) {
     return {c, {}};
 }
 
+// "press X Y", "release X Y": one point, kept in from (press) or to (release).
+LineResult ParsePoint(UiCommand c, std::string_view rest) {
+    std::vector<std::string_view> words = Words(rest);
+    std::vector<float> v;
+    for (std::string_view w : words)
+        if (auto n = Number(w)) v.push_back(*n);
+    if (words.size() != 2 || v.size() != 2) return Fail("needs two numbers: X Y");
+    (c.kind == UiCommand::Kind::Press ? c.from : c.to) = {v[0], v[1]};
+    return {c, {}};
+}
+
 LineResult ParseAutoplay(UiCommand c, std::string_view rest) {
     if (rest.empty()) return {c, {}};
     c.skill = Number(rest);
@@ -125,6 +136,8 @@ constexpr CommandSyntax kCommands[] = {
     {"type", UiCommand::Kind::Type, ParseTyped},
     {"key", UiCommand::Kind::Key, ParseKey},
     {"drag", UiCommand::Kind::Drag, ParseDrag},
+    {"press", UiCommand::Kind::Press, ParsePoint},
+    {"release", UiCommand::Kind::Release, ParsePoint},
     {"autoplay", UiCommand::Kind::Autoplay, ParseAutoplay},
     {"screenshot", UiCommand::Kind::Screenshot, ParseFile},
 };

@@ -1,6 +1,7 @@
 #pragma once
 // A UI script: plain text, one command a line, that plays the game through its screens the way a
-// player would (click, expect, hold, wait, type, key, drag, autoplay, screenshot; # starts a comment).
+// player would (click, expect, hold, wait, type, key, drag, press, release, autoplay, screenshot; # starts a
+// comment).
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,7 +12,7 @@
 namespace stel {
 
 struct UiCommand {
-    enum class Kind { Click, Expect, Hold, Wait, Type, Key, Drag, Autoplay, Screenshot };
+    enum class Kind { Click, Expect, Hold, Wait, Type, Key, Drag, Press, Release, Autoplay, Screenshot };
     enum class KeyName { Back, Enter };
 
     Kind kind = Kind::Wait;
@@ -20,7 +21,7 @@ struct UiCommand {
     std::string text;      // the label, typed text or file
     float seconds = 0.0f;  // hold, wait
     KeyName key = KeyName::Back;
-    Vector2 from, to;            // drag, pixels from the top left of the screen
+    Vector2 from, to;            // drag, press (from), release (to): pixels from the top left of the screen
     std::optional<float> skill;  // autoplay
 };
 

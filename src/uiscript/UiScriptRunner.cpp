@@ -61,6 +61,10 @@ bool UiScriptRunner::Step(const UiCommand& c) {
             return Key(c);
         case Kind::Drag:
             return Drag(c);
+        case Kind::Press:
+            return PressAt(c);
+        case Kind::Release:
+            return ReleaseAt(c);
         case Kind::Autoplay:
             return Autoplay(c);
         case Kind::Screenshot:
@@ -117,6 +121,27 @@ bool UiScriptRunner::Drag(const UiCommand& c) {
     else
         input_.Release(to);
     return phase_++ > DragFrames;
+}
+
+// The pointer stays down after this step, while the script goes on, until a release lets it go.
+bool UiScriptRunner::PressAt(const UiCommand& c) {
+    held_ = ScriptInput::FromTopLeft(c.from);
+    input_.Press(*held_);
+    return true;
+}
+
+// Moves the held pointer to the point as a drag does, and lets it go there.
+bool UiScriptRunner::ReleaseAt(const UiCommand& c) {
+    if (!held_) return Fail("nothing is pressed: a press step comes first");
+    Vector2 to = ScriptInput::FromTopLeft(c.to);
+    if (phase_ < DragFrames) {
+        ++phase_;
+        input_.MoveTo(Vector2::Lerp(*held_, to, static_cast<float>(phase_) / DragFrames));
+        return false;
+    }
+    input_.Release(to);
+    held_.reset();
+    return true;
 }
 
 bool UiScriptRunner::Autoplay(const UiCommand& c) {

@@ -5,6 +5,7 @@
 // not stretch them. The first step that fails ends the script with a message naming its line, the
 // command and the labels on the screen at that moment.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,8 @@ private:
     bool Type(const UiCommand& c);
     bool Key(const UiCommand& c);
     bool Drag(const UiCommand& c);
+    bool PressAt(const UiCommand& c);
+    bool ReleaseAt(const UiCommand& c);
     bool Autoplay(const UiCommand& c);
     bool Screenshot(const UiCommand& c);
     // Ends the script at the current step; false, so a step can return it.
@@ -60,6 +63,7 @@ private:
     float elapsed_ = 0.0f;  // unscaled seconds in the current step
     int phase_ = 0;         // how far the current step has got
     Vector2 point_;         // where the current press is
+    std::optional<Vector2> held_;  // where a press step left the pointer down
     float phaseStart_ = 0.0f;
     ScriptInput input_;
     ScriptMatchLog matches_;

@@ -48,6 +48,13 @@ TEST(UiScriptParserTest, EachCommandKeepsWhatItNeeds) {
     EXPECT_EQ(c.from, (Vector2{10, 20}));
     EXPECT_EQ(c.to, (Vector2{300.5f, 40}));
 
+    c = ParseOne("press 640 360");
+    EXPECT_EQ(c.kind, K::Press);
+    EXPECT_EQ(c.from, (Vector2{640, 360}));
+    c = ParseOne("release 113.5 620");
+    EXPECT_EQ(c.kind, K::Release);
+    EXPECT_EQ(c.to, (Vector2{113.5f, 620}));
+
     EXPECT_FALSE(ParseOne("autoplay").skill);
     EXPECT_FLOAT_EQ(ParseOne("autoplay 0.8").skill.value_or(-1), 0.8f);
 
@@ -93,6 +100,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"drag 1 2 3", "line 1: drag needs four numbers: X1 Y1 X2 Y2"},
                       BadLine{"drag 1 2 3 x", "line 1: drag needs four numbers: X1 Y1 X2 Y2"},
                       BadLine{"drag 1 2 3 4 5", "line 1: drag needs four numbers: X1 Y1 X2 Y2"},
+                      BadLine{"press 1", "line 1: press needs two numbers: X Y"},
+                      BadLine{"release 1 2 3", "line 1: release needs two numbers: X Y"},
+                      BadLine{"release here", "line 1: release needs two numbers: X Y"},
                       BadLine{"autoplay 1.5", "line 1: autoplay takes a skill from 0 to 1"},
                       BadLine{"type", "line 1: type needs the text to type"},
                       BadLine{"screenshot", "line 1: screenshot needs a file name"}));

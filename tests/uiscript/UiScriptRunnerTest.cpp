@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ClickOnDrop.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -270,6 +271,29 @@ TEST_F(UiScriptRunnerTest, DragPointsAreScreenPixelsFromTheTopLeft) {
          std::to_string(upperMiddle) + "\n");
     EXPECT_TRUE(Passed()) << Failure();
     EXPECT_NEAR(slider->normalizedValue(), 0.75f, 0.01f);
+}
+
+// The aiming hold: a press held through the steps after it, then let go over a button that takes drops.
+TEST_F(UiScriptRunnerTest, APressStaysDownThroughLaterStepsUntilAReleaseLetsItGoWhereItSays) {
+    MakeButton("Cancel", "CANCEL")->gameObject()->AddComponent<ClickOnDrop>();
+    bool heldMeanwhile = false;
+    Start("press 100 100\nwait 1\nrelease " + std::to_string(Screen::width / 2) + " " +
+          std::to_string(Screen::height / 2) + "\n");
+    game.RunUntil(
+        [&] {
+            heldMeanwhile = heldMeanwhile || Input::GetButton("Fire");
+            return outcome.has_value();
+        },
+        10.0f);
+    EXPECT_TRUE(Passed()) << Failure();
+    EXPECT_TRUE(heldMeanwhile) << "the game held its fire button while the press was down";
+    EXPECT_EQ(clicks, "Cancel;");
+    EXPECT_FALSE(Input::GetButton("Fire"));
+
+    outcome.reset();
+    Play("release 10 10\n");
+    ASSERT_TRUE(outcome);
+    EXPECT_NE(outcome->failure.find("nothing is pressed"), std::string::npos) << outcome->failure;
 }
 
 }  // namespace
