@@ -22,6 +22,7 @@
 #include "match_ui/InGameNotificationManager.h"
 #include "match_ui/OnlineMatchResults.h"
 #include "match_ui/OnlineUIController.h"
+#include "match_ui/SenstivityController.h"
 #include "profile/PlayerDataController.h"
 #include "profile/SoundSetting.h"
 #include "services/net/NetworkClient.h"
@@ -59,9 +60,10 @@ void HudMenuManager::OnEnable() {
         AdsManager::instance->RequestBanner();
     }
     MConstants::isGamePlay = true;
-    // The profile's sound setting holds in a match however it was reached.
+    // The profile's sound and aiming settings hold in a match however it was reached.
     if (PlayerDataController::Instance)
         SoundSetting::Apply(PlayerDataController::Instance->playerData.isSoundOn);
+    if (auto stored = SenstivityController::ProfileSensitivity()) sensitivity = *stored;
 }
 
 void HudMenuManager::Start() {
@@ -89,6 +91,8 @@ void HudMenuManager::ShowScorePopup(const Ref<GameObject>& popup) {
 }
 
 void HudMenuManager::SetWindEffectValues(float maxWindValue, bool isChangeValue) {
+    // A calm shows no arrow: there is no direction to point at.
+    SetActiveIfAlive(WindArrow, maxWindValue != 0.0f);
     if (maxWindValue == 0.0f) {
         MConstants::DEAVITION = 0.0f;
         return;
@@ -152,7 +156,9 @@ void HudMenuManager::GameComplete() {
     GameOver();
 }
 
+// An aim in progress is lowered: the match stands still behind the panel.
 void HudMenuManager::PauseGame() {
+    CancelShot();
     SetActiveIfAlive(PauseMenu, true);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ClickOnDrop.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -15,8 +16,10 @@
 #include "frontend/RiseAndFade.h"
 #include "frontend/SelfDeactivator.h"
 #include "frontend/SlidingNumber.h"
+#include "match_ui/BackButton.h"
 #include "match_ui/GameOverMenuManager.h"
 #include "match_ui/GameOverUIController.h"
+#include "match_ui/HudBackButton.h"
 #include "match_ui/HudMenuManager.h"
 #include "match_ui/HudPanelLayout.h"
 #include "match_ui/MatchPayout.h"
@@ -26,6 +29,7 @@
 #include "match_ui/OnlineUIController.h"
 #include "match_ui/PauseMenuManager.h"
 #include "match_ui/PlayerUIController.h"
+#include "match_ui/ScopeMask.h"
 #include "match_ui/SenstivityController.h"
 #include "match_ui/UIController.h"
 #include "scenes/GameOverScreenBuilder.h"
@@ -141,9 +145,11 @@ GameObject* BuildPauseMenu(GameObject* canvas) {
     pause->AddComponent<SenstivityController>()->slider = slider;
 
     Ref<PauseMenuManager> m(menu);
-    UiFactory::LabelledButton("Resume", pause, {UiAnchor::Centre, {0, -30}, {380, 110}}, "RESUME", [m] {
-        if (m) m->Resume();
-    });
+    Button* resume =
+        UiFactory::LabelledButton("Resume", pause, {UiAnchor::Centre, {0, -30}, {380, 110}}, "RESUME", [m] {
+            if (m) m->Resume();
+        });
+    resume->gameObject()->AddComponent<BackButton>();  // the back key resumes, as on a phone
     UiFactory::LabelledButton("Retry", pause, {UiAnchor::Centre, {0, -160}, {380, 110}}, "RETRY", [m] {
         if (m) m->Retry();
     });
@@ -168,21 +174,35 @@ GameObject* Banner(const std::string& name, GameObject* canvas, const UiPlace& p
     return UiFactory::Hidden(banner);
 }
 
-void BuildOverlays(HudMenuManager* hud, GameObject* canvas) {
-    Image* scope =
-        UiFactory::Picture("scope", canvas, {UiAnchor::Centre, {}, {1080, 1080}}, UiFactory::Icon("scope"));
-    hud->scope = UiFactory::Hidden(scope->gameObject());
+// The view through the scope, under every other part of the HUD, so the score and the wind show over
+// its black surround.
+void BuildScope(HudMenuManager* hud, GameObject* canvas) {
+    GameObject* scope = UiFactory::Overlay("scope", canvas);
+    auto* mask = scope->AddComponent<ScopeMask>();
+    mask->lens =
+        UiFactory::Picture("Lens", scope, {UiAnchor::Centre, {}, {1080, 1080}}, UiFactory::Icon("scope"))
+            ->GetComponent<RectTransform>();
+    for (int bar = ScopeMask::Left; bar <= ScopeMask::Above; ++bar)
+        mask->bars[bar] = UiFactory::Picture("Mask" + std::to_string(bar), scope,
+                                             {UiAnchor::Centre, {}, {0, 0}}, nullptr, Color::black())
+                              ->GetComponent<RectTransform>();
+    hud->scope = UiFactory::Hidden(scope);
+}
 
+void BuildOverlays(HudMenuManager* hud, GameObject* canvas) {
     Ref<HudMenuManager> hudRef(hud);
     Button* cancel = UiFactory::LabelledButton(
         "cancelBtn", canvas, {UiAnchor::BottomLeft, {170, 150}, {240, 110}}, "CANCEL", [hudRef] {
             if (hudRef) hudRef->CancelShot();
         });
+    // The aiming finger may slide onto it and lift there.
+    cancel->gameObject()->AddComponent<ClickOnDrop>();
     hud->cancelBtn = UiFactory::Hidden(cancel->gameObject());
-    UiFactory::LabelledButton("PauseButton", canvas, {UiAnchor::TopRight, {-90, -250}, {120, 100}}, "II",
-                              [hudRef] {
-                                  if (hudRef) hudRef->PauseGame();
-                              });
+    Button* pause = UiFactory::LabelledButton("PauseButton", canvas,
+                                              {UiAnchor::TopRight, {-90, -250}, {120, 100}}, "II", [hudRef] {
+                                                  if (hudRef) hudRef->PauseGame();
+                                              });
+    pause->gameObject()->AddComponent<HudBackButton>();
 
     hud->PauseMenu = UiFactory::Hidden(BuildPauseMenu(canvas));
 
@@ -385,6 +405,7 @@ HudObjects HudBuilder::Build(const HudContent& content) {
     hud->audioSource->playOnAwake = false;
     hud->goAudioClip = AudioClips::Get("go");
 
+    BuildScope(hud, out.canvas);
     out.levelsModeUi = BuildLadderLayout(out.canvas, out.offlineUI);
     out.multiplayerModeUI = BuildTwoShooterLayout(hud, out.canvas, content, out);
     BuildWind(hud, out.canvas);

@@ -1,5 +1,6 @@
 // The HUD's panels at the screen shapes the game ships on: everything the player's turn can show at once,
 // apart, on the screen, and hints clear of the middle where the reticle and the target are.
+#include <algorithm>
 #include <string>
 
 #include "engine/render/TextFit.h"
@@ -12,6 +13,7 @@
 #include "match_ui/OfflineUIController.h"
 #include "match_ui/OnlineUIController.h"
 #include "match_ui/PlayerUIController.h"
+#include "match_ui/ScopeMask.h"
 #include "tests/match_ui/HudFixture.h"
 
 namespace stel {
@@ -94,6 +96,39 @@ TEST_P(HudLayoutTest, EveryLabelShownFitsItsBoxWithItsLongestWords) {
     for (const Text* text : TextFit::Overflowing(*hud.canvas, canvas->scaleFactor()))
         spilling += " [" + text->gameObject()->name + ": " + text->text + "]";
     EXPECT_EQ(spilling, "") << Name(shape);
+}
+
+// Through the raised scope only the lens shows the range: black covers every other point of the screen,
+// and the panels of the turn are drawn over it.
+TEST_P(HudLayoutTest, TheScopesBlackCoversTheScreenOutsideTheLensUnderThePanels) {
+    const Shape shape = GetParam();
+    auto* canvas = hud.canvas->GetComponent<Canvas>();
+    canvas->SetScreenSize({static_cast<float>(shape.width), static_cast<float>(shape.height)});
+    hud.loadingScreen->SetActive(false);
+    hud.hud->scope->SetActive(true);
+    h.Frame();
+
+    auto* mask = hud.hud->scope->GetComponent<ScopeMask>();
+    ASSERT_TRUE(mask && mask->lens) << Name(shape);
+    const Vector2 size = canvas->size();
+    const Rect lens = mask->lens->GetWorldRect();
+    EXPECT_NEAR(lens.width, std::min(size.x, size.y), 0.5f) << Name(shape);
+    EXPECT_NEAR(lens.height, lens.width, 0.5f) << Name(shape);
+    EXPECT_NEAR(lens.center().x, size.x / 2, 0.5f) << Name(shape);
+    EXPECT_NEAR(lens.center().y, size.y / 2, 0.5f) << Name(shape);
+    for (float fx = 0.005f; fx < 1.0f; fx += 0.033f)
+        for (float fy = 0.005f; fy < 1.0f; fy += 0.033f) {
+            const Vector2 point{fx * size.x, fy * size.y};
+            bool covered = lens.Contains(point);
+            for (const auto& bar : mask->bars)
+                covered = covered || bar->GetWorldRect().Contains(point);
+            ASSERT_TRUE(covered) << point.x << "," << point.y << " " << Name(shape);
+        }
+    const int scopeAt = hud.hud->scope->transform()->GetSiblingIndex();
+    for (GameObject* above :
+         {hud.levelsModeUi, hud.multiplayerModeUI, hud.hud->WindUIObject->transform()->parent()->gameObject(),
+          hud.hud->cancelBtn.get()})
+        EXPECT_LT(scopeAt, above->transform()->GetSiblingIndex()) << above->name << " " << Name(shape);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HudLayoutTest,

@@ -4,6 +4,7 @@
 
 #include "analytics/LumenAnalyticsScript.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -16,7 +17,10 @@
 #include "match_ui/OnlineUIController.h"
 #include "match_ui/PauseMenuManager.h"
 #include "match_ui/PlayerUIController.h"
+#include "match_ui/SenstivityController.h"
 #include "profile/CountriesFlags.h"
+#include "profile/PlayerDataController.h"
+#include "profile/PlayerDataSerializer.h"
 #include "tests/match_ui/HudFixture.h"
 
 namespace stel {
@@ -37,6 +41,13 @@ TEST_F(HudTest, NoWindLeavesPanelAndArrowAlone) {
     EXPECT_EQ(hud.hud->windTextValue->text, "old");
     EXPECT_NEAR(hud.hud->WindArrow->transform()->localEulerAngles().z, 45.0f, 1e-3f);
     EXPECT_TRUE(WindPanel(hud.hud)->activeSelf());
+}
+
+TEST_F(HudTest, ACalmShowsNoArrowAndTheNextWindBringsItBack) {
+    hud.hud->SetWindEffectValues(0.0f, true);
+    EXPECT_FALSE(hud.hud->WindArrow->activeSelf()) << "no direction to point at";
+    hud.hud->SetWindEffectValues(0.8f, true);
+    EXPECT_TRUE(hud.hud->WindArrow->activeSelf());
 }
 
 TEST_F(HudTest, WindTextShowsAtMostTwoDecimals) {
@@ -302,6 +313,32 @@ TEST_F(HudTest, PauseStopsTheTurnClockUntilResumedAndSetsTheSensitivity) {
     hud.hud->PauseMenu->GetComponent<PauseMenuManager>()->Resume();
     EXPECT_FALSE(hud.hud->PauseMenu->activeSelf());
     EXPECT_FALSE(hud.hud->gamepaused);
+    HudMenuManager::sensitivity = 0.3f;
+}
+
+// A player's chosen sensitivity holds from the start of every match, not only once the pause panel has
+// been opened; one moved on the panel is saved as the panel closes.
+TEST_F(HudTest, TheProfilesSensitivityHoldsFromTheStartAndAMovedOneIsSavedOnClosing) {
+    PlayerDataController& store = PlayerDataController::EnsureStore();
+    auto& profile = store.playerData;
+    const struct {
+        float stored, inMatch;
+    } cases[] = {{1.4f, 1.4f}, {0.1f, SenstivityController::MinimumSensitivity}};
+    for (const auto& c : cases) {
+        profile.SensivityValue = c.stored;
+        hud.hud->gameObject()->SetActive(false);
+        hud.hud->gameObject()->SetActive(true);
+        EXPECT_FLOAT_EQ(HudMenuManager::sensitivity, c.inMatch) << c.stored;
+    }
+    hud.hud->PauseGame();
+    hud.hud->PauseMenu->GetComponentInChildren<Slider>()->SetValue(1.75f);
+    hud.hud->PauseMenu->GetComponent<PauseMenuManager>()->Resume();
+    const std::optional<std::string> bytes = AtomicFile::Read(store.SavePath());
+    ASSERT_TRUE(bytes);
+    const auto saved =
+        PlayerDataSerializer::Deserialize({reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()});
+    ASSERT_TRUE(saved.record);
+    EXPECT_FLOAT_EQ(saved.record->SensivityValue, 1.75f);
     HudMenuManager::sensitivity = 0.3f;
 }
 
