@@ -28,6 +28,10 @@ void FPSController::Update() {
     if (view) view->SetLocalRotation(Quaternion::Euler(pitch_ + swayPitch - stunY, yaw_ + swayYaw, 0.0f));
 }
 
+void FPSController::Recentre() {
+    yaw_ = pitch_ = stunY = 0.0f;
+}
+
 void FPSController::HideGun(bool hide) {
     if (gunModel && gunModel->activeSelf() == hide) gunModel->SetActive(!hide);
 }

@@ -25,6 +25,8 @@ public:
     void Move(Vector3 direction);
     void Jump(bool pressed);
     void Kick(float power) { stunY += power * 0.1f; }
+    // Back to the rig's rest pose, looking where the shooter stands facing, with the recoil spent.
+    void Recentre();
     // Horizontal speed of the rig, for the rifle's bob.
     float RigSpeed() const { return moveSpeed_; }
     // Current look angles relative to the rig's rest pose, without sway and recoil.

@@ -117,7 +117,8 @@ Gun* PlayerInputController::CurrentGun() const {
 }
 
 bool PlayerInputController::CanAim() const {
-    return IsMineAndHuman() && isPlayerTurn && !isShotTaken && !MConstants::isGameOver;
+    const bool paused = MatchHud::instance && MatchHud::instance->gamepaused;
+    return IsMineAndHuman() && isPlayerTurn && !isShotTaken && !MConstants::isGameOver && !paused;
 }
 
 void PlayerInputController::Update() {
@@ -128,8 +129,14 @@ void PlayerInputController::Update() {
         return;
     }
     ReadLook();
+    ReadCancel();
     ReadFire();
     ReadZoomAndKeys();
+}
+
+void PlayerInputController::ReadCancel() {
+    Gun* gun = CurrentGun();
+    if (gun && Input::GetButtonDown("Cancel Shot")) gun->CancelShooting();
 }
 
 void PlayerInputController::ReadLook() {
@@ -201,7 +208,9 @@ void PlayerInputController::ReadZoomAndKeys() {
 void PlayerInputController::PlayerTurn(bool isTurn) {
     isPlayerTurn = isTurn || MultiPlayerGame::isRushMode;
     isShotTaken = !isPlayerTurn;
-    SetActiveIfAlive(targetBlocker, !isTurn);
+    if (isPlayerTurn && FPSmotor) FPSmotor->Recentre();
+    // In a rush both shoot at once: neither target is screened.
+    SetActiveIfAlive(targetBlocker, !isPlayerTurn);
     if (!MultiPlayerGame::isRushMode) {
         if (!isTurn) {
             SetActiveIfAlive(fpsSceneObject, false);
@@ -248,7 +257,7 @@ void PlayerInputController::OnBulletHit(int32_t targetScore) {
     if (MultiPlayerGame::isSinglePlayer) {
         if (controller && controller->OfflineUIController)
             controller->OfflineUIController->OnTargetHit(targetScore);
-        isShotTaken = false;
+        ReadyForNextShot();
         return;
     }
     if (MConstants::isGameOver) return;
@@ -274,10 +283,16 @@ void PlayerInputController::CountShot(int32_t targetScore) {
 
 void PlayerInputController::NextTurn() {
     if (MultiPlayerGame::isRushMode) {
-        isShotTaken = false;
+        ReadyForNextShot();
         return;
     }
     if (Controller()) Controller()->NextPlayerTurn();
+}
+
+// Each shot is aimed afresh from the target, not from wherever the last one left the view.
+void PlayerInputController::ReadyForNextShot() {
+    isShotTaken = false;
+    if (FPSmotor) FPSmotor->Recentre();
 }
 
 void PlayerInputController::SetInitialData(int32_t mId, int32_t power, float maxhealth,

@@ -63,11 +63,14 @@ private:
     bool SentByOwner(const NetMessageInfo& info) const;
     // Adds a judged shot to this shooter's total and HUD, and asks for the next turn a second later.
     void CountShot(int32_t targetScore);
+    void ReadyForNextShot();
     void RPCInitData(int32_t myId, int32_t power, int32_t maxhealth, const std::string& countryCode,
                      int32_t awatarPlayerId, int32_t characterId);
     void RPCPrivateMessage(int32_t msgId, bool isTextMsg);
     bool CanAim() const;
     void ReadLook();
+    // The right button (or the touch kit's cancel) lowers a raised scope without firing.
+    void ReadCancel();
     void ReadFire();
     void ReadZoomAndKeys();
     void ShowRig();
