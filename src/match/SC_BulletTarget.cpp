@@ -124,7 +124,17 @@ void SC_BulletTarget::ResetTarget() {
 
 void SC_BulletTarget::FreezeObject(bool frozen) {
     if (PendingIsRushBot()) return;
-    if (auto* body = GetComponentInParent<Rigidbody>()) body->isKinematic = frozen;
+    // Held still while a shot is on its way, then let go to what it was: a thrown bottle flies on, while a
+    // creature's part, carried by its walk, stays carried.
+    if (auto* body = GetComponentInParent<Rigidbody>()) {
+        if (frozen) {
+            if (!kinematicBeforeFreeze_) kinematicBeforeFreeze_ = body->isKinematic;
+            body->isKinematic = true;
+        } else if (kinematicBeforeFreeze_) {
+            body->isKinematic = *kinematicBeforeFreeze_;
+            kinematicBeforeFreeze_.reset();
+        }
+    }
     EnableBehaviour(targetAnimator.get(), !frozen);
     EnableBehaviour(targetAnimatorAditional.get(), !frozen);
     EnableBehaviour(monoBehaviour.get(), !frozen);

@@ -2,6 +2,7 @@
 // A scoring collider: a ring of a target, a bottle or a plate. Reports its score to the shooter 0.25 s
 // after a hit, breaks when breakable, and resets for the next shot (a close-up may linger on a 10).
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/MonoBehaviour.h"
@@ -57,6 +58,8 @@ private:
     void Break(bool scheduleReset);
     void LeaveMarks(const RaycastHit& hit, SC_Bullet& bullet);
     void SetBroken(bool broken);
+
+    std::optional<bool> kinematicBeforeFreeze_;  // the body's own state while a shot holds it
 };
 
 }  // namespace stel
