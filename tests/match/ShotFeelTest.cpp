@@ -14,8 +14,10 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "match/BulletTracer.h"
 #include "match/MuzzleFlash.h"
 #include "match/RifleRecoil.h"
 #include "match/SC_Bullet.h"
@@ -135,6 +137,45 @@ TEST(ShotFeelTest, TheStruckRingAloneFlashesInFrontOfThePaintedFace) {
             if (glow->enabled()) lit.insert(ring);
     }
     EXPECT_EQ(lit, std::set<std::string>{"Ring_7"});
+}
+
+// The bullet in flight: its cameras see it from just behind it, nearer than a view camera sees, and its
+// tracer is a streak as long as its speed draws it, except where a camera rides close behind.
+TEST(ShotFeelTest, TheBulletIsInViewOfItsCamerasAndTrailsATracerAsLongAsItsSpeed) {
+    testing::Harness game;
+    GameObject* bullet =
+        GameObject::Instantiate(ShooterTemplates::Bullet(), {0, 1, 0}, Quaternion::identity());
+    auto* flight = bullet->GetComponent<SC_Bullet>();
+    const Vector3 slug = bullet->transform()->Find("RealBullet")->Find("Slug")->position();
+    for (const Ref<GameObject>& rider : {flight->hitCamera, flight->fastHitCamera}) {
+        const Camera* camera = rider->GetComponent<Camera>();
+        const float ahead =
+            Vector3::Dot(slug - rider->transform()->position(), rider->transform()->forward());
+        EXPECT_GT(ahead, camera->nearClipPlane) << rider->name << " sees the bullet";
+    }
+    auto* tracer = flight->realBullet->GetComponent<BulletTracer>();
+    ASSERT_TRUE(tracer && tracer->streak);
+    const struct {
+        float speedMultiplier;
+        GameObject* riding;
+        float length;
+    } cases[] = {
+        {100.0f, nullptr, flight->speed * 100.0f * tracer->seconds},  // a miss seen from the rifle
+        {1e6f, nullptr, tracer->maxLength},
+        {280.0f, flight->fastHitCamera.get(),
+         std::fabs(flight->fastHitCamera->transform()->localPosition().z) - tracer->clearance},
+        {1.0f, flight->hitCamera.get(), 0.0f},  // the slowed approach, the camera a hand's width behind
+    };
+    for (const auto& c : cases) {
+        flight->speedMultiplier = c.speedMultiplier;
+        SetActiveIfAlive(flight->hitCamera, c.riding == flight->hitCamera.get());
+        SetActiveIfAlive(flight->fastHitCamera, c.riding == flight->fastHitCamera.get());
+        tracer->LateUpdate();
+        EXPECT_NEAR(tracer->Length(), std::min(c.length, tracer->maxLength), 1e-4f) << c.speedMultiplier;
+        EXPECT_NEAR(tracer->streak->localScale().z, std::max(tracer->Length(), tracer->width), 1e-4f);
+        EXPECT_NEAR(tracer->streak->localPosition().z, -0.5f * tracer->Length(), 1e-4f)
+            << "behind the bullet";
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "match/BulletTracer.h"
 #include "match/DummyGunController.h"
 #include "match/FPSController.h"
 #include "match/Gun.h"
@@ -25,6 +26,10 @@
 namespace stel {
 
 namespace {
+// The bullet cameras ride a hand's width behind the bullet, so they see from closer than a view camera.
+constexpr float kBulletCameraClip = 0.05f;
+constexpr Color kTracerGlow{1.0f, 0.85f, 0.5f};
+
 GameObject* HiddenCamera(GameObject* parent, const std::string& name, Vector3 at, float depth) {
     GameObject* obj = SceneParts::Child(parent, name, at);
     auto* camera = obj->AddComponent<Camera>();
@@ -153,9 +158,16 @@ GameObject* ShooterTemplates::Bullet() {
         auto* bullet = root->AddComponent<SC_Bullet>();
         bullet->speed = BulletSpeed;
         bullet->runningLenght = LookAhead;
-        GameObject* mesh = SceneParts::Part(root, "RealBullet", PrimitiveMesh::Sphere, {0.8f, 0.65f, 0.3f},
-                                            {}, {0.02f, 0.02f, 0.06f});
-        bullet->realBullet = mesh;
+        GameObject* shown = SceneParts::Child(root, "RealBullet");
+        GameObject* mesh = SceneParts::Part(shown, "Slug", PrimitiveMesh::Sphere, {0.8f, 0.65f, 0.3f}, {},
+                                            {0.02f, 0.02f, 0.06f});
+        GameObject* glow =
+            SceneParts::Part(shown, "Tracer", PrimitiveMesh::Box, kTracerGlow, {}, Vector3::one());
+        glow->GetComponent<MeshRenderer>()->material().unlit = true;
+        auto* tracer = shown->AddComponent<BulletTracer>();
+        tracer->bullet = bullet;
+        tracer->streak = glow->transform();
+        bullet->realBullet = shown;
 
         GameObject* hit = HiddenCamera(root, "HitCamera", {0.05f, 0.04f, -0.25f}, 2.0f);
         auto* follow = hit->AddComponent<SC_BulletCamera>();
@@ -168,13 +180,20 @@ GameObject* ShooterTemplates::Bullet() {
         hit->AddComponent<Animation>()->AddClip(approachClip);
         bullet->hitCamera = hit;
         bullet->fastHitCamera = HiddenCamera(root, "FastHitCamera", {0.4f, 0.15f, -1.2f}, 2.0f);
+        for (GameObject* follower : {hit, bullet->fastHitCamera.get()}) {
+            follower->GetComponent<Camera>()->nearClipPlane = kBulletCameraClip;
+            tracer->riders.emplace_back(follower->transform());
+        }
 
         GameObject* trail = SceneParts::Child(root, "BulletEffect");
         auto* smoke = trail->AddComponent<ParticleSystem>();
+        // A faint wake of air just behind the bullet, seen from the camera a hand's width behind it.
         smoke->startSpeed = 0.0f;
-        smoke->startLifetime = 0.6f;
+        smoke->startLifetime = 0.5f;
         smoke->rateOverTime = 60.0f;
-        smoke->startSize = 0.03f;
+        smoke->startSize = 0.004f;
+        smoke->endSize = 0.012f;
+        smoke->startColor = {1.0f, 1.0f, 1.0f, 0.35f};
         trail->SetActive(false);
         bullet->bulletEffect = trail;
         bullet->missDust = MissDust();

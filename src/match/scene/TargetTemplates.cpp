@@ -11,6 +11,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "match/FieldOfViewWithTime.h"
+#include "match/FlyingPieces.h"
 #include "match/MeshBlink.h"
 #include "match/PlateEffect.h"
 #include "match/SC_BulletTarget.h"
@@ -28,12 +29,25 @@ constexpr std::array<Color, 5> kRingColours = {Color{0.95f, 0.95f, 0.95f}, Color
                                                Color{1.0f, 0.85f, 0.1f}};
 
 constexpr Color kPlateColour{0.9f, 0.5f, 0.2f};
+constexpr Color kBottleGlass{0.2f, 0.6f, 0.3f};
+constexpr Color kThrownGlass{0.25f, 0.45f, 0.7f};
+// The glass of a struck bottle lies a moment and is cleared with it (the impact lives twice this).
+constexpr float kGlassSeconds = 1.5f;
 
 // The hole, the sparks and the sound of a strike: "hit" on paper, "glass" on a bottle, "plate" on a plate.
 void WireEffects(SC_BulletTarget* target, const std::string& sound) {
     target->DecayFX = TargetTemplates::BulletHole();
     target->ParticleHit = TargetTemplates::HitSpark();
     target->Sounds = {AudioClips::Get(sound)};
+}
+
+// A bottle's breaking: the glass hides and flies apart as pieces of the same glass.
+void Shatters(SC_BulletTarget* bottle, GameObject* glass, Color colour) {
+    bottle->isToDeactive = true;
+    bottle->toDeactiveObject = glass;
+    WireEffects(bottle, "glass");
+    bottle->ParticleHit = TargetTemplates::GlassPieces(colour);
+    bottle->ParticleLifeTime = kGlassSeconds;
 }
 
 void AddRing(GameObject* target, int score, GameObject* closeUp) {
@@ -111,13 +125,10 @@ GameObject* TargetTemplates::Bottle() {
         auto* collider = root->AddComponent<CylinderCollider>();
         collider->radius = 0.12f;
         collider->height = 0.6f;
-        GameObject* glass = SceneParts::Part(root, "Glass", PrimitiveMesh::Cylinder, {0.2f, 0.6f, 0.3f}, {},
-                                             {0.24f, 0.3f, 0.24f});
+        GameObject* glass =
+            SceneParts::Part(root, "Glass", PrimitiveMesh::Cylinder, kBottleGlass, {}, {0.24f, 0.3f, 0.24f});
         SceneParts::Part(root, "Table", PrimitiveMesh::Box, kWood, {0.0f, -0.65f, 0.0f}, {0.5f, 0.7f, 0.5f});
-        auto* scoring = root->AddComponent<SC_BulletTarget>();
-        scoring->isToDeactive = true;
-        scoring->toDeactiveObject = glass;
-        WireEffects(scoring, "glass");
+        Shatters(root->AddComponent<SC_BulletTarget>(), glass, kBottleGlass);
     });
 }
 
@@ -126,15 +137,12 @@ GameObject* TargetTemplates::ThrownBottle() {
         auto* collider = root->AddComponent<CylinderCollider>();
         collider->radius = 0.12f;
         collider->height = 0.6f;
-        GameObject* glass = SceneParts::Part(root, "Glass", PrimitiveMesh::Cylinder, {0.25f, 0.45f, 0.7f}, {},
-                                             {0.24f, 0.3f, 0.24f});
+        GameObject* glass =
+            SceneParts::Part(root, "Glass", PrimitiveMesh::Cylinder, kThrownGlass, {}, {0.24f, 0.3f, 0.24f});
         auto* body = root->AddComponent<Rigidbody>();
         body->isKinematic = true;  // until thrown
         root->AddComponent<ReuseBottle>();
-        auto* scoring = root->AddComponent<SC_BulletTarget>();
-        scoring->isToDeactive = true;
-        scoring->toDeactiveObject = glass;
-        WireEffects(scoring, "glass");
+        Shatters(root->AddComponent<SC_BulletTarget>(), glass, kThrownGlass);
     });
 }
 
@@ -169,6 +177,24 @@ GameObject* TargetTemplates::PlatePieces() {
             auto* body = piece->AddComponent<Rigidbody>();
             body->mass = 0.1f;
             effect->rigidbodyList.emplace_back(body);
+        }
+    });
+}
+
+GameObject* TargetTemplates::GlassPieces(Color glass) {
+    const std::string name = "GlassPieces_" + std::to_string(static_cast<int>(glass.r * 255)) + "_" +
+                             std::to_string(static_cast<int>(glass.g * 255)) + "_" +
+                             std::to_string(static_cast<int>(glass.b * 255));
+    return SceneParts::Template(name, [glass](GameObject* root) {
+        auto* pieces = root->AddComponent<FlyingPieces>();
+        // Shards of the neck, the shoulder and the body: a few sizes, each turned its own way.
+        constexpr int kPieces = 7;
+        for (int i = 0; i < kPieces; ++i) {
+            const float size = 0.05f + 0.02f * static_cast<float>(i % 3);
+            GameObject* piece = SceneParts::Part(root, "Piece", PrimitiveMesh::Box, glass, {},
+                                                 {size, size * 1.6f, size * 0.4f});
+            piece->transform()->SetLocalEulerAngles({35.0f * i, 50.0f * i, 20.0f * i});
+            pieces->pieces.emplace_back(piece->transform());
         }
     });
 }

@@ -20,6 +20,8 @@ struct TargetTemplates {
     static GameObject* ThrownBottle();
     // The four pieces a broken plate flies apart into.
     static GameObject* PlatePieces();
+    // The shards a struck bottle of that glass breaks into.
+    static GameObject* GlassPieces(Color glass);
     static GameObject* BulletHole();
     static GameObject* HitSpark();
 };
