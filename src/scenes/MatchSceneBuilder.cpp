@@ -11,6 +11,7 @@
 #include "match/PlayerCreator.h"
 #include "match/RoomLevel.h"
 #include "match/TurnTimer.h"
+#include "match/creatures/Quarry.h"
 #include "match/scene/LevelBuilder.h"
 #include "match/scene/ShooterTemplates.h"
 #include "match_ui/HudMenuManager.h"
@@ -18,6 +19,7 @@
 #include "match_ui/OnlineUIController.h"
 #include "match_ui/PlayerUIController.h"
 #include "profile/PlayerDataController.h"
+#include "progression/SCMissionManager.h"
 #include "scenes/HudBuilder.h"
 #include "scenes/RangeLook.h"
 
@@ -25,6 +27,16 @@ namespace stel {
 
 namespace {
 const std::vector<std::string> kQuickChat = {"Nice shot!", "Good luck!", "Well played", "Oops!", "Again?"};
+
+// A creature felled by the player's head shot counts for the missions of the hunt.
+void CountHunts(const Level& level) {
+    for (Quarry* quarry : level.gameObject()->GetComponentsInChildren<Quarry>(true))
+        quarry->onFelled.AddListener([](const Quarry& felled) {
+            SCMissionManager::SaveMissionData(MISSIONS::HIT_BRAINS);
+            SCMissionManager::SaveMissionData(MISSIONS::HUNT_ANIMALS);
+            if (felled.golden) SCMissionManager::SaveMissionData(MISSIONS::HUNT_GOLDEN_RABBIT);
+        });
+}
 
 // Only the level played is built; its array keeps the catalogue's length, so level numbers index it.
 LevelsManager* BuildLevels(const MatchSetup& setup, const RangeLook& look) {
@@ -37,6 +49,7 @@ LevelsManager* BuildLevels(const MatchSetup& setup, const RangeLook& look) {
     const std::string name = std::string(setup.levelArray) + "_" + std::to_string(setup.levelNumber);
     Level* level = LevelBuilder::Build(root, name, *record);
     look.Dress(*level);
+    CountHunts(*level);
     array[setup.levelNumber - 1] = level;
     return levels;
 }

@@ -13,9 +13,12 @@
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "match/DummyGunController.h"
+#include "match/FPSController.h"
+#include "match/FlyingPieces.h"
 #include "match/Gun.h"
 #include "match/GunHanddle.h"
 #include "match/LevelsManager.h"
@@ -25,7 +28,9 @@
 #include "match/SC_Bullet.h"
 #include "match/TurnTimer.h"
 #include "match/creatures/Enemy.h"
+#include "match/creatures/Quarry.h"
 #include "match/creatures/RagDollManager.h"
+#include "match/creatures/VitalSpot.h"
 #include "match/props/ReuseBottle.h"
 #include "match/props/SinWaveMover.h"
 #include "match/props/ThrowBottles.h"
@@ -37,6 +42,7 @@
 #include "match_ui/OnlineUIController.h"
 #include "match_ui/PlayerUIController.h"
 #include "profile/PlayerDataController.h"
+#include "progression/MISSIONS.h"
 #include "util/GameNames.h"
 #include "util/MainMenuRequests.h"
 
@@ -332,6 +338,79 @@ TEST_F(LadderMatch, TheCancelButtonLowersTheRifleAndTheZoomControlRaisesTheScope
     game.Frame();
     game.Frame();
     EXPECT_EQ(gun->IndexZoom, 2);
+}
+
+// The desktop's controls of a raised scope: the back key lowers it first and pauses the match only
+// once no aim is up, the pause panel answers the key itself, and a paused match takes no aim.
+TEST_F(LadderMatch, TheBackKeyLowersARaisedScopeFirstThenPausesAndResumes) {
+    StartMatch("ladder", 3);
+    Gun* gun = Shooter()->CurrentGun();
+    GameObject* pause = HudMenuManager::Current()->PauseMenu.get();
+    auto backKey = [&] {
+        InputDriver::PressKey(KeyCode::Escape);
+        game.Frame();
+        InputDriver::ReleaseKey(KeyCode::Escape);
+        game.Frame();
+    };
+    InputDriver::PressButton("Fire");
+    game.RunFor(Gun::RaiseDuration + 0.1f);
+    ASSERT_TRUE(gun->Zooming);
+    backKey();
+    EXPECT_FALSE(gun->Zooming);
+    EXPECT_FALSE(HudMenuManager::Current()->cancelBtn->activeSelf());
+    EXPECT_FALSE(pause->activeSelf()) << "the first press only lowers the scope";
+    InputDriver::ReleaseButton("Fire");
+    game.RunFor(0.2f);
+    EXPECT_EQ(LadderHud().currentRound, 1) << "the release fired nothing";
+
+    backKey();
+    ASSERT_TRUE(pause->activeSelf());
+    EXPECT_TRUE(HudMenuManager::Current()->gamepaused);
+    InputDriver::PressButton("Fire");
+    game.RunFor(Gun::RaiseDuration + 0.1f);
+    EXPECT_FALSE(gun->Zooming) << "no aim behind the pause panel";
+    InputDriver::ReleaseButton("Fire");
+    game.Frame();
+    backKey();
+    EXPECT_FALSE(pause->activeSelf()) << "the panel's own back key resumes";
+    EXPECT_FALSE(HudMenuManager::Current()->gamepaused);
+}
+
+TEST_F(LadderMatch, TheRightButtonLowersARaisedScopeAndTheReleaseFiresNothing) {
+    StartMatch("ladder", 3);
+    Gun* gun = Shooter()->CurrentGun();
+    InputDriver::PressButton("Fire");
+    game.RunFor(Gun::RaiseDuration + 0.1f);
+    ASSERT_TRUE(gun->Zooming);
+    InputDriver::PressMouseButton(1);
+    game.Frame();
+    InputDriver::ReleaseMouseButton(1);
+    game.Frame();
+    EXPECT_FALSE(gun->Zooming);
+    EXPECT_FALSE(gun->isGunReadyToShoot);
+    InputDriver::ReleaseButton("Fire");
+    game.RunFor(0.2f);
+    EXPECT_FALSE(Shooter()->isShotTaken);
+    EXPECT_EQ(LadderHud().currentRound, 1);
+}
+
+// Wherever a shot left the view, the next is aimed from the shooter's rest pose, facing the target.
+TEST_F(LadderMatch, EachShotIsAimedAfreshFromTheRestPose) {
+    StartMatch("ladder", 3);
+    FPSController* look = Shooter()->FPSmotor.get();
+    InputDriver::PressButton("Fire");
+    game.RunFor(Gun::RaiseDuration + 0.1f);
+    for (int frame = 0; frame < 10; ++frame) {
+        InputDriver::SetAxis("Mouse X", 40.0f);
+        InputDriver::SetAxis("Mouse Y", 20.0f);
+        game.Frame();
+    }
+    ASSERT_GT(std::fabs(look->yaw()) + std::fabs(look->pitch()), 1.0f) << "the view turned off the target";
+    InputDriver::ReleaseButton("Fire");
+    ASSERT_TRUE(
+        game.RunUntil([] { return LadderHud().currentRound == 2 && !Shooter()->isShotTaken; }, 10.0f));
+    EXPECT_EQ(look->yaw(), 0.0f);
+    EXPECT_EQ(look->pitch(), 0.0f);
 }
 
 TEST_F(LadderMatch, TheRifleInHandIsHiddenWhileTheScopeIsUpWhicheverWeaponIsChosen) {
@@ -724,6 +803,16 @@ TEST_F(BotMatch, ARushEndsOnceThoughTheBotsShotIsStillDue) {
     EXPECT_TRUE(HudMenuManager::Current()->gameOverMenu->activeSelf());
 }
 
+TEST_F(BotMatch, InARushNeitherTargetIsScreened) {
+    StartMatch("rush", 1);
+    game.RunFor(2.0f);
+    Level* level = Controller().CurrentLevel();
+    for (GameObject* blocker : {level->playerTargetBlocker.get(), level->OpponentTargetBlocker.get()}) {
+        ASSERT_TRUE(blocker);
+        EXPECT_FALSE(blocker->activeSelf()) << blocker->name;
+    }
+}
+
 TEST_F(BotMatch, ARushBotFiresEveryEightSecondsUntilTheGameIsOver) {
     StartMatch("rush", 2);
     PlayerInputController* bot = Controller().OpponentPlayer.get();
@@ -795,6 +884,34 @@ std::vector<GameObject*> LoosePieces() {
     return pieces;
 }
 
+// A struck bottle flies apart into shards of its glass, which fall to the ground, lie there a moment and
+// are cleared; they push nothing, so the next shot finds the range as it was.
+TEST_F(BottleMatch, AStruckBottleBreaksIntoShardsThatLandAndClearAway) {
+    StartMatch("bottle", 2);
+    SC_BulletTarget* bottle = TargetOfScore(10);
+    const Vector3 at = bottle->transform()->position();
+    FireAt(at);
+    auto shards = [] {
+        std::vector<FlyingPieces*> found;
+        for (auto& obj : SceneManager::GetActiveScene()->objects())
+            if (auto* pieces = obj->GetComponent<FlyingPieces>()) found.push_back(pieces);
+        return found;
+    };
+    ASSERT_TRUE(game.RunUntil([&] { return !shards().empty(); }, 3.0f));
+    FlyingPieces* broken = shards().front();
+    ASSERT_GE(broken->pieces.size(), 5u);
+    game.Frame();
+    EXPECT_EQ(broken->transform()->parent(), nullptr) << "the shards keep to the world, not to the table";
+    game.RunFor(1.5f);
+    for (const Ref<Transform>& piece : broken->pieces) {
+        ASSERT_TRUE(piece);
+        EXPECT_GT((piece->position() - at).magnitude(), 0.3f) << "flung from the table";
+        EXPECT_NEAR(piece->position().y, broken->groundHeight, 1e-4f) << "lying on the ground";
+    }
+    game.RunFor(2.0f);
+    EXPECT_TRUE(shards().empty()) << "cleared soon after";
+}
+
 TEST_F(BottleMatch, ABrokenPlateFliesApartAndItsPiecesClearAway) {
     StartMatch("bottle", 20);
     SC_BulletTarget* plate = TargetOfScore(7);
@@ -854,6 +971,52 @@ namespace stel::test {
 namespace {
 
 using HuntingMatch = MatchFixture;
+
+// Each head shot fells its creature and counts for the hunt's missions; the golden rabbit counts for
+// its own as well. A creature's parts stay carried by its walk after the shot that held them still, so
+// the head is there for the next shot.
+TEST_F(HuntingMatch, HeadShotsFellTheDeerAndTheGoldenRabbitAndCountForTheirMissions) {
+    StartMatch("ladder", 13);
+    std::vector<Quarry*> quarries = Controller().CurrentLevel()->LevelEnv->GetComponentsInChildren<Quarry>();
+    ASSERT_EQ(quarries.size(), 2u);
+    auto count = [](MISSIONS kind) {
+        return PlayerPrefs::GetInt("MissionCount" + std::string(MissionName(kind)), 0);
+    };
+    int shots = 0;
+    for (int round = 0; round < 2; ++round)
+        for (Quarry* quarry : quarries) {
+            game.RunFor(1.0f);
+            auto* head = quarry->gameObject()->GetComponentInChildren<VitalSpot>();
+            auto* body = quarry->GetComponent<RagDollManager>();
+            ASSERT_TRUE(head && body);
+            ASSERT_TRUE(head->GetComponent<Rigidbody>()->isKinematic)
+                << "carried by the walk, shot " << shots;
+            FireAt(head->transform()->position());
+            ASSERT_TRUE(game.RunUntil([&] { return body->isDead; }, 5.0f)) << "shot " << shots;
+            ++shots;
+            ASSERT_TRUE(game.RunUntil([&] { return LadderHud().currentRound == shots + 1; }, 10.0f));
+            ASSERT_TRUE(game.RunUntil([&] { return !body->isDead; }, 5.0f));
+            game.RunFor(0.5f);  // past the target's reset
+        }
+    EXPECT_EQ(count(MISSIONS::HIT_BRAINS), 4);
+    EXPECT_EQ(count(MISSIONS::HUNT_ANIMALS), 4);
+    EXPECT_EQ(count(MISSIONS::HUNT_GOLDEN_RABBIT), 2);
+}
+
+TEST_F(HuntingMatch, ACreatureFelledByAnotherShootersBulletCountsForNoMission) {
+    StartMatch("ladder", 13);
+    auto* head = Controller().CurrentLevel()->LevelEnv->GetComponentInChildren<VitalSpot>();
+    GameObject* bot = GameObject::Create("Stranger");
+    bot->AddComponent<PlayerController>()->isAI = true;
+    auto* stranger = bot->AddComponent<PlayerInputController>();
+    stranger->pController = bot->GetComponent<PlayerController>();
+    GameObject* bullet = FireAt(head->transform()->position());
+    bullet->GetComponent<SC_Bullet>()->playerContoller = stranger;
+    auto* body = head->gameObject()->GetComponentInParent<RagDollManager>();
+    ASSERT_TRUE(game.RunUntil([&] { return body->isDead; }, 5.0f)) << "the stranger's head shot fells it too";
+    EXPECT_EQ(PlayerPrefs::GetInt("MissionCountHIT_BRAINS", 0), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt("MissionCountHUNT_ANIMALS", 0), 0);
+}
 
 TEST_F(HuntingMatch, TheDeerStandsOnTheGroundAndAHeadShotScoresMostAndFellsIt) {
     StartMatch("ladder", 13);

@@ -2,6 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/CharacterController.h"
+#include "match/PlayerInputController.h"
+#include "match/SC_Bullet.h"
+#include "match/creatures/Quarry.h"
 #include "match/creatures/RagDollController.h"
 #include "match/creatures/RagDollManager.h"
 
@@ -21,6 +24,10 @@ void VitalSpot::OnHit(const RaycastHit& hit, SC_Bullet& bullet) {
     if (auto* parts = body->GetComponent<RagDollController>()) parts->RagdollIn();
     body->OnDead();
     Invoke("StandUp", kDownSeconds, [this] { StandUp(); });
+    // Only the player's own shots count as the player's hunt.
+    const PlayerInputController* hunter = bullet.playerContoller.get();
+    if (auto* quarry = body->GetComponent<Quarry>(); quarry && hunter && hunter->IsMineAndHuman())
+        quarry->onFelled.Invoke(*quarry);
 }
 
 void VitalSpot::StandUp() {

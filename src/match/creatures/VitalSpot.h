@@ -1,6 +1,7 @@
 #pragma once
 // A scoring part that fells its creature: a hit here lets the body fall as a ragdoll, and the creature
-// stands up again as the close-up of the hit ends, ready for the next shot.
+// stands up again as the close-up of the hit ends, ready for the next shot. A creature felled by the
+// player's shot tells its Quarry.
 #include "match/SC_BulletTarget.h"
 
 namespace stel {

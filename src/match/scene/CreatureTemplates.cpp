@@ -10,6 +10,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "match/SC_BulletTarget.h"
 #include "match/creatures/Enemy.h"
+#include "match/creatures/Quarry.h"
 #include "match/creatures/RagDollController.h"
 #include "match/creatures/RagDollManager.h"
 #include "match/creatures/VitalSpot.h"
@@ -23,6 +24,8 @@ namespace {
 constexpr Color kCoat{0.55f, 0.36f, 0.2f};
 constexpr Color kBelly{0.8f, 0.68f, 0.5f};
 constexpr Color kAntler{0.85f, 0.8f, 0.7f};
+constexpr Color kGold{0.95f, 0.74f, 0.18f};
+constexpr Color kGoldPale{1.0f, 0.9f, 0.55f};
 constexpr int kIgnoreRaycast = 2;  // the capsule that walks it is no target
 constexpr const char* kLegs[] = {"LegFL", "LegFR", "LegBL", "LegBR"};
 
@@ -76,21 +79,67 @@ AnimationClip Idle() {
     return clip;
 }
 
+// The rabbit bounds: its body rises and falls on each hop, the hind legs kicking back.
+AnimationClip Hop() {
+    AnimationClip clip;
+    clip.name = "Run";
+    clip.length = 0.4f;
+    clip.wrapMode = WrapMode::Loop;
+    clip.sampler = [](GameObject& rabbit, float t) {
+        const float phase = std::sin(Mathf::PI * t / 0.4f);
+        SwingLegs(rabbit, -40.0f * phase);
+        if (Transform* body = rabbit.transform()->Find("Body"))
+            body->SetLocalPosition({0.0f, 0.02f + 0.12f * phase, 0.0f});
+    };
+    return clip;
+}
+
+// Sitting, it twitches its ears now and then.
+AnimationClip Sit() {
+    AnimationClip clip;
+    clip.name = "Idle";
+    clip.length = 2.0f;
+    clip.wrapMode = WrapMode::Loop;
+    clip.sampler = [](GameObject& rabbit, float t) {
+        SwingLegs(rabbit, 0.0f);
+        Transform* body = rabbit.transform()->Find("Body");
+        if (!body) return;
+        body->SetLocalPosition({0.0f, 0.02f, 0.0f});
+        const float twitch = t > 1.7f ? 15.0f * std::sin(Mathf::PI * (t - 1.7f) / 0.3f) : 0.0f;
+        if (Transform* head = body->Find("Head"))
+            for (const char* ear : {"EarLeft", "EarRight"})
+                if (Transform* e = head->Find(ear)) e->SetLocalEulerAngles({-10.0f - twitch, 0.0f, 0.0f});
+    };
+    return clip;
+}
+
+// What every creature of the hunt carries: the capsule that walks it, its poses, the ragdoll a head shot
+// lets fall, the wandering and the word of its felling.
+Enemy* Creature(GameObject* root, float height, float radius, AnimationClip idle, AnimationClip run) {
+    root->layer = kIgnoreRaycast;
+    auto* walker = root->AddComponent<CharacterController>();
+    walker->height = height;
+    walker->radius = radius;
+    auto* poses = root->AddComponent<Animation>();
+    poses->playAutomatically = false;
+    poses->AddClip(std::move(idle));
+    poses->AddClip(std::move(run));
+    root->AddComponent<RagDollManager>();
+    root->AddComponent<RagDollController>()->SetEnabled(false);  // let go only by a head shot
+    root->AddComponent<Quarry>();
+    return root->AddComponent<Enemy>();
+}
+
 }  // namespace
+
+float CreatureTemplates::StandingHeight(const GameObject& creature) {
+    const auto* walker = creature.GetComponent<CharacterController>();
+    return walker ? walker->height : 0.0f;
+}
 
 GameObject* CreatureTemplates::Deer() {
     return SceneParts::Template("Deer", [](GameObject* root) {
-        root->layer = kIgnoreRaycast;
-        auto* walker = root->AddComponent<CharacterController>();
-        walker->height = Height;
-        walker->radius = 0.45f;
-        auto* legsAndHead = root->AddComponent<Animation>();
-        legsAndHead->playAutomatically = false;
-        legsAndHead->AddClip(Idle());
-        legsAndHead->AddClip(Run());
-        root->AddComponent<RagDollManager>();
-        root->AddComponent<RagDollController>()->SetEnabled(false);  // let go only by a head shot
-        auto* mover = root->AddComponent<Enemy>();
+        Enemy* mover = Creature(root, Height, 0.45f, Idle(), Run());
         mover->PatolDistance = 3.0f;
         mover->Speed = 1.5f;
         mover->AiDelayMax = 6.0f;
@@ -118,6 +167,38 @@ GameObject* CreatureTemplates::Deer() {
             GameObject* hip = SceneParts::Child(root, kLegs[i], {x, 0.0f, z});
             SceneParts::Part(hip, "Leg", PrimitiveMesh::Cylinder, kCoat, {0.0f, -0.35f, 0.0f},
                              {0.09f, 0.35f, 0.09f});
+        }
+    });
+}
+
+GameObject* CreatureTemplates::GoldenRabbit() {
+    return SceneParts::Template("GoldenRabbit", [](GameObject* root) {
+        Enemy* mover = Creature(root, RabbitHeight, 0.2f, Sit(), Hop());
+        root->GetComponent<Quarry>()->golden = true;
+        mover->PatolDistance = 2.0f;
+        mover->Speed = 2.5f;
+        mover->AiDelayMax = 4.0f;
+
+        GameObject* closeUp = TargetTemplates::CloseUpCamera(root, {0.0f, 0.3f, -2.0f});
+        GameObject* body = SceneParts::Child(root, "Body", {0.0f, 0.02f, 0.0f});
+        GameObject* back = SceneParts::Part(body, "Back", PrimitiveMesh::Sphere, kGold, {0.0f, 0.0f, 0.0f},
+                                            {0.3f, 0.28f, 0.42f});
+        Scoring(back, BodyScore, mover, closeUp);
+        SceneParts::Part(body, "Tail", PrimitiveMesh::Sphere, kGoldPale, {0.0f, 0.04f, -0.22f},
+                         {0.1f, 0.1f, 0.1f});
+        GameObject* head = SceneParts::Part(body, "Head", PrimitiveMesh::Sphere, kGold, {0.0f, 0.16f, 0.2f},
+                                            {0.17f, 0.17f, 0.2f});
+        Scoring<VitalSpot>(head, HeadScore, mover, closeUp);
+        for (float side : {-1.0f, 1.0f}) {
+            GameObject* ear =
+                SceneParts::Child(head, side < 0 ? "EarLeft" : "EarRight", {side * 0.25f, 0.4f, -0.1f});
+            SceneParts::Part(ear, "Ear", PrimitiveMesh::Box, kGold, {0.0f, 0.8f, 0.0f}, {0.22f, 1.6f, 0.12f});
+        }
+        for (int i = 0; i < 4; ++i) {
+            const float x = (i % 2 ? 1.0f : -1.0f) * 0.09f, z = (i < 2 ? 1.0f : -1.0f) * 0.13f;
+            GameObject* hip = SceneParts::Child(root, kLegs[i], {x, -0.06f, z});
+            SceneParts::Part(hip, "Leg", PrimitiveMesh::Box, kGold, {0.0f, -0.08f, 0.0f},
+                             {0.06f, 0.16f, 0.08f});
         }
     });
 }

@@ -74,15 +74,17 @@ void LevelBuilder::AddTargets(Level& level, GameObject* env, const nlohmann::jso
     for (const auto& t : targets) {
         std::string kind = t.value("kind", "ring");
         float x = t.value("x", 0.0f), y = t.value("y", 1.5f), scale = t.value("scale", 1.0f);
-        GameObject* tmpl = kind == "bottle"     ? TargetTemplates::Bottle()
-                           : kind == "plate"    ? TargetTemplates::Plate()
-                           : kind == "creature" ? CreatureTemplates::Deer()
-                                                : TargetTemplates::RingTarget();
+        GameObject* tmpl = kind == "bottle"          ? TargetTemplates::Bottle()
+                           : kind == "plate"         ? TargetTemplates::Plate()
+                           : kind == "creature"      ? CreatureTemplates::Deer()
+                           : kind == "golden_rabbit" ? CreatureTemplates::GoldenRabbit()
+                                                     : TargetTemplates::RingTarget();
         GameObject* target = GameObject::Instantiate(tmpl, env->transform());
         target->transform()->SetLocalPosition({x, y, distance});
         if (auto* creature = target->GetComponent<Enemy>()) {
             // Its feet on the ground wherever the catalogue says it stands; its parts carry their scores.
-            target->transform()->SetLocalPosition({x, 0.5f * CreatureTemplates::Height, distance});
+            target->transform()->SetLocalPosition(
+                {x, 0.5f * CreatureTemplates::StandingHeight(*target), distance});
             creature->PatolDistance = t.value("patrol", creature->PatolDistance);
         } else if (auto* controller = target->GetComponent<TargetController>()) {
             controller->TargetScale = scale;
