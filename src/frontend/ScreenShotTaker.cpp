@@ -70,7 +70,7 @@ std::string ScreenShotTaker::TakeShot() {
     std::error_code error;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
     Debug::Log("Screenshot " + path);
-    ScreenCapture::current().Request(path);
+    ScreenCapture::current().Request(path, ShotScale);
     return path;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A keyboard tool for store screenshots, made only when the "screenshotKeys" setting is on: P freezes
-// the game, R lets it run again, S captures the next frame into the data folder, one folder per target
-// resolution, named by local time. Two shots in one second get "_2", "_3"... rather than overwrite.
+// the game, R lets it run again, S captures the next frame at twice the screen's resolution into the
+// data folder, one folder per target resolution, named by local time. Two shots in one second get "_2",
+// "_3"... rather than overwrite.
 #include <ctime>
 #include <functional>
 #include <string>
@@ -13,6 +14,7 @@ namespace stel {
 class ScreenShotTaker : public MonoBehaviour {
 public:
     static constexpr const char* EnableSetting = "screenshotKeys";
+    static constexpr int ShotScale = 2;  // store pictures are drawn at twice the screen's size
     enum class RS { FOUR80 = 0, TWENTY48 = 1, TWELVE42 = 2 };
 
     static inline Ref<ScreenShotTaker> instance;

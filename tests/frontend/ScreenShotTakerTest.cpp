@@ -53,8 +53,9 @@ TEST_F(ScreenShotTakerTest, PFreezesRResumesAndSAsksForACapture) {
     Press(KeyCode::S);
     const auto request = ScreenCapture::current().TakeRequest();
     ASSERT_TRUE(request);
-    EXPECT_EQ(std::filesystem::path(*request).parent_path().filename(), "FOUR80");
-    EXPECT_EQ(std::filesystem::path(*request).extension(), ".png");
+    EXPECT_EQ(std::filesystem::path(request->path).parent_path().filename(), "FOUR80");
+    EXPECT_EQ(std::filesystem::path(request->path).extension(), ".png");
+    EXPECT_EQ(request->scale, 2) << "twice the screen's resolution";
 }
 
 TEST_F(ScreenShotTakerTest, ShotsInOneSecondNeverShareANameAndSortByTime) {

@@ -8,10 +8,10 @@ ScreenCapture& ScreenCapture::current() {
     return Engine::Get().GetSystem<ScreenCapture>();
 }
 
-std::optional<std::string> ScreenCapture::TakeRequest() {
-    std::optional<std::string> path = std::move(pending_);
+std::optional<ScreenCapture::Shot> ScreenCapture::TakeRequest() {
+    std::optional<Shot> shot = std::move(pending_);
     pending_.reset();
-    return path;
+    return shot;
 }
 
 }  // namespace stel

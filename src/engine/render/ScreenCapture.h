@@ -10,19 +10,24 @@ namespace stel {
 
 class ScreenCapture : public EngineSystem {
 public:
+    struct Shot {
+        std::string path;
+        int scale = 1;  // the picture's size in screens: 2 draws the frame again at twice the screen's
+    };
+
     // The running engine's capture queue.
     static ScreenCapture& current();
 
     // Set by the window loop while it draws frames.
     void SetWindowOpen(bool open) { windowOpen_ = open; }
     bool windowOpen() const { return windowOpen_; }
-    // The next drawn frame goes to path as a PNG.
-    void Request(const std::string& path) { pending_ = path; }
-    std::optional<std::string> TakeRequest();
+    // The next drawn frame goes to path as a PNG, drawn at scale times the screen's size.
+    void Request(const std::string& path, int scale = 1) { pending_ = Shot{path, scale}; }
+    std::optional<Shot> TakeRequest();
 
 private:
     bool windowOpen_ = false;
-    std::optional<std::string> pending_;
+    std::optional<Shot> pending_;
 };
 
 }  // namespace stel

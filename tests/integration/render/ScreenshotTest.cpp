@@ -101,6 +101,19 @@ TEST_F(ScreenshotTest, TheScopeShowsTheTargetsGoldCentreInsideABlackSurround) {
     EXPECT_GT(blue, 10);
 }
 
+// A store screenshot is drawn at twice the screen's size: the same picture, twice as sharp.
+TEST_F(ScreenshotTest, AShotAtTwiceTheScreensSizeShowsTheSamePicture) {
+    Texture2D shot = Showcase("scope-twice", "--scope --twice");
+    ASSERT_EQ(shot.width(), 2 * 1280);
+    ASSERT_EQ(shot.height(), 2 * 720);
+    EXPECT_TRUE(Gold(shot.GetPixel(2 * 652, 2 * 348))) << "centre is not gold";
+    EXPECT_TRUE(Gold(shot.GetPixel(2 * 628, 2 * 372)));
+    for (auto [x, y] : {std::pair{10, 10}, {2549, 10}, {10, 1429}, {2549, 1429}}) {
+        Color32 c = shot.GetPixel(x, y);
+        EXPECT_LT(c.r + c.g + c.b, 30) << x << "," << y;
+    }
+}
+
 TEST_F(ScreenshotTest, TheRangeShowsSkyGroundAndReadableHudText) {
     Texture2D shot = Showcase("hud", "");
     ASSERT_EQ(shot.width(), 1280);

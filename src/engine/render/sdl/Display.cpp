@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <optional>
+
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputDriver.h"
@@ -17,6 +19,7 @@
 #include "engine/render/sdl/GlTextureCache.h"
 #include "engine/render/sdl/GlUiPass.h"
 #include "engine/render/sdl/SdlEventTranslator.h"
+#include "engine/ui/Canvas.h"
 
 namespace stel {
 
@@ -51,6 +54,37 @@ struct Display::Impl {
         Screen::height = std::max(height, 1);
         if (Engine::Exists()) InputDriver::SetScreenHeight(static_cast<float>(Screen::height));
         frame->Resize(Screen::width, Screen::height);
+    }
+
+    // The cameras and the canvases as the scene stands, into target, the pointer at its place there.
+    void Draw(const GlFrameTarget& target, float pointerScale) {
+        target.Bind();
+        const int w = target.width(), h = target.height();
+        glViewport(0, 0, w, h);
+        glDisable(GL_SCISSOR_TEST);
+        const SceneDrawList list = SceneDrawList::Collect();
+        // Clearing a whole frame is a pass over every pixel in a software renderer: done only when needed.
+        if (!list.PaintsEveryPixel()) {
+            glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        }
+        scene->Draw(list, w, h);
+        UiPointer pointer = input.pointer();
+        pointer.position = pointer.position * pointerScale;
+        ui->Draw(UiDrawList::Collect(pointer, {static_cast<float>(w), static_cast<float>(h)}), w, h);
+    }
+
+    // The frame drawn again at scale times the screen's size; the canvases go back to the screen's size
+    // after, for the input that comes before the next frame. Empty when the driver refuses the size.
+    std::optional<Texture2D> DrawEnlarged(int scale) {
+        GlFrameTarget enlarged;
+        if (!enlarged.Resize(width * scale, height * scale)) return std::nullopt;
+        Draw(enlarged, static_cast<float>(scale));
+        Texture2D picture = enlarged.Read();
+        for (Canvas* canvas : Canvas::RootCanvasesInDrawOrder())
+            canvas->SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return picture;
     }
 };
 
@@ -140,19 +174,7 @@ bool Display::PollEvents() {
 
 void Display::DrawFrame() {
     impl_->UpdateSize();
-    impl_->frame->Bind();
-    glViewport(0, 0, impl_->frame->width(), impl_->frame->height());
-    glDisable(GL_SCISSOR_TEST);
-    const SceneDrawList scene = SceneDrawList::Collect();
-    // Clearing a whole frame is a pass over every pixel in a software renderer: done only when needed.
-    if (!scene.PaintsEveryPixel()) {
-        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    }
-    const int w = impl_->frame->width(), h = impl_->frame->height();
-    impl_->scene->Draw(scene, w, h);
-    impl_->ui->Draw(
-        UiDrawList::Collect(impl_->input.pointer(), {static_cast<float>(w), static_cast<float>(h)}), w, h);
+    impl_->Draw(*impl_->frame, 1.0f);
     impl_->frame->BlitToWindow(impl_->width, impl_->height);
     SDL_GL_SwapWindow(impl_->window);
     impl_->textures->Sweep();
@@ -162,8 +184,12 @@ Texture2D Display::ReadLastFrame() const {
     return impl_->frame->Read();
 }
 
-bool Display::SaveScreenshot(const std::string& path) const {
-    std::vector<uint8_t> png = ReadLastFrame().EncodeToPNG();
+bool Display::SaveScreenshot(const std::string& path, int scale) const {
+    std::optional<Texture2D> enlarged = scale > 1 ? impl_->DrawEnlarged(scale) : std::nullopt;
+    if (scale > 1 && !enlarged)
+        Debug::LogWarning("Screenshot drawn at the screen's size: no frame " + std::to_string(scale) +
+                          " times as large could be made");
+    std::vector<uint8_t> png = (enlarged ? *enlarged : ReadLastFrame()).EncodeToPNG();
     if (auto error = AtomicFile::Write(
             path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()))) {
         Debug::LogError("Screenshot not written to " + path + ": " + *error);

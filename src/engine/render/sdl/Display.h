@@ -31,8 +31,9 @@ public:
     void DrawFrame();
     // The last drawn frame, rows from the top.
     Texture2D ReadLastFrame() const;
-    // Writes the last frame as a PNG; false, with the reason logged, when the file cannot be written.
-    bool SaveScreenshot(const std::string& path) const;
+    // Writes the last frame as a PNG; at a scale above 1 the frame is drawn again that many times the
+    // screen's size for it. False, with the reason logged, when the file cannot be written.
+    bool SaveScreenshot(const std::string& path, int scale = 1) const;
     int width() const;
     int height() const;
 

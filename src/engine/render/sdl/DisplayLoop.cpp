@@ -23,7 +23,7 @@ long DisplayLoop::Run(Engine& engine, Display& display, const StopCondition& sto
         last = now;
         engine.Tick(static_cast<float>(dt));
         display.DrawFrame();
-        if (auto path = capture.TakeRequest()) display.SaveScreenshot(*path);
+        if (auto shot = capture.TakeRequest()) display.SaveScreenshot(shot->path, shot->scale);
         ++frames;
         if (stop(frames, (SDL_GetPerformanceCounter() - start) / ticksPerSecond)) break;
         double spent = (SDL_GetPerformanceCounter() - now) / ticksPerSecond;
