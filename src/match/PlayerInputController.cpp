@@ -135,8 +135,13 @@ void PlayerInputController::Update() {
 }
 
 void PlayerInputController::ReadCancel() {
-    Gun* gun = CurrentGun();
-    if (gun && Input::GetButtonDown("Cancel Shot")) gun->CancelShooting();
+    if (Input::GetButtonDown("Cancel Shot")) CancelAim();
+}
+
+// Sliding onto CANCEL drags the view away with it: the aim given up, the view is back on the target.
+void PlayerInputController::CancelAim() {
+    if (Gun* gun = CurrentGun()) gun->CancelShooting();
+    if (FPSmotor) FPSmotor->Recentre();
 }
 
 void PlayerInputController::ReadLook() {

@@ -49,6 +49,8 @@ public:
     void ShowHitReaction() {}
     void ShowLastAnimation(bool) {}
 
+    // Lowers a raised scope without firing, and turns the view back to the target.
+    void CancelAim();
     // The rifle the weapon holder has active; null when there is none.
     Gun* CurrentGun() const;
     bool IsMineAndHuman() const;

@@ -10,8 +10,6 @@
 #include "engine/ui/Text.h"
 #include "frontend/RiseAndFade.h"
 #include "match/GamePlayController.h"
-#include "match/Gun.h"
-#include "match/GunHanddle.h"
 #include "match/MConstants.h"
 #include "match/MultiPlayerGame.h"
 #include "match/PlayerController.h"
@@ -164,9 +162,7 @@ void HudMenuManager::PauseGame() {
 
 void HudMenuManager::CancelShot() {
     GamePlayController* game = GamePlayController::instance.get();
-    if (game && game->localPlayer && game->localPlayer->gunHanddle &&
-        game->localPlayer->gunHanddle->CurrentGun)
-        game->localPlayer->gunHanddle->CurrentGun->CancelShooting();
+    if (game && game->localPlayer) game->localPlayer->CancelAim();
     SetActiveIfAlive(cancelBtn, false);
 }
 

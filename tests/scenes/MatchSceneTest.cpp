@@ -376,18 +376,23 @@ TEST_F(LadderMatch, TheBackKeyLowersARaisedScopeFirstThenPausesAndResumes) {
     EXPECT_FALSE(HudMenuManager::Current()->gamepaused);
 }
 
-TEST_F(LadderMatch, TheRightButtonLowersARaisedScopeAndTheReleaseFiresNothing) {
+// The aim given up, the view is back on the target: sliding onto CANCEL has dragged it away.
+TEST_F(LadderMatch, TheRightButtonLowersARaisedScopeTurnsBackToTheTargetAndTheReleaseFiresNothing) {
     StartMatch("ladder", 3);
     Gun* gun = Shooter()->CurrentGun();
     InputDriver::PressButton("Fire");
     game.RunFor(Gun::RaiseDuration + 0.1f);
     ASSERT_TRUE(gun->Zooming);
+    InputDriver::SetAxis("Mouse X", -60.0f);
+    game.Frame();
+    ASSERT_NE(Shooter()->FPSmotor->yaw(), 0.0f);
     InputDriver::PressMouseButton(1);
     game.Frame();
     InputDriver::ReleaseMouseButton(1);
     game.Frame();
     EXPECT_FALSE(gun->Zooming);
     EXPECT_FALSE(gun->isGunReadyToShoot);
+    EXPECT_EQ(Shooter()->FPSmotor->yaw(), 0.0f);
     InputDriver::ReleaseButton("Fire");
     game.RunFor(0.2f);
     EXPECT_FALSE(Shooter()->isShotTaken);
