@@ -109,6 +109,25 @@ TEST(MatchRoadTest, LadderLevelOneIsWonClaimedPlainlyAndLeadsToTheNextLevel) {
     EXPECT_EQ(match["unlockedLevel"], 2);
 }
 
+// The level played by hand with the mouse and the keyboard before the autoplayer takes over: the aims
+// let go over CANCEL or lowered by the back key fired nothing (the script expects the counter unmoved),
+// the pause panel came and went by the back key, and the shot fired by hand counts with the rest.
+TEST(MatchRoadTest, TheScopeIsCancelledByReleaseOverCancelAndByTheBackKeyWhichThenPausesAndResumes) {
+    RoadResult r = UiRoad("match_aim_controls.ui").Flags("--mode ladder --level 1").Run();
+    ASSERT_EQ(r.status, 0) << r.output;
+    ASSERT_TRUE(r.profile) << r.output;
+    ASSERT_EQ(r.report["matches"].size(), 1u) << r.report.dump(2);
+    const nlohmann::json& match = r.report["matches"][0];
+    int autoplayed = 0;
+    for (const nlohmann::json& shot : match["shots"])
+        autoplayed += shot["score"].get<int>();
+    EXPECT_GT(match["total"].get<float>(), static_cast<float>(autoplayed)) << "the shot by hand scored too";
+    EXPECT_LE(match["shots"].size(), 4u) << "one of the five shots was the one fired by hand";
+    EXPECT_EQ(match["isPlayerWin"], true);
+    EXPECT_EQ(r.profile->LastUnlockedLevel, 2);
+    EXPECT_EQ(r.profile->PlayerGold, FreshProfileGold() + match["reward"].get<int>());
+}
+
 TEST(MatchRoadTest, LadderLevelOneIsDoubledThroughClaimMoreWatchedToItsReward) {
     RoadResult r = UiRoad("ladder_claim_more.ui").Flags("--mode ladder --level 1").Run();
     ASSERT_EQ(r.status, 0) << r.output;
@@ -251,6 +270,23 @@ TEST(IslandRoadTest, TheFirstIslandIsBuiltWithGoldAndCountsForItsMission) {
     EXPECT_EQ(r.prefs.value("MissionCountBUILD_ISLAND", 0), 1);
     // Eight holds of 18 s at 7.5 gold a second.
     EXPECT_NEAR(r.profile->PlayerGold, 2000 - 8 * 135, 8);
+}
+
+// The hunt on rifle level 13: the autoplayer's head shots fell the deer and the golden rabbit, which
+// fulfils the three hunting missions, and the golden rabbit's reward is claimed on the missions screen.
+TEST(HuntRoadTest, HeadShotsOnTheHuntFulfilTheHuntingMissionsAndTheGoldenRabbitsRewardIsClaimed) {
+    RoadResult r = UiRoad("hunt_missions.ui").Flags("--mode ladder --level 13").Run();
+    ASSERT_EQ(r.status, 0) << r.output;
+    ASSERT_TRUE(r.profile && r.prefs.is_object()) << r.output;
+    ASSERT_EQ(r.report["matches"].size(), 1u) << r.report.dump(2);
+    const nlohmann::json& match = r.report["matches"][0];
+    EXPECT_EQ(match["isPlayerWin"], true);
+    // The targets of content/missions.json: three head shots, five animals, the golden rabbit.
+    EXPECT_GE(r.prefs.value("MissionCountHIT_BRAINS", 0), 3) << r.prefs.dump(2);
+    EXPECT_GE(r.prefs.value("MissionCountHUNT_ANIMALS", 0), 5) << r.prefs.dump(2);
+    EXPECT_GE(r.prefs.value("MissionCountHUNT_GOLDEN_RABBIT", 0), 1) << r.prefs.dump(2);
+    EXPECT_EQ(r.prefs.value("MissionClaimedHUNT_GOLDEN_RABBIT", 0), 1);
+    EXPECT_EQ(r.profile->PlayerGold, FreshProfileGold() + match["reward"].get<int>() + 1500);
 }
 
 }  // namespace
