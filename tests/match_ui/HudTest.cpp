@@ -4,6 +4,7 @@
 
 #include "analytics/LumenAnalyticsScript.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/input/InputDriver.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Image.h"
@@ -340,6 +341,22 @@ TEST_F(HudTest, TheProfilesSensitivityHoldsFromTheStartAndAMovedOneIsSavedOnClos
     ASSERT_TRUE(saved.record);
     EXPECT_FLOAT_EQ(saved.record->SensivityValue, 1.75f);
     HudMenuManager::sensitivity = 0.3f;
+}
+
+TEST_F(HudTest, TheBackKeyPausesAndResumesTheMatchAndOnceItIsOverOpensNothing) {
+    auto backKey = [&] {
+        InputDriver::PressKey(KeyCode::Escape);
+        h.Frame();
+        InputDriver::ReleaseKey(KeyCode::Escape);
+        h.Frame();
+    };
+    backKey();
+    EXPECT_TRUE(hud.hud->PauseMenu->activeSelf());
+    backKey();
+    EXPECT_FALSE(hud.hud->PauseMenu->activeSelf()) << "the pause panel's own back key resumes";
+    MConstants::isGameOver = true;
+    backKey();
+    EXPECT_FALSE(hud.hud->PauseMenu->activeSelf()) << "no pause over the game-over screen";
 }
 
 TEST_F(HudTest, CancelButtonGoesWithTheShot) {
