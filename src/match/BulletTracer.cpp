@@ -11,6 +11,7 @@ namespace stel {
 float BulletTracer::Length() const {
     if (!bullet) return 0.0f;
     float room = maxLength;
+    // A camera left behind at the strike rides no more.
     for (const Ref<Transform>& rider : riders)
         if (rider && rider->parent() && rider->gameObject()->activeInHierarchy())
             room = std::min(room, std::max(0.0f, std::fabs(rider->localPosition().z) - clearance));

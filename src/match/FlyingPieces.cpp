@@ -1,5 +1,6 @@
 #include "match/FlyingPieces.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"

@@ -46,7 +46,7 @@ void Shatters(SC_BulletTarget* bottle, GameObject* glass, Color colour) {
     bottle->isToDeactive = true;
     bottle->toDeactiveObject = glass;
     WireEffects(bottle, "glass");
-    bottle->ParticleHit = TargetTemplates::GlassPieces(colour);
+    bottle->ParticleHit = TargetTemplates::GlassPieces(bottle->gameObject()->name + "Shards", colour);
     bottle->ParticleLifeTime = kGlassSeconds;
 }
 
@@ -181,10 +181,7 @@ GameObject* TargetTemplates::PlatePieces() {
     });
 }
 
-GameObject* TargetTemplates::GlassPieces(Color glass) {
-    const std::string name = "GlassPieces_" + std::to_string(static_cast<int>(glass.r * 255)) + "_" +
-                             std::to_string(static_cast<int>(glass.g * 255)) + "_" +
-                             std::to_string(static_cast<int>(glass.b * 255));
+GameObject* TargetTemplates::GlassPieces(const std::string& name, Color glass) {
     return SceneParts::Template(name, [glass](GameObject* root) {
         auto* pieces = root->AddComponent<FlyingPieces>();
         // Shards of the neck, the shoulder and the body: a few sizes, each turned its own way.

@@ -1,6 +1,8 @@
 #pragma once
 // The target templates of the match scene: a ring target of ten scoring rings, a bottle and a plate
 // that break, with the bullet hole and impact effect they leave.
+#include <string>
+
 #include "engine/core/GameObject.h"
 
 namespace stel {
@@ -20,8 +22,8 @@ struct TargetTemplates {
     static GameObject* ThrownBottle();
     // The four pieces a broken plate flies apart into.
     static GameObject* PlatePieces();
-    // The shards a struck bottle of that glass breaks into.
-    static GameObject* GlassPieces(Color glass);
+    // The shards, of that glass, a struck bottle breaks into; a template by that name.
+    static GameObject* GlassPieces(const std::string& name, Color glass);
     static GameObject* BulletHole();
     static GameObject* HitSpark();
 };
