@@ -1,13 +1,8 @@
-#include "server/LeaderboardStore.h"
+#include "server/SqliteAccountStore.h"
 
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
-#include <openssl/rand.h>
 #include <sqlite3.h>
 
-#include <algorithm>
-
-#include <spdlog/spdlog.h>
+#include <cstdint>
 
 namespace stel {
 
@@ -24,16 +19,12 @@ constexpr const char* kSchema =
 class Statement {
 public:
     Statement(sqlite3* db, const char* sql) {
-        if (sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK) {
-            spdlog::error("leaderboard store: {}", sqlite3_errmsg(db));
-            stmt_ = nullptr;
-        }
+        if (sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK) stmt_ = nullptr;
     }
     ~Statement() { sqlite3_finalize(stmt_); }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
-    bool ok() const { return stmt_ != nullptr; }
     Statement& Bind(int at, const std::string& text) {
         if (stmt_) sqlite3_bind_text(stmt_, at, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
         return *this;
@@ -64,30 +55,10 @@ private:
     sqlite3_stmt* stmt_ = nullptr;
 };
 
-constexpr size_t kRandomBytes = 16;
-constexpr size_t kHashBytes = 32;
-
-// 32 hex digits from the system's secure generator; empty when it fails.
-std::string RandomHex() {
-    unsigned char bytes[kRandomBytes];
-    if (RAND_bytes(bytes, sizeof bytes) != 1) return {};
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string hex;
-    for (unsigned char b : bytes)
-        hex += {kHex[b >> 4], kHex[b & 15]};
-    return hex;
-}
-
-std::string HashSecret(const std::string& secret) {
-    unsigned char digest[kHashBytes];
-    unsigned int size = 0;
-    EVP_Digest(secret.data(), secret.size(), digest, &size, EVP_sha256(), nullptr);
-    return std::string(reinterpret_cast<const char*>(digest), size);
-}
-
 }  // namespace
 
-std::unique_ptr<LeaderboardStore> LeaderboardStore::Open(const std::string& path, std::string& error) {
+std::unique_ptr<SqliteAccountStore> SqliteAccountStore::Open(const std::string& path, std::string& error,
+                                                             std::chrono::milliseconds lockWait) {
     sqlite3* db = nullptr;
     if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) {
         error = db ? sqlite3_errmsg(db) : "out of memory";
@@ -101,92 +72,69 @@ std::unique_ptr<LeaderboardStore> LeaderboardStore::Open(const std::string& path
         sqlite3_close(db);
         return nullptr;
     }
-    sqlite3_busy_timeout(db, 2000);
-    return std::unique_ptr<LeaderboardStore>(new LeaderboardStore(db));
+    sqlite3_busy_timeout(db, static_cast<int>(lockWait.count()));
+    return std::unique_ptr<SqliteAccountStore>(new SqliteAccountStore(db));
 }
 
-LeaderboardStore::~LeaderboardStore() {
+SqliteAccountStore::~SqliteAccountStore() {
     sqlite3_close(db_);
 }
 
-bool LeaderboardStore::ValidBoard(const std::string& board) {
-    if (board.empty() || board.size() > kMaxBoardLength) return false;
-    return std::all_of(board.begin(), board.end(), [](unsigned char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-               c == '-' || c == '.';
-    });
+StoreStatus SqliteAccountStore::Failure() {
+    lastError_ = sqlite3_errmsg(db_);
+    return StoreStatus::Failed;
 }
 
-std::optional<IssuedAccount> LeaderboardStore::CreateAccount(const std::string& name,
-                                                             const std::string& country) {
-    IssuedAccount account{RandomHex(), RandomHex()};
-    if (account.userId.empty() || account.secret.empty()) return std::nullopt;
-    std::lock_guard lock(mutex_);
+StoreStatus SqliteAccountStore::AddAccount(const std::string& userId, const AccountRecord& account) {
     Statement insert(db_, "INSERT INTO accounts(user_id, name, country, secret_hash) VALUES(?1, ?2, ?3, ?4)");
-    insert.Bind(1, account.userId)
-        .Bind(2, name.substr(0, kMaxNameLength))
-        .Bind(3, country.substr(0, kMaxCountryLength))
-        .BindBlob(4, HashSecret(account.secret));
-    if (insert.Step() != SQLITE_DONE) return std::nullopt;
-    return account;
+    insert.Bind(1, userId).Bind(2, account.name).Bind(3, account.country).BindBlob(4, account.secretHash);
+    return insert.Step() == SQLITE_DONE ? StoreStatus::Ok : Failure();
 }
 
-bool LeaderboardStore::HasAccount(const std::string& userId) {
-    std::lock_guard lock(mutex_);
-    return HasAccountLocked(userId);
+StoreStatus SqliteAccountStore::FindAccount(const std::string& userId, AccountRecord& account) {
+    Statement find(db_, "SELECT secret_hash, name, country FROM accounts WHERE user_id = ?1");
+    switch (find.Bind(1, userId).Step()) {
+        case SQLITE_ROW:
+            account = {find.Blob(0), find.Text(1), find.Text(2)};
+            return StoreStatus::Ok;
+        case SQLITE_DONE:
+            return StoreStatus::NotFound;
+        default:
+            return Failure();
+    }
 }
 
-bool LeaderboardStore::HasAccountLocked(const std::string& userId) {
-    Statement find(db_, "SELECT 1 FROM accounts WHERE user_id = ?1");
-    return find.Bind(1, userId).Step() == SQLITE_ROW;
+StoreStatus SqliteAccountStore::UpdateProfile(const std::string& userId, const std::string& name,
+                                              const std::string& country) {
+    Statement update(db_, "UPDATE accounts SET name = ?2, country = ?3 WHERE user_id = ?1");
+    if (update.Bind(1, userId).Bind(2, name).Bind(3, country).Step() != SQLITE_DONE) return Failure();
+    return sqlite3_changes(db_) > 0 ? StoreStatus::Ok : StoreStatus::NotFound;
 }
 
-bool LeaderboardStore::SignIn(const std::string& userId, const std::string& secret, const std::string& name,
-                              const std::string& country) {
-    std::lock_guard lock(mutex_);
-    Statement find(db_, "SELECT secret_hash FROM accounts WHERE user_id = ?1");
-    if (find.Bind(1, userId).Step() != SQLITE_ROW) return false;
-    const std::string stored = find.Blob(0);
-    const std::string given = HashSecret(secret);
-    if (stored.size() != given.size() || CRYPTO_memcmp(stored.data(), given.data(), given.size()) != 0)
-        return false;
-    // An empty name or country leaves the one kept (a second connection of the game signs in too).
-    Statement update(db_,
-                     "UPDATE accounts SET name = CASE WHEN ?2 = '' THEN name ELSE ?2 END,"
-                     " country = CASE WHEN ?3 = '' THEN country ELSE ?3 END WHERE user_id = ?1");
-    update.Bind(1, userId)
-        .Bind(2, name.substr(0, kMaxNameLength))
-        .Bind(3, country.substr(0, kMaxCountryLength))
-        .Step();
-    return true;
-}
-
-ReportResult LeaderboardStore::Report(const std::string& board, const std::string& userId, int64_t score) {
-    if (!ValidBoard(board)) return ReportResult::BadBoard;
-    if (score < 0 || score > kMaxScore) return ReportResult::BadScore;
-    std::lock_guard lock(mutex_);
-    if (!HasAccountLocked(userId)) return ReportResult::UnknownUser;
+StoreStatus SqliteAccountStore::KeepBest(const std::string& board, const std::string& userId, int64_t score,
+                                         bool& improved) {
+    AccountRecord account;
+    if (StoreStatus found = FindAccount(userId, account); found != StoreStatus::Ok) return found;
     Statement upsert(db_,
                      "INSERT INTO scores(board, user_id, score) VALUES(?1, ?2, ?3) "
                      "ON CONFLICT(board, user_id) DO UPDATE SET score = excluded.score "
                      "WHERE excluded.score > scores.score");
-    if (upsert.Bind(1, board).Bind(2, userId).Bind(3, score).Step() != SQLITE_DONE)
-        return ReportResult::StoreFailed;
-    return sqlite3_changes(db_) > 0 ? ReportResult::Kept : ReportResult::NotBetter;
+    if (upsert.Bind(1, board).Bind(2, userId).Bind(3, score).Step() != SQLITE_DONE) return Failure();
+    improved = sqlite3_changes(db_) > 0;
+    return StoreStatus::Ok;
 }
 
-std::vector<LeaderboardEntry> LeaderboardStore::Top(const std::string& board, int limit) {
-    std::vector<LeaderboardEntry> entries;
-    if (!ValidBoard(board)) return entries;
-    std::lock_guard lock(mutex_);
+StoreStatus SqliteAccountStore::Top(const std::string& board, int limit, std::vector<LeaderboardEntry>& entries) {
     Statement top(
         db_,
         "SELECT s.user_id, a.name, a.country, s.score FROM scores s JOIN accounts a ON a.user_id = s.user_id "
         "WHERE s.board = ?1 ORDER BY s.score DESC, s.user_id LIMIT ?2");
-    top.Bind(1, board).Bind(2, static_cast<int64_t>(std::clamp(limit, 0, kMaxTop)));
-    while (top.Step() == SQLITE_ROW)
+    top.Bind(1, board).Bind(2, static_cast<int64_t>(limit));
+    entries.clear();
+    int step;
+    while ((step = top.Step()) == SQLITE_ROW)
         entries.push_back({top.Text(0), top.Text(1), top.Text(2), top.Int(3)});
-    return entries;
+    return step == SQLITE_DONE ? StoreStatus::Ok : Failure();
 }
 
 }  // namespace stel

@@ -1,69 +1,42 @@
 #pragma once
-// Accounts and leaderboards kept in one SQLite file, so they outlive the server. Every statement is
-// prepared with bound values; nothing a client sends becomes part of SQL text. An account is proved by
-// a secret issued with it, of which the file keeps only a hash. Every network thread calls it: one
-// lock guards the connection.
-#include <cstdint>
+// Accounts and best scores in one SQLite file, so they outlive the server. Every statement is prepared
+// with bound values: nothing a client sends becomes part of SQL text. Several processes on one host may
+// share the file; a write waits a while (2 s unless told) for another's lock, then fails.
+#include <chrono>
 #include <memory>
-#include <mutex>
-#include <optional>
 #include <string>
-#include <vector>
+
+#include "server/IAccountStore.h"
 
 struct sqlite3;
 
 namespace stel {
 
-struct LeaderboardEntry {
-    std::string userId;
-    std::string name;
-    std::string country;
-    int64_t score = 0;
-};
-
-struct IssuedAccount {
-    std::string userId;
-    std::string secret;  // told to the client once; only its hash is stored
-};
-
-enum class ReportResult { Kept, NotBetter, UnknownUser, BadBoard, BadScore, StoreFailed };
-
-class LeaderboardStore {
+class SqliteAccountStore : public IAccountStore {
 public:
-    static constexpr size_t kMaxBoardLength = 64;
-    static constexpr size_t kMaxNameLength = 32;
-    static constexpr size_t kMaxCountryLength = 8;
-    static constexpr int64_t kMaxScore = 1'000'000'000;
-    static constexpr int kMaxTop = 100;
+    // Opens or creates the file; empty, with the reason in error, when it cannot.
+    static std::unique_ptr<SqliteAccountStore> Open(const std::string& path, std::string& error,
+                                                    std::chrono::milliseconds lockWait = std::chrono::seconds(2));
+    ~SqliteAccountStore() override;
+    SqliteAccountStore(const SqliteAccountStore&) = delete;
+    SqliteAccountStore& operator=(const SqliteAccountStore&) = delete;
 
-    // Opens or creates the file; empty with the reason in error when it cannot.
-    static std::unique_ptr<LeaderboardStore> Open(const std::string& path, std::string& error);
-    ~LeaderboardStore();
-    LeaderboardStore(const LeaderboardStore&) = delete;
-    LeaderboardStore& operator=(const LeaderboardStore&) = delete;
-
-    // A new account under a display name and country code (cut to their bounds); its user id and
-    // secret are issued here and never chosen by the client. Empty when the store fails.
-    std::optional<IssuedAccount> CreateAccount(const std::string& name, const std::string& country = "");
-    bool HasAccount(const std::string& userId);
-    // True when the secret is the account's; the account then takes the display name and country given,
-    // where they are not empty.
-    bool SignIn(const std::string& userId, const std::string& secret, const std::string& name,
-                const std::string& country = "");
-    // Keeps the user's best score on the board; a board name is 1..kMaxBoardLength letters, digits,
-    // '_', '-' or '.', a score 0..kMaxScore.
-    ReportResult Report(const std::string& board, const std::string& userId, int64_t score);
-    // Best first, at most limit (clamped to kMaxTop) entries.
-    std::vector<LeaderboardEntry> Top(const std::string& board, int limit);
-
-    static bool ValidBoard(const std::string& board);
+    StoreStatus AddAccount(const std::string& userId, const AccountRecord& account) override;
+    StoreStatus FindAccount(const std::string& userId, AccountRecord& account) override;
+    StoreStatus UpdateProfile(const std::string& userId, const std::string& name,
+                              const std::string& country) override;
+    StoreStatus KeepBest(const std::string& board, const std::string& userId, int64_t score,
+                         bool& improved) override;
+    StoreStatus Top(const std::string& board, int limit, std::vector<LeaderboardEntry>& entries) override;
+    std::string LastError() const override { return lastError_; }
 
 private:
-    explicit LeaderboardStore(sqlite3* db) : db_(db) {}
-    bool HasAccountLocked(const std::string& userId);
+    explicit SqliteAccountStore(sqlite3* db) : db_(db) {}
+    // Failed, with the database's own words for why.
+    StoreStatus Failure();
 
-    std::mutex mutex_;
     sqlite3* db_;
+    std::string lastError_;
 };
 
 }  // namespace stel

@@ -16,6 +16,8 @@
 namespace stel {
 namespace {
 
+constexpr const char* kBoard = "stelmark_total_score";  // the build's leaderboard setting
+
 struct Player {
     explicit Player(uint16_t port) {
         NetworkSettings settings;
@@ -84,14 +86,14 @@ TEST_F(GameServicesIntegrationTest, AReportedScoreOutlivesARestartOfTheServer) {
         ASSERT_TRUE(player.SignIn({}, "Ann").ok);
         ann = player.credentials;
         EXPECT_EQ(player.client.UserId(), ann.userId);
-        EXPECT_TRUE(player.Report("stelmark", 420).ok);
+        EXPECT_TRUE(player.Report(kBoard, 420).ok);
         EXPECT_EQ(server.Stop(), 0);
     }
     ServerProcess server({"--db", db});
     ASSERT_TRUE(server.Started());
     Player player(server.Port());
     ASSERT_TRUE(player.SignIn(ann, "Ann").ok);
-    const auto rows = player.Board("stelmark");
+    const auto rows = player.Board(kBoard);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].userId, ann.userId);
     EXPECT_EQ(rows[0].displayName, "Ann");
@@ -104,14 +106,14 @@ TEST_F(GameServicesIntegrationTest, ForgedAndOversizedReportsAreRefused) {
     ASSERT_TRUE(server.Started());
     Player ann(server.Port());
     ASSERT_TRUE(ann.SignIn({}, "Ann").ok);
-    ASSERT_TRUE(ann.Report("stelmark", 100).ok);
+    ASSERT_TRUE(ann.Report(kBoard, 100).ok);
 
     // Knowing Ann's id is not being Ann: a report on a connection that never proved it is refused.
     RawClient forger(server.Port());
     ASSERT_TRUE(forger.WaitConnected());
     forger.Send(HelloMsg{NetLimits::kProtocolVersion, "1.0", ann.credentials.userId, "Ann"});
     forger.Send(SignInMsg{ann.credentials.userId, "", "Ann", "pk"});
-    forger.Send(ReportScoreMsg{"stelmark", 999999});
+    forger.Send(ReportScoreMsg{kBoard, 999999});
     ASSERT_TRUE(forger.Wait([&] {
         int failures = 0;
         for (const ServerMessage& m : forger.received)
@@ -123,11 +125,11 @@ TEST_F(GameServicesIntegrationTest, ForgedAndOversizedReportsAreRefused) {
         if (const auto* f = std::get_if<OperationFailedMsg>(&m)) codes.push_back(f->code);
     EXPECT_EQ(codes, (std::vector{NetErrorCode::SignInRefused, NetErrorCode::NotSignedIn}));
 
-    const ServiceReply tooBig = ann.Report("stelmark", 2'000'000'000);
+    const ServiceReply tooBig = ann.Report(kBoard, 2'000'000'000);
     EXPECT_FALSE(tooBig.ok);
     EXPECT_EQ(tooBig.code, NetErrorCode::ScoreOutOfRange);
     EXPECT_FALSE(tooBig.message.empty());
-    const auto rows = ann.Board("stelmark");
+    const auto rows = ann.Board(kBoard);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].score, 100);
 }
@@ -140,7 +142,7 @@ TEST_F(GameServicesIntegrationTest, AServerWithoutAFileSaysTheServicesAreNotAvai
     EXPECT_FALSE(reply.ok);
     EXPECT_EQ(reply.code, NetErrorCode::GameServicesUnavailable);
     EXPECT_FALSE(player.client.IsSignedIn());
-    EXPECT_FALSE(player.client.ReportScore("stelmark", 1, nullptr));
+    EXPECT_FALSE(player.client.ReportScore(kBoard, 1, nullptr));
 }
 
 }  // namespace

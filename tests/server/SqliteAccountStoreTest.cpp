@@ -1,24 +1,25 @@
-// The accounts and leaderboards file: issued ids, best scores kept across a reopen, refusals.
+// The accounts and leaderboards file: accounts and best scores kept across a reopen, what clients send
+// stored as text, and a store that cannot write saying why.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
-#include <unistd.h>
-#include "server/LeaderboardStore.h"
+#include "server/SqliteAccountStore.h"
 
 namespace stel {
 namespace {
 
-class LeaderboardStoreTest : public ::testing::Test {
+class SqliteAccountStoreTest : public ::testing::Test {
 protected:
-    std::unique_ptr<LeaderboardStore> OpenStore() {
+    std::unique_ptr<SqliteAccountStore> OpenStore(std::chrono::milliseconds lockWait = std::chrono::seconds(2)) {
         std::string error;
-        auto store = LeaderboardStore::Open(path, error);
+        auto store = SqliteAccountStore::Open(path, error, lockWait);
         EXPECT_TRUE(store) << error;
         return store;
     }
+    static AccountRecord Account(const std::string& name) { return {std::string(32, 'h'), name, "ie"}; }
 
     void TearDown() override { std::filesystem::remove_all(dir); }
 
@@ -32,92 +33,70 @@ protected:
     std::string path = (dir / "accounts.db").string();
 };
 
-TEST_F(LeaderboardStoreTest, BestScoresAndAccountsOutliveAReopen) {
-    std::string ann, bob;
+TEST_F(SqliteAccountStoreTest, BestScoresAndAccountsOutliveAReopen) {
     {
         auto store = OpenStore();
-        ann = store->CreateAccount("Ann").value().userId;
-        bob = store->CreateAccount("Bob").value().userId;
-        EXPECT_NE(ann, bob);
-        EXPECT_EQ(store->Report("versus", ann, 420), ReportResult::Kept);
-        EXPECT_EQ(store->Report("versus", ann, 300), ReportResult::NotBetter);
-        EXPECT_EQ(store->Report("versus", bob, 510), ReportResult::Kept);
+        ASSERT_EQ(store->AddAccount("ann", Account("Ann")), StoreStatus::Ok);
+        ASSERT_EQ(store->AddAccount("bob", Account("Bob")), StoreStatus::Ok);
+        EXPECT_EQ(store->AddAccount("ann", Account("Ann again")), StoreStatus::Failed) << "ids are unique";
+        bool improved = false;
+        EXPECT_EQ(store->KeepBest("versus", "ann", 42, improved), StoreStatus::Ok);
+        EXPECT_TRUE(improved);
+        EXPECT_EQ(store->KeepBest("versus", "ann", 30, improved), StoreStatus::Ok);
+        EXPECT_FALSE(improved);
+        EXPECT_EQ(store->KeepBest("versus", "bob", 51, improved), StoreStatus::Ok);
     }
     auto store = OpenStore();
-    EXPECT_TRUE(store->HasAccount(ann));
-    const auto top = store->Top("versus", 10);
+    AccountRecord ann;
+    ASSERT_EQ(store->FindAccount("ann", ann), StoreStatus::Ok);
+    EXPECT_EQ(ann.name, "Ann");
+    EXPECT_EQ(ann.secretHash, std::string(32, 'h'));
+    std::vector<LeaderboardEntry> top;
+    ASSERT_EQ(store->Top("versus", 10, top), StoreStatus::Ok);
     ASSERT_EQ(top.size(), 2u);
     EXPECT_EQ(top[0].name, "Bob");
-    EXPECT_EQ(top[0].score, 510);
-    EXPECT_EQ(top[1].userId, ann);
-    EXPECT_EQ(top[1].score, 420);
-    EXPECT_EQ(store->Top("versus", 1).size(), 1u);
+    EXPECT_EQ(top[0].score, 51);
+    EXPECT_EQ(top[1].userId, "ann");
+    EXPECT_EQ(top[1].score, 42);
+    ASSERT_EQ(store->Top("versus", 1, top), StoreStatus::Ok);
+    EXPECT_EQ(top.size(), 1u);
 }
 
-TEST_F(LeaderboardStoreTest, BadOrOversizedReportsAreRefusedAndLeaveNothing) {
-    auto store = OpenStore();
-    const std::string ann = store->CreateAccount("Ann").value().userId;
-    struct Case {
-        std::string board;
-        std::string user;
-        int64_t score;
-        ReportResult result;
-    };
-    const Case cases[] = {
-        {"versus", "not-an-account", 10, ReportResult::UnknownUser},
-        {"", ann, 10, ReportResult::BadBoard},
-        {std::string(LeaderboardStore::kMaxBoardLength + 1, 'a'), ann, 10, ReportResult::BadBoard},
-        {"versus'; DROP TABLE scores; --", ann, 10, ReportResult::BadBoard},
-        {"versus", ann, -1, ReportResult::BadScore},
-        {"versus", ann, LeaderboardStore::kMaxScore + 1, ReportResult::BadScore},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(store->Report(c.board, c.user, c.score), c.result) << c.board << " " << c.score;
-    EXPECT_TRUE(store->Top("versus", 10).empty());
-    EXPECT_EQ(store->Report(std::string(LeaderboardStore::kMaxBoardLength, 'a'), ann, 0), ReportResult::Kept);
-}
-
-TEST_F(LeaderboardStoreTest, NamesAreStoredAsTextAndCutToTheirBound) {
+TEST_F(SqliteAccountStoreTest, WhatClientsSendIsStoredAsTextAndAScoreNeedsAnAccount) {
     auto store = OpenStore();
     const std::string quoted = "Ann'); DELETE FROM accounts; --";
-    const std::string ann = store->CreateAccount(quoted).value().userId;
-    const std::string long_ = store->CreateAccount(std::string(100, 'x')).value().userId;
-    store->Report("versus", ann, 5);
-    store->Report("versus", long_, 4);
-    const auto top = store->Top("versus", 10);
-    ASSERT_EQ(top.size(), 2u);
+    const std::string board = "versus'; DROP TABLE scores; --";
+    ASSERT_EQ(store->AddAccount("ann", Account(quoted)), StoreStatus::Ok);
+    bool improved = false;
+    EXPECT_EQ(store->KeepBest(board, "ann", 5, improved), StoreStatus::Ok);
+    EXPECT_EQ(store->KeepBest(board, "not-an-account", 9, improved), StoreStatus::NotFound);
+    EXPECT_EQ(store->UpdateProfile("not-an-account", "X", "xx"), StoreStatus::NotFound);
+    std::vector<LeaderboardEntry> top;
+    ASSERT_EQ(store->Top(board, 10, top), StoreStatus::Ok);
+    ASSERT_EQ(top.size(), 1u);
     EXPECT_EQ(top[0].name, quoted);
-    EXPECT_EQ(top[1].name.size(), LeaderboardStore::kMaxNameLength);
+    EXPECT_EQ(store->UpdateProfile("ann", "Ann B", "nz"), StoreStatus::Ok);
+    AccountRecord ann;
+    ASSERT_EQ(store->FindAccount("ann", ann), StoreStatus::Ok);
+    EXPECT_EQ(ann.name, "Ann B");
+    EXPECT_EQ(ann.country, "nz");
 }
 
-TEST_F(LeaderboardStoreTest, AnAccountIsProvedByItsSecretWhichTheFileDoesNotHold) {
-    IssuedAccount ann;
-    {
-        auto store = OpenStore();
-        ann = store->CreateAccount("Ann").value();
-        EXPECT_EQ(ann.secret.size(), 32u);
-        EXPECT_NE(ann.secret, ann.userId);
-    }
-    auto store = OpenStore();
-    EXPECT_TRUE(store->SignIn(ann.userId, ann.secret, "Ann"));
-    EXPECT_FALSE(store->SignIn(ann.userId, ann.secret.substr(1), "Ann"));
-    EXPECT_FALSE(store->SignIn(ann.userId, "", "Ann"));
-    EXPECT_FALSE(store->SignIn("not-an-account", ann.secret, "Ann"));
-    // A sign-in renames the account and moves its country, unless it leaves them empty.
-    EXPECT_TRUE(store->SignIn(ann.userId, ann.secret, "Ann B", "nz"));
-    EXPECT_TRUE(store->SignIn(ann.userId, ann.secret, "", ""));
-    store->Report("versus", ann.userId, 1);
-    EXPECT_EQ(store->Top("versus", 1).at(0).name, "Ann B");
-    EXPECT_EQ(store->Top("versus", 1).at(0).country, "nz");
-    std::ifstream file(path, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
-    EXPECT_NE(bytes.find(ann.userId), std::string::npos);
-    EXPECT_EQ(bytes.find(ann.secret), std::string::npos);
+TEST_F(SqliteAccountStoreTest, AWriteThatCannotHaveTheLockFailsAndSaysWhy) {
+    auto store = OpenStore(std::chrono::milliseconds(0));
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(store->AddAccount("ann", Account("Ann")), StoreStatus::Failed);
+    EXPECT_NE(store->LastError().find("locked"), std::string::npos) << store->LastError();
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(store->AddAccount("ann", Account("Ann")), StoreStatus::Ok) << "the lock gone, it writes again";
 }
 
-TEST_F(LeaderboardStoreTest, AnUnopenableFileSaysWhy) {
+TEST_F(SqliteAccountStoreTest, AnUnopenableFileSaysWhy) {
     std::string error;
-    EXPECT_FALSE(LeaderboardStore::Open((dir / "no" / "such" / "x.db").string(), error));
+    EXPECT_FALSE(SqliteAccountStore::Open((dir / "no" / "such" / "x.db").string(), error));
     EXPECT_FALSE(error.empty());
 }
 

@@ -1,0 +1,16 @@
+#pragma once
+// How a network thread hands game services requests to the store, which answers them off that thread:
+// done runs later on the thread that asked, once per request, in the order the requests were handed.
+#include <functional>
+
+#include "server/AccountService.h"
+
+namespace stel {
+
+class IAccountQueue {
+public:
+    virtual ~IAccountQueue() = default;
+    virtual void Submit(AccountRequest request, std::function<void(AccountAnswer)> done) = 0;
+};
+
+}  // namespace stel
