@@ -1,5 +1,5 @@
 // The game's accounts and leaderboards client against a real stelmark-server keeping them in a file:
-// sign-in, a report kept across a restart of the server, and reports the server must refuse.
+// sign-in, a report kept across a restart of the server, and reports and sign-ins the server must refuse.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -10,6 +10,7 @@
 
 #include "services/gameservices/GameServicesClient.h"
 #include "services/net/NetLimits.h"
+#include "services/net/SignInProof.h"
 #include "tests/integration/RawClient.h"
 #include "tests/integration/ServerProcess.h"
 
@@ -131,6 +132,51 @@ TEST_F(GameServicesIntegrationTest, ForgedAndOversizedReportsAreRefused) {
     EXPECT_FALSE(tooBig.message.empty());
     const auto rows = ann.Board(kBoard);
     ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].score, 100);
+}
+
+TEST_F(GameServicesIntegrationTest, ARecordedSignInReplayedFromAnotherConnectionIsRefused) {
+    ServerProcess server({"--db", db});
+    ASSERT_TRUE(server.Started());
+    Player ann(server.Port());
+    ASSERT_TRUE(ann.SignIn({}, "Ann").ok);
+    ASSERT_TRUE(ann.Report(kBoard, 100).ok);
+
+    // Ann's own sign-in on a second connection, as a listener on the wire sees it go by.
+    RawClient second(server.Port());
+    ASSERT_TRUE(second.WaitConnected());
+    second.Send(HelloMsg{NetLimits::kProtocolVersion, "1.0", "", ""});
+    second.Send(RequestChallengeMsg{});
+    ASSERT_TRUE(second.Wait([&] { return second.Find<ChallengeMsg>() != nullptr; }));
+    const SignInMsg recorded{ann.credentials.userId,
+                             SignInProof::Answer(ann.credentials.secret, second.Find<ChallengeMsg>()->nonce),
+                             "Ann", "pk"};
+    second.Send(recorded);
+    ASSERT_TRUE(second.Wait([&] { return second.Find<SignedInMsg>() != nullptr; }));
+
+    // The listener replays it, renamed, and would post a score: before and after a challenge of its own.
+    RawClient replayer(server.Port());
+    ASSERT_TRUE(replayer.WaitConnected());
+    replayer.Send(HelloMsg{NetLimits::kProtocolVersion, "1.0", "", ""});
+    SignInMsg renamed = recorded;
+    renamed.displayName = "Mallory";
+    replayer.Send(renamed);
+    replayer.Send(RequestChallengeMsg{});
+    replayer.Send(renamed);
+    replayer.Send(ReportScoreMsg{kBoard, 600});
+    auto failures = [&] {
+        std::vector<NetErrorCode> codes;
+        for (const ServerMessage& m : replayer.received)
+            if (const auto* f = std::get_if<OperationFailedMsg>(&m)) codes.push_back(f->code);
+        return codes;
+    };
+    ASSERT_TRUE(replayer.Wait([&] { return failures().size() == 3; }));
+    EXPECT_EQ(failures(), (std::vector{NetErrorCode::SignInRefused, NetErrorCode::SignInRefused,
+                                       NetErrorCode::NotSignedIn}));
+    EXPECT_FALSE(replayer.Find<SignedInMsg>());
+    const auto rows = ann.Board(kBoard);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].displayName, "Ann");
     EXPECT_EQ(rows[0].score, 100);
 }
 
