@@ -3,6 +3,7 @@
 #include <openssl/rand.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "services/net/NetLimits.h"
 #include "services/net/NetValidation.h"
@@ -26,7 +27,7 @@ std::string RandomHex() {
 }
 
 AccountAnswer Refusal(NetOperation op, NetErrorCode code, std::string why) {
-    return {OperationFailedMsg{op, code, std::move(why)}, {}, {}};
+    return {OperationFailedMsg{op, code, std::move(why)}, {}};
 }
 
 }  // namespace
@@ -56,11 +57,12 @@ AccountAnswer AccountService::StoreFailed(const AccountRequest& r, NetOperation 
     return Refusal(op, NetErrorCode::StoreFailed, std::string(what) + " failed; try again later");
 }
 
-AccountAnswer AccountService::Answer(const AccountRequest&, const RequestChallengeMsg&) {
+AccountAnswer AccountService::Answer(const AccountRequest& r, const RequestChallengeMsg&) {
     std::string nonce = RandomHex();
     if (nonce.empty())
         return Refusal(NetOperation::SignIn, NetErrorCode::StoreFailed, "no challenge can be made right now");
-    return {ChallengeMsg{nonce}, {}, nonce};
+    sessions_[r.session].challenge = nonce;
+    return {ChallengeMsg{nonce}, {}};
 }
 
 AccountAnswer AccountService::Answer(const AccountRequest& r, const SignInMsg& m) {
@@ -71,7 +73,9 @@ AccountAnswer AccountService::Answer(const AccountRequest& r, const SignInMsg& m
     const std::string country = NetValidation::CutAtCharacter(m.countryCode, kMaxCountryLength);
     if (m.userId.empty() && m.proof.empty()) return NewAccount(r, name, country);
     auto refuse = [](const char* why) { return Refusal(NetOperation::SignIn, NetErrorCode::SignInRefused, why); };
-    if (r.challenge.empty()) return refuse("ask for a challenge before signing in");
+    // A challenge answers one sign-in, whatever becomes of it.
+    const std::string challenge = std::exchange(sessions_[r.session].challenge, {});
+    if (challenge.empty()) return refuse("ask for a challenge before signing in");
     AccountRecord account;
     switch (store_->FindAccount(m.userId, account)) {
         case StoreStatus::Ok:
@@ -81,7 +85,7 @@ AccountAnswer AccountService::Answer(const AccountRequest& r, const SignInMsg& m
         case StoreStatus::Failed:
             return StoreFailed(r, NetOperation::SignIn, "signing in");
     }
-    if (!SignInProof::Proves(m.proof, r.challenge, account.secretHash))
+    if (!SignInProof::Proves(m.proof, challenge, account.secretHash))
         return refuse("unknown account or wrong proof");
     // An empty name or country leaves the one kept (the chat's connection signs in with no country).
     const std::string keptName = name.empty() ? account.name : name;
@@ -90,7 +94,8 @@ AccountAnswer AccountService::Answer(const AccountRequest& r, const SignInMsg& m
         store_->UpdateProfile(m.userId, keptName, keptCountry) == StoreStatus::Failed)
         return StoreFailed(r, NetOperation::SignIn, "renaming the account");
     log_.Info(r.session, "", "signed in to the account {}", m.userId);
-    return {SignedInMsg{m.userId, "", keptName}, m.userId, {}};
+    sessions_[r.session].accountId = m.userId;
+    return {SignedInMsg{m.userId, "", keptName}, m.userId};
 }
 
 AccountAnswer AccountService::NewAccount(const AccountRequest& r, const std::string& name,
@@ -104,27 +109,30 @@ AccountAnswer AccountService::NewAccount(const AccountRequest& r, const std::str
     if (store_->AddAccount(userId, {SignInProof::HashOf(secret), name, country}) != StoreStatus::Ok)
         return StoreFailed(r, NetOperation::SignIn, "making an account");
     log_.Info(r.session, "", "signed in to the new account {}", userId);
-    return {SignedInMsg{userId, secret, name}, userId, {}};
+    sessions_[r.session].accountId = userId;
+    return {SignedInMsg{userId, secret, name}, userId};
 }
 
 AccountAnswer AccountService::Answer(const AccountRequest& r, const ReportScoreMsg& m) {
     auto refuse = [](NetErrorCode code, std::string why) {
         return Refusal(NetOperation::ReportScore, code, std::move(why));
     };
-    if (r.accountId.empty()) return refuse(NetErrorCode::NotSignedIn, "sign in before reporting a score");
+    auto proved = sessions_.find(r.session);
+    const std::string accountId = proved == sessions_.end() ? "" : proved->second.accountId;
+    if (accountId.empty()) return refuse(NetErrorCode::NotSignedIn, "sign in before reporting a score");
     const std::optional<int64_t> maximum = limits_.BoardMaximum(m.board);
     if (!maximum) return refuse(NetErrorCode::BadLeaderboard, "no leaderboard of that name");
     if (m.score < 0 || m.score > *maximum) {
         log_.Warn(r.session, "", "refused a score of {} on {} from the account {}: the board takes 0 to {}",
-                  m.score, m.board, r.accountId, *maximum);
+                  m.score, m.board, accountId, *maximum);
         return refuse(NetErrorCode::ScoreOutOfRange, "a score on this board is 0 to " + std::to_string(*maximum));
     }
-    if (!reports_.Allow(r.accountId, r.now))
+    if (!reports_.Allow(accountId, r.now))
         return refuse(NetErrorCode::RateLimited, "too many scores reported; try again later");
     bool improved = false;
-    switch (store_->KeepBest(m.board, r.accountId, m.score, improved)) {
+    switch (store_->KeepBest(m.board, accountId, m.score, improved)) {
         case StoreStatus::Ok:
-            return {ScoreReportedMsg{m.board, m.score, improved}, {}, {}};
+            return {ScoreReportedMsg{m.board, m.score, improved}, {}};
         case StoreStatus::NotFound:
             return refuse(NetErrorCode::NotSignedIn, "the account is gone; sign in again");
         case StoreStatus::Failed:
@@ -145,7 +153,7 @@ AccountAnswer AccountService::Answer(const AccountRequest& r, const FetchLeaderb
     for (const LeaderboardEntry& entry : entries)
         board.rows.push_back({static_cast<int32_t>(board.rows.size() + 1), entry.userId, entry.name,
                               entry.country, static_cast<int32_t>(entry.score)});
-    return {board, {}, {}};
+    return {board, {}};
 }
 
 }  // namespace stel

@@ -1,11 +1,14 @@
 #pragma once
 // The rules of accounts and leaderboards, on the store thread: sign-in by challenge, new accounts at a
 // bounded rate per address, score reports within each board's range and at a bounded rate per
-// account, and leaderboard reads. Each request gets exactly one answer. The store behind it is any
-// IAccountStore; its failures are logged with their cause.
+// account, and leaderboard reads. Each request gets exactly one answer. It keeps what each connection
+// has proved (the account it signed in to, the challenge it was given), which its requests, taken in
+// the order they came, see at once. The store behind it is any IAccountStore; its failures are logged
+// with their cause.
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "server/EventLog.h"
 #include "server/IAccountStore.h"
@@ -16,20 +19,17 @@
 
 namespace stel {
 
-// One game services request as the network thread saw it, with what it knows of the connection.
+// One game services request of a connection.
 struct AccountRequest {
     SessionId session = 0;
-    uint32_t address = 0;    // the connection's source address
-    std::string accountId;   // the account the connection is signed in to, if any
-    std::string challenge;   // the nonce the connection was given and has not spent, if any
-    ClientMessage message;   // RequestChallengeMsg, SignInMsg, ReportScoreMsg or FetchLeaderboardMsg
-    double now = 0;          // server clock when it came
+    uint32_t address = 0;   // the connection's source address
+    ClientMessage message;  // RequestChallengeMsg, SignInMsg, ReportScoreMsg or FetchLeaderboardMsg
+    double now = 0;         // server clock when it came
 };
 
 struct AccountAnswer {
     ServerMessage message;
     std::string signedInAs;  // not empty: the connection is now signed in to this account
-    std::string challenge;   // not empty: the connection was given this nonce
 };
 
 struct AccountRules {
@@ -45,8 +45,15 @@ public:
     AccountService(std::unique_ptr<IAccountStore> store, ScoreLimits limits, AccountRules rules);
 
     AccountAnswer Handle(const AccountRequest& request);
+    // The connection closed: what it proved goes with it.
+    void Forget(SessionId session) { sessions_.erase(session); }
 
 private:
+    struct Proved {
+        std::string accountId;  // the account it signed in to, if any
+        std::string challenge;  // the nonce it was given and has not spent, if any
+    };
+
     AccountAnswer Answer(const AccountRequest& r, const RequestChallengeMsg& m);
     AccountAnswer Answer(const AccountRequest& r, const SignInMsg& m);
     AccountAnswer Answer(const AccountRequest& r, const ReportScoreMsg& m);
@@ -56,6 +63,7 @@ private:
     AccountAnswer StoreFailed(const AccountRequest& r, NetOperation op, const char* what);
 
     std::unique_ptr<IAccountStore> store_;
+    std::unordered_map<SessionId, Proved> sessions_;
     ScoreLimits limits_;
     KeyedRateLimiter<uint32_t> newAccounts_;
     KeyedRateLimiter<std::string> reports_;

@@ -134,6 +134,7 @@ void RoomServer::OnDisconnect(SessionId id) {
     lobby_.erase(id);
     log_.Info(id, "", "disconnected ({})", s.userId.empty() ? "no hello" : s.userId);
     ReleaseIdentity(s);
+    if (s.askedAccounts) accounts_->Forget(id);
     sessions_.erase(it);
     counters_.clients.store(sessions_.size(), std::memory_order_relaxed);
 }
@@ -516,9 +517,8 @@ void RoomServer::AskAccounts(ServerSession& s, NetOperation op, const ClientMess
                              "accounts and leaderboards are not available on this server");
     if (s.accountRequestsInFlight >= kMaxAccountRequestsInFlight)
         return Fail(s, NetErrorCode::RateLimited, "too many game services requests waiting; some were dropped");
-    AccountRequest request{s.id, s.address, s.accountId, s.challenge, message, now};
-    // A challenge answers one sign-in, whatever becomes of it.
-    if (std::holds_alternative<SignInMsg>(message)) s.challenge.clear();
+    AccountRequest request{s.id, s.address, message, now};
+    s.askedAccounts = true;
     ++s.accountRequestsInFlight;
     accounts_->Submit(std::move(request),
                       [this, id = s.id](AccountAnswer answer) { OnAccountAnswer(id, std::move(answer)); });
@@ -529,7 +529,6 @@ void RoomServer::OnAccountAnswer(SessionId id, AccountAnswer answer) {
     if (it == sessions_.end()) return;  // gone meanwhile
     ServerSession& s = *it->second;
     --s.accountRequestsInFlight;
-    if (!answer.challenge.empty()) s.challenge = answer.challenge;
     if (!answer.signedInAs.empty()) {
         s.accountId = answer.signedInAs;
         SetSeatId(s);

@@ -33,7 +33,7 @@ struct ServerSession {
     // Who it is to a seat reserved by id: on a server with accounts the account it signed in to, else
     // the user id of its hello.
     std::string seatId;
-    std::string challenge;           // the sign-in nonce it was given and has not spent
+    bool askedAccounts = false;       // it sent the store a request, which keeps what it proved
     int accountRequestsInFlight = 0;  // game services requests the store has not answered yet
     std::string chatUserId;
     int32_t chatStatus = 0;

@@ -8,6 +8,7 @@ public:
     void Submit(AccountRequest request, std::function<void(AccountAnswer)> done) override {
         store_.Push({std::move(request), std::move(done), handback_});
     }
+    void Forget(SessionId session) override { store_.Push({AccountRequest{session, 0, {}, 0}, nullptr, nullptr}); }
 
 private:
     StoreThread& store_;
@@ -46,8 +47,12 @@ void StoreThread::Run() {
         Job job = std::move(jobs_.front());
         jobs_.pop_front();
         lock.unlock();
-        auto answer = std::make_shared<AccountAnswer>(service_->Handle(job.request));
-        job.handback([done = std::move(job.done), answer] { done(std::move(*answer)); });
+        if (job.done) {
+            auto answer = std::make_shared<AccountAnswer>(service_->Handle(job.request));
+            job.handback([done = std::move(job.done), answer] { done(std::move(*answer)); });
+        } else {
+            service_->Forget(job.request.session);
+        }
         lock.lock();
     }
 }

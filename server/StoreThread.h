@@ -33,7 +33,7 @@ private:
     class Queue;
     struct Job {
         AccountRequest request;
-        std::function<void(AccountAnswer)> done;
+        std::function<void(AccountAnswer)> done;  // none: the request's connection is to be forgotten
         Handback handback;
     };
     void Push(Job job);

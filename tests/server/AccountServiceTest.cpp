@@ -38,22 +38,30 @@ protected:
         ASSERT_TRUE(store) << error;
         service = std::make_unique<AccountService>(std::move(store), Limits(), rules);
     }
-    AccountAnswer Ask(const ClientMessage& m, const std::string& accountId = "", const std::string& nonce = "",
-                      uint32_t address = kHome) {
-        return service->Handle({7, address, accountId, nonce, m, now});
+    // A request of the connection session.
+    AccountAnswer Ask(SessionId session, const ClientMessage& m, uint32_t address = kHome) {
+        return service->Handle({session, address, m, now});
     }
-    // A new account: its id and secret.
-    std::pair<std::string, std::string> NewAccount(const std::string& name, uint32_t address = kHome) {
-        AccountAnswer a = Ask(SignInMsg{"", "", name, "ie"}, "", "", address);
+    // A new account, to which the connection is then signed in: its id and secret.
+    std::pair<std::string, std::string> NewAccount(SessionId session, const std::string& name,
+                                                   uint32_t address = kHome) {
+        AccountAnswer a = Ask(session, SignInMsg{"", "", name, "ie"}, address);
         const auto* in = std::get_if<SignedInMsg>(&a.message);
         EXPECT_TRUE(in) << "no account made for " << name;
         return in ? std::pair{in->userId, in->secret} : std::pair<std::string, std::string>{};
     }
-    // Signs in with a fresh challenge, answered with secret.
-    AccountAnswer SignIn(const std::string& userId, const std::string& secret, const std::string& name = "") {
-        const std::string nonce = Ask(RequestChallengeMsg{}).challenge;
+    std::string Challenge(SessionId session) {
+        const AccountAnswer answer = Ask(session, RequestChallengeMsg{});
+        const auto* challenge = std::get_if<ChallengeMsg>(&answer.message);
+        EXPECT_TRUE(challenge);
+        return challenge ? challenge->nonce : "";
+    }
+    // Signs the connection in with a fresh challenge, answered with secret.
+    AccountAnswer SignIn(SessionId session, const std::string& userId, const std::string& secret,
+                         const std::string& name = "") {
+        const std::string nonce = Challenge(session);
         EXPECT_EQ(nonce.size(), 32u);
-        return Ask(SignInMsg{userId, SignInProof::Answer(secret, nonce), name, ""}, "", nonce);
+        return Ask(session, SignInMsg{userId, SignInProof::Answer(secret, nonce), name, ""});
     }
     static NetErrorCode Failure(const AccountAnswer& a) {
         const auto* f = std::get_if<OperationFailedMsg>(&a.message);
@@ -73,105 +81,112 @@ protected:
 };
 
 TEST_F(AccountServiceTest, OnlyAnAnswerToTheChallengeGivenSignsInAndNoAnswerServesTwice) {
-    const auto [ann, secret] = NewAccount("Ann");
+    const auto [ann, secret] = NewAccount(1, "Ann");
     ASSERT_EQ(secret.size(), SignInProof::kSecretLength);
-    const AccountAnswer in = SignIn(ann, secret, "Ann B");
+    const AccountAnswer in = SignIn(2, ann, secret, "Ann B");
     ASSERT_TRUE(std::holds_alternative<SignedInMsg>(in.message));
     EXPECT_EQ(in.signedInAs, ann);
     EXPECT_TRUE(std::get<SignedInMsg>(in.message).secret.empty()) << "the secret is told only once";
 
-    // A recorded exchange: the nonce and the answer seen on the wire.
-    const std::string nonce = Ask(RequestChallengeMsg{}).challenge;
+    // A recorded exchange of connection 3: the nonce and the answer seen on the wire.
+    const std::string nonce = Challenge(3);
     const std::string proof = SignInProof::Answer(secret, nonce);
     EXPECT_EQ(proof.find(secret), std::string::npos) << "the secret is not in the answer";
-    const std::string otherNonce = Ask(RequestChallengeMsg{}).challenge;
-    ASSERT_NE(otherNonce, nonce);
+    Challenge(4);  // another connection's own challenge
+    Challenge(5);
     struct Case {
         const char* what;
+        SessionId session;
         SignInMsg signIn;
-        std::string challenge;
     };
     const Case refused[] = {
-        {"replayed against another challenge", {ann, proof, "", ""}, otherNonce},
-        {"without a challenge", {ann, proof, "", ""}, ""},
-        {"a wrong secret", {ann, SignInProof::Answer(std::string(32, '0'), nonce), "", ""}, nonce},
-        {"the secret itself", {ann, secret, "", ""}, nonce},
-        {"its kept hash", {ann, SignInProof::HashOf(secret), "", ""}, nonce},
-        {"an unknown account", {"nobody", proof, "", ""}, nonce},
+        {"replayed on a connection with a challenge of its own", 4, {ann, proof, "", ""}},
+        {"replayed on a connection that asked for none", 6, {ann, proof, "", ""}},
+        {"the secret itself", 5, {ann, secret, "", ""}},
     };
     for (const Case& c : refused) {
-        const AccountAnswer a = Ask(c.signIn, "", c.challenge);
+        const AccountAnswer a = Ask(c.session, c.signIn);
         EXPECT_EQ(Failure(a), NetErrorCode::SignInRefused) << c.what;
         EXPECT_TRUE(a.signedInAs.empty()) << c.what;
     }
-    EXPECT_EQ(Ask(SignInMsg{ann, proof, "", ""}, "", nonce).signedInAs, ann) << "its own challenge";
+    const std::pair<const char*, SignInMsg> wrong[] = {
+        {"a wrong secret", {ann, SignInProof::Answer(std::string(32, '0'), nonce), "", ""}},
+        {"its kept hash", {ann, SignInProof::HashOf(secret), "", ""}},
+        {"an unknown account", {"nobody", proof, "", ""}},
+    };
+    for (const auto& [what, signIn] : wrong) {
+        Challenge(7);
+        EXPECT_EQ(Failure(Ask(7, signIn)), NetErrorCode::SignInRefused) << what;
+    }
+    EXPECT_EQ(Ask(3, SignInMsg{ann, proof, "", ""}).signedInAs, ann) << "its own challenge";
+    EXPECT_EQ(Failure(Ask(3, SignInMsg{ann, proof, "", ""})), NetErrorCode::SignInRefused) << "spent";
 }
 
 TEST_F(AccountServiceTest, ASignInTakesTheNameAndCountryGivenCutAtACharacterAndKeepsThemWhenEmpty) {
-    const auto [ann, secret] = NewAccount("Ann");
+    const auto [ann, secret] = NewAccount(1, "Ann");
     // 31 bytes, then a two-byte letter across the 32-byte bound.
     const std::string name = std::string(31, 'x') + "\xc3\xa9" + "z";
-    const AccountAnswer in = SignIn(ann, secret, name);
+    const AccountAnswer in = SignIn(2, ann, secret, name);
     ASSERT_TRUE(std::holds_alternative<SignedInMsg>(in.message));
     EXPECT_EQ(std::get<SignedInMsg>(in.message).displayName, std::string(31, 'x'));
-    EXPECT_EQ(std::get<SignedInMsg>(SignIn(ann, secret, "").message).displayName, std::string(31, 'x'));
-    EXPECT_EQ(Failure(Ask(SignInMsg{"", "", "bad\nname", ""})), NetErrorCode::BadMessage);
+    EXPECT_EQ(std::get<SignedInMsg>(SignIn(2, ann, secret, "").message).displayName, std::string(31, 'x'));
+    EXPECT_EQ(Failure(Ask(3, SignInMsg{"", "", "bad\nname", ""})), NetErrorCode::BadMessage);
 }
 
-TEST_F(AccountServiceTest, AReportCountsForTheSignedInAccountWithinTheBoardsRange) {
-    const auto [ann, secret] = NewAccount("Ann");
+TEST_F(AccountServiceTest, AReportCountsForTheConnectionsAccountWithinTheBoardsRange) {
+    EXPECT_EQ(Failure(Ask(1, ReportScoreMsg{"ladder", 40})), NetErrorCode::NotSignedIn);
+    const std::string ann = NewAccount(1, "Ann").first;
     struct Case {
         std::string board;
         int32_t score;
-        std::string account;
         NetErrorCode code;  // {} when kept
     };
     const Case cases[] = {
-        {"ladder", 40, "", NetErrorCode::NotSignedIn},
-        {"versus", 40, ann, NetErrorCode::BadLeaderboard},
-        {"ladder", -1, ann, NetErrorCode::ScoreOutOfRange},
-        {"ladder", 51, ann, NetErrorCode::ScoreOutOfRange},
-        {"ladder", 1'000'000'000, ann, NetErrorCode::ScoreOutOfRange},
-        {"ladder", 50, ann, {}},
-        {"ladder", 0, "gone", NetErrorCode::NotSignedIn},
+        {"versus", 40, NetErrorCode::BadLeaderboard},
+        {"ladder", -1, NetErrorCode::ScoreOutOfRange},
+        {"ladder", 51, NetErrorCode::ScoreOutOfRange},
+        {"ladder", 1'000'000'000, NetErrorCode::ScoreOutOfRange},
+        {"ladder", 50, {}},
     };
-    for (const Case& c : cases) {
-        const AccountAnswer a = Ask(ReportScoreMsg{c.board, c.score}, c.account);
-        EXPECT_EQ(Failure(a), c.code) << c.board << " " << c.score;
-    }
-    const AccountAnswer fetched = Ask(FetchLeaderboardMsg{"ladder", 0});
+    for (const Case& c : cases)
+        EXPECT_EQ(Failure(Ask(1, ReportScoreMsg{c.board, c.score})), c.code) << c.board << " " << c.score;
+    const AccountAnswer fetched = Ask(2, FetchLeaderboardMsg{"ladder", 0});
     const auto* board = std::get_if<LeaderboardMsg>(&fetched.message);
     ASSERT_TRUE(board);
     ASSERT_EQ(board->rows.size(), 1u);
     EXPECT_EQ(board->rows[0].userId, ann);
     EXPECT_EQ(board->rows[0].score, 50);
-    EXPECT_EQ(Failure(Ask(FetchLeaderboardMsg{"versus", 0})), NetErrorCode::BadLeaderboard);
+    EXPECT_EQ(Failure(Ask(2, FetchLeaderboardMsg{"versus", 0})), NetErrorCode::BadLeaderboard);
+    service->Forget(1);
+    EXPECT_EQ(Failure(Ask(1, ReportScoreMsg{"ladder", 10})), NetErrorCode::NotSignedIn) << "a closed connection";
 }
 
 TEST_F(AccountServiceTest, ReportsPerAccountAndNewAccountsPerAddressKeepTheirRate) {
     Open({2, 3});
-    const std::string ann = NewAccount("Ann").first, bob = NewAccount("Bob").first;
-    EXPECT_EQ(Failure(Ask(SignInMsg{"", "", "Cy", ""})), NetErrorCode::RateLimited) << "a third a minute";
-    NewAccount("Cy", kAway);
+    NewAccount(1, "Ann");
+    NewAccount(2, "Bob");
+    EXPECT_EQ(Failure(Ask(3, SignInMsg{"", "", "Cy", ""})), NetErrorCode::RateLimited) << "a third a minute";
+    NewAccount(3, "Cy", kAway);
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(Failure(Ask(ReportScoreMsg{"ladder", i}, ann)), NetErrorCode{}) << i;
-    EXPECT_EQ(Failure(Ask(ReportScoreMsg{"ladder", 3}, ann)), NetErrorCode::RateLimited);
-    EXPECT_EQ(Failure(Ask(ReportScoreMsg{"ladder", 3}, bob)), NetErrorCode{}) << "each account its own";
+        EXPECT_EQ(Failure(Ask(1, ReportScoreMsg{"ladder", i})), NetErrorCode{}) << i;
+    EXPECT_EQ(Failure(Ask(1, ReportScoreMsg{"ladder", 3})), NetErrorCode::RateLimited);
+    EXPECT_EQ(Failure(Ask(2, ReportScoreMsg{"ladder", 3})), NetErrorCode{}) << "each account its own";
     now += 20;  // a third of a minute: one report more
-    EXPECT_EQ(Failure(Ask(ReportScoreMsg{"ladder", 4}, ann)), NetErrorCode{});
-    EXPECT_EQ(Failure(Ask(ReportScoreMsg{"ladder", 5}, ann)), NetErrorCode::RateLimited);
+    EXPECT_EQ(Failure(Ask(1, ReportScoreMsg{"ladder", 4})), NetErrorCode{});
+    EXPECT_EQ(Failure(Ask(1, ReportScoreMsg{"ladder", 5})), NetErrorCode::RateLimited);
 }
 
 TEST_F(AccountServiceTest, AStoreThatCannotWriteIsAnsweredAsSuchAndLoggedWithItsCause) {
-    const auto [ann, secret] = NewAccount("Ann");
+    const auto [ann, secret] = NewAccount(1, "Ann");
     Open({}, std::chrono::milliseconds(0));
+    SignIn(1, ann, secret);
     auto log = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(8);
     spdlog::default_logger()->sinks().push_back(log);
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-    EXPECT_EQ(Failure(Ask(SignInMsg{"", "", "Bob", ""})), NetErrorCode::StoreFailed);
-    EXPECT_EQ(Failure(Ask(ReportScoreMsg{"ladder", 10}, ann)), NetErrorCode::StoreFailed);
+    EXPECT_EQ(Failure(Ask(2, SignInMsg{"", "", "Bob", ""})), NetErrorCode::StoreFailed);
+    EXPECT_EQ(Failure(Ask(1, ReportScoreMsg{"ladder", 10})), NetErrorCode::StoreFailed);
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
     spdlog::default_logger()->sinks().pop_back();
@@ -182,7 +197,7 @@ TEST_F(AccountServiceTest, AStoreThatCannotWriteIsAnsweredAsSuchAndLoggedWithIts
 }
 
 TEST_F(AccountServiceTest, TheFileKeepsNoSecret) {
-    const auto [ann, secret] = NewAccount("Ann");
+    const auto [ann, secret] = NewAccount(1, "Ann");
     service.reset();
     std::ifstream file(path, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(file), {}};

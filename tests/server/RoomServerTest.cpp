@@ -336,6 +336,10 @@ public:
         });
         if (!held) Release();
     }
+    void Forget(SessionId session) override {
+        jobs_.push_back([this, session] { service_.Forget(session); });
+        if (!held) Release();
+    }
     void Release() {
         while (!jobs_.empty()) {
             auto job = std::move(jobs_.front());
