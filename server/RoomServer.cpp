@@ -113,6 +113,12 @@ void RoomServer::DropAll() {
         }
 }
 
+void RoomServer::NoteDropped(ServerSession& s, double now, const char* why) {
+    if (now - s.lastRateNotice < 1.0) return;
+    s.lastRateNotice = now;
+    SendTo(s, ErrorNoticeMsg{NetErrorCode::RateLimited, why});
+}
+
 void RoomServer::FailOperation(ServerSession& s, NetOperation op, NetErrorCode code, const std::string& why) {
     SendTo(s, OperationFailedMsg{op, code, why});
 }
@@ -152,11 +158,7 @@ void RoomServer::OnPacket(SessionId id, std::span<const uint8_t> bytes, double n
     if (!s.limiter.Allow(now)) {
         if (++s.floodCount > options_.messageBurst)
             return Refuse(s, NetErrorCode::RateLimited, "message rate exceeded");
-        if (now - s.lastRateNotice >= 1.0) {
-            s.lastRateNotice = now;
-            SendTo(s, ErrorNoticeMsg{NetErrorCode::RateLimited, "too many messages; some were dropped"});
-        }
-        return;
+        return NoteDropped(s, now, "too many messages; some were dropped");
     }
     s.floodCount = 0;
     std::string error;
@@ -516,7 +518,7 @@ void RoomServer::AskAccounts(ServerSession& s, NetOperation op, const ClientMess
         return FailOperation(s, op, NetErrorCode::GameServicesUnavailable,
                              "accounts and leaderboards are not available on this server");
     if (s.accountRequestsInFlight >= kMaxAccountRequestsInFlight)
-        return Fail(s, NetErrorCode::RateLimited, "too many game services requests waiting; some were dropped");
+        return NoteDropped(s, now, "too many game services requests waiting; some were dropped");
     AccountRequest request{s.id, s.address, message, now};
     s.askedAccounts = true;
     ++s.accountRequestsInFlight;

@@ -75,6 +75,8 @@ private:
     void SendToRoom(const ServerRoom& room, const M& message, int32_t exceptActor = 0,
                     NetChannel channel = NetChannel::Reliable);
     void Fail(ServerSession& s, NetErrorCode code, const std::string& why);
+    // A message was dropped for a rate: the sender hears of it at most once a second.
+    void NoteDropped(ServerSession& s, double now, const char* why);
     void Refuse(ServerSession& s, NetErrorCode code, const std::string& reason);
     void FailOperation(ServerSession& s, NetOperation op, NetErrorCode code, const std::string& why);
     void NotifyLobby(const ServerRoom& room, bool removed);

@@ -32,11 +32,14 @@ std::unique_ptr<IAccountQueue> StoreThread::QueueFor(Handback handback) {
 }
 
 void StoreThread::Push(Job job) {
+    bool first;
     {
         std::lock_guard lock(mutex_);
+        first = jobs_.empty();
         jobs_.push_back(std::move(job));
     }
-    wake_.notify_one();
+    // A store thread with jobs left is awake and finds this one: only the first needs to wake it.
+    if (first) wake_.notify_one();
 }
 
 void StoreThread::Run() {
