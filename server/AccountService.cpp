@@ -12,7 +12,7 @@
 namespace stel {
 namespace {
 
-constexpr double kLogLinesPerSecond = 20;
+constexpr double kStoreLogLinesPerSecond = 20;
 constexpr size_t kRandomBytes = 16;
 
 // 32 hex digits from the system's secure generator; empty when it fails.
@@ -37,7 +37,7 @@ AccountService::AccountService(std::unique_ptr<IAccountStore> store, ScoreLimits
       limits_(std::move(limits)),
       newAccounts_(rules.newAccountsPerMinute),
       reports_(rules.reportsPerMinute),
-      log_(kLogLinesPerSecond, 2 * kLogLinesPerSecond) {}
+      log_(kStoreLogLinesPerSecond, 2 * kStoreLogLinesPerSecond) {}
 
 AccountAnswer AccountService::Handle(const AccountRequest& request) {
     return std::visit(

@@ -9,10 +9,7 @@ AddressLimits::AddressLimits(const ServerOptions& options)
 
 bool AddressLimits::Add(Counts& counts, uint32_t address, size_t most) {
     size_t& held = counts[address];
-    if (most > 0 && held >= most) {
-        if (held == 0) counts.erase(address);
-        return false;
-    }
+    if (most > 0 && held >= most) return false;
     ++held;
     return true;
 }
