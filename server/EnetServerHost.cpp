@@ -6,22 +6,38 @@
 #include "server/SharedPortHost.h"
 #include "services/net/NetChannel.h"
 #include "services/net/NetLimits.h"
+#include "services/net/NetMessages.h"
 
 namespace stel {
 namespace {
 
 constexpr int kWaitTimeoutMs = 5;
 constexpr double kTickInterval = 0.5;
+// A game client has one connection per socket; a few more from one address and port are a client
+// reconnecting, many are one socket filling the host.
+constexpr size_t kMaxPeersPerSource = 4;
 
 SessionId SessionOf(ENetPeer* peer) {
     return static_cast<SessionId>(reinterpret_cast<uintptr_t>(peer->data));
 }
 
+// The peers of the host, connected or on their way, from the same address and port as peer.
+size_t PeersFromSourceOf(const ENetPeer* peer) {
+    const ENetHost* host = peer->host;
+    size_t count = 0;
+    for (size_t i = 0; i < host->peerCount; ++i) {
+        const ENetPeer& other = host->peers[i];
+        count += other.state != ENET_PEER_STATE_DISCONNECTED && other.address.host == peer->address.host &&
+                 other.address.port == peer->address.port;
+    }
+    return count;
+}
+
 }  // namespace
 
-EnetServerHost::EnetServerHost(const ServerOptions& options, RoomDirectory& directory,
+EnetServerHost::EnetServerHost(const ServerOptions& options, RoomDirectory& directory, AddressLimits& addresses,
                                const std::vector<EnetServerHost*>& siblings, std::atomic<size_t>& clients)
-    : options_(options), directory_(directory), siblings_(siblings), clients_(clients) {}
+    : options_(options), directory_(directory), addresses_(addresses), siblings_(siblings), clients_(clients) {}
 
 EnetServerHost::~EnetServerHost() {
     for (ENetHost* host : hosts_)
@@ -44,6 +60,7 @@ bool EnetServerHost::Start(int index, uint16_t port) {
         Post([this, info] { server_->OnListingChanged(info); });
     });
     server_ = std::make_unique<RoomServer>(options_, *this, directory_, thread);
+    server_->SetAddressLimits(&addresses_);
     return true;
 }
 
@@ -97,23 +114,20 @@ void EnetServerHost::Run(const std::atomic<bool>& stop) {
 void EnetServerHost::OnEvent(ENetEvent& event) {
     switch (event.type) {
         case ENET_EVENT_TYPE_CONNECT: {
-            if (clients_.fetch_add(1) >= options_.maxClients) {
-                clients_.fetch_sub(1);
-                enet_peer_disconnect_now(event.peer, 0);
-                break;
-            }
+            if (!Admit(event.peer)) break;
             SessionId id = nextSerial_++ << 8 | static_cast<SessionId>(index_);
             event.peer->data = reinterpret_cast<void*>(static_cast<uintptr_t>(id));
             // Lost clients are noticed within seconds, not ENet's default half minute.
             enet_peer_timeout(event.peer, 0, 3000, 10000);
             peers_[id] = event.peer;
-            server_->OnConnect(id, Now());
+            server_->OnConnect(id, Now(), event.peer->address.host);
             break;
         }
         case ENET_EVENT_TYPE_DISCONNECT: {
             SessionId id = SessionOf(event.peer);
             if (peers_.erase(id)) {
                 clients_.fetch_sub(1);
+                addresses_.RemoveConnection(event.peer->address.host);
                 server_->OnDisconnect(id);
             }
             event.peer->data = nullptr;
@@ -127,6 +141,23 @@ void EnetServerHost::OnEvent(ENetEvent& event) {
         case ENET_EVENT_TYPE_NONE:
             break;
     }
+}
+
+bool EnetServerHost::Admit(ENetPeer* peer) {
+    // Refused at once, freeing the slot for others; the code rides on ENet's goodbye.
+    auto refuse = [peer](NetErrorCode code) {
+        enet_peer_disconnect_now(peer, static_cast<enet_uint32>(code));
+        return false;
+    };
+    if (clients_.fetch_add(1) >= options_.maxClients) {
+        clients_.fetch_sub(1);
+        return refuse(NetErrorCode{});
+    }
+    if (PeersFromSourceOf(peer) > kMaxPeersPerSource || !addresses_.AddConnection(peer->address.host)) {
+        clients_.fetch_sub(1);
+        return refuse(NetErrorCode::TooManyConnections);
+    }
+    return true;
 }
 
 void EnetServerHost::Send(SessionId session, std::span<const uint8_t> bytes, NetChannel channel) {
@@ -172,6 +203,7 @@ void EnetServerHost::Shutdown() {
     }
     for (auto& [id, peer] : peers_) {
         clients_.fetch_sub(1);
+        addresses_.RemoveConnection(peer->address.host);
         server_->OnDisconnect(id);
         enet_peer_reset(peer);
     }

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "server/AddressLimits.h"
 #include "server/EnetHostPump.h"
 #include "server/IServerOutput.h"
 #include "server/RoomServer.h"
@@ -22,8 +23,9 @@ namespace stel {
 
 class EnetServerHost : public IServerOutput {
 public:
-    // Thread `index` of the threads in `siblings` (itself among them), all sharing `directory`.
-    EnetServerHost(const ServerOptions& options, RoomDirectory& directory,
+    // Thread `index` of the threads in `siblings` (itself among them), all sharing `directory` and the
+    // limits of each source address.
+    EnetServerHost(const ServerOptions& options, RoomDirectory& directory, AddressLimits& addresses,
                    const std::vector<EnetServerHost*>& siblings, std::atomic<size_t>& clients);
     ~EnetServerHost() override;
     EnetServerHost(const EnetServerHost&) = delete;
@@ -49,6 +51,9 @@ public:
 
 private:
     double Now() const;
+    // Whether a connection just made may stay: within --max-clients, within its address's limit, and
+    // not one too many from its address and port on this host, which a single socket could fill.
+    bool Admit(ENetPeer* peer);
     // Opens this thread's hosts on port; a new group takes a port no socket holds (a free one for 0).
     bool OpenGroup(uint16_t& port, bool newGroup, const char* what);
     void OnEvent(ENetEvent& event);
@@ -57,6 +62,7 @@ private:
 
     ServerOptions options_;
     RoomDirectory& directory_;
+    AddressLimits& addresses_;
     const std::vector<EnetServerHost*>& siblings_;
     std::atomic<size_t>& clients_;  // connections of every thread, for --max-clients
     ThreadMailbox mailbox_;

@@ -1,6 +1,24 @@
 #include "server/EventLog.h"
 
+#include "server/LogText.h"
+
 namespace stel {
+namespace {
+
+using LogText::Escaped;
+
+// A room name with a space or a quote in it is quoted, so that it reads as one field.
+std::string RoomField(std::string_view room) {
+    if (room.empty()) return "-";
+    std::string escaped = Escaped(room);
+    if (escaped.find_first_of(" \"") == std::string::npos) return escaped;
+    std::string quoted = "\"";
+    for (char c : escaped)
+        quoted += c == '"' ? std::string("\\\"") : std::string(1, c);
+    return quoted + '"';
+}
+
+}  // namespace
 
 void EventLog::Write(spdlog::level::level_enum level, uint64_t client, std::string_view room,
                      const std::string& text) {
@@ -14,7 +32,7 @@ void EventLog::Write(spdlog::level::level_enum level, uint64_t client, std::stri
         spdlog::warn("{} log lines over the rate were left out", suppressed_);
         suppressed_ = 0;
     }
-    spdlog::log(level, "client={} room={} {}", client, room.empty() ? "-" : room, text);
+    spdlog::log(level, "client={} room={} {}", client, RoomField(room), Escaped(text));
 }
 
 }  // namespace stel

@@ -1,10 +1,12 @@
 #pragma once
 // The server's event lines: one line per event naming the client and the room, at most a fixed number
-// of lines a second. Lines over the rate are counted, and the count goes out with the next line.
+// of lines a second. Lines over the rate are counted, and the count goes out with the next line. What
+// clients named (rooms, ids, versions) is escaped, so a line says only what the server wrote.
 #include <spdlog/spdlog.h>
 
 #include <chrono>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "server/RateLimiter.h"

@@ -1,6 +1,7 @@
 #pragma once
 // The operators' page: /metrics in the Prometheus text format and /healthz, over HTTP on a thread of
-// its own.
+// its own. A few workers serve it, each connection for one request, and a connection that stalls for a
+// second is closed, so slow clients cannot keep /healthz from answering.
 #include <functional>
 #include <memory>
 #include <string>

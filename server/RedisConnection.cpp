@@ -6,11 +6,23 @@
 
 namespace stel {
 
-RedisConnection::RedisConnection(const std::string& host, int port, double timeoutSeconds) {
+RedisConnection::RedisConnection(const std::string& host, int port, double timeoutSeconds,
+                                 const std::string& password) {
     timeval timeout{static_cast<time_t>(timeoutSeconds),
                     static_cast<suseconds_t>(std::fmod(timeoutSeconds, 1.0) * 1e6)};
     context_ = redisConnectWithTimeout(host.c_str(), port, timeout);
-    if (context_ && !context_->err) redisSetTimeout(context_, timeout);
+    if (!context_ || context_->err) return;
+    redisSetTimeout(context_, timeout);
+    if (password.empty()) return;
+    auto reply = Command({"AUTH", password});
+    if (reply && reply->type == REDIS_REPLY_STATUS) return;
+    refusal_ = reply && reply->type == REDIS_REPLY_ERROR ? std::string(reply->str, reply->len) : "no answer to AUTH";
+}
+
+std::string RedisConnection::Error() const {
+    if (!context_) return "out of memory";
+    if (context_->err) return context_->errstr;
+    return refusal_;
 }
 
 RedisConnection::~RedisConnection() {

@@ -14,13 +14,15 @@ using RedisReply = std::unique_ptr<redisReply, void (*)(void*)>;
 
 class RedisConnection {
 public:
-    // Connects within the time-out; Ok() tells whether it did.
-    RedisConnection(const std::string& host, int port, double timeoutSeconds);
+    // Connects within the time-out and, given a password, authenticates with it; Ok() tells whether it
+    // did, Error() why not.
+    RedisConnection(const std::string& host, int port, double timeoutSeconds, const std::string& password = "");
     ~RedisConnection();
     RedisConnection(const RedisConnection&) = delete;
     RedisConnection& operator=(const RedisConnection&) = delete;
 
-    bool Ok() const { return context_ && !context_->err; }
+    bool Ok() const { return context_ && !context_->err && refusal_.empty(); }
+    std::string Error() const;
     // A command of binary-safe arguments; nullptr (and the connection no longer Ok) when Redis does not
     // answer, or a reply that may be an error.
     RedisReply Command(const std::vector<std::string>& args);
@@ -34,6 +36,7 @@ public:
 
 private:
     redisContext* context_ = nullptr;
+    std::string refusal_;  // why Redis refused the password, if it did
 };
 
 }  // namespace stel

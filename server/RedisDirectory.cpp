@@ -11,6 +11,8 @@
 #include "services/net/WireWriter.h"
 
 #include "server/ChatRelay.h"
+#include "server/DirectoryEntryCheck.h"
+#include "server/LogText.h"
 #include "server/RedisConnection.h"
 
 namespace stel {
@@ -89,10 +91,19 @@ std::string Encode(const RoomSummary& room) {
     return std::string(bytes.begin(), bytes.end());
 }
 
-std::optional<RoomSummary> Decode(const redisReply* info, const redisReply* host, const redisReply* port) {
-    if (!info || info->type != REDIS_REPLY_STRING || info->len == 0 || !host ||
-        host->type != REDIS_REPLY_STRING || !port || port->type != REDIS_REPLY_STRING)
-        return std::nullopt;
+std::string_view Text(const redisReply* reply) {
+    return std::string_view(reply->str, reply->len);
+}
+
+// The room kept under name, from its entry's fields; nothing, with why, unless every one is sound.
+std::optional<RoomSummary> Decode(const std::string& name, const redisReply* info, const redisReply* host,
+                                  const redisReply* port, std::string& why) {
+    using namespace DirectoryEntryCheck;
+    for (const redisReply* field : {info, host, port})
+        if (!field || field->type != REDIS_REPLY_STRING) {
+            why = "a field missing";
+            return std::nullopt;
+        }
     RoomSummary room;
     WireReader reader(std::span(reinterpret_cast<const uint8_t*>(info->str), info->len),
                       NetLimits::kMaxListEntries);
@@ -100,10 +111,15 @@ std::optional<RoomSummary> Decode(const redisReply* info, const redisReply* host
     reader.Table(room.properties);
     double created = 0;
     reader.F64(created);
-    if (!reader.Ok() || !reader.AtEnd()) return std::nullopt;
+    const std::optional<uint16_t> served = ParsePort(Text(port));
+    if (!reader.Ok() || !reader.AtEnd()) why = "a listing that does not decode";
+    if (!served) why = "a port that is none";
+    for (const std::string& problem : {CheckHost(Text(host)), CheckCreated(created), CheckListing(room, name)})
+        if (why.empty()) why = problem;
+    if (!why.empty()) return std::nullopt;
     room.createdMs = static_cast<uint64_t>(created);
-    room.host.assign(host->str, host->len);
-    room.port = static_cast<uint16_t>(std::atoi(port->str));
+    room.host = Text(host);
+    room.port = *served;
     return room;
 }
 
@@ -135,20 +151,27 @@ RedisDirectory::~RedisDirectory() {
     if (listener_.joinable()) listener_.join();
 }
 
+std::unique_ptr<RedisConnection> RedisDirectory::Connect() const {
+    return std::make_unique<RedisConnection>(redisHost_, redisPort_, kCallTimeoutSeconds, redisPassword_);
+}
+
 bool RedisDirectory::Start() {
     std::smatch match;
-    static const std::regex address(R"(redis://([^:/]+):([0-9]+)/?)");
-    if (!std::regex_match(options_.directory, match, address)) {
-        spdlog::error("directory address {} is not redis://HOST:PORT", options_.directory);
+    static const std::regex address(R"(redis://(?::([^@]*)@)?([^:/@]+):([0-9]{1,5})/?)");
+    // The address may hold a password: it is never written to the log.
+    if (!std::regex_match(options_.directory, match, address) || std::stoi(match[3]) > 65535) {
+        spdlog::error("the directory address is not redis://[:PASSWORD@]HOST:PORT");
         return false;
     }
-    redisHost_ = match[1];
-    redisPort_ = std::stoi(match[2]);
+    redisPassword_ = match[1];
+    redisHost_ = match[2];
+    redisPort_ = std::stoi(match[3]);
     if (advertisedHost_ == "0.0.0.0")
         spdlog::warn("directory: listening on every address; --advertise should name the one clients reach");
-    up_ = RedisConnection(redisHost_, redisPort_, kCallTimeoutSeconds).Ok();
+    auto first = Connect();
+    up_ = first->Ok();
     spdlog::info("directory: Redis at {}:{} {}", redisHost_, redisPort_,
-                 up_ ? "answers" : "does not answer yet");
+                 up_ ? "answers" : "does not answer yet: " + first->Error());
     refresher_ = std::thread([this] { RefreshLoop(); });
     // Listening before serving: a peer may relay to this process's first chat user at once.
     listener_ = std::thread([this, channel = Subscribe()]() mutable { ListenLoop(std::move(channel)); });
@@ -176,7 +199,7 @@ RedisReply RedisDirectory::Call(const std::vector<std::string>& args) {
     if (!up_ && now - lastCallFailure_ < kReconnectInterval) return RedisReply(nullptr, freeReplyObject);
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (!calls_ || !calls_->Ok())
-            calls_ = std::make_unique<RedisConnection>(redisHost_, redisPort_, kCallTimeoutSeconds);
+            calls_ = Connect();
         if (auto reply = calls_->Command(args)) return reply;
         calls_.reset();
     }
@@ -258,10 +281,35 @@ void RedisDirectory::RoomsChanged() {
 }
 
 std::optional<RoomSummary> RedisDirectory::Lookup(const std::string& name) {
-    std::lock_guard lock(callMutex_);
-    auto reply = Call({"HMGET", RoomKey(name), "server", "info", "host", "port"});
+    RedisReply reply(nullptr, freeReplyObject);
+    {
+        std::lock_guard lock(callMutex_);
+        reply = Call({"HMGET", RoomKey(name), "server", "info", "host", "port"});
+    }
     if (!reply || reply->type != REDIS_REPLY_ARRAY || reply->elements != 4) return std::nullopt;
-    return Decode(reply->element[1], reply->element[2], reply->element[3]);
+    const redisReply* server = reply->element[0];
+    if (server->type != REDIS_REPLY_STRING) return std::nullopt;
+    // This process would have found a room of its own without asking: an entry naming it is not one.
+    if (Text(server) == serverId_) {
+        WarnBadEntry(name, "it names this process, which hosts no such room");
+        return std::nullopt;
+    }
+    return Checked(name, *reply);
+}
+
+std::optional<RoomSummary> RedisDirectory::Checked(const std::string& name, const redisReply& fields) {
+    std::string why;
+    auto room = Decode(name, fields.element[1], fields.element[2], fields.element[3], why);
+    if (!room) WarnBadEntry(name, why);
+    return room;
+}
+
+void RedisDirectory::WarnBadEntry(const std::string& name, const std::string& why) {
+    constexpr size_t kMostRemembered = 1024;
+    std::lock_guard lock(badEntriesMutex_);
+    if (badEntriesWarned_.size() >= kMostRemembered) badEntriesWarned_.clear();
+    if (badEntriesWarned_.insert(name).second)
+        spdlog::warn("directory: ignored the entry of room {}: {}", LogText::Escaped(name), why);
 }
 
 std::optional<RoomSummary> RedisDirectory::LookupRandom(const PropertyTable& expected, uint8_t maxPlayers) {
@@ -272,12 +320,13 @@ std::optional<RoomSummary> RedisDirectory::LookupRandom(const PropertyTable& exp
     for (size_t i = 0; i < names->elements; ++i)
         reads.push_back({"HMGET", RoomKey(std::string(names->element[i]->str, names->element[i]->len)),
                          "server", "info", "host", "port"});
-    for (auto& reply : calls_->Pipeline(reads)) {
+    auto replies = calls_->Pipeline(reads);
+    for (size_t i = 0; i < replies.size(); ++i) {
+        const auto& reply = replies[i];
         if (!reply || reply->type != REDIS_REPLY_ARRAY || reply->elements != 4) continue;
         const redisReply* server = reply->element[0];
-        if (server->type == REDIS_REPLY_STRING && serverId_ == std::string(server->str, server->len))
-            continue;
-        auto room = Decode(reply->element[1], reply->element[2], reply->element[3]);
+        if (server->type != REDIS_REPLY_STRING || serverId_ == Text(server)) continue;
+        auto room = Checked(std::string(Text(names->element[i])), *reply);
         if (room && room->MatchesRandom(expected, maxPlayers)) return room;
     }
     return std::nullopt;
@@ -365,9 +414,8 @@ std::vector<RoomSummary> RedisDirectory::ReadRooms(RedisConnection& redis) {
             stale.push_back({"ZREM", kOpen, keys[i]});
             continue;
         }
-        if (serverId_ == std::string(server->str, server->len)) continue;
-        if (auto room = Decode(reply->element[1], reply->element[2], reply->element[3]))
-            rooms.push_back(*room);
+        if (serverId_ == Text(server)) continue;
+        if (auto room = Checked(keys[i], *reply)) rooms.push_back(*room);
     }
     if (!stale.empty()) redis.Pipeline(stale);
     return rooms;
@@ -391,11 +439,11 @@ void RedisDirectory::RefreshOnce(std::unique_ptr<RedisConnection>& redis) {
     bool fresh = false;
     if (!redis || !redis->Ok()) {
         fresh = true;
-        redis = std::make_unique<RedisConnection>(redisHost_, redisPort_, kCallTimeoutSeconds);
+        redis = Connect();
         if (!redis->Ok()) {
             if (up_.exchange(false) || !warned_)
-                spdlog::warn("directory: Redis at {}:{} does not answer; serving alone", redisHost_,
-                             redisPort_);
+                spdlog::warn("directory: Redis at {}:{} does not answer ({}); serving alone", redisHost_,
+                             redisPort_, redis->Error());
             warned_ = true;
             local_.ReplaceRemote({});
             return;
@@ -437,7 +485,7 @@ void RedisDirectory::ListenLoop(std::unique_ptr<RedisConnection> redis) {
 }
 
 std::unique_ptr<RedisConnection> RedisDirectory::Subscribe() {
-    auto redis = std::make_unique<RedisConnection>(redisHost_, redisPort_, kCallTimeoutSeconds);
+    auto redis = Connect();
     auto reply = redis->Command({"SUBSCRIBE", kChatChannelPrefix + serverId_});
     if (!reply || reply->type != REDIS_REPLY_ARRAY) return nullptr;
     return redis;

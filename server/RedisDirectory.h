@@ -13,6 +13,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <unordered_set>
 
 #include "server/IDirectoryBackend.h"
 #include "server/RedisConnection.h"
@@ -33,7 +34,8 @@ public:
         std::function<void(const std::string& target, const ChatPrivateMessageMsg&)>;
     void OnRelayedPrivate(RelayedPrivateListener listener) { relayed_ = std::move(listener); }
 
-    // Parses the address and starts the refresh thread; false when the address is not redis://HOST:PORT.
+    // Parses the address and starts the refresh thread; false when the address is not
+    // redis://[:PASSWORD@]HOST:PORT. With a password every connection authenticates with it.
     // Redis itself may be away: the process then serves alone until it answers.
     bool Start();
     // Removes this process's rooms from the directory and stops registering them.
@@ -54,6 +56,7 @@ public:
     std::optional<RoomSummary> LookupRandom(const PropertyTable& expected, uint8_t maxPlayers) override;
 
 private:
+    std::unique_ptr<RedisConnection> Connect() const;
     void RefreshLoop();
     void RefreshOnce(std::unique_ptr<RedisConnection>& redis);
     std::vector<std::string> RegisterCommand(const RoomSummary& room) const;
@@ -73,6 +76,10 @@ private:
     bool HoldsChatUser(const std::string& process, const std::string& userId);
     bool Stopping();
     std::vector<RoomSummary> ReadRooms(RedisConnection& redis);
+    // The room an entry's fields (server, info, host, port) describe, when every one is sound; a bad
+    // entry is logged, once.
+    std::optional<RoomSummary> Checked(const std::string& name, const redisReply& fields);
+    void WarnBadEntry(const std::string& name, const std::string& why);
     // One command on the connection the network threads share; callMutex_ held.
     RedisReply Call(const std::vector<std::string>& args);
 
@@ -82,6 +89,7 @@ private:
     std::string advertisedHost_;
     std::string redisHost_;
     int redisPort_ = 0;
+    std::string redisPassword_;
     std::string nameToken_;
 
     std::mutex callMutex_;  // the network threads share one connection for their rare calls
@@ -99,6 +107,8 @@ private:
     std::thread refresher_;
     RelayedPrivateListener relayed_;
     std::thread listener_;
+    std::mutex badEntriesMutex_;
+    std::unordered_set<std::string> badEntriesWarned_;
 };
 
 }  // namespace stel

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <chrono>
 
-#include "server/LeaderboardStore.h"
+#include "server/AddressLimits.h"
+#include "server/CallRule.h"
+#include "server/IAccountQueue.h"
 #include "server/RoomPropertyRule.h"
 #include "services/net/MessageCodec.h"
 #include "services/net/NetLimits.h"
@@ -111,15 +113,21 @@ void RoomServer::DropAll() {
         }
 }
 
+void RoomServer::NoteDropped(ServerSession& s, double now, const char* why) {
+    if (now - s.lastRateNotice < 1.0) return;
+    s.lastRateNotice = now;
+    SendTo(s, ErrorNoticeMsg{NetErrorCode::RateLimited, why});
+}
+
 void RoomServer::FailOperation(ServerSession& s, NetOperation op, NetErrorCode code, const std::string& why) {
     SendTo(s, OperationFailedMsg{op, code, why});
 }
 
 // --- connections ---
 
-void RoomServer::OnConnect(SessionId id, double now) {
+void RoomServer::OnConnect(SessionId id, double now, uint32_t address) {
     sessions_[id] =
-        std::make_unique<ServerSession>(id, now, options_.messagesPerSecond, options_.messageBurst);
+        std::make_unique<ServerSession>(id, now, options_.messagesPerSecond, options_.messageBurst, address);
     ServerCounters::Add(counters_.clients);
     log_.Info(id, "", "connected");
 }
@@ -132,6 +140,7 @@ void RoomServer::OnDisconnect(SessionId id) {
     lobby_.erase(id);
     log_.Info(id, "", "disconnected ({})", s.userId.empty() ? "no hello" : s.userId);
     ReleaseIdentity(s);
+    if (s.askedAccounts) accounts_->Forget(id);
     sessions_.erase(it);
     counters_.clients.store(sessions_.size(), std::memory_order_relaxed);
 }
@@ -149,11 +158,7 @@ void RoomServer::OnPacket(SessionId id, std::span<const uint8_t> bytes, double n
     if (!s.limiter.Allow(now)) {
         if (++s.floodCount > options_.messageBurst)
             return Refuse(s, NetErrorCode::RateLimited, "message rate exceeded");
-        if (now - s.lastRateNotice >= 1.0) {
-            s.lastRateNotice = now;
-            SendTo(s, ErrorNoticeMsg{NetErrorCode::RateLimited, "too many messages; some were dropped"});
-        }
-        return;
+        return NoteDropped(s, now, "too many messages; some were dropped");
     }
     s.floodCount = 0;
     std::string error;
@@ -186,13 +191,15 @@ void RoomServer::Handle(ServerSession& s, const HelloMsg& m, double now) {
                           ". Please update the game.");
     std::string userId = m.userId.empty() ? directory_.UniqueUserId(s.id) : m.userId;
     for (const std::string& why :
-         {NetValidation::CheckName(userId, "user id"), NetValidation::CheckName(m.nickname, "nickname")})
+         {NetValidation::CheckName(userId, "user id"), NetValidation::CheckName(m.nickname, "nickname"),
+          NetValidation::CheckName(m.appVersion, "game version")})
         if (!why.empty()) return Refuse(s, NetErrorCode::BadMessage, why);
     if (!directory_.ClaimUser(userId))
         return Refuse(s, NetErrorCode::UserIdInUse, "user id " + userId + " is in use");
     s.greeted = true;
     s.userId = userId;
     s.nickname = m.nickname;
+    SetSeatId(s);
     log_.Info(s.id, "", "is {} ({}, game {})", userId, m.nickname, m.appVersion);
     SendTo(s, WelcomeMsg{now});
 }
@@ -289,6 +296,7 @@ void RoomServer::LeaveRoom(ServerSession& s) {
 
 void RoomServer::CloseRoom(ServerRoom& room) {
     NotifyLobby(room, true);
+    if (addresses_) addresses_->RemoveRoom(room.madeFrom);
     log_.Info(0, room.Name(), "closed");
     roomOrder_.erase(std::remove(roomOrder_.begin(), roomOrder_.end(), &room), roomOrder_.end());
     rooms_.erase(room.Name());
@@ -303,8 +311,13 @@ void RoomServer::Handle(ServerSession& s, const CreateRoomMsg& m, double) {
     if (!m.roomName.empty())
         if (auto why = NetValidation::CheckName(m.roomName, "room name"); !why.empty())
             return FailOperation(s, NetOperation::CreateRoom, NetErrorCode::BadMessage, why);
+    if (addresses_ && !addresses_->AddRoom(s.address))
+        return FailOperation(s, NetOperation::CreateRoom, NetErrorCode::TooManyRoomsFromAddress,
+                             "too many rooms from this address");
     std::string name = m.roomName;
-    switch (directory_.ClaimRoom(name, thread_)) {
+    RoomDirectory::Claim claim = directory_.ClaimRoom(name, thread_);
+    if (claim != RoomDirectory::Claim::Claimed && addresses_) addresses_->RemoveRoom(s.address);
+    switch (claim) {
         case RoomDirectory::Claim::Claimed:
             break;
         case RoomDirectory::Claim::Full:
@@ -318,6 +331,7 @@ void RoomServer::Handle(ServerSession& s, const CreateRoomMsg& m, double) {
                                  "room names cannot be checked right now; try again or leave the name empty");
     }
     auto room = std::make_unique<ServerRoom>(name, m.options, m.expectedUsers);
+    room->madeFrom = s.address;
     ServerRoom& created = *room;
     rooms_.emplace(name, std::move(room));
     roomOrder_.push_back(&created);
@@ -337,7 +351,7 @@ void RoomServer::Handle(ServerSession& s, const JoinRoomMsg& m, double) {
     ServerRoom& room = *it->second;
     if (!room.IsOpen())
         return FailOperation(s, NetOperation::JoinRoom, NetErrorCode::RoomClosed, "the room is closed");
-    if (!room.HasSeatFor(s.userId))
+    if (!room.HasSeatFor(s.seatId))
         return FailOperation(s, NetOperation::JoinRoom, NetErrorCode::RoomFull, "the room is full");
     EnterRoom(s, room);
 }
@@ -345,7 +359,7 @@ void RoomServer::Handle(ServerSession& s, const JoinRoomMsg& m, double) {
 void RoomServer::Handle(ServerSession& s, const JoinRandomRoomMsg& m, double) {
     if (!RequireNoRoom(s, NetOperation::JoinRandomRoom)) return;
     auto match = std::find_if(roomOrder_.begin(), roomOrder_.end(), [&](ServerRoom* room) {
-        return room->MatchesRandom(m.expectedProperties, m.maxPlayers, s.userId);
+        return room->MatchesRandom(m.expectedProperties, m.maxPlayers, s.seatId);
     });
     if (match != roomOrder_.end() && !draining_) return EnterRoom(s, **match);
     // Elsewhere: another thread's room, or another process's; a draining server looks only at the latter.
@@ -410,6 +424,9 @@ void RoomServer::Handle(ServerSession& s, const RpcMsg& m, double now) {
     if (!RequireRoom(s)) return;
     if (m.target != RpcTarget::Others && m.target != RpcTarget::AllViaServer)
         return Fail(s, NetErrorCode::BadMessage, "unknown call target");
+    if (bestShot_)
+        if (auto why = CallRule::Check(m.method, m.args, *bestShot_); !why.empty())
+            return Fail(s, NetErrorCode::ScoreOutOfRange, why);
     int32_t except = m.target == RpcTarget::Others ? s.actor : 0;
     SendToRoom(*s.room, RpcReceivedMsg{s.actor, now, m.viewId, m.method, m.args}, except);
 }
@@ -477,8 +494,10 @@ void RoomServer::Handle(ServerSession& s, const ChatSetStatusMsg& m, double) {
     s.chatStatus = m.status;
 }
 
-void RoomServer::Handle(ServerSession& s, const ChatSendPrivateMsg& m, double) {
+void RoomServer::Handle(ServerSession& s, const ChatSendPrivateMsg& m, double now) {
     if (s.chatUserId.empty()) return Fail(s, NetErrorCode::NotAuthorized, "chat not connected");
+    if (addresses_ && !addresses_->AllowChat(s.address, now))
+        return Fail(s, NetErrorCode::RateLimited, "too many chat messages from this address");
     // The sender is the id this connection holds, whatever the message says.
     ChatPrivateMessageMsg delivery{s.chatUserId, s.chatUserId + ":" + m.target, m.message};
     std::vector<uint8_t> bytes = EncodeMessage(ServerMessage{delivery});
@@ -492,74 +511,47 @@ void RoomServer::Handle(ServerSession& s, const ChatSendPrivateMsg& m, double) {
 
 // --- accounts and leaderboards ---
 
-static std::string BoardRule() {
-    return "a leaderboard name is 1 to " + std::to_string(LeaderboardStore::kMaxBoardLength) +
-           " letters, digits, '_', '-' or '.'";
+// Every game services request goes to the store, refusals too, so each connection hears its answers in
+// the order it asked.
+void RoomServer::AskAccounts(ServerSession& s, NetOperation op, const ClientMessage& message, double now) {
+    if (!accounts_)
+        return FailOperation(s, op, NetErrorCode::GameServicesUnavailable,
+                             "accounts and leaderboards are not available on this server");
+    if (s.accountRequestsInFlight >= kMaxAccountRequestsInFlight)
+        return NoteDropped(s, now, "too many game services requests waiting; some were dropped");
+    AccountRequest request{s.id, s.address, message, now};
+    s.askedAccounts = true;
+    ++s.accountRequestsInFlight;
+    accounts_->Submit(std::move(request),
+                      [this, id = s.id](AccountAnswer answer) { OnAccountAnswer(id, std::move(answer)); });
 }
 
-bool RoomServer::RequireAccounts(ServerSession& s, NetOperation op) {
-    if (accounts_) return true;
-    FailOperation(s, op, NetErrorCode::GameServicesUnavailable,
-                  "accounts and leaderboards are not available on this server");
-    return false;
-}
-
-void RoomServer::Handle(ServerSession& s, const SignInMsg& m, double) {
-    if (!RequireAccounts(s, NetOperation::SignIn)) return;
-    for (const std::string& why : {NetValidation::CheckName(m.displayName, "display name"),
-                                   NetValidation::CheckName(m.countryCode, "country code")})
-        if (!why.empty()) return FailOperation(s, NetOperation::SignIn, NetErrorCode::BadMessage, why);
-    if (m.userId.empty() && m.secret.empty()) {
-        auto account = accounts_->CreateAccount(m.displayName, m.countryCode);
-        if (!account)
-            return FailOperation(s, NetOperation::SignIn, NetErrorCode::StoreFailed,
-                                 "the account could not be made");
-        s.accountId = account->userId;
-        log_.Info(s.id, "", "signed in to the new account {}", s.accountId);
-        return SendTo(s, SignedInMsg{account->userId, account->secret, m.displayName});
+void RoomServer::OnAccountAnswer(SessionId id, AccountAnswer answer) {
+    auto it = sessions_.find(id);
+    if (it == sessions_.end()) return;  // gone meanwhile
+    ServerSession& s = *it->second;
+    --s.accountRequestsInFlight;
+    if (!answer.signedInAs.empty()) {
+        s.accountId = answer.signedInAs;
+        SetSeatId(s);
     }
-    if (!accounts_->SignIn(m.userId, m.secret, m.displayName, m.countryCode))
-        return FailOperation(s, NetOperation::SignIn, NetErrorCode::SignInRefused,
-                             "unknown account or wrong secret");
-    s.accountId = m.userId;
-    log_.Info(s.id, "", "signed in to the account {}", s.accountId);
-    SendTo(s, SignedInMsg{m.userId, "", m.displayName});
+    if (!s.dropped) SendTo(s, answer.message);
 }
 
-void RoomServer::Handle(ServerSession& s, const ReportScoreMsg& m, double) {
-    if (!RequireAccounts(s, NetOperation::ReportScore)) return;
-    auto fail = [&](NetErrorCode code, const std::string& why) {
-        FailOperation(s, NetOperation::ReportScore, code, why);
-    };
-    if (s.accountId.empty()) return fail(NetErrorCode::NotSignedIn, "sign in before reporting a score");
-    switch (accounts_->Report(m.board, s.accountId, m.score)) {
-        case ReportResult::Kept:
-            return SendTo(s, ScoreReportedMsg{m.board, m.score, true});
-        case ReportResult::NotBetter:
-            return SendTo(s, ScoreReportedMsg{m.board, m.score, false});
-        case ReportResult::UnknownUser:
-            return fail(NetErrorCode::NotSignedIn, "the account is gone; sign in again");
-        case ReportResult::BadBoard:
-            return fail(NetErrorCode::BadLeaderboard, BoardRule());
-        case ReportResult::BadScore:
-            return fail(NetErrorCode::ScoreOutOfRange,
-                        "a score is 0 to " + std::to_string(LeaderboardStore::kMaxScore));
-        case ReportResult::StoreFailed:
-            return fail(NetErrorCode::StoreFailed, "the score could not be kept");
-    }
+void RoomServer::Handle(ServerSession& s, const RequestChallengeMsg& m, double now) {
+    AskAccounts(s, NetOperation::SignIn, m, now);
 }
 
-void RoomServer::Handle(ServerSession& s, const FetchLeaderboardMsg& m, double) {
-    if (!RequireAccounts(s, NetOperation::FetchLeaderboard)) return;
-    if (!LeaderboardStore::ValidBoard(m.board))
-        return FailOperation(s, NetOperation::FetchLeaderboard, NetErrorCode::BadLeaderboard, BoardRule());
-    const int limit =
-        m.limit == 0 ? NetLimits::kMaxLeaderboardRows : std::min(m.limit, NetLimits::kMaxLeaderboardRows);
-    LeaderboardMsg board{m.board, {}};
-    for (const LeaderboardEntry& entry : accounts_->Top(m.board, limit))
-        board.rows.push_back({static_cast<int32_t>(board.rows.size() + 1), entry.userId, entry.name,
-                              entry.country, static_cast<int32_t>(entry.score)});
-    SendTo(s, board);
+void RoomServer::Handle(ServerSession& s, const SignInMsg& m, double now) {
+    AskAccounts(s, NetOperation::SignIn, m, now);
+}
+
+void RoomServer::Handle(ServerSession& s, const ReportScoreMsg& m, double now) {
+    AskAccounts(s, NetOperation::ReportScore, m, now);
+}
+
+void RoomServer::Handle(ServerSession& s, const FetchLeaderboardMsg& m, double now) {
+    AskAccounts(s, NetOperation::FetchLeaderboard, m, now);
 }
 
 }  // namespace stel

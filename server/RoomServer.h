@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -24,7 +25,9 @@
 
 namespace stel {
 
-class LeaderboardStore;
+class AddressLimits;
+class IAccountQueue;
+struct AccountAnswer;
 
 class RoomServer {
 public:
@@ -33,8 +36,9 @@ public:
     // One thread of several sharing the directory, as thread number `thread` of it.
     RoomServer(const ServerOptions& options, IServerOutput& output, RoomDirectory& directory, int thread);
 
-    // now is the server clock in seconds, the time every client is synchronised to.
-    void OnConnect(SessionId id, double now);
+    // now is the server clock in seconds, the time every client is synchronised to; address is where
+    // the connection comes from.
+    void OnConnect(SessionId id, double now, uint32_t address = 0);
     void OnDisconnect(SessionId id);
     void OnPacket(SessionId id, std::span<const uint8_t> bytes, double now);
     // Drops connections that never said hello.
@@ -47,7 +51,11 @@ public:
     // Closes every connection still open, counted as drained.
     void DropAll();
     // Where accounts and leaderboards are kept; without one their requests are answered "not available".
-    void SetAccounts(LeaderboardStore* accounts) { accounts_ = accounts; }
+    void SetAccounts(IAccountQueue* accounts) { accounts_ = accounts; }
+    // The limits of each source address, shared with the other threads; without them there are none.
+    void SetAddressLimits(AddressLimits* limits) { addresses_ = limits; }
+    // The best score a shot can make: a shot's score call carrying more is refused.
+    void SetBestShotScore(int32_t best) { bestShot_ = best; }
 
     size_t RoomCount() const { return rooms_.size(); }
     size_t SessionCount() const { return sessions_.size(); }
@@ -57,6 +65,8 @@ public:
 private:
     // Strikes in a row before a misbehaving connection is dropped.
     static constexpr int kMaxStrikes = 8;
+    // Game services requests of one connection the store may hold at once; more are dropped.
+    static constexpr int kMaxAccountRequestsInFlight = 8;
     static constexpr double kHelloTimeout = 5.0;
 
     template <class M>
@@ -65,6 +75,8 @@ private:
     void SendToRoom(const ServerRoom& room, const M& message, int32_t exceptActor = 0,
                     NetChannel channel = NetChannel::Reliable);
     void Fail(ServerSession& s, NetErrorCode code, const std::string& why);
+    // A message was dropped for a rate: the sender hears of it at most once a second.
+    void NoteDropped(ServerSession& s, double now, const char* why);
     void Refuse(ServerSession& s, NetErrorCode code, const std::string& reason);
     void FailOperation(ServerSession& s, NetOperation op, NetErrorCode code, const std::string& why);
     void NotifyLobby(const ServerRoom& room, bool removed);
@@ -102,7 +114,12 @@ private:
     void Handle(ServerSession& s, const SignInMsg& m, double now);
     void Handle(ServerSession& s, const ReportScoreMsg& m, double now);
     void Handle(ServerSession& s, const FetchLeaderboardMsg& m, double now);
-    bool RequireAccounts(ServerSession& s, NetOperation op);
+    void Handle(ServerSession& s, const RequestChallengeMsg& m, double now);
+    // Hands a game services request to the store; its answer comes back through OnAccountAnswer.
+    void AskAccounts(ServerSession& s, NetOperation op, const ClientMessage& message, double now);
+    void OnAccountAnswer(SessionId id, AccountAnswer answer);
+    // Who the session is to a reserved seat, once its identity changed.
+    void SetSeatId(ServerSession& s) const { s.seatId = accounts_ ? s.accountId : s.userId; }
 
     ServerOptions options_;
     IServerOutput& output_;
@@ -110,7 +127,9 @@ private:
     RoomDirectory& directory_;
     int thread_ = 0;
     bool draining_ = false;
-    LeaderboardStore* accounts_ = nullptr;
+    IAccountQueue* accounts_ = nullptr;
+    AddressLimits* addresses_ = nullptr;
+    std::optional<int32_t> bestShot_;
     ServerCounters counters_;
     EventLog log_;
     std::unordered_map<SessionId, std::unique_ptr<ServerSession>> sessions_;

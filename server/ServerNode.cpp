@@ -2,11 +2,14 @@
 
 #include <spdlog/spdlog.h>
 
+#include <cstdlib>
 #include <sstream>
 
-#include "server/LeaderboardStore.h"
 #include "server/MetricsServer.h"
 #include "server/RedisDirectory.h"
+#include "server/ScoreLimits.h"
+#include "server/SqliteAccountStore.h"
+#include "server/StoreThread.h"
 #include "services/net/MessageCodec.h"
 
 namespace stel {
@@ -16,9 +19,16 @@ uint64_t Read(const std::atomic<uint64_t>& counter) {
     return counter.load(std::memory_order_relaxed);
 }
 
+std::string ContentDir(const ServerOptions& options) {
+    if (!options.content.empty()) return options.content;
+    if (const char* dir = std::getenv("STELMARK_CONTENT_DIR"); dir && *dir) return dir;
+    return STELMARK_BUILT_CONTENT_DIR;
+}
+
 }  // namespace
 
-ServerNode::ServerNode(const ServerOptions& options) : options_(options), directory_(options.maxRooms) {
+ServerNode::ServerNode(const ServerOptions& options)
+    : options_(options), directory_(options.maxRooms), addresses_(options) {
     options_.threads = std::max<size_t>(1, options_.threads);
 }
 
@@ -26,22 +36,39 @@ ServerNode::~ServerNode() {
     Stop();
 }
 
-bool ServerNode::Start() {
-    if (!options_.database.empty()) {
-        std::string error;
-        accounts_ = LeaderboardStore::Open(options_.database, error);
-        if (!accounts_) {
-            spdlog::error("cannot open the accounts file {}: {}", options_.database, error);
-            return false;
-        }
+bool ServerNode::OpenAccounts(const ScoreLimits& limits) {
+    std::string error;
+    auto store = SqliteAccountStore::Open(options_.database, error);
+    if (!store) {
+        spdlog::error("cannot open the accounts file {}: {}", options_.database, error);
+        return false;
     }
+    store_ = std::make_unique<StoreThread>(std::make_unique<AccountService>(
+        std::move(store), limits, AccountRules{options_.newAccountsPerMinute, options_.reportsPerMinute}));
+    return true;
+}
+
+bool ServerNode::Start() {
+    std::string error;
+    const std::optional<ScoreLimits> limits = ScoreLimits::Load(ContentDir(options_), error);
+    if (!limits) {
+        spdlog::error("cannot read the level catalogue, which bounds scores: {}", error);
+        return false;
+    }
+    if (!options_.database.empty() && !OpenAccounts(*limits)) return false;
     uint16_t port = options_.port;
     for (size_t t = 0; t < options_.threads; ++t) {
-        owned_.push_back(std::make_unique<EnetServerHost>(options_, directory_, hosts_, clients_));
-        hosts_.push_back(owned_.back().get());
-        if (!owned_.back()->Start(static_cast<int>(t), port)) return false;
-        owned_.back()->Server().SetAccounts(accounts_.get());
-        port = owned_.back()->Port();
+        owned_.push_back(std::make_unique<EnetServerHost>(options_, directory_, addresses_, hosts_, clients_));
+        EnetServerHost* host = owned_.back().get();
+        hosts_.push_back(host);
+        if (!host->Start(static_cast<int>(t), port)) return false;
+        host->Server().SetBestShotScore(limits->BestShot());
+        if (store_) {
+            accountQueues_.push_back(
+                store_->QueueFor([host](std::function<void()> task) { host->Post(std::move(task)); }));
+            host->Server().SetAccounts(accountQueues_.back().get());
+        }
+        port = host->Port();
     }
     if (!options_.directory.empty()) {
         shared_ = std::make_unique<RedisDirectory>(options_, directory_, port);
@@ -113,6 +140,11 @@ size_t ServerNode::RoomCount() const {
     for (const EnetServerHost* host : hosts_)
         rooms += Read(host->Counters().rooms);
     return rooms;
+}
+
+std::optional<pthread_t> ServerNode::StoreNativeThread() {
+    if (!store_) return std::nullopt;
+    return store_->NativeThread();
 }
 
 std::vector<pthread_t> ServerNode::NativeThreads() {

@@ -4,19 +4,22 @@
 #include <pthread.h>
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "server/AddressLimits.h"
 #include "server/EnetServerHost.h"
+#include "server/IAccountQueue.h"
 #include "server/RoomDirectory.h"
 #include "server/ServerOptions.h"
 
 namespace stel {
 
-class LeaderboardStore;
 class MetricsServer;
 class RedisDirectory;
+class StoreThread;
 
 class ServerNode {
 public:
@@ -39,19 +42,27 @@ public:
     size_t RoomCount() const;
     // The network threads, for a benchmark to pin and time.
     std::vector<pthread_t> NativeThreads();
+    // The store thread of accounts and leaderboards, when there is one.
+    std::optional<pthread_t> StoreNativeThread();
     // The metrics page's text (Prometheus text format).
     std::string MetricsText() const;
 
 private:
     // A private message a peer process relayed for a chat user of this one.
     void DeliverRelayed(const std::string& target, const ChatPrivateMessageMsg& delivery);
+    // The store thread over the accounts file, bounded by the level catalogue; false when either
+    // cannot be read.
+    bool OpenAccounts(const ScoreLimits& limits);
 
     ServerOptions options_;
     RoomDirectory directory_;
+    AddressLimits addresses_;
     std::unique_ptr<RedisDirectory> shared_;
-    std::unique_ptr<LeaderboardStore> accounts_;
     std::vector<std::unique_ptr<EnetServerHost>> owned_;
     std::vector<EnetServerHost*> hosts_;
+    // Declared after the hosts, so it stops first: what it still answers goes to live mailboxes.
+    std::unique_ptr<StoreThread> store_;
+    std::vector<std::unique_ptr<IAccountQueue>> accountQueues_;  // one per network thread
     std::atomic<size_t> clients_{0};
     std::atomic<bool> stop_{false};
     std::atomic<bool> draining_{false};

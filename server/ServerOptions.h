@@ -19,7 +19,15 @@ struct ServerOptions {
     size_t threads = 1;
     // Thread i's own port, for clients redirected to it, is this plus i; 0 picks free ports.
     uint16_t threadPortBase = 0;
-    // "redis://HOST:PORT", or empty to serve alone.
+    // Per source address over all threads, against one machine taking what is meant for many (0: no
+    // limit): connections and rooms at once, new accounts and chat messages a minute.
+    size_t maxConnectionsPerAddress = 64;
+    size_t maxRoomsPerAddress = 32;
+    double newAccountsPerMinute = 10;
+    double chatPerMinute = 120;
+    // Score reports a minute per account (0: no limit).
+    double reportsPerMinute = 12;
+    // "redis://[:PASSWORD@]HOST:PORT", or empty to serve alone.
     std::string directory;
     // The host other processes send clients to; empty: the bind address.
     std::string advertise;
@@ -29,6 +37,9 @@ struct ServerOptions {
     std::string metrics;
     // The SQLite file of accounts and leaderboards, or empty to keep none.
     std::string database;
+    // The folder of the level and leaderboard catalogues, which bound the scores the server takes;
+    // empty: $STELMARK_CONTENT_DIR, else the content folder of the build.
+    std::string content;
     // How long running matches may go on after SIGTERM.
     double drainSeconds = 60;
 };

@@ -16,20 +16,20 @@ ServerRoom::ServerRoom(std::string name, const RoomOptions& options, std::vector
       lobbyKeys_(options.lobbyProperties),
       expectedUsers_(std::move(expectedUsers)) {}
 
-bool ServerRoom::HasSeatFor(const std::string& userId) const {
+bool ServerRoom::HasSeatFor(const std::string& seatId) const {
     size_t taken = members_.size();
     for (const std::string& expected : expectedUsers_) {
-        if (expected == userId) continue;
+        if (!seatId.empty() && expected == seatId) continue;
         bool present = std::any_of(members_.begin(), members_.end(),
-                                   [&](const auto& m) { return m.second->userId == expected; });
+                                   [&](const auto& m) { return m.second->seatId == expected; });
         if (!present) ++taken;
     }
     return taken < maxPlayers_;
 }
 
 bool ServerRoom::MatchesRandom(const PropertyTable& expected, uint8_t maxPlayers,
-                               const std::string& userId) const {
-    if (!open_ || !visible_ || !HasSeatFor(userId)) return false;
+                               const std::string& seatId) const {
+    if (!open_ || !visible_ || !HasSeatFor(seatId)) return false;
     if (maxPlayers != 0 && maxPlayers != maxPlayers_) return false;
     return std::all_of(expected.begin(), expected.end(), [this](const auto& entry) {
         auto it = properties_.find(entry.first);

@@ -23,11 +23,12 @@ public:
     int32_t MasterActor() const { return masterActor_; }
     const std::map<int32_t, ServerSession*>& Members() const { return members_; }
 
-    // Seats left for this user: reserved seats of other users who have not come in count as taken.
-    bool HasSeatFor(const std::string& userId) const;
+    // Seats left for a member of this seat id (ServerSession::seatId): reserved seats of others who
+    // have not come in count as taken.
+    bool HasSeatFor(const std::string& seatId) const;
     // Random matchmaking: open, visible, a seat free, the same maximum when one is asked, and every
     // expected property equal.
-    bool MatchesRandom(const PropertyTable& expected, uint8_t maxPlayers, const std::string& userId) const;
+    bool MatchesRandom(const PropertyTable& expected, uint8_t maxPlayers, const std::string& seatId) const;
 
     // Adds the session and gives it the next actor number; the first member becomes master client.
     int32_t Add(ServerSession& session);
@@ -48,6 +49,8 @@ public:
 
     // Whether lobby members may have this room in their lists.
     bool listedInLobby = false;
+    // The source address of the connection that made it, which holds it against its rooms' limit.
+    uint32_t madeFrom = 0;
 
     JoinedRoomMsg Snapshot(int32_t localActor) const;
     RoomInfo Listing(bool removed) const;

@@ -14,11 +14,12 @@ namespace stel {
 class ServerRoom;
 
 struct ServerSession {
-    ServerSession(SessionId id_, double now, double rate, double burst)
-        : id(id_), connectedAt(now), limiter(rate, burst) {}
+    ServerSession(SessionId id_, double now, double rate, double burst, uint32_t address_)
+        : id(id_), connectedAt(now), address(address_), limiter(rate, burst) {}
 
     SessionId id;
     double connectedAt;
+    uint32_t address;  // the source address it connects from
     RateLimiter limiter;
     bool greeted = false;
     bool dropped = false;  // refused and closing; further packets are ignored
@@ -29,6 +30,11 @@ struct ServerSession {
     PropertyTable properties;  // player properties in the current room
     bool inLobby = false;
     std::string accountId;  // the account this connection proved with its secret; empty for none
+    // Who it is to a seat reserved by id: on a server with accounts the account it signed in to, else
+    // the user id of its hello.
+    std::string seatId;
+    bool askedAccounts = false;       // it sent the store a request, which keeps what it proved
+    int accountRequestsInFlight = 0;  // game services requests the store has not answered yet
     std::string chatUserId;
     int32_t chatStatus = 0;
     int strikes = 0;     // malformed or refused messages in a row

@@ -49,7 +49,27 @@ int main(int argc, char** argv) {
     app.add_option("--max-rate", options.messagesPerSecond, "messages per second a client may send")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
-    app.add_option("--directory", options.directory, "shared room directory, redis://HOST:PORT");
+    app.add_option("--max-connections-per-address", options.maxConnectionsPerAddress,
+                   "connections one source address may hold at once (0: no limit)")
+        ->capture_default_str();
+    app.add_option("--max-rooms-per-address", options.maxRoomsPerAddress,
+                   "rooms the connections of one source address may hold at once (0: no limit)")
+        ->capture_default_str();
+    app.add_option("--new-accounts-per-minute", options.newAccountsPerMinute,
+                   "accounts one source address may make a minute (0: no limit)")
+        ->check(CLI::NonNegativeNumber)
+        ->capture_default_str();
+    app.add_option("--chat-per-minute", options.chatPerMinute,
+                   "private chat messages one source address may send a minute (0: no limit)")
+        ->check(CLI::NonNegativeNumber)
+        ->capture_default_str();
+    app.add_option("--reports-per-minute", options.reportsPerMinute,
+                   "scores one account may report a minute (0: no limit)")
+        ->check(CLI::NonNegativeNumber)
+        ->capture_default_str();
+    app.add_option("--directory", options.directory,
+                   "shared room directory, redis://[:PASSWORD@]HOST:PORT (also $STELMARK_DIRECTORY)")
+        ->envname("STELMARK_DIRECTORY");
     app.add_option("--advertise", options.advertise,
                    "host that other processes send clients to (default: the bind address)");
     app.add_option("--directory-ttl", options.directoryTtlSeconds,
@@ -58,6 +78,9 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     app.add_option("--metrics", options.metrics, "serve /metrics and /healthz on HOST:PORT");
     app.add_option("--db", options.database, "SQLite file of accounts and leaderboards (default: none kept)");
+    app.add_option("--content", options.content,
+                   "folder of the level and leaderboard catalogues that bound scores "
+                   "(default: $STELMARK_CONTENT_DIR, else the build's)");
     app.add_option("--drain-seconds", options.drainSeconds,
                    "how long running matches may go on after SIGTERM")
         ->check(CLI::Range(0.0, 3600.0))

@@ -5,13 +5,16 @@
 // after it counts as lost.
 //
 // Cores: the server's threads run on cores 0 and 1, one thread to a core; the clients run on cores 2
-// to 12, one worker thread to a core, and the benchmark's own thread with them; cores 13 and up are
-// left to the rest of the machine. The threads are named (server-N, client-N) for top and perf.
+// to 12, one worker thread to a core, and the benchmark's own thread with them; in the flooded case the
+// accounts store thread runs on core 13 and the flood's clients on core 14; other cores are left to the
+// rest of the machine. The threads are named (server-N, client-N) for top and perf.
 //
 // Flat out (one call in flight per room, one server thread) shows the relay's ceiling; ten calls a
-// second per client on two server threads and two cores is the load the server is sized for. What one
-// loopback datagram costs the kernel is the floor under both; the last case starts a real
-// stelmark-server process and reads what idle rooms cost it in memory.
+// second per client on two server threads and two cores is the load the server is sized for, and the
+// same again with the accounts store flooded (40 connections sending 150 requests a second each, new
+// accounts and score reports in turn, every one a write) shows what the store's flood costs the rooms'
+// relay. What one loopback datagram costs the kernel is the floor under all; the last case starts a
+// real stelmark-server process and reads what idle rooms cost it in memory.
 #include <benchmark/benchmark.h>
 #include <enet/enet.h>
 #include <pthread.h>
@@ -21,10 +24,13 @@
 #include <atomic>
 #include <chrono>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <thread>
+
+#include <unistd.h>
 
 #include "bench/net/PeerSwarm.h"
 #include "server/ServerNode.h"
@@ -39,6 +45,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr auto kWindow = std::chrono::seconds(3);
+// The flooded case: the flood off and on in turn, a second each, so that the two are measured side by
+// side in one run, on the same machine in the same moment.
+constexpr auto kFloodWindow = std::chrono::seconds(6);
+constexpr auto kFloodPhase = std::chrono::seconds(1);
 constexpr auto kSetupTimeout = std::chrono::seconds(90);
 // After the window, how long the calls still in flight may take to arrive before they count as lost.
 constexpr auto kDrainTimeout = std::chrono::seconds(3);
@@ -46,6 +56,10 @@ constexpr int kFirstServerCore = 0;
 constexpr int kServerCores = 2;
 constexpr int kFirstClientCore = 2;
 constexpr int kClientCores = 11;
+constexpr int kStoreCore = kFirstClientCore + kClientCores;
+constexpr int kFloodCore = kStoreCore + 1;
+constexpr int kFloodConnections = 40;
+constexpr auto kFloodPace = std::chrono::microseconds(1'000'000 / 150);  // 150 reports a second each
 constexpr int kConnectBatch = 200;
 constexpr auto kSpinAfterDelivery = std::chrono::microseconds(200);
 constexpr auto kTenPerSecond = std::chrono::milliseconds(100);
@@ -121,9 +135,14 @@ public:
     }
     int64_t Lost() const { return sent_ - delivered_; }
     std::vector<double> latencies;
+    std::vector<double> floodedLatencies;  // those that arrived while the flood was on
+    const std::atomic<bool>* flooding = nullptr;
     std::atomic<bool> measuring{false};
+    // A core of its own for this load's worker, apart from the clients' cores; -1 for none.
+    int ownCore = -1;
 
 protected:
+    void Record(double micros) { (flooding && *flooding ? floodedLatencies : latencies).push_back(micros); }
     // A call of this unit is about to leave; false once draining.
     bool MaySend(int unit) {
         if (draining_) return false;
@@ -207,11 +226,22 @@ int WorkersFor(int units) {
     return std::min(units, kClientCores);
 }
 
-// Prepares every load on its own worker, measures for the window, and reports.
+enum class Anchor { Echo, Relay, Flooded };
+
+Figures FiguresOf(std::vector<double>& latencies, double seconds, double cpu) {
+    double calls = static_cast<double>(latencies.size());
+    return {calls / seconds, Percentile(latencies, 0.5), Percentile(latencies, 0.99),
+            calls > 0 ? 1e6 * cpu / calls : 0};
+}
+
+// Prepares every load on its own worker, measures for the window, and reports. Flooded: the flood is
+// off and on in turn through the window, and the relay's calls of each phase are figured apart.
 void Measure(benchmark::State& state, std::vector<std::unique_ptr<ClientLoad>>& loads,
-             const ServerThreads& server, bool isEcho) {
+             const ServerThreads& server, Anchor anchor) {
     std::atomic<int> ready{0}, failed{0};
-    std::atomic<bool> go{false}, done{false};
+    std::atomic<bool> go{false}, done{false}, flooding{false};
+    for (auto& load : loads)
+        load->flooding = &flooding;
     std::vector<std::thread> workers;
     for (size_t i = 0; i < loads.size(); ++i) {
         workers.emplace_back([&, i] {
@@ -231,7 +261,9 @@ void Measure(benchmark::State& state, std::vector<std::unique_ptr<ClientLoad>>& 
             loads[i]->measuring = false;
             loads[i]->Drain();
         });
-        HoldToCores(workers.back().native_handle(), kFirstClientCore + static_cast<int>(i) % kClientCores, 1);
+        const int core = loads[i]->ownCore >= 0 ? loads[i]->ownCore
+                                                : kFirstClientCore + static_cast<int>(i) % kClientCores;
+        HoldToCores(workers.back().native_handle(), core, 1);
         pthread_setname_np(workers.back().native_handle(), fmt::format("client-{}", i).c_str());
     }
     while (ready < static_cast<int>(loads.size()))
@@ -241,7 +273,14 @@ void Measure(benchmark::State& state, std::vector<std::unique_ptr<ClientLoad>>& 
         double cpuStart = server.CpuSeconds();
         auto start = Clock::now();
         go = true;
-        std::this_thread::sleep_for(kWindow);
+        if (anchor == Anchor::Flooded) {
+            for (auto phase = kFloodPhase; phase <= kFloodWindow; phase += kFloodPhase) {
+                std::this_thread::sleep_until(start + phase);
+                flooding = !flooding;
+            }
+        } else {
+            std::this_thread::sleep_for(kWindow);
+        }
         done = true;
         seconds = std::chrono::duration<double>(Clock::now() - start).count();
         cpu = server.CpuSeconds() - cpuStart;
@@ -252,15 +291,28 @@ void Measure(benchmark::State& state, std::vector<std::unique_ptr<ClientLoad>>& 
         state.SkipWithError("the clients did not get ready");
         return;
     }
-    std::vector<double> all;
+    std::vector<double> all, flooded;
     int64_t lost = 0;
     for (auto& load : loads) {
         all.insert(all.end(), load->latencies.begin(), load->latencies.end());
+        flooded.insert(flooded.end(), load->floodedLatencies.begin(), load->floodedLatencies.end());
         lost += load->Lost();
     }
-    double calls = static_cast<double>(all.size());
-    Figures f{calls / seconds, Percentile(all, 0.5), Percentile(all, 0.99),
-              calls > 0 ? 1e6 * cpu / calls : 0};
+    if (anchor == Anchor::Flooded) {
+        // Each phase took half the window.
+        Figures quiet = FiguresOf(all, seconds / 2, cpu / 2), busy = FiguresOf(flooded, seconds / 2, cpu / 2);
+        state.counters["p50_us"] = busy.p50;
+        state.counters["p99_us"] = busy.p99;
+        state.counters["unflooded_p50_us"] = quiet.p50;
+        state.counters["unflooded_p99_us"] = quiet.p99;
+        state.counters["p50_vs_unflooded"] = busy.p50 / quiet.p50;
+        state.counters["p99_vs_unflooded"] = busy.p99 / quiet.p99;
+        state.counters["calls_per_s"] = static_cast<double>(all.size() + flooded.size()) / seconds;
+        state.counters["server_cpu_pct"] = 100.0 * cpu / seconds;
+        state.counters["calls_lost"] = static_cast<double>(lost);
+        return;
+    }
+    Figures f = FiguresOf(all, seconds, cpu);
     state.counters["calls_per_s"] = f.callsPerSecond;
     state.counters["p50_us"] = f.p50;
     state.counters["p99_us"] = f.p99;
@@ -269,13 +321,15 @@ void Measure(benchmark::State& state, std::vector<std::unique_ptr<ClientLoad>>& 
     // Calls sent in the window that had not arrived a while after it.
     state.counters["calls_lost"] = static_cast<double>(lost);
     auto key = std::make_pair(state.range(0), state.range(1));
-    if (isEcho) {
+    if (anchor == Anchor::Echo) {
         echoFigures[key] = f;
-    } else if (auto anchor = echoFigures.find(key); anchor != echoFigures.end()) {
-        state.counters["rate_vs_echo"] = f.callsPerSecond / anchor->second.callsPerSecond;
-        state.counters["p50_vs_echo"] = f.p50 / anchor->second.p50;
-        state.counters["p99_vs_echo"] = f.p99 / anchor->second.p99;
-        state.counters["cpu_per_call_vs_echo"] = f.cpuMicrosPerCall / anchor->second.cpuMicrosPerCall;
+        return;
+    }
+    if (auto echo = echoFigures.find(key); echo != echoFigures.end()) {
+        state.counters["rate_vs_echo"] = f.callsPerSecond / echo->second.callsPerSecond;
+        state.counters["p50_vs_echo"] = f.p50 / echo->second.p50;
+        state.counters["p99_vs_echo"] = f.p99 / echo->second.p99;
+        state.counters["cpu_per_call_vs_echo"] = f.cpuMicrosPerCall / echo->second.cpuMicrosPerCall;
     }
 }
 
@@ -359,7 +413,7 @@ public:
 private:
     void Echoed(int peer) {
         Delivered(peer);
-        if (measuring) latencies.push_back(MicrosSince(sentAt_[peer]));
+        if (measuring) Record(MicrosSince(sentAt_[peer]));
         if (pacer_.FlatOut())
             Send(peer);
         else
@@ -390,7 +444,7 @@ void BM_EnetEcho(benchmark::State& state) {
     for (int w = 0; w < workers; ++w)
         loads.push_back(
             std::make_unique<EchoLoad>(echo.Port(), clients / workers + (w < clients % workers), pace));
-    Measure(state, loads, server, true);
+    Measure(state, loads, server, Anchor::Echo);
 }
 
 // --- the room server's relay ---
@@ -470,7 +524,7 @@ private:
         if (std::holds_alternative<PlayerEnteredMsg>(*message)) partnerIn_[peer / 2] = true;
         if (std::holds_alternative<RpcReceivedMsg>(*message)) {
             Delivered(peer / 2);
-            if (measuring) latencies.push_back(MicrosSince(sentAt_[peer / 2]));
+            if (measuring) Record(MicrosSince(sentAt_[peer / 2]));
             if (pacer_.FlatOut() || peer % 2 == 1)
                 Send(peer);
             else
@@ -489,7 +543,58 @@ private:
     int welcomed_ = 0, inRoom_ = 0;
 };
 
-void BM_RoomRelay(benchmark::State& state) {
+// Signed-in connections each making a new account and reporting a score in turn, as fast as they are
+// told, so that every request the store answers is a write; its answers are counted, not timed.
+class ReportFlood : public ClientLoad {
+public:
+    ReportFlood(uint16_t port, int connections, std::chrono::microseconds pace)
+        : ClientLoad(0), swarm_(port, connections), pacer_(connections, pace), signUpNext_(connections) {
+        ownCore = kFloodCore;
+    }
+
+    bool Prepare() override {
+        auto hello = [this](int peer) {
+            swarm_.Send(peer, EncodeMessage(ClientMessage{HelloMsg{NetLimits::kProtocolVersion, "bench", "", "f"}}));
+            swarm_.Send(peer, signUp_);
+        };
+        if (!swarm_.ConnectAll(kConnectBatch, hello, Receiver())) return false;
+        return PumpUntil(*this, [this] { return signedIn_ == swarm_.Count(); });
+    }
+    void Begin() override { pacer_.Spread(); }
+    void Pump() override {
+        pacer_.SendDue([this](int peer) {
+            pacer_.Schedule(peer, Clock::now());
+            if (!*flooding) return;
+            swarm_.Send(peer, signUpNext_[peer] ? signUp_ : report_);
+            signUpNext_[peer] = !signUpNext_[peer];
+        });
+        swarm_.Service([](int) {}, Receiver(), WaitMs());
+    }
+    int64_t answered = 0;
+
+private:
+    PeerSwarm::PacketHandler Receiver() {
+        return [this](int, std::span<const uint8_t> bytes) {
+            auto message = DecodeServerMessage(bytes, nullptr);
+            if (!message) return;
+            if (!measuring && std::holds_alternative<SignedInMsg>(*message)) ++signedIn_;
+            if (measuring && (std::holds_alternative<SignedInMsg>(*message) ||
+                              std::holds_alternative<ScoreReportedMsg>(*message)))
+                ++answered;
+        };
+    }
+
+    PeerSwarm swarm_;
+    Pacer pacer_;
+    std::vector<bool> signUpNext_;
+    int signedIn_ = 0;
+    const std::vector<uint8_t> report_ =
+        EncodeMessage(ClientMessage{ReportScoreMsg{"stelmark_total_score", 100}});
+    const std::vector<uint8_t> signUp_ = EncodeMessage(ClientMessage{SignInMsg{"", "", "Flood", "ie"}});
+};
+
+// range(0): rooms of two clients; range(1): server threads (1: flat out, else ten calls a second).
+void RunRelay(benchmark::State& state, bool flooded) {
     EnsureEnetInitialised();
     const int rooms = static_cast<int>(state.range(0));
     const size_t threads = static_cast<size_t>(state.range(1));
@@ -498,27 +603,54 @@ void BM_RoomRelay(benchmark::State& state) {
     options.threads = threads;
     options.maxClients = std::max(4000, 2 * rooms + 100);
     options.maxRooms = std::max(2000, rooms);
+    // Every client comes from 127.0.0.1, and the flood is there to be served.
+    options.maxConnectionsPerAddress = options.maxRoomsPerAddress = 0;
+    options.newAccountsPerMinute = options.chatPerMinute = options.reportsPerMinute = 0;
+    const std::filesystem::path db =
+        std::filesystem::temp_directory_path() / ("stelmark-bench-accounts-" + std::to_string(getpid()) + ".db");
+    if (flooded) options.database = db.string();
     auto pace = std::chrono::microseconds(kTenPerSecond);
     if (threads == 1) {
         // One call in flight per room is far above the game's rate; lift the flood guard for it.
         options.messagesPerSecond = options.messageBurst = 1e9;
         pace = std::chrono::microseconds(0);
     }
-    ServerNode node(options);
-    if (!node.Start()) {
-        state.SkipWithError("the server did not start");
-        return;
+    {
+        ServerNode node(options);
+        if (!node.Start()) {
+            state.SkipWithError("the server did not start");
+            return;
+        }
+        ServerThreads server(node.NativeThreads());
+        if (auto store = node.StoreNativeThread()) HoldToCores(*store, kStoreCore, 1);
+        std::vector<std::unique_ptr<ClientLoad>> loads;
+        int workers = WorkersFor(rooms), first = 0;
+        for (int w = 0; w < workers; ++w) {
+            int share = rooms / workers + (w < rooms % workers);
+            loads.push_back(std::make_unique<RelayLoad>(node.Port(), share, first, pace));
+            first += share;
+        }
+        ReportFlood* flood = nullptr;
+        if (flooded) {
+            loads.push_back(std::make_unique<ReportFlood>(node.Port(), kFloodConnections, kFloodPace));
+            flood = static_cast<ReportFlood*>(loads.back().get());
+        }
+        Measure(state, loads, server, flooded ? Anchor::Flooded : Anchor::Relay);
+        state.counters["rooms"] = rooms;
+        if (flood)
+            state.counters["store_writes_per_s"] =  // over the flood's half of the window
+                static_cast<double>(flood->answered) / (std::chrono::duration<double>(kFloodWindow).count() / 2);
     }
-    ServerThreads server(node.NativeThreads());
-    std::vector<std::unique_ptr<ClientLoad>> loads;
-    int workers = WorkersFor(rooms), first = 0;
-    for (int w = 0; w < workers; ++w) {
-        int share = rooms / workers + (w < rooms % workers);
-        loads.push_back(std::make_unique<RelayLoad>(node.Port(), share, first, pace));
-        first += share;
-    }
-    Measure(state, loads, server, false);
-    state.counters["rooms"] = rooms;
+    std::filesystem::remove(db);
+}
+
+void BM_RoomRelay(benchmark::State& state) {
+    RunRelay(state, false);
+}
+
+// The relay beside a flood of the accounts store, on and off in turn: its latency in either.
+void BM_RoomRelayStoreFlooded(benchmark::State& state) {
+    RunRelay(state, true);
 }
 
 // What the relay does to each call beyond the echo: read it, and write the copy its room receives.
@@ -643,6 +775,7 @@ BENCHMARK(BM_RoomRelay)
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kSecond);
+BENCHMARK(BM_RoomRelayStoreFlooded)->Args({1000, 2})->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_RelayCodec);
 BENCHMARK(BM_LoopbackDatagram)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_IdleRoomMemory)->Arg(1000)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);

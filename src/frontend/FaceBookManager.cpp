@@ -1,6 +1,7 @@
 #include "frontend/FaceBookManager.h"
 
 #include "engine/core/Debug.h"
+#include "engine/ui/RichText.h"
 #include "frontend/MainMenuManager.h"
 #include "frontend/MessageDialogInfo.h"
 #include "frontend/SocialManager.h"
@@ -31,7 +32,7 @@ void FaceBookManager::OnLoginClick() {
         Debug::LogWarning("Login failed: " + reply.message);
         MainMenuManager* menu = MainMenuManager::Instance.get();
         if (menu && menu->infoDialoge)
-            menu->infoDialoge->ShowMessage("Sign-in failed: " + reply.message, true);
+            menu->infoDialoge->ShowMessage("Sign-in failed: " + RichText::Escape(reply.message), true);
     });
 }
 

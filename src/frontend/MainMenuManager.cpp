@@ -281,7 +281,7 @@ void MainMenuManager::RefreshData() {
     SetTextIfAlive(PlayerCashText, std::to_string(p->PlayerCash));
     SetTextIfAlive(PlayerRankText, std::to_string(p->Rank));
     SetTextIfAlive(PlayerNitrosText, std::to_string(p->NitrosCount));
-    SetTextIfAlive(playerName, Upper(p->playerName));
+    SetPlainTextIfAlive(playerName, Upper(p->playerName));
     ShowHeaderPicture();
     Animate(freeCoinsBtn, p->PlayerGold < kAttentionGold);
     Animate(UpgradeBtn, p->PlayerGold >= kAttentionGold);

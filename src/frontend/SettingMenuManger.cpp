@@ -17,9 +17,9 @@ void SettingMenuManger::OnEnable() {
     if (!store) return;
     if (toggleSound) toggleSound->SetIsOnWithoutNotify(store->playerData.isSoundOn);
     if (toggleQuality) toggleQuality->SetIsOnWithoutNotify(store->playerData.isHighQuality);
-    if (accountText)
-        accountText->text = store->playerData.isLogedInWithFB ? "Signed in as " + store->playerData.playerName
-                                                              : "Playing as a guest";
+    SetPlainTextIfAlive(accountText, store->playerData.isLogedInWithFB
+                                         ? "Signed in as " + store->playerData.playerName
+                                         : "Playing as a guest");
     SetActiveIfAlive(qualityDialog, false);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/platform/Settings.h"
+#include "engine/ui/RichText.h"
 #include "frontend/MainMenuManager.h"
 #include "frontend/MessageDialogInfo.h"
 #include "frontend/SavedAccount.h"
@@ -79,7 +80,7 @@ void SocialManager::OnShowLeaderBoard() {
     Ref<SocialManager> self(this);
     const bool sent = Client().FetchLeaderboard(
         leaderboard, kRowsShown, [self](const ServiceReply& reply, const std::vector<LeaderboardRow>& rows) {
-            if (!reply.ok) return ShowNotice("Leaderboard not available: " + reply.message);
+            if (!reply.ok) return ShowNotice("Leaderboard not available: " + RichText::Escape(reply.message));
             if (self && self->showLeaderboard) self->showLeaderboard(rows, Client().UserId());
         });
     if (!sent) ShowNotice("Leaderboard not available: the server could not be reached");

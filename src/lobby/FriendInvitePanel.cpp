@@ -29,7 +29,7 @@ void FriendInvitePanel::OnEnable() {
     if (!chat) return;
     Ref<Text> status = statusText;
     undeliveredListener = chat->onInvitationUndelivered.AddListener(
-        [status](const std::string& reason) { SetTextIfAlive(status, "Not delivered: " + reason); });
+        [status](const std::string& reason) { SetPlainTextIfAlive(status, "Not delivered: " + reason); });
 }
 
 void FriendInvitePanel::OnDisable() {
@@ -66,7 +66,7 @@ void FriendInvitePanel::Send() {
     if (!CanInvite(chat.get()) || !friendIdInput || friendIdInput->text().empty() || !room) return;
     const std::string friendId = friendIdInput->text();
     chat->challengeFriend(friendId, messageInput ? messageInput->text() : "", room->name);
-    SetTextIfAlive(statusText, "Invitation sent to " + friendId);
+    SetPlainTextIfAlive(statusText, "Invitation sent to " + friendId);
     Close();
 }
 

@@ -9,7 +9,7 @@ namespace stel {
 void InvitationHandler::ShowMessage(const std::string& msg, const std::string& room) {
     if (MainMenuManager* menu = MainMenuManager::Instance.get())
         menu->showSubMenu(SubMenuNames::INVITATION_DIALOG);
-    SetTextIfAlive(msgTextView, msg);
+    SetPlainTextIfAlive(msgTextView, msg);
     roomToJoin = room;
 }
 

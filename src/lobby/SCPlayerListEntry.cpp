@@ -21,7 +21,7 @@ bool SCPlayerListEntry::IsLocalPlayer() const {
 
 void SCPlayerListEntry::Initialize(int playerId, const std::string& playerName) {
     ownerId = playerId;
-    SetTextIfAlive(PlayerNameText, playerName);
+    SetPlainTextIfAlive(PlayerNameText, playerName);
 }
 
 void SCPlayerListEntry::OnEnable() {

@@ -15,7 +15,7 @@ void SCRoomListEntry::Start() {
 
 void SCRoomListEntry::Initialize(const std::string& name, int currentPlayers, int maxPlayers) {
     roomName = name;
-    SetTextIfAlive(RoomNameText, name);
+    SetPlainTextIfAlive(RoomNameText, name);
     SetTextIfAlive(RoomPlayersText, std::to_string(currentPlayers) + " / " + std::to_string(maxPlayers));
 }
 

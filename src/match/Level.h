@@ -27,6 +27,8 @@ public:
     Ref<GameObject> playerTargetBlocker;
 
     void OnEnable() override;
+    // A score one shot at this level can make: 0 for a miss, or the score of one of its targets.
+    bool CanScore(int32_t score) const;
 };
 
 }  // namespace stel

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "match/DummyGunController.h"
@@ -9,6 +10,7 @@
 #include "match/GamePlayController.h"
 #include "match/Gun.h"
 #include "match/GunHanddle.h"
+#include "match/Level.h"
 #include "match/LadderScorePanel.h"
 #include "match/MConstants.h"
 #include "match/MatchHud.h"
@@ -274,7 +276,14 @@ void PlayerInputController::OnBulletHit(int32_t targetScore) {
 
 void PlayerInputController::RPCShotScore(int32_t targetScore, const NetMessageInfo& info) {
     if (!IsRemoteHuman() || !SentByOwner(info) || MConstants::isGameOver) return;
-    if (GamePlayController* controller = Controller()) controller->OnRemoteScoreKnown();
+    GamePlayController* controller = Controller();
+    const Level* level = controller ? controller->CurrentLevel() : nullptr;
+    if (!level || !level->CanScore(targetScore)) {
+        Debug::LogWarning("A rival's shot score no shot at this level can make was ignored: " +
+                          std::to_string(targetScore));
+        return;
+    }
+    controller->OnRemoteScoreKnown();
     CountShot(targetScore);
 }
 

@@ -25,7 +25,7 @@ void GameOverUIController::OnEnable() {
 
 void GameOverUIController::InitData(PlayerController* p, int reward) {
     infoController = p;
-    if (nameText) nameText->text = p->playerName;
+    SetPlainTextIfAlive(nameText, p->playerName);
     const auto flag = CountriesFlags::LoadFlag(p->countryCode);
     if (mCountryFlag) mCountryFlag->mainTexture = flag;
     if (flagImage) flagImage->sprite = CountriesFlags::LoadFlagSprite(p->countryCode);

@@ -28,7 +28,7 @@ void LeaderboardUI::Setup(const std::vector<LeaderboardElement>& list) {
 
 void LeaderboardUI::Fill(LeaderboardUIElement& row, const LeaderboardElement& element) {
     if (row.m_Description) {
-        row.m_Description->text = element.description();
+        SetPlainTextIfAlive(row.m_Description, element.description());
         row.m_Description->color = element.color();
     } else {
         Debug::LogWarning("No description text UI");

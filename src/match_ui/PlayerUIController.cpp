@@ -30,7 +30,7 @@ const T* EntryOf(const std::vector<T>& list, int msgId) {
 
 void PlayerUIController::InitData(PlayerController* pInfoController) {
     infoController = pInfoController;
-    if (nameText) nameText->text = pInfoController->playerName;
+    SetPlainTextIfAlive(nameText, pInfoController->playerName);
     const int wholeScore = static_cast<int>(std::trunc(pInfoController->Score));
     if (ScoreText) ScoreText->text = std::to_string(wholeScore);
     const auto flag = CountriesFlags::LoadFlag(pInfoController->countryCode);

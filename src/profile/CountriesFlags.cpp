@@ -339,6 +339,8 @@ void CountriesFlags::GetLocation(MonoBehaviour* host, LocationDone Done, double 
         std::string whyNot = reply.error;
         if (!reply.networkError && reply.responseCode >= 400)
             whyNot = "HTTP " + std::to_string(reply.responseCode);
+        else if (reply.cutOff)
+            whyNot = "the answer is longer than " + std::to_string(WebRequest::kMaxBodyBytes) + " bytes";
         if (!whyNot.empty()) {
             Debug::LogWarning("Error While Sending: " + whyNot);
             Done(std::nullopt, true);

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "engine/ui/RichText.h"
+
 namespace stel {
 
 namespace {
@@ -13,7 +15,7 @@ int Channel(float c) {
 std::string StringBuilding::GetColorisedPlayerName(const std::string& name, Color color) {
     char hex[8];
     std::snprintf(hex, sizeof hex, "%02X%02X%02X", Channel(color.r), Channel(color.g), Channel(color.b));
-    return "<color=#" + std::string(hex) + ">" + name + "</color>";
+    return "<color=#" + std::string(hex) + ">" + RichText::Escape(name) + "</color>";
 }
 
 }  // namespace stel

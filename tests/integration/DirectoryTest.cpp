@@ -1,10 +1,14 @@
 // Three server processes behind one Redis serve one player base: quick match and join by name reach the
 // rooms of every process, a room name is hosted and a user id signed in once, a killed process leaves
-// the directory within the expiry, and Redis going away leaves each process serving its own rooms.
+// the directory within the expiry, and Redis going away leaves each process serving its own rooms. An
+// entry planted in Redis that is not sound sends nobody anywhere, and a directory with a password takes
+// only the servers that give it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
+#include "services/net/WireWriter.h"
 #include "tests/integration/RedisProcess.h"
 #include "tests/integration/ServerProcess.h"
 #include "tests/integration/TestClient.h"
@@ -31,7 +35,10 @@ protected:
     }
 
     std::unique_ptr<TestClient> Connected(const std::string& name, int server) {
-        auto c = std::make_unique<TestClient>(name, servers[server]->Port());
+        return ConnectedTo(name, servers[server]->Port());
+    }
+    static std::unique_ptr<TestClient> ConnectedTo(const std::string& name, uint16_t port) {
+        auto c = std::make_unique<TestClient>(name, port);
         EXPECT_TRUE(c->client.ConnectUsingSettings());
         TestClient* raw = c.get();
         EXPECT_TRUE(PumpUntil({raw}, [raw] { return raw->client.IsConnectedAndReady(); })) << name;
@@ -58,6 +65,31 @@ protected:
             return b.client.InRoom() && a.client.PlayerList().size() == 2;
         })) << ::testing::PrintToString(b.log);
         EXPECT_EQ(b.client.CurrentRoom()->name, room);
+    }
+
+    // A room entry as anyone who reaches Redis could write it: by default well formed, open for quick
+    // match at tier 1, and served at an address of nobody's.
+    struct Entry {
+        std::string name;
+        std::string server = "10.9.9.9:27115";
+        std::string host = "10.9.9.9";
+        std::string port = "27115";
+        double created = 1;
+        std::string listedAs;  // the name inside its listing; empty: its own
+    };
+    void Plant(const Entry& e) {
+        RoomInfo listing{e.listedAs.empty() ? e.name : e.listedAs, 1, 2, true, true, false, {{"gameType", int32_t{1}}}};
+        PropertyTable properties{{"gameType", int32_t{1}}};
+        WireWriter writer;
+        listing.Fields(writer);
+        writer.Table(properties);
+        writer.F64(e.created);
+        const std::vector<uint8_t> bytes = writer.Take();
+        const std::string info(bytes.begin(), bytes.end());
+        ASSERT_TRUE(redis->Command({"HSET", "stelmark:room:" + e.name, "server", e.server, "host", e.host, "port",
+                                    e.port, "info", info, "gameType", "1", "players", "1"}));
+        for (const char* set : {"stelmark:rooms", "stelmark:open"})
+            ASSERT_TRUE(redis->Command({"ZADD", set, "1", e.name}));
     }
 
     static void ExpectRelay(TestClient& from, TestClient& to) {
@@ -93,6 +125,64 @@ TEST_F(DirectoryTest, QuickMatchAndJoinByNameReachRoomsOfOtherProcesses) {
     Create(*c, "Named-7");
     JoinByName(*c, *d, "Named-7");
     ExpectRelay(*d, *c);
+}
+
+TEST_F(DirectoryTest, PlantedAndMalformedEntriesSendNobodyAnywhere) {
+    const std::string self = "127.0.0.1:" + std::to_string(servers[0]->Port());
+    Plant({"Itself", self, "127.0.0.1", std::to_string(servers[0]->Port()), 1, ""});
+    Plant({"LongHost", "x:1", std::string(300, 'h'), "27115", 1, ""});
+    Plant({"NoHost", "x:1", "not a host!", "27115", 1, ""});
+    Plant({"WrappingPort", "x:1", "10.9.9.9", "99999", 1, ""});
+    Plant({"NoPort", "x:1", "10.9.9.9", "27115abc", 1, ""});
+    Plant({"NotATime", "x:1", "10.9.9.9", "27115", std::nan(""), ""});
+    Plant({"Borrowed", "x:1", "10.9.9.9", "27115", 1, "Someone Else"});
+    auto a = Connected("a", 0), b = Connected("b", 1);
+    for (const char* room : {"Itself", "LongHost", "NoHost", "WrappingPort", "NoPort", "NotATime", "Borrowed"}) {
+        ASSERT_TRUE(a->client.JoinRoom(room));
+        EXPECT_TRUE(PumpUntil({a.get()}, [&] { return a->Has("join failed 9"); })) << room;
+        a->log.clear();
+    }
+    ASSERT_TRUE(a->client.JoinRandomRoom({{"gameType", int32_t{1}}}, 2));
+    EXPECT_TRUE(PumpUntil({a.get()}, [&] { return a->Has("random failed 12"); })) << "none is a match";
+
+    // A real room of another process is still found, and the lobby lists it alone.
+    Create(*b, "Real");
+    ASSERT_TRUE(a->client.JoinLobby());
+    ASSERT_TRUE(PumpUntil({a.get(), b.get()}, [&] {
+        return std::any_of(a->log.begin(), a->log.end(),
+                           [](const std::string& l) { return l.find("Real(1)") != std::string::npos; });
+    }));
+    for (const std::string& line : a->log)
+        for (const char* planted : {"LongHost", "NoHost", "WrappingPort", "NoPort", "NotATime", "Borrowed"})
+            EXPECT_EQ(line.find(planted), std::string::npos) << line;
+    ASSERT_TRUE(a->client.JoinRandomRoom({{"gameType", int32_t{1}}}, 2));
+    ASSERT_TRUE(PumpUntil({a.get(), b.get()}, [&] { return a->client.InRoom(); }));
+    EXPECT_EQ(a->client.CurrentRoom()->name, "Real");
+}
+
+TEST_F(DirectoryTest, ADirectoryWithAPasswordTakesTheServersThatGiveIt) {
+    RedisProcess locked("open sesame");
+    ASSERT_TRUE(locked.Running());
+    auto start = [&](const std::string& address) {
+        return std::make_unique<ServerProcess>(std::vector<std::string>{"--directory", address});
+    };
+    auto first = start(locked.Address()), second = start(locked.Address());
+    auto alone = start("redis://:wrong@127.0.0.1:" + std::to_string(locked.Port()));
+    for (auto* server : {first.get(), second.get(), alone.get()})
+        ASSERT_TRUE(server->Started());
+    auto a = ConnectedTo("a", first->Port()), b = ConnectedTo("b", second->Port());
+    Create(*a, "Shared");
+    JoinByName(*a, *b, "Shared");
+    EXPECT_TRUE(locked.HasKey("stelmark:room:Shared"));
+    // Without the password a server serves alone: a chosen name cannot be checked, a made-up one is
+    // never registered.
+    auto c = ConnectedTo("c", alone->Port());
+    ASSERT_TRUE(c->client.CreateRoom("Unshared", TwoPlayers(1)));
+    ASSERT_TRUE(PumpUntil({c.get()}, [&] { return c->Has("create failed 19"); }));
+    Create(*c, "");
+    const std::string unshared = c->client.CurrentRoom()->name;
+    EXPECT_FALSE(PumpUntil(
+        {c.get()}, [&] { return locked.HasKey("stelmark:room:" + unshared); }, std::chrono::seconds(1)));
 }
 
 TEST_F(DirectoryTest, TwoProcessesNeverHostOneRoomName) {

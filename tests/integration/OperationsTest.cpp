@@ -1,7 +1,11 @@
 // What operators see and do: the metrics page counts rooms, clients, relayed calls and dropped
 // clients; SIGTERM drains, letting running matches end within the drain time, then exits 0.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <memory>
 #include <sstream>
@@ -100,6 +104,40 @@ TEST_F(OperationsTest, MetricsCountRoomsClientsRelayedCallsAndDroppedClients) {
     EXPECT_NE(page.find("stelmark_clients_dropped_total{reason=\"rate_limited\"} 1"), std::string::npos);
     EXPECT_NE(page.find("stelmark_thread_busy_seconds_total{thread=\"1\"}"), std::string::npos);
     EXPECT_EQ(Health(), 200);
+}
+
+// A socket that connects to the metrics page, starts a request and says no more.
+class StalledRequest {
+public:
+    explicit StalledRequest(uint16_t port) : fd_(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in to{};
+        to.sin_family = AF_INET;
+        to.sin_port = htons(port);
+        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        const char start[] = "GET /healthz HTTP/1.1\r\n";
+        connected_ = connect(fd_, reinterpret_cast<sockaddr*>(&to), sizeof to) == 0 &&
+                     send(fd_, start, sizeof start - 1, 0) > 0;
+    }
+    ~StalledRequest() { close(fd_); }
+    bool Connected() const { return connected_; }
+
+private:
+    int fd_;
+    bool connected_ = false;
+};
+
+TEST_F(OperationsTest, SlowConnectionsDoNotKeepTheHealthPageFromAnswering) {
+    Start({});
+    std::vector<std::unique_ptr<StalledRequest>> stalled;
+    for (int i = 0; i < 40; ++i) {
+        stalled.push_back(std::make_unique<StalledRequest>(server->MetricsPort()));
+        ASSERT_TRUE(stalled.back()->Connected()) << i;
+    }
+    httplib::Client patient("127.0.0.1", server->MetricsPort());
+    patient.set_read_timeout(10);
+    auto res = patient.Get("/healthz");
+    ASSERT_TRUE(res) << "no answer while slow connections are held";
+    EXPECT_EQ(res->status, 200);
 }
 
 TEST_F(OperationsTest, SigtermTakesNoNewRoomsAndExitsOnceTheRunningMatchEnds) {

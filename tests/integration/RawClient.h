@@ -34,7 +34,10 @@ public:
         std::vector<EnetClientConnection::Event> events;
         connection.Service(events, timeoutMs);
         for (auto& e : events) {
-            if (e.kind == EnetClientConnection::Event::Kind::Disconnected) disconnected = true;
+            if (e.kind == EnetClientConnection::Event::Kind::Disconnected) {
+                disconnected = true;
+                disconnectCode = e.code;
+            }
             if (e.kind != EnetClientConnection::Event::Kind::Received) continue;
             if (auto m = DecodeServerMessage(e.data, nullptr)) received.push_back(*m);
         }
@@ -45,10 +48,17 @@ public:
             if (auto p = std::get_if<M>(&m)) return p;
         return nullptr;
     }
+    template <class M>
+    const M* Last() const {
+        for (auto m = received.rbegin(); m != received.rend(); ++m)
+            if (auto p = std::get_if<M>(&*m)) return p;
+        return nullptr;
+    }
 
     EnetClientConnection connection;
     std::vector<ServerMessage> received;
     bool disconnected = false;
+    uint32_t disconnectCode = 0;  // what the server's goodbye carried
 };
 
 }  // namespace stel

@@ -250,6 +250,34 @@ TEST_F(RoomServiceIntegrationTest, AClaimedSenderIsRefusedAndNeverReachesAnyone)
     EXPECT_EQ(std::count_if(a->log.begin(), a->log.end(), [](auto& l) { return l.rfind("rpc", 0) == 0; }), 1);
 }
 
+TEST_F(RoomServiceIntegrationTest, AShotScoreNoShotCanMakeNeverReachesTheRival) {
+    auto a = Connected("a");
+    ASSERT_TRUE(a->client.CreateRoom("Room 9", TwoPlayerRoom(1)));
+    ASSERT_TRUE(PumpUntil({a.get()}, [&] { return a->client.InRoom(); }));
+    RawClient mallory(server.Port());
+    ASSERT_TRUE(mallory.WaitConnected());
+    mallory.Send(HelloMsg{NetLimits::kProtocolVersion, "1.0", "mallory", "mallory"});
+    mallory.Send(JoinRoomMsg{"Room 9"});
+    ASSERT_TRUE(mallory.Wait([&] { return mallory.Find<JoinedRoomMsg>() != nullptr; }));
+    for (int32_t forged : {INT32_MAX, INT32_MIN, 11, -1})
+        mallory.Send(RpcMsg{2001, "RPCShotScore", RpcTarget::Others, {forged}});
+    mallory.Send(RpcMsg{2001, "RPCShotScore", RpcTarget::Others, {int32_t{7}}});
+    ASSERT_TRUE(PumpUntil({a.get()}, [&] { return a->Has("rpc RPCShotScore from 2 7"); }));
+    EXPECT_EQ(std::count_if(a->log.begin(), a->log.end(), [](auto& l) { return l.rfind("rpc", 0) == 0; }), 1);
+    ASSERT_TRUE(mallory.Wait([&] { return mallory.Last<ErrorNoticeMsg>() != nullptr; }));
+    EXPECT_EQ(mallory.Last<ErrorNoticeMsg>()->code, NetErrorCode::ScoreOutOfRange);
+}
+
+TEST_F(RoomServiceIntegrationTest, AnOlderGameIsRefusedAndToldToUpdate) {
+    RawClient old(server.Port());
+    ASSERT_TRUE(old.WaitConnected());
+    old.Send(HelloMsg{NetLimits::kProtocolVersion - 1, "0.9", "old", "old"});
+    ASSERT_TRUE(old.Wait([&] { return old.Find<RefusedMsg>() && old.disconnected; }));
+    EXPECT_EQ(old.Find<RefusedMsg>()->code, NetErrorCode::VersionMismatch);
+    EXPECT_EQ(old.Find<RefusedMsg>()->reason,
+              "This game speaks network protocol 3 but the server speaks 4. Please update the game.");
+}
+
 TEST_F(RoomServiceIntegrationTest, AnotherProtocolVersionIsRefusedWithAReason) {
     RawClient old(server.Port());
     ASSERT_TRUE(old.WaitConnected());

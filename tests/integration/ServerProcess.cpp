@@ -28,10 +28,19 @@ ServerProcess::ServerProcess(std::vector<std::string> extraArgs) {
         dup2(pipeFds[1], STDOUT_FILENO);
         close(pipeFds[0]);
         std::vector<std::string> args{STELMARK_SERVER_BINARY, "--port", "0", "--bind", "127.0.0.1"};
-        // One thread and a short drain unless the test asks otherwise.
-        for (const char* option : {"--threads", "--drain-seconds"})
+        // One thread and a short drain unless the test asks otherwise; every client of a test comes
+        // from this machine's address, which is no limit unless the test sets one.
+        const std::pair<const char*, const char*> defaults[] = {
+            {"--threads", "1"},
+            {"--drain-seconds", "1"},
+            {"--max-connections-per-address", "0"},
+            {"--max-rooms-per-address", "0"},
+            {"--new-accounts-per-minute", "0"},
+            {"--chat-per-minute", "0"},
+        };
+        for (const auto& [option, value] : defaults)
             if (std::find(extraArgs.begin(), extraArgs.end(), option) == extraArgs.end())
-                args.insert(args.end(), {option, "1"});
+                args.insert(args.end(), {option, value});
         args.insert(args.end(), extraArgs.begin(), extraArgs.end());
         std::vector<char*> argv;
         for (std::string& a : args)

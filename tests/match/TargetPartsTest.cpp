@@ -4,12 +4,34 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
+#include "match/Level.h"
 #include "match/MeshBlink.h"
 #include "match/PlateEffect.h"
+#include "match/scene/LevelBuilder.h"
 #include "tests/support/Harness.h"
 
 namespace stel {
 namespace {
+
+// What a rival's client may say its shot scored is checked against these.
+TEST(LevelScoresTest, AShotScoresAMissOrWhatOneOfTheLevelsTargetsGives) {
+    testing::Harness game;
+    GameObject* root = GameObject::Create("levels");
+    const Level* rings = LevelBuilder::Build(
+        root, "rings", nlohmann::json::parse(R"({"TotalRound": 5, "Distance": 40, "targets": [{"kind": "ring"}]})"));
+    const Level* bottles = LevelBuilder::Build(root, "bottles", nlohmann::json::parse(R"({
+        "TotalRound": 5, "Distance": 30,
+        "targets": [{"kind": "bottle", "score": 6}, {"kind": "plate", "score": 7}],
+        "thrower": {"bottles": 1, "score": 9}})"));
+    for (int32_t score = 0; score <= 10; ++score)
+        EXPECT_TRUE(rings->CanScore(score)) << score;
+    for (int32_t score : {11, -1, INT32_MAX, INT32_MIN})
+        EXPECT_FALSE(rings->CanScore(score)) << score;
+    for (int32_t score : {0, 6, 7, 9})
+        EXPECT_TRUE(bottles->CanScore(score)) << score << ", the thrown bottle's too while it waits";
+    for (int32_t score : {8, 10})
+        EXPECT_FALSE(bottles->CanScore(score)) << score;
+}
 
 TEST(MeshBlinkTest, BlinksSixTimesThenStaysHidden) {
     testing::Harness game;

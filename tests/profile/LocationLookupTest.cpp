@@ -4,6 +4,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -11,6 +12,7 @@
 #include "engine/core/MainThreadDispatcher.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/platform/Settings.h"
+#include "engine/platform/WebRequest.h"
 #include "profile/CountriesFlags.h"
 #include "tests/support/Harness.h"
 #include "tests/support/LoopbackHttpServer.h"
@@ -118,6 +120,23 @@ TEST_F(LocationLookupTest, RepliesThatNameNoCountryAreErrors) {
         EXPECT_FALSE(answer.location) << c.body;
         EXPECT_TRUE(game.log.Contains(c.logged)) << c.body;
     }
+}
+
+TEST_F(LocationLookupTest, AnEndlessAnswerIsCutOffAtItsBoundAndIsAnError) {
+    std::atomic<size_t> sent{0};
+    testing::LoopbackHttpServer server("/json", [&](const httplib::Request&, httplib::Response& res) {
+        res.set_chunked_content_provider("application/json", [&](size_t, httplib::DataSink& sink) {
+            static const std::string chunk(4096, ' ');
+            sent += chunk.size();
+            return sink.write(chunk.data(), chunk.size());
+        });
+    });
+    Answer answer = Lookup(server.address(), 5.0);
+    ASSERT_TRUE(answer.arrived);
+    EXPECT_TRUE(answer.isNetworkError);
+    EXPECT_FALSE(answer.location);
+    EXPECT_TRUE(game.log.Contains("Error While Sending: the answer is longer than 65536 bytes"));
+    EXPECT_LT(sent.load(), size_t{64} << 20) << "the game stopped reading it, far below what a time-out lets in";
 }
 
 TEST_F(LocationLookupTest, NoAnswerEndsInANetworkErrorAfterTheTimeOut) {

@@ -7,10 +7,16 @@
 #include <map>
 #include <set>
 
-#include "server/LeaderboardStore.h"
+#include <climits>
+#include <deque>
+
+#include "server/AddressLimits.h"
+#include "server/IAccountQueue.h"
 #include "server/RoomServer.h"
+#include "server/SqliteAccountStore.h"
 #include "services/net/MessageCodec.h"
 #include "services/net/NetLimits.h"
+#include "services/net/SignInProof.h"
 
 namespace stel {
 namespace {
@@ -147,6 +153,76 @@ TEST_F(RoomServerTest, RequestsOverABoundAreRefusedWithoutEffect) {
     }
 }
 
+TEST_F(RoomServerTest, OnlyAScoreAShotCanMakeIsRelayedAsOne) {
+    server.SetBestShotScore(10);
+    Connect(1, "a");
+    Connect(2, "b");
+    CreateRoom(1, "Room 1");
+    Send(2, JoinRoomMsg{"Room 1"});
+    struct Case {
+        NetArgs args;
+        bool relayed;
+    };
+    const Case cases[] = {
+        {{int32_t{0}}, true},        {{int32_t{10}}, true},       {{int32_t{11}}, false},
+        {{int32_t{-1}}, false},      {{int32_t{INT_MAX}}, false}, {{int32_t{INT_MIN}}, false},
+        {{10.0f}, false},            {{}, false},                 {{int32_t{5}, int32_t{5}}, false},
+    };
+    for (const Case& c : cases) {
+        output.received.clear();
+        Send(1, RpcMsg{1001, "RPCShotScore", RpcTarget::Others, c.args});
+        EXPECT_EQ(Last<RpcReceivedMsg>(2) != nullptr, c.relayed) << ::testing::PrintToString(c.args.size());
+        EXPECT_EQ(LastError(1), c.relayed ? NetErrorCode{} : NetErrorCode::ScoreOutOfRange);
+    }
+    output.received.clear();
+    Send(1, RpcMsg{1001, "RPCTakeShot", RpcTarget::Others, {int32_t{999}}});
+    EXPECT_TRUE(Last<RpcReceivedMsg>(2)) << "other calls are the game's own to read";
+}
+
+TEST_F(RoomServerTest, OneAddressHoldsAtMostItsRoomsAndSendsAtMostItsChatMessages) {
+    ServerOptions options = Options();
+    options.maxRoomsPerAddress = 2;
+    options.chatPerMinute = 3;
+    AddressLimits limits(options);
+    server.SetAddressLimits(&limits);
+    constexpr uint32_t kHome = 0x0100007f, kAway = 0x0200007f;
+    for (SessionId id = 1; id <= 4; ++id) {
+        server.OnConnect(id, now, id == 4 ? kAway : kHome);
+        Send(id, HelloMsg{NetLimits::kProtocolVersion, "1.0", "p" + std::to_string(id), "p"});
+        CreateRoom(id, "");
+    }
+    EXPECT_EQ(server.RoomCount(), 3u) << "two from home, one from away";
+    ASSERT_TRUE(Last<OperationFailedMsg>(3));
+    EXPECT_EQ(Last<OperationFailedMsg>(3)->code, NetErrorCode::TooManyRoomsFromAddress);
+    server.OnDisconnect(1);  // its room closes, and home may make another
+    CreateRoom(3, "");
+    EXPECT_TRUE(Last<JoinedRoomMsg>(3));
+
+    Send(2, ChatConnectMsg{"chat", "1.0", "p2"});
+    Send(3, ChatConnectMsg{"chat", "1.0", "p3"});
+    for (int i = 0; i < 3; ++i)
+        Send(2, ChatSendPrivateMsg{"p3", "hi"});
+    EXPECT_EQ(LastError(2), NetErrorCode{});
+    Send(3, ChatSendPrivateMsg{"p2", "hi"});
+    EXPECT_EQ(LastError(3), NetErrorCode::RateLimited) << "the address's, not the connection's";
+}
+
+TEST_F(RoomServerTest, AGameVersionIsHeldToTheRulesOfNames) {
+    const std::pair<std::string, bool> versions[] = {
+        {"1.0 (build 7)", true},
+        {"1.0\nclient=9 room=- forged line", false},
+        {std::string("1.0\x7f"), false},
+    };
+    SessionId id = 1;
+    for (const auto& [version, welcome] : versions) {
+        server.OnConnect(id, now);
+        Send(id, HelloMsg{NetLimits::kProtocolVersion, version, "p" + std::to_string(id), "p"});
+        EXPECT_EQ(Last<WelcomeMsg>(id) != nullptr, welcome) << version;
+        EXPECT_EQ(output.dropped.count(id) == 1, !welcome) << version;
+        ++id;
+    }
+}
+
 TEST_F(RoomServerTest, OnlyTheMasterLoadsScenesForTheRoom) {
     Connect(1, "a");
     Connect(2, "b");
@@ -250,24 +326,66 @@ TEST_F(RoomServerTest, MisbehavingClientsAreDropped) {
     EXPECT_FALSE(output.dropped.count(3));
 }
 
+// The store's answers, handed back at once unless the test holds them, as a slow store would.
+class ManualAccountQueue : public IAccountQueue {
+public:
+    explicit ManualAccountQueue(AccountService& service) : service_(service) {}
+    void Submit(AccountRequest request, std::function<void(AccountAnswer)> done) override {
+        jobs_.push_back([this, request = std::move(request), done = std::move(done)] {
+            done(service_.Handle(request));
+        });
+        if (!held) Release();
+    }
+    void Forget(SessionId session) override {
+        jobs_.push_back([this, session] { service_.Forget(session); });
+        if (!held) Release();
+    }
+    void Release() {
+        while (!jobs_.empty()) {
+            auto job = std::move(jobs_.front());
+            jobs_.pop_front();
+            job();
+        }
+    }
+    bool held = false;
+
+private:
+    AccountService& service_;
+    std::deque<std::function<void()>> jobs_;
+};
+
 // Accounts and leaderboards through the messages, over a store in a file of the test's own.
 class AccountMessagesTest : public RoomServerTest {
 protected:
-    AccountMessagesTest() {
-        std::filesystem::create_directories(dir);
-        std::string error;
-        store = LeaderboardStore::Open((dir / "accounts.db").string(), error);
-        server.SetAccounts(store.get());
-    }
+    AccountMessagesTest() { server.SetAccounts(&queue); }
     ~AccountMessagesTest() override { std::filesystem::remove_all(dir); }
 
+    // One board of five-shot ladder levels (at most 50), kept in the test's own file.
+    static std::unique_ptr<AccountService> Service(const std::filesystem::path& dir) {
+        std::filesystem::create_directories(dir);
+        std::string error;
+        auto store = SqliteAccountStore::Open((dir / "accounts.db").string(), error);
+        EXPECT_TRUE(store) << error;
+        const nlohmann::json levels = {{"Levels", {{{"TotalRound", 5}, {"targets", {{{"kind", "ring"}}}}}}}};
+        return std::make_unique<AccountService>(
+            std::move(store), *ScoreLimits::FromCatalogues(levels, {{"ladder", {"Levels"}}}, error), AccountRules{});
+    }
+
     // A greeted connection signed in to a new account; its issued id and secret.
-    IssuedAccount NewAccount(SessionId id, const std::string& name) {
+    std::pair<std::string, std::string> NewAccount(SessionId id, const std::string& name) {
         Connect(id, "");
         Send(id, SignInMsg{"", "", name, "pk"});
         const SignedInMsg* in = Last<SignedInMsg>(id);
         EXPECT_TRUE(in);
-        return in ? IssuedAccount{in->userId, in->secret} : IssuedAccount{};
+        return in ? std::pair{in->userId, in->secret} : std::pair<std::string, std::string>{};
+    }
+    // Asks for a challenge on the connection and answers it with secret.
+    SignInMsg Proof(SessionId id, const std::string& userId, const std::string& secret,
+                    const std::string& name = "") {
+        Send(id, RequestChallengeMsg{});
+        const ChallengeMsg* challenge = Last<ChallengeMsg>(id);
+        EXPECT_TRUE(challenge);
+        return {userId, SignInProof::Answer(secret, challenge ? challenge->nonce : ""), name, ""};
     }
     NetErrorCode LastFailure(SessionId id) const {
         auto* f = Last<OperationFailedMsg>(id);
@@ -277,105 +395,112 @@ protected:
     std::filesystem::path dir = std::filesystem::temp_directory_path() /
                                 ("stelmark-accounts-" + std::to_string(::getpid()) + "-" +
                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::unique_ptr<LeaderboardStore> store;
+    std::unique_ptr<AccountService> service = Service(dir);
+    ManualAccountQueue queue{*service};
 };
 
-TEST_F(AccountMessagesTest, OnlyTheIssuedSecretSignsInAndAReportCountsForTheSignedInAccount) {
-    const IssuedAccount ann = NewAccount(1, "Ann");
-    ASSERT_FALSE(ann.userId.empty());
-    ASSERT_FALSE(ann.secret.empty());
-    // Another connection knows Ann's id, which is public, but not her secret.
-    Connect(2, "mallory");
-    for (const std::string& guess : {std::string(), std::string("wrong"), ann.userId}) {
-        Send(2, SignInMsg{ann.userId, guess, "Mallory", "us"});
-        EXPECT_EQ(LastFailure(2), NetErrorCode::SignInRefused) << guess;
-    }
-    Send(2, ReportScoreMsg{"versus", 999});
-    EXPECT_EQ(LastFailure(2), NetErrorCode::NotSignedIn);
-    EXPECT_FALSE(Last<ScoreReportedMsg>(2));
+TEST_F(AccountMessagesTest, ARecordedSignInIsWorthNothingOnAnotherConnectionOrTwice) {
+    const auto [ann, secret] = NewAccount(1, "Ann");
+    ASSERT_FALSE(ann.empty());
+    Connect(2, "");
+    const SignInMsg recorded = Proof(2, ann, secret, "Ann B");
+    Send(2, recorded);
+    ASSERT_TRUE(Last<SignedInMsg>(2));
+    EXPECT_EQ(Last<SignedInMsg>(2)->userId, ann);
+    EXPECT_EQ(Last<SignedInMsg>(2)->displayName, "Ann B");
 
-    // Ann again, from a second connection: the secret is never told twice; her new name is taken.
-    Connect(3, "");
-    Send(3, SignInMsg{ann.userId, ann.secret, "Ann B", "nz"});
-    ASSERT_TRUE(Last<SignedInMsg>(3));
-    EXPECT_EQ(Last<SignedInMsg>(3)->userId, ann.userId);
-    EXPECT_TRUE(Last<SignedInMsg>(3)->secret.empty());
-    Send(3, ReportScoreMsg{"versus", 40});
-    ASSERT_TRUE(Last<ScoreReportedMsg>(3));
-    EXPECT_TRUE(Last<ScoreReportedMsg>(3)->improved);
-    Send(3, ReportScoreMsg{"versus", 30});
-    EXPECT_FALSE(Last<ScoreReportedMsg>(3)->improved);
-
-    // Anyone may read a board, signed in or not.
-    Send(2, FetchLeaderboardMsg{"versus", 0});
-    const LeaderboardMsg* board = Last<LeaderboardMsg>(2);
-    ASSERT_TRUE(board);
-    ASSERT_EQ(board->rows.size(), 1u);
-    EXPECT_EQ(board->rows[0].rank, 1);
-    EXPECT_EQ(board->rows[0].userId, ann.userId);
-    EXPECT_EQ(board->rows[0].displayName, "Ann B");
-    EXPECT_EQ(board->rows[0].countryCode, "nz");
-    EXPECT_EQ(board->rows[0].score, 40);
+    // Mallory saw it all go by: the same answer on her own connection, before and after asking for a
+    // challenge of her own, and a second time on Ann's.
+    Connect(3, "mallory");
+    Send(3, recorded);
+    EXPECT_EQ(LastFailure(3), NetErrorCode::SignInRefused);
+    Send(3, RequestChallengeMsg{});
+    Send(3, recorded);
+    EXPECT_EQ(LastFailure(3), NetErrorCode::SignInRefused);
+    Send(3, ReportScoreMsg{"ladder", 50});
+    EXPECT_EQ(LastFailure(3), NetErrorCode::NotSignedIn);
+    EXPECT_FALSE(Last<ScoreReportedMsg>(3));
+    output.received.clear();
+    Send(2, recorded);
+    EXPECT_EQ(LastFailure(2), NetErrorCode::SignInRefused) << "a challenge answers one sign-in";
+    Send(2, ReportScoreMsg{"ladder", 40});
+    ASSERT_TRUE(Last<ScoreReportedMsg>(2)) << "still signed in from before";
+    EXPECT_TRUE(Last<ScoreReportedMsg>(2)->improved);
 }
 
 TEST_F(AccountMessagesTest, TheChatTakesOnlyTheIdOfTheAccountTheConnectionSignedInTo) {
-    const IssuedAccount ann = NewAccount(1, "Ann");
+    const std::string ann = NewAccount(1, "Ann").first;
     Connect(2, "");
     // Ann's id is public; without her secret it is not this connection's to chat as, nor is an id that
     // names no account.
-    for (const std::string& claimed : {ann.userId, std::string("Ann")}) {
+    for (const std::string& claimed : {ann, std::string("Ann")}) {
         Send(2, ChatConnectMsg{"stelmark-chat", "1.0", claimed});
         EXPECT_EQ(LastError(2), NetErrorCode::NotAuthorized) << claimed;
         EXPECT_FALSE(Last<ChatConnectedMsg>(2)) << claimed;
     }
-    Send(1, ChatConnectMsg{"stelmark-chat", "1.0", ann.userId});
+    Send(1, ChatConnectMsg{"stelmark-chat", "1.0", ann});
     ASSERT_TRUE(Last<ChatConnectedMsg>(1));
 
     // A signed-in sender chats as its own account, and its invitation reaches Ann under that id.
-    const IssuedAccount bob = NewAccount(3, "Bob");
-    Send(3, ChatConnectMsg{"stelmark-chat", "1.0", bob.userId});
+    const std::string bob = NewAccount(3, "Bob").first;
+    Send(3, ChatConnectMsg{"stelmark-chat", "1.0", bob});
     ASSERT_TRUE(Last<ChatConnectedMsg>(3));
-    Send(3, ChatSendPrivateMsg{ann.userId, "INVITE_SEND;Room 4821;Join me!"});
+    Send(3, ChatSendPrivateMsg{ann, "INVITE_SEND;Room 4821;Join me!"});
     const ChatPrivateMessageMsg* got = Last<ChatPrivateMessageMsg>(1);
     ASSERT_TRUE(got);
-    EXPECT_EQ(got->sender, bob.userId);
-    Send(2, ChatSendPrivateMsg{ann.userId, "INVITE_SEND;Room 1;from nobody"});
+    EXPECT_EQ(got->sender, bob);
+    Send(2, ChatSendPrivateMsg{ann, "INVITE_SEND;Room 1;from nobody"});
     EXPECT_EQ(LastError(2), NetErrorCode::NotAuthorized) << "no chat without its own id";
 }
 
-TEST_F(AccountMessagesTest, BadOrOversizedReportsAreRefusedWithTheirCodeAndKeepNothing) {
-    NewAccount(1, "Ann");
-    struct Case {
-        std::string board;
-        int32_t score;
-        NetErrorCode code;
-    };
-    const Case cases[] = {
-        {"", 10, NetErrorCode::BadLeaderboard},
-        {"versus'; DROP TABLE scores; --", 10, NetErrorCode::BadLeaderboard},
-        {"versus", -1, NetErrorCode::ScoreOutOfRange},
-        {"versus", static_cast<int32_t>(LeaderboardStore::kMaxScore + 1), NetErrorCode::ScoreOutOfRange},
-    };
-    for (const Case& c : cases) {
-        Send(1, ReportScoreMsg{c.board, c.score});
-        EXPECT_EQ(LastFailure(1), c.code) << c.board << " " << c.score;
-        EXPECT_EQ(Last<OperationFailedMsg>(1)->operation, NetOperation::ReportScore);
-    }
-    // A board name over the wire's bound never decodes.
-    Send(1, ReportScoreMsg{std::string(NetLimits::kMaxNameLength + 1, 'a'), 10});
-    EXPECT_EQ(LastError(1), NetErrorCode::BadMessage);
-    EXPECT_FALSE(Last<ScoreReportedMsg>(1));
-    EXPECT_TRUE(store->Top("versus", 10).empty());
-    Send(1, FetchLeaderboardMsg{"bad board", 10});
-    EXPECT_EQ(LastFailure(1), NetErrorCode::BadLeaderboard);
+TEST_F(AccountMessagesTest, AReservedSeatIsKeptForTheSignedInAccountOfThatId) {
+    const auto [friendId, secret] = NewAccount(1, "Friend");
+    Connect(2, "host");
+    CreateRoom(2, "Room 1", 2, {friendId});
+    // Saying the id in hello takes no seat where accounts prove who is who.
+    Connect(3, friendId);
+    Send(3, JoinRoomMsg{"Room 1"});
+    ASSERT_TRUE(Last<OperationFailedMsg>(3));
+    EXPECT_EQ(Last<OperationFailedMsg>(3)->code, NetErrorCode::RoomFull);
+    Send(1, JoinRoomMsg{"Room 1"});
+    ASSERT_TRUE(Last<JoinedRoomMsg>(1)) << "the account's own connection";
+    EXPECT_EQ(Last<JoinedRoomMsg>(1)->players.size(), 2u);
+}
+
+TEST_F(AccountMessagesTest, AnswersComeInTheOrderAskedAndAConnectionHoldsOnlySoManyWaiting) {
+    const std::string ann = NewAccount(1, "Ann").first;
+    queue.held = true;
+    output.received.clear();
+    Send(1, FetchLeaderboardMsg{"ladder", 0});
+    Send(1, ReportScoreMsg{"nope", 1});
+    Send(1, ReportScoreMsg{"ladder", 30});
+    for (int i = 0; i < 5; ++i)
+        Send(1, FetchLeaderboardMsg{"ladder", 1});
+    EXPECT_TRUE(output.received[1].empty()) << "nothing answered before the store does";
+    Send(1, FetchLeaderboardMsg{"ladder", 1});
+    EXPECT_EQ(LastError(1), NetErrorCode::RateLimited) << "a ninth waiting is dropped";
+    queue.Release();
+    const auto& got = output.received[1];
+    ASSERT_EQ(got.size(), 9u);
+    EXPECT_TRUE(std::holds_alternative<LeaderboardMsg>(got[1]));
+    EXPECT_TRUE(std::holds_alternative<OperationFailedMsg>(got[2]));
+    EXPECT_TRUE(std::holds_alternative<ScoreReportedMsg>(got[3]));
+    for (size_t i = 4; i < got.size(); ++i)
+        EXPECT_TRUE(std::holds_alternative<LeaderboardMsg>(got[i])) << i;
+    // An answer for a connection that went meanwhile goes nowhere.
+    queue.held = true;
+    Send(1, FetchLeaderboardMsg{"ladder", 1});
+    server.OnDisconnect(1);
+    queue.Release();
+    EXPECT_EQ(output.received[1].size(), 9u);
 }
 
 TEST_F(AccountMessagesTest, AFetchIsBoundedAndRankedBestFirst) {
     for (SessionId id = 1; id <= 4; ++id) {
         NewAccount(id, "p" + std::to_string(id));
-        Send(id, ReportScoreMsg{"rush", static_cast<int32_t>(id * 10)});
+        Send(id, ReportScoreMsg{"ladder", static_cast<int32_t>(id * 10)});
     }
-    Send(1, FetchLeaderboardMsg{"rush", 3});
+    Send(1, FetchLeaderboardMsg{"ladder", 3});
     const LeaderboardMsg* board = Last<LeaderboardMsg>(1);
     ASSERT_TRUE(board);
     ASSERT_EQ(board->rows.size(), 3u);
@@ -389,6 +514,7 @@ TEST_F(RoomServerTest, WithoutAStoreAccountsAndLeaderboardsAreNotAvailable) {
     Connect(1, "a");
     const std::pair<ClientMessage, NetOperation> requests[] = {
         {SignInMsg{"", "", "Ann", ""}, NetOperation::SignIn},
+        {RequestChallengeMsg{}, NetOperation::SignIn},
         {ReportScoreMsg{"versus", 10}, NetOperation::ReportScore},
         {FetchLeaderboardMsg{"versus", 10}, NetOperation::FetchLeaderboard},
     };

@@ -15,9 +15,17 @@ namespace stel {
 
 namespace {
 
-size_t Append(char* data, size_t size, size_t count, void* body) {
-    static_cast<std::string*>(body)->append(data, size * count);
-    return size * count;
+// Stops the transfer once the answer passes the bound: a server cannot make the game hold more.
+size_t Append(char* data, size_t size, size_t count, void* into) {
+    auto& response = *static_cast<WebResponse*>(into);
+    const size_t bytes = size * count;
+    if (response.body.size() + bytes > WebRequest::kMaxBodyBytes) {
+        response.body.append(data, WebRequest::kMaxBodyBytes - response.body.size());
+        response.cutOff = true;
+        return 0;
+    }
+    response.body.append(data, bytes);
+    return bytes;
 }
 
 // The worker threads of the requests under way. Made on the first request, after the main-thread queue
@@ -84,9 +92,9 @@ WebResponse WebRequest::GetNow(const std::string& url, double timeoutSeconds) {
     curl_easy_setopt(curl.get(), CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl.get(), CURLOPT_ERRORBUFFER, error);
     curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, Append);
-    curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &response.body);
+    curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &response);
     const CURLcode code = curl_easy_perform(curl.get());
-    if (code != CURLE_OK) {
+    if (code != CURLE_OK && !response.cutOff) {
         response.networkError = true;
         response.error = error[0] ? error : curl_easy_strerror(code);
         response.body.clear();

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "engine/render/Font.h"
+#include "engine/ui/RichText.h"
 
 namespace stel {
 
@@ -45,18 +46,40 @@ bool ParseColor(const std::string& v, Color& out) {
     return true;
 }
 
-// Splits rich text into characters with their style; unknown or broken tags stay as text.
+using RichText::kNoParse;
+using RichText::kNoParseEnd;
+// No size tag makes a glyph larger than this many times its label's size, so no text can ask for a
+// glyph the atlas cannot hold.
+constexpr float kMaxSizeFactor = 4.0f;
+
+// Splits rich text into characters with their style; unknown or broken tags stay as text, and so does
+// everything inside <noparse>...</noparse>.
 class RichTextReader {
 public:
-    explicit RichTextReader(const TextStyle& style) {
+    explicit RichTextReader(const TextStyle& style) : maxSize_(kMaxSizeFactor * style.fontSize) {
         colors_.push_back(style.color);
         sizes_.push_back(style.fontSize);
     }
 
     std::vector<StyledChar> Read(const std::string& text, bool rich) {
         std::vector<StyledChar> out;
+        bool plain = false;        // inside a noparse span,
+        std::size_t plainEnd = 0;  // which its closing tag ends here (or the text does)
         for (std::size_t i = 0; i < text.size();) {
-            if (rich && text[i] == '<' && TakeTag(text, i)) continue;
+            if (plain && i >= plainEnd) {
+                if (i == plainEnd) i += kNoParseEnd.size();
+                plain = false;
+                continue;
+            }
+            if (rich && !plain && text[i] == '<') {
+                if (text.compare(i, kNoParse.size(), kNoParse) == 0) {
+                    i += kNoParse.size();
+                    plainEnd = std::min(text.find(kNoParseEnd, i), text.size());
+                    plain = true;
+                    continue;
+                }
+                if (TakeTag(text, i)) continue;
+            }
             std::uint32_t cp = DecodeUtf8(text, i);
             out.push_back({cp, colors_.back(), sizes_.back(), bold_ > 0});
         }
@@ -85,8 +108,8 @@ private:
             char* rest = nullptr;
             std::string v = Unquote(tag.substr(5));
             float size = std::strtof(v.c_str(), &rest);
-            if (v.empty() || *rest || size <= 0.0f) return false;
-            return sizes_.push_back(size), true;
+            if (v.empty() || *rest || !(size > 0.0f)) return false;
+            return sizes_.push_back(std::min(size, maxSize_)), true;
         }
         if (tag == "/size") return Pop(sizes_);
         return false;
@@ -103,6 +126,7 @@ private:
         return v;
     }
 
+    float maxSize_;
     std::vector<Color> colors_;
     std::vector<float> sizes_;
     int bold_ = 0;

@@ -1,6 +1,7 @@
 #pragma once
-// Places the glyphs of a label inside its box: rich-text tags (<b>, <i>, <color=...>, <size=...>), word
-// wrap at the box width, line breaks, and the label's alignment. Units are the box's (canvas units);
+// Places the glyphs of a label inside its box: rich-text tags (engine/ui/RichText.h; a size tag at most
+// four times the label's size), word wrap at the box width, line breaks, and the label's
+// alignment. Units are the box's (canvas units);
 // glyphs come from atlases at the size they will have on screen, so text stays sharp.
 #include <string>
 #include <vector>

@@ -17,7 +17,11 @@ void InputField::Set(const std::string& value, bool notify) {
 }
 
 void InputField::ShowText() {
-    if (textComponent) textComponent->text = text_;
+    // What is typed shows as typed, as the caret places it.
+    if (textComponent) {
+        textComponent->supportRichText = false;
+        textComponent->text = text_;
+    }
     if (placeholder) placeholder->SetEnabled(text_.empty());
 }
 

@@ -21,4 +21,12 @@ inline void SetTextIfAlive(const Ref<Text>& label, const std::string& value) {
     if (label) label->text = value;
 }
 
+// The same for words that came from outside the game (a player's name, a room's, an invitation): the
+// label shows them as typed, and no tag in them is taken for markup.
+inline void SetPlainTextIfAlive(const Ref<Text>& label, const std::string& value) {
+    if (!label) return;
+    label->supportRichText = false;
+    label->text = value;
+}
+
 }  // namespace stel

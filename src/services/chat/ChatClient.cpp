@@ -6,6 +6,7 @@
 #include "services/net/MessageCodec.h"
 #include "services/net/NetLimits.h"
 #include "services/net/NetValidation.h"
+#include "services/net/SignInProof.h"
 
 namespace stel {
 namespace {
@@ -34,13 +35,15 @@ bool ChatClient::Connect(const std::string& appId, const std::string& appVersion
         return false;
     if (worker_.joinable()) worker_.join();
     auth_ = auth;
+    appId_ = appId;
+    appVersion_ = appVersion;
     stop_ = false;
     {
         std::lock_guard lock(mutex_);
         outbox_.clear();
     }
     SetState(ChatState::Connecting);
-    worker_ = std::thread(&ChatClient::Work, this, appId, appVersion);
+    worker_ = std::thread(&ChatClient::Work, this);
     return true;
 }
 
@@ -105,12 +108,31 @@ void ChatClient::HandleServerMessage(const ServerMessage& message) {
         if (m->code == NetErrorCode::UserIdInUse || m->code == NetErrorCode::NotAuthorized) stop_ = true;
     } else if (const auto* m = std::get_if<OperationFailedMsg>(&message)) {
         Post([this, text = m->message] { listener_.DebugReturn(1, "chat sign-in refused: " + text); });
+        stop_ = true;  // not signed in: the chat id is not this connection's to take
     } else if (const auto* m = std::get_if<RefusedMsg>(&message)) {
         Post([this, text = m->reason] { listener_.DebugReturn(1, "chat refused: " + text); });
     }
 }
 
-void ChatClient::Work(std::string appId, std::string appVersion) {
+std::vector<ClientMessage> ChatClient::Greeting() const {
+    // The chat connection keeps no game identity: the server names it; the account is proved by its
+    // secret, and the chat user id is claimed after that.
+    std::vector<ClientMessage> greeting{HelloMsg{NetLimits::kProtocolVersion, appVersion_, "", ""}};
+    if (auth_.secret.empty())
+        greeting.push_back(ChatConnectMsg{appId_, appVersion_, auth_.userId});
+    else
+        greeting.push_back(RequestChallengeMsg{});
+    return greeting;
+}
+
+std::optional<ClientMessage> ChatClient::NextStep(const ServerMessage& message) const {
+    if (const auto* challenge = std::get_if<ChallengeMsg>(&message))
+        return SignInMsg{auth_.userId, SignInProof::Answer(auth_.secret, challenge->nonce), auth_.displayName, ""};
+    if (std::holds_alternative<SignedInMsg>(message)) return ChatConnectMsg{appId_, appVersion_, auth_.userId};
+    return std::nullopt;
+}
+
+void ChatClient::Work() {
     EnetClientConnection connection;
     if (!connection.Connect(settings_.serverHost, settings_.serverPort)) {
         SetState(ChatState::Disconnected);
@@ -145,19 +167,14 @@ void ChatClient::Work(std::string appId, std::string appVersion) {
             switch (event.kind) {
                 case EnetClientConnection::Event::Kind::Connected:
                     reached = true;
-                    // The chat connection keeps no game identity: the server names it; the account is
-                    // proved by its secret, and the chat user id is claimed after that.
-                    connection.Send(EncodeMessage(HelloMsg{NetLimits::kProtocolVersion, appVersion, "", ""}),
-                                    NetChannel::Reliable);
-                    if (!auth_.secret.empty())
-                        connection.Send(
-                            EncodeMessage(SignInMsg{auth_.userId, auth_.secret, auth_.displayName, ""}),
-                            NetChannel::Reliable);
-                    connection.Send(EncodeMessage(ChatConnectMsg{appId, appVersion, auth_.userId}),
-                                    NetChannel::Reliable);
+                    for (const ClientMessage& m : Greeting())
+                        connection.Send(EncodeMessage(m), NetChannel::Reliable);
                     break;
                 case EnetClientConnection::Event::Kind::Received:
-                    if (auto m = DecodeServerMessage(event.data, nullptr)) HandleServerMessage(*m);
+                    if (auto m = DecodeServerMessage(event.data, nullptr)) {
+                        if (auto next = NextStep(*m)) connection.Send(EncodeMessage(*next), NetChannel::Reliable);
+                        HandleServerMessage(*m);
+                    }
                     break;
                 case EnetClientConnection::Event::Kind::Disconnected:
                     open = false;

@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -16,9 +17,9 @@
 
 namespace stel {
 
-// Who the chat connects as. With a secret the connection first signs in to the account userId names
-// (a server that keeps accounts lets the chat take only that account's id); displayName is the name
-// the account goes by.
+// Who the chat connects as. With a secret the connection first signs in to the account userId names,
+// answering the server's challenge with it (a server that keeps accounts lets the chat take only that
+// account's id); displayName is the name the account goes by.
 struct ChatAuthValues {
     std::string userId;
     std::string secret;
@@ -49,15 +50,21 @@ public:
 private:
     using Event = std::function<void()>;
 
-    void Work(std::string appId, std::string appVersion);
+    void Work();
     void Post(Event event);
     void Enqueue(const ClientMessage& message);
+    // What the connection says first, once the server is reached: hello, then the sign-in or the chat id.
+    std::vector<ClientMessage> Greeting() const;
+    // What the message moves the sign-in on to: the proof once the challenge comes, the chat id once
+    // signed in.
+    std::optional<ClientMessage> NextStep(const ServerMessage& message) const;
     void HandleServerMessage(const ServerMessage& message);
     void SetState(ChatState state);
 
     IChatClientListener& listener_;
     NetworkSettings settings_;
     ChatAuthValues auth_;
+    std::string appId_, appVersion_;
     std::atomic<ChatState> state_{ChatState::Disconnected};
     std::atomic<bool> stop_{false};
     std::thread worker_;

@@ -6,6 +6,7 @@
 #include "services/net/MessageCodec.h"
 #include "services/net/NetLimits.h"
 #include "services/net/NetValidation.h"
+#include "services/net/SignInProof.h"
 
 namespace stel {
 
@@ -21,26 +22,37 @@ GameServicesClient& GameServicesClient::Instance() {
 bool GameServicesClient::SignIn(const AccountCredentials& account, const std::string& displayName,
                                 const std::string& countryCode, SignInDone done) {
     for (const std::string& why : {NetValidation::CheckName(account.userId, "user id"),
-                                   NetValidation::CheckName(account.secret, "secret"),
                                    NetValidation::CheckName(displayName, "display name"),
                                    NetValidation::CheckName(countryCode, "country code")})
         if (!why.empty()) {
             spdlog::warn("game services: sign-in not sent: {}", why);
             return false;
         }
-    return Request(SignInMsg{account.userId, account.secret, displayName, countryCode},
-                   {NetOperation::SignIn, std::move(done), nullptr, nullptr});
+    SignInMsg signIn{account.userId, "", displayName, countryCode};
+    if (account.Empty()) return Request(signIn, {NetOperation::SignIn, std::move(done), nullptr, nullptr, {}, {}});
+    if (account.secret.size() != SignInProof::kSecretLength) {
+        spdlog::warn("game services: sign-in not sent: the saved secret is not one the server issued");
+        return false;
+    }
+    return Request(RequestChallengeMsg{},
+                   {NetOperation::SignIn, std::move(done), nullptr, nullptr, std::move(signIn), account.secret});
+}
+
+void GameServicesClient::Prove(Pending challenge, const ChallengeMsg& nonce) {
+    SignInMsg signIn = std::move(*challenge.signIn);
+    signIn.proof = SignInProof::Answer(challenge.secret, nonce.nonce);
+    Request(signIn, {NetOperation::SignIn, std::move(challenge.signedIn), nullptr, nullptr, {}, {}});
 }
 
 bool GameServicesClient::ReportScore(const std::string& board, int32_t score, ReportDone done) {
     if (!IsSignedIn()) return false;
     return Request(ReportScoreMsg{board, score},
-                   {NetOperation::ReportScore, nullptr, std::move(done), nullptr});
+                   {NetOperation::ReportScore, nullptr, std::move(done), nullptr, {}, {}});
 }
 
 bool GameServicesClient::FetchLeaderboard(const std::string& board, uint8_t limit, BoardDone done) {
     return Request(FetchLeaderboardMsg{board, limit},
-                   {NetOperation::FetchLeaderboard, nullptr, nullptr, std::move(done)});
+                   {NetOperation::FetchLeaderboard, nullptr, nullptr, std::move(done), {}, {}});
 }
 
 bool GameServicesClient::Request(const ClientMessage& message, Pending pending) {
@@ -113,7 +125,7 @@ void GameServicesClient::Handle(const ServerMessage& message) {
         Answer({false, m->code, m->message}, &message);
     } else if (std::holds_alternative<SignedInMsg>(message) ||
                std::holds_alternative<ScoreReportedMsg>(message) ||
-               std::holds_alternative<LeaderboardMsg>(message)) {
+               std::holds_alternative<LeaderboardMsg>(message) || std::holds_alternative<ChallengeMsg>(message)) {
         Answer({true, NetErrorCode{}, {}}, &message);
     }
 }
@@ -125,6 +137,8 @@ void GameServicesClient::Answer(const ServiceReply& reply, const ServerMessage* 
     pending_.pop_front();
     switch (p.operation) {
         case NetOperation::SignIn: {
+            const auto* challenge = message ? std::get_if<ChallengeMsg>(message) : nullptr;
+            if (challenge && p.signIn) return Prove(std::move(p), *challenge);
             AccountCredentials account;
             if (const auto* m = message ? std::get_if<SignedInMsg>(message) : nullptr) {
                 account = {m->userId, m->secret};

@@ -1,12 +1,14 @@
 #pragma once
 // The game's accounts and leaderboards, kept by stelmark-server: sign-in to a server-issued account,
 // score reports and leaderboard fetches over a connection of its own, apart from the room service's.
-// An account is proved by the secret the server issued with it; a user id alone proves nothing, and
-// a report always counts for the account this connection signed in to. Plain C++: Service() pumps it
+// An account is proved by the secret the server issued with it, which never crosses the wire again:
+// the client answers a fresh challenge with it (SignInProof). A user id alone proves nothing, and a
+// report always counts for the account this connection signed in to. Plain C++: Service() pumps it
 // on the main thread, and every answer is delivered from inside Service().
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,11 +69,17 @@ private:
         SignInDone signedIn;
         ReportDone reported;
         BoardDone board;
+        // For a challenge asked: the sign-in that answers it, sent once it comes, and the secret to
+        // answer with.
+        std::optional<SignInMsg> signIn;
+        std::string secret;
     };
 
     bool Request(const ClientMessage& message, Pending pending);
     void Handle(const ServerMessage& message);
     void Answer(const ServiceReply& reply, const ServerMessage* message);
+    // The challenge came: the sign-in waiting for it goes out with its proof.
+    void Prove(Pending challenge, const ChallengeMsg& nonce);
     void Close(const std::string& why);
 
     NetworkSettings settings_;

@@ -78,7 +78,7 @@ void EnetClientConnection::Service(std::vector<Event>& out, uint32_t timeoutMs) 
                 out.push_back({Event::Kind::Connected, {}});
                 break;
             case ENET_EVENT_TYPE_DISCONNECT:
-                out.push_back({Event::Kind::Disconnected, {}});
+                out.push_back({Event::Kind::Disconnected, {}, event.data});
                 Close();
                 return;
             case ENET_EVENT_TYPE_RECEIVE:

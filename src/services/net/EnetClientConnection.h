@@ -18,6 +18,7 @@ public:
     struct Event {
         enum class Kind { Connected, Disconnected, Received } kind;
         std::vector<uint8_t> data;
+        uint32_t code = 0;  // Disconnected: what the server's goodbye carried (a refusal's code), else 0
     };
 
     EnetClientConnection() = default;

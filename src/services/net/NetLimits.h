@@ -6,7 +6,7 @@
 
 namespace stel::NetLimits {
 
-inline constexpr uint16_t kProtocolVersion = 3;
+inline constexpr uint16_t kProtocolVersion = 4;
 
 inline constexpr size_t kMaxNameLength = 64;    // room names, nicknames, keys, methods, templates, user ids
 inline constexpr size_t kMaxTextLength = 512;   // chat messages and error texts

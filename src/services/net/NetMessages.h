@@ -48,6 +48,8 @@ enum class NetErrorCode : uint8_t {
     BadLeaderboard = 23,
     ScoreOutOfRange = 24,
     StoreFailed = 25,
+    TooManyConnections = 26,  // from one address, or from one address and port on one host
+    TooManyRoomsFromAddress = 27,
 };
 
 // --- shared records ---
@@ -282,13 +284,14 @@ struct ChatSendPrivateMsg {
     }
 };
 
-// Signs this connection in to an account: with an empty user id and secret a new account is made.
+// Signs this connection in to an account with the answer to the challenge it was last given
+// (SignInProof); with an empty user id and proof a new account is made.
 struct SignInMsg {
     static constexpr uint8_t kType = 21;
-    std::string userId, secret, displayName, countryCode;
+    std::string userId, proof, displayName, countryCode;
     template <class IO>
     void Fields(IO& io) {
-        io.Name(userId), io.Name(secret), io.Name(displayName), io.Name(countryCode);
+        io.Name(userId), io.Name(proof), io.Name(displayName), io.Name(countryCode);
     }
 };
 // For the account this connection signed in to, never one the message names.
@@ -309,6 +312,12 @@ struct FetchLeaderboardMsg {
     void Fields(IO& io) {
         io.Name(board), io.U8(limit);
     }
+};
+// Asks for a fresh challenge to sign in with; each one answers a single SignIn.
+struct RequestChallengeMsg {
+    static constexpr uint8_t kType = 24;
+    template <class IO>
+    void Fields(IO&) {}
 };
 
 // --- server to client ---
@@ -562,13 +571,21 @@ struct LeaderboardMsg {
         io.Name(board), io.List(rows);
     }
 };
+struct ChallengeMsg {
+    static constexpr uint8_t kType = 92;
+    std::string nonce;  // random, made for this connection and spent by its next SignIn
+    template <class IO>
+    void Fields(IO& io) {
+        io.Name(nonce);
+    }
+};
 
 using ClientMessage =
     std::variant<HelloMsg, TimeRequestMsg, JoinLobbyMsg, LeaveLobbyMsg, CreateRoomMsg, JoinRoomMsg,
                  JoinRandomRoomMsg, LeaveRoomMsg, SetNicknameMsg, SetPlayerPropertiesMsg,
                  SetRoomPropertiesMsg, SetRoomFlagsMsg, RpcMsg, InstantiateMsg, DestroyObjectMsg,
                  StateUpdateMsg, LoadSceneMsg, ChatConnectMsg, ChatSetStatusMsg, ChatSendPrivateMsg,
-                 SignInMsg, ReportScoreMsg, FetchLeaderboardMsg>;
+                 SignInMsg, ReportScoreMsg, FetchLeaderboardMsg, RequestChallengeMsg>;
 
 using ServerMessage =
     std::variant<WelcomeMsg, RefusedMsg, TimeReplyMsg, JoinedLobbyMsg, LeftLobbyMsg, RoomListMsg,
@@ -576,6 +593,6 @@ using ServerMessage =
                  MasterSwitchedMsg, PlayerPropertiesChangedMsg, RoomPropertiesChangedMsg, RoomFlagsChangedMsg,
                  NicknameChangedMsg, RpcReceivedMsg, ObjectInstantiatedMsg, ObjectDestroyedMsg,
                  StateReceivedMsg, SceneLoadMsg, ErrorNoticeMsg, ChatConnectedMsg, ChatPrivateMessageMsg,
-                 RedirectMsg, SignedInMsg, ScoreReportedMsg, LeaderboardMsg>;
+                 RedirectMsg, SignedInMsg, ScoreReportedMsg, LeaderboardMsg, ChallengeMsg>;
 
 }  // namespace stel

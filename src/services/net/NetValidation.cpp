@@ -43,6 +43,15 @@ std::string CheckArgs(const NetArgs& args) {
     return {};
 }
 
+std::string CutAtCharacter(const std::string& text, size_t maxBytes) {
+    if (text.size() <= maxBytes) return text;
+    size_t end = maxBytes;
+    // Back off the continuation bytes (10xxxxxx) of a character the cut would split.
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    return text.substr(0, end);
+}
+
 std::string CheckNameList(const std::vector<std::string>& names, const char* what) {
     if (names.size() > NetLimits::kMaxNameList) return std::string("too many ") + what;
     for (const std::string& n : names)

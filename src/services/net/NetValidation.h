@@ -12,5 +12,7 @@ std::string CheckName(const std::string& name, const char* what);
 std::string CheckTable(const PropertyTable& table);
 std::string CheckArgs(const NetArgs& args);
 std::string CheckNameList(const std::vector<std::string>& names, const char* what);
+// The longest start of text of at most maxBytes that ends where a UTF-8 character does.
+std::string CutAtCharacter(const std::string& text, size_t maxBytes);
 
 }  // namespace stel::NetValidation

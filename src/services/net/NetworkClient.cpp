@@ -152,6 +152,13 @@ void NetworkClient::FinishDisconnect(DisconnectCause cause) {
     });
 }
 
+void NetworkClient::RefusedAtConnect() {
+    // Refused before any message could say why: the code came with the goodbye.
+    disconnectReason_ = "too many connections from this address; try again later";
+    refusalCause_ = DisconnectCause::DisconnectByServerLogic;
+    spdlog::warn("net: refused by the server: {}", disconnectReason_);
+}
+
 void NetworkClient::HandleTransportDisconnect() {
     DisconnectCause cause = DisconnectCause::ServerTimeout;
     if (refusalCause_ != DisconnectCause::None)
@@ -347,6 +354,7 @@ void NetworkClient::Service() {
                 if (!connection_) return;  // refused
                 break;
             case EnetClientConnection::Event::Kind::Disconnected:
+                if (event.code == static_cast<uint32_t>(NetErrorCode::TooManyConnections)) RefusedAtConnect();
                 HandleTransportDisconnect();
                 return;
         }

@@ -115,6 +115,8 @@ private:
     double LocalSeconds() const;
     void HandlePacket(const std::vector<uint8_t>& bytes);
     void HandleTransportDisconnect();
+    // The server closed the connection as it came, with too many from this address.
+    void RefusedAtConnect();
     void SendTimeRequestIfDue();
     void FinishDisconnect(DisconnectCause cause);
     void Handle(const ServerMessage& message);

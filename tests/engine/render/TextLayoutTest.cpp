@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/TextLayout.h"
+#include "engine/ui/RichText.h"
 
 namespace stel {
 namespace {
@@ -64,6 +65,31 @@ TEST(TextLayout, RichTextColoursAndBoldPartsButShowsUnknownTagsAsWritten) {
     EXPECT_EQ(TextLayout::StripTags("<size=40>10</size> <color=red>pts</color> <bad>"), "10 pts <bad>");
     s.richText = false;
     EXPECT_EQ(TextLayout::Build("<b>x</b>", {500, 50}, s).glyphs.size(), 8u);
+}
+
+TEST(TextLayout, ASizeTagGrowsGlyphsToFourTimesTheLabelsSizeAtMost) {
+    const TextStyle s = Style(TextAnchor::UpperLeft, 20);
+    for (const char* huge : {"<size=100000>W", "<size=1e9>W", "<size=inf>W", "<size=40><size=900>W"}) {
+        TextLayout l = TextLayout::Build(huge, {500, 50}, s);
+        ASSERT_EQ(l.glyphs.size(), 1u) << huge;
+        EXPECT_EQ(l.glyphs[0].atlas->pixelSize(), 80) << huge;
+    }
+    EXPECT_EQ(TextLayout::Build("<size=30>W", {500, 50}, s).glyphs.at(0).atlas->pixelSize(), 30);
+    EXPECT_EQ(TextLayout::Build("<size=nan>W", {500, 50}, s).glyphs.size(), 11u) << "no size: shown as written";
+}
+
+TEST(TextLayout, EscapedTextShowsAsWrittenInsideTheGamesMarkup) {
+    const std::string hostile = "<size=100000>W</size><b>x</noparse><noparse>y<color=red>z";
+    const std::string line = "<color=#00FF00>" + RichText::Escape(hostile) + "</color> won";
+    EXPECT_EQ(TextLayout::StripTags(line), hostile + " won");
+    TextLayout l = TextLayout::Build(line, {5000, 50}, Style());
+    ASSERT_EQ(l.glyphs.size(), hostile.size() + 3);
+    for (std::size_t i = 0; i < hostile.size(); ++i) {
+        EXPECT_EQ(l.glyphs[i].color, (Color{0, 1, 0, 1})) << i;
+        EXPECT_EQ(l.glyphs[i].atlas->pixelSize(), 20) << i;
+    }
+    EXPECT_EQ(l.glyphs.back().color, Color::white());
+    EXPECT_EQ(RichText::Escape("Marksman Quill"), "Marksman Quill");
 }
 
 TEST(TextLayout, CaretStopsRunLeftToRightAlongALine) {

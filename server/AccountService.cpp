@@ -1,0 +1,159 @@
+#include "server/AccountService.h"
+
+#include <openssl/rand.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "services/net/NetLimits.h"
+#include "services/net/NetValidation.h"
+#include "services/net/SignInProof.h"
+
+namespace stel {
+namespace {
+
+constexpr double kStoreLogLinesPerSecond = 20;
+constexpr size_t kRandomBytes = 16;
+
+// 32 hex digits from the system's secure generator; empty when it fails.
+std::string RandomHex() {
+    unsigned char bytes[kRandomBytes];
+    if (RAND_bytes(bytes, sizeof bytes) != 1) return {};
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string hex;
+    for (unsigned char b : bytes)
+        hex += {kHex[b >> 4], kHex[b & 15]};
+    return hex;
+}
+
+AccountAnswer Refusal(NetOperation op, NetErrorCode code, std::string why) {
+    return {OperationFailedMsg{op, code, std::move(why)}, {}};
+}
+
+}  // namespace
+
+AccountService::AccountService(std::unique_ptr<IAccountStore> store, ScoreLimits limits, AccountRules rules)
+    : store_(std::move(store)),
+      limits_(std::move(limits)),
+      newAccounts_(rules.newAccountsPerMinute),
+      reports_(rules.reportsPerMinute),
+      log_(kStoreLogLinesPerSecond, 2 * kStoreLogLinesPerSecond) {}
+
+AccountAnswer AccountService::Handle(const AccountRequest& request) {
+    return std::visit(
+        [&](const auto& m) -> AccountAnswer {
+            using M = std::decay_t<decltype(m)>;
+            if constexpr (std::is_same_v<M, RequestChallengeMsg> || std::is_same_v<M, SignInMsg> ||
+                          std::is_same_v<M, ReportScoreMsg> || std::is_same_v<M, FetchLeaderboardMsg>)
+                return Answer(request, m);
+            else
+                return Refusal(NetOperation::SignIn, NetErrorCode::BadMessage, "not a game services request");
+        },
+        request.message);
+}
+
+AccountAnswer AccountService::StoreFailed(const AccountRequest& r, NetOperation op, const char* what) {
+    log_.Warn(r.session, "", "accounts: {} failed: {}", what, store_->LastError());
+    return Refusal(op, NetErrorCode::StoreFailed, std::string(what) + " failed; try again later");
+}
+
+AccountAnswer AccountService::Answer(const AccountRequest& r, const RequestChallengeMsg&) {
+    std::string nonce = RandomHex();
+    if (nonce.empty())
+        return Refusal(NetOperation::SignIn, NetErrorCode::StoreFailed, "no challenge can be made right now");
+    sessions_[r.session].challenge = nonce;
+    return {ChallengeMsg{nonce}, {}};
+}
+
+AccountAnswer AccountService::Answer(const AccountRequest& r, const SignInMsg& m) {
+    for (const std::string& why : {NetValidation::CheckName(m.displayName, "display name"),
+                                   NetValidation::CheckName(m.countryCode, "country code")})
+        if (!why.empty()) return Refusal(NetOperation::SignIn, NetErrorCode::BadMessage, why);
+    const std::string name = NetValidation::CutAtCharacter(m.displayName, kMaxNameLength);
+    const std::string country = NetValidation::CutAtCharacter(m.countryCode, kMaxCountryLength);
+    if (m.userId.empty() && m.proof.empty()) return NewAccount(r, name, country);
+    auto refuse = [](const char* why) { return Refusal(NetOperation::SignIn, NetErrorCode::SignInRefused, why); };
+    // A challenge answers one sign-in, whatever becomes of it.
+    const std::string challenge = std::exchange(sessions_[r.session].challenge, {});
+    if (challenge.empty()) return refuse("ask for a challenge before signing in");
+    AccountRecord account;
+    switch (store_->FindAccount(m.userId, account)) {
+        case StoreStatus::Ok:
+            break;
+        case StoreStatus::NotFound:
+            return refuse("unknown account or wrong proof");
+        case StoreStatus::Failed:
+            return StoreFailed(r, NetOperation::SignIn, "signing in");
+    }
+    if (!SignInProof::Proves(m.proof, challenge, account.secretHash))
+        return refuse("unknown account or wrong proof");
+    // An empty name or country leaves the one kept (the chat's connection signs in with no country).
+    const std::string keptName = name.empty() ? account.name : name;
+    const std::string keptCountry = country.empty() ? account.country : country;
+    if ((keptName != account.name || keptCountry != account.country) &&
+        store_->UpdateProfile(m.userId, keptName, keptCountry) == StoreStatus::Failed)
+        return StoreFailed(r, NetOperation::SignIn, "renaming the account");
+    log_.Info(r.session, "", "signed in to the account {}", m.userId);
+    sessions_[r.session].accountId = m.userId;
+    return {SignedInMsg{m.userId, "", keptName}, m.userId};
+}
+
+AccountAnswer AccountService::NewAccount(const AccountRequest& r, const std::string& name,
+                                         const std::string& country) {
+    if (!newAccounts_.Allow(r.address, r.now))
+        return Refusal(NetOperation::SignIn, NetErrorCode::RateLimited,
+                       "too many new accounts from this address; try again later");
+    const std::string userId = RandomHex(), secret = RandomHex();
+    if (userId.empty() || secret.empty())
+        return Refusal(NetOperation::SignIn, NetErrorCode::StoreFailed, "no account can be made right now");
+    if (store_->AddAccount(userId, {SignInProof::HashOf(secret), name, country}) != StoreStatus::Ok)
+        return StoreFailed(r, NetOperation::SignIn, "making an account");
+    log_.Info(r.session, "", "signed in to the new account {}", userId);
+    sessions_[r.session].accountId = userId;
+    return {SignedInMsg{userId, secret, name}, userId};
+}
+
+AccountAnswer AccountService::Answer(const AccountRequest& r, const ReportScoreMsg& m) {
+    auto refuse = [](NetErrorCode code, std::string why) {
+        return Refusal(NetOperation::ReportScore, code, std::move(why));
+    };
+    auto proved = sessions_.find(r.session);
+    const std::string accountId = proved == sessions_.end() ? "" : proved->second.accountId;
+    if (accountId.empty()) return refuse(NetErrorCode::NotSignedIn, "sign in before reporting a score");
+    const std::optional<int64_t> maximum = limits_.BoardMaximum(m.board);
+    if (!maximum) return refuse(NetErrorCode::BadLeaderboard, "no leaderboard of that name");
+    if (m.score < 0 || m.score > *maximum) {
+        log_.Warn(r.session, "", "refused a score of {} on {} from the account {}: the board takes 0 to {}",
+                  m.score, m.board, accountId, *maximum);
+        return refuse(NetErrorCode::ScoreOutOfRange, "a score on this board is 0 to " + std::to_string(*maximum));
+    }
+    if (!reports_.Allow(accountId, r.now))
+        return refuse(NetErrorCode::RateLimited, "too many scores reported; try again later");
+    bool improved = false;
+    switch (store_->KeepBest(m.board, accountId, m.score, improved)) {
+        case StoreStatus::Ok:
+            return {ScoreReportedMsg{m.board, m.score, improved}, {}};
+        case StoreStatus::NotFound:
+            return refuse(NetErrorCode::NotSignedIn, "the account is gone; sign in again");
+        case StoreStatus::Failed:
+            break;
+    }
+    return StoreFailed(r, NetOperation::ReportScore, "keeping a score");
+}
+
+AccountAnswer AccountService::Answer(const AccountRequest& r, const FetchLeaderboardMsg& m) {
+    if (!limits_.BoardMaximum(m.board))
+        return Refusal(NetOperation::FetchLeaderboard, NetErrorCode::BadLeaderboard, "no leaderboard of that name");
+    const int limit =
+        m.limit == 0 ? NetLimits::kMaxLeaderboardRows : std::min(m.limit, NetLimits::kMaxLeaderboardRows);
+    std::vector<LeaderboardEntry> entries;
+    if (store_->Top(m.board, limit, entries) != StoreStatus::Ok)
+        return StoreFailed(r, NetOperation::FetchLeaderboard, "reading a leaderboard");
+    LeaderboardMsg board{m.board, {}};
+    for (const LeaderboardEntry& entry : entries)
+        board.rows.push_back({static_cast<int32_t>(board.rows.size() + 1), entry.userId, entry.name,
+                              entry.country, static_cast<int32_t>(entry.score)});
+    return {board, {}};
+}
+
+}  // namespace stel

@@ -1,0 +1,73 @@
+#pragma once
+// The rules of accounts and leaderboards, on the store thread: sign-in by challenge, new accounts at a
+// bounded rate per address, score reports within each board's range and at a bounded rate per
+// account, and leaderboard reads. Each request gets exactly one answer. It keeps what each connection
+// has proved (the account it signed in to, the challenge it was given), which its requests, taken in
+// the order they came, see at once. The store behind it is any IAccountStore; its failures are logged
+// with their cause.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "server/EventLog.h"
+#include "server/IAccountStore.h"
+#include "server/IServerOutput.h"
+#include "server/KeyedRateLimiter.h"
+#include "server/ScoreLimits.h"
+#include "services/net/NetMessages.h"
+
+namespace stel {
+
+// One game services request of a connection.
+struct AccountRequest {
+    SessionId session = 0;
+    uint32_t address = 0;   // the connection's source address
+    ClientMessage message;  // RequestChallengeMsg, SignInMsg, ReportScoreMsg or FetchLeaderboardMsg
+    double now = 0;         // server clock when it came
+};
+
+struct AccountAnswer {
+    ServerMessage message;
+    std::string signedInAs;  // not empty: the connection is now signed in to this account
+};
+
+struct AccountRules {
+    double newAccountsPerMinute = 0;  // per source address; 0: no limit
+    double reportsPerMinute = 0;      // per account; 0: no limit
+};
+
+class AccountService {
+public:
+    static constexpr size_t kMaxNameLength = 32;  // display names are cut to this many bytes
+    static constexpr size_t kMaxCountryLength = 8;
+
+    AccountService(std::unique_ptr<IAccountStore> store, ScoreLimits limits, AccountRules rules);
+
+    AccountAnswer Handle(const AccountRequest& request);
+    // The connection closed: what it proved goes with it.
+    void Forget(SessionId session) { sessions_.erase(session); }
+
+private:
+    struct Proved {
+        std::string accountId;  // the account it signed in to, if any
+        std::string challenge;  // the nonce it was given and has not spent, if any
+    };
+
+    AccountAnswer Answer(const AccountRequest& r, const RequestChallengeMsg& m);
+    AccountAnswer Answer(const AccountRequest& r, const SignInMsg& m);
+    AccountAnswer Answer(const AccountRequest& r, const ReportScoreMsg& m);
+    AccountAnswer Answer(const AccountRequest& r, const FetchLeaderboardMsg& m);
+    AccountAnswer NewAccount(const AccountRequest& r, const std::string& name, const std::string& country);
+    // The store failed: logged with its cause, and answered as such.
+    AccountAnswer StoreFailed(const AccountRequest& r, NetOperation op, const char* what);
+
+    std::unique_ptr<IAccountStore> store_;
+    std::unordered_map<SessionId, Proved> sessions_;
+    ScoreLimits limits_;
+    KeyedRateLimiter<uint32_t> newAccounts_;
+    KeyedRateLimiter<std::string> reports_;
+    EventLog log_;
+};
+
+}  // namespace stel

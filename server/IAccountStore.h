@@ -1,0 +1,43 @@
+#pragma once
+// Where accounts and best scores are kept: SQLite in one file on one machine, or a database server
+// that several machines share; AccountService keeps the rules above it. Called from the store thread
+// only. A failure of the store (a full disk, a lock held too long) is Failed, with its cause in
+// LastError().
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace stel {
+
+enum class StoreStatus { Ok, NotFound, Failed };
+
+struct AccountRecord {
+    std::string secretHash;  // SHA-256 of the secret; the secret itself is never kept
+    std::string name;
+    std::string country;
+};
+
+struct LeaderboardEntry {
+    std::string userId;
+    std::string name;
+    std::string country;
+    int64_t score = 0;
+};
+
+class IAccountStore {
+public:
+    virtual ~IAccountStore() = default;
+    virtual StoreStatus AddAccount(const std::string& userId, const AccountRecord& account) = 0;
+    virtual StoreStatus FindAccount(const std::string& userId, AccountRecord& account) = 0;
+    virtual StoreStatus UpdateProfile(const std::string& userId, const std::string& name,
+                                      const std::string& country) = 0;
+    // Keeps score as the account's best on the board when it beats the one kept; NotFound when there
+    // is no such account.
+    virtual StoreStatus KeepBest(const std::string& board, const std::string& userId, int64_t score,
+                                 bool& improved) = 0;
+    // Best first, at most limit entries.
+    virtual StoreStatus Top(const std::string& board, int limit, std::vector<LeaderboardEntry>& entries) = 0;
+    virtual std::string LastError() const = 0;
+};
+
+}  // namespace stel

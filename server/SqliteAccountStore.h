@@ -1,0 +1,42 @@
+#pragma once
+// Accounts and best scores in one SQLite file, so they outlive the server. Every statement is prepared
+// with bound values: nothing a client sends becomes part of SQL text. Several processes on one host may
+// share the file; a write waits a while (2 s unless told) for another's lock, then fails.
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "server/IAccountStore.h"
+
+struct sqlite3;
+
+namespace stel {
+
+class SqliteAccountStore : public IAccountStore {
+public:
+    // Opens or creates the file; empty, with the reason in error, when it cannot.
+    static std::unique_ptr<SqliteAccountStore> Open(const std::string& path, std::string& error,
+                                                    std::chrono::milliseconds lockWait = std::chrono::seconds(2));
+    ~SqliteAccountStore() override;
+    SqliteAccountStore(const SqliteAccountStore&) = delete;
+    SqliteAccountStore& operator=(const SqliteAccountStore&) = delete;
+
+    StoreStatus AddAccount(const std::string& userId, const AccountRecord& account) override;
+    StoreStatus FindAccount(const std::string& userId, AccountRecord& account) override;
+    StoreStatus UpdateProfile(const std::string& userId, const std::string& name,
+                              const std::string& country) override;
+    StoreStatus KeepBest(const std::string& board, const std::string& userId, int64_t score,
+                         bool& improved) override;
+    StoreStatus Top(const std::string& board, int limit, std::vector<LeaderboardEntry>& entries) override;
+    std::string LastError() const override { return lastError_; }
+
+private:
+    explicit SqliteAccountStore(sqlite3* db) : db_(db) {}
+    // Failed, with the database's own words for why.
+    StoreStatus Failure();
+
+    sqlite3* db_;
+    std::string lastError_;
+};
+
+}  // namespace stel

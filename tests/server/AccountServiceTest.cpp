@@ -1,0 +1,209 @@
+// The rules of accounts and leaderboards over a real SQLite store: sign-in by challenge, reports within
+// each board's range and rate, new accounts at a bounded rate per address, and store failures said.
+#include <gtest/gtest.h>
+#include <spdlog/sinks/ringbuffer_sink.h>
+#include <spdlog/spdlog.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "server/AccountService.h"
+#include "server/SqliteAccountStore.h"
+#include "services/net/SignInProof.h"
+
+namespace stel {
+namespace {
+
+constexpr uint32_t kHome = 0x0100007f, kAway = 0x0200007f;
+
+ScoreLimits Limits() {
+    // One board of five-shot ladder levels: at most 50.
+    const nlohmann::json levels = {{"Levels", {{{"TotalRound", 5}, {"targets", {{{"kind", "ring"}}}}}}}};
+    std::string error;
+    return *ScoreLimits::FromCatalogues(levels, {{"ladder", {"Levels"}}}, error);
+}
+
+class AccountServiceTest : public ::testing::Test {
+protected:
+    void SetUp() override { Open({}); }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+    void Open(AccountRules rules, std::chrono::milliseconds lockWait = std::chrono::seconds(2)) {
+        service.reset();
+        std::string error;
+        auto store = SqliteAccountStore::Open(path, error, lockWait);
+        ASSERT_TRUE(store) << error;
+        service = std::make_unique<AccountService>(std::move(store), Limits(), rules);
+    }
+    // A request of the connection session.
+    AccountAnswer Ask(SessionId session, const ClientMessage& m, uint32_t address = kHome) {
+        return service->Handle({session, address, m, now});
+    }
+    // A new account, to which the connection is then signed in: its id and secret.
+    std::pair<std::string, std::string> NewAccount(SessionId session, const std::string& name,
+                                                   uint32_t address = kHome) {
+        AccountAnswer a = Ask(session, SignInMsg{"", "", name, "ie"}, address);
+        const auto* in = std::get_if<SignedInMsg>(&a.message);
+        EXPECT_TRUE(in) << "no account made for " << name;
+        return in ? std::pair{in->userId, in->secret} : std::pair<std::string, std::string>{};
+    }
+    std::string Challenge(SessionId session) {
+        const AccountAnswer answer = Ask(session, RequestChallengeMsg{});
+        const auto* challenge = std::get_if<ChallengeMsg>(&answer.message);
+        EXPECT_TRUE(challenge);
+        return challenge ? challenge->nonce : "";
+    }
+    // Signs the connection in with a fresh challenge, answered with secret.
+    AccountAnswer SignIn(SessionId session, const std::string& userId, const std::string& secret,
+                         const std::string& name = "") {
+        const std::string nonce = Challenge(session);
+        EXPECT_EQ(nonce.size(), 32u);
+        return Ask(session, SignInMsg{userId, SignInProof::Answer(secret, nonce), name, ""});
+    }
+    static NetErrorCode Failure(const AccountAnswer& a) {
+        const auto* f = std::get_if<OperationFailedMsg>(&a.message);
+        return f ? f->code : NetErrorCode{};
+    }
+
+    std::filesystem::path dir = [] {
+        auto made = std::filesystem::temp_directory_path() /
+                    ("stelmark-service-" + std::to_string(::getpid()) + "-" +
+                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(made);
+        return made;
+    }();
+    std::string path = (dir / "accounts.db").string();
+    std::unique_ptr<AccountService> service;
+    double now = 100;
+};
+
+TEST_F(AccountServiceTest, OnlyAnAnswerToTheChallengeGivenSignsInAndNoAnswerServesTwice) {
+    const auto [ann, secret] = NewAccount(1, "Ann");
+    ASSERT_EQ(secret.size(), SignInProof::kSecretLength);
+    const AccountAnswer in = SignIn(2, ann, secret, "Ann B");
+    ASSERT_TRUE(std::holds_alternative<SignedInMsg>(in.message));
+    EXPECT_EQ(in.signedInAs, ann);
+    EXPECT_TRUE(std::get<SignedInMsg>(in.message).secret.empty()) << "the secret is told only once";
+
+    // A recorded exchange of connection 3: the nonce and the answer seen on the wire.
+    const std::string nonce = Challenge(3);
+    const std::string proof = SignInProof::Answer(secret, nonce);
+    EXPECT_EQ(proof.find(secret), std::string::npos) << "the secret is not in the answer";
+    Challenge(4);  // another connection's own challenge
+    Challenge(5);
+    struct Case {
+        const char* what;
+        SessionId session;
+        SignInMsg signIn;
+    };
+    const Case refused[] = {
+        {"replayed on a connection with a challenge of its own", 4, {ann, proof, "", ""}},
+        {"replayed on a connection that asked for none", 6, {ann, proof, "", ""}},
+        {"the secret itself", 5, {ann, secret, "", ""}},
+    };
+    for (const Case& c : refused) {
+        const AccountAnswer a = Ask(c.session, c.signIn);
+        EXPECT_EQ(Failure(a), NetErrorCode::SignInRefused) << c.what;
+        EXPECT_TRUE(a.signedInAs.empty()) << c.what;
+    }
+    const std::pair<const char*, SignInMsg> wrong[] = {
+        {"a wrong secret", {ann, SignInProof::Answer(std::string(32, '0'), nonce), "", ""}},
+        {"its kept hash", {ann, SignInProof::HashOf(secret), "", ""}},
+        {"an unknown account", {"nobody", proof, "", ""}},
+    };
+    for (const auto& [what, signIn] : wrong) {
+        Challenge(7);
+        EXPECT_EQ(Failure(Ask(7, signIn)), NetErrorCode::SignInRefused) << what;
+    }
+    EXPECT_EQ(Ask(3, SignInMsg{ann, proof, "", ""}).signedInAs, ann) << "its own challenge";
+    EXPECT_EQ(Failure(Ask(3, SignInMsg{ann, proof, "", ""})), NetErrorCode::SignInRefused) << "spent";
+}
+
+TEST_F(AccountServiceTest, ASignInTakesTheNameAndCountryGivenCutAtACharacterAndKeepsThemWhenEmpty) {
+    const auto [ann, secret] = NewAccount(1, "Ann");
+    // 31 bytes, then a two-byte letter across the 32-byte bound.
+    const std::string name = std::string(31, 'x') + "\xc3\xa9" + "z";
+    const AccountAnswer in = SignIn(2, ann, secret, name);
+    ASSERT_TRUE(std::holds_alternative<SignedInMsg>(in.message));
+    EXPECT_EQ(std::get<SignedInMsg>(in.message).displayName, std::string(31, 'x'));
+    EXPECT_EQ(std::get<SignedInMsg>(SignIn(2, ann, secret, "").message).displayName, std::string(31, 'x'));
+    EXPECT_EQ(Failure(Ask(3, SignInMsg{"", "", "bad\nname", ""})), NetErrorCode::BadMessage);
+}
+
+TEST_F(AccountServiceTest, AReportCountsForTheConnectionsAccountWithinTheBoardsRange) {
+    EXPECT_EQ(Failure(Ask(1, ReportScoreMsg{"ladder", 40})), NetErrorCode::NotSignedIn);
+    const std::string ann = NewAccount(1, "Ann").first;
+    struct Case {
+        std::string board;
+        int32_t score;
+        NetErrorCode code;  // {} when kept
+    };
+    const Case cases[] = {
+        {"versus", 40, NetErrorCode::BadLeaderboard},
+        {"ladder", -1, NetErrorCode::ScoreOutOfRange},
+        {"ladder", 51, NetErrorCode::ScoreOutOfRange},
+        {"ladder", 1'000'000'000, NetErrorCode::ScoreOutOfRange},
+        {"ladder", 50, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Failure(Ask(1, ReportScoreMsg{c.board, c.score})), c.code) << c.board << " " << c.score;
+    const AccountAnswer fetched = Ask(2, FetchLeaderboardMsg{"ladder", 0});
+    const auto* board = std::get_if<LeaderboardMsg>(&fetched.message);
+    ASSERT_TRUE(board);
+    ASSERT_EQ(board->rows.size(), 1u);
+    EXPECT_EQ(board->rows[0].userId, ann);
+    EXPECT_EQ(board->rows[0].score, 50);
+    EXPECT_EQ(Failure(Ask(2, FetchLeaderboardMsg{"versus", 0})), NetErrorCode::BadLeaderboard);
+    service->Forget(1);
+    EXPECT_EQ(Failure(Ask(1, ReportScoreMsg{"ladder", 10})), NetErrorCode::NotSignedIn) << "a closed connection";
+}
+
+TEST_F(AccountServiceTest, ReportsPerAccountAndNewAccountsPerAddressKeepTheirRate) {
+    Open({2, 3});
+    NewAccount(1, "Ann");
+    NewAccount(2, "Bob");
+    EXPECT_EQ(Failure(Ask(3, SignInMsg{"", "", "Cy", ""})), NetErrorCode::RateLimited) << "a third a minute";
+    NewAccount(3, "Cy", kAway);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Failure(Ask(1, ReportScoreMsg{"ladder", i})), NetErrorCode{}) << i;
+    EXPECT_EQ(Failure(Ask(1, ReportScoreMsg{"ladder", 3})), NetErrorCode::RateLimited);
+    EXPECT_EQ(Failure(Ask(2, ReportScoreMsg{"ladder", 3})), NetErrorCode{}) << "each account its own";
+    now += 20;  // a third of a minute: one report more
+    EXPECT_EQ(Failure(Ask(1, ReportScoreMsg{"ladder", 4})), NetErrorCode{});
+    EXPECT_EQ(Failure(Ask(1, ReportScoreMsg{"ladder", 5})), NetErrorCode::RateLimited);
+}
+
+TEST_F(AccountServiceTest, AStoreThatCannotWriteIsAnsweredAsSuchAndLoggedWithItsCause) {
+    const auto [ann, secret] = NewAccount(1, "Ann");
+    Open({}, std::chrono::milliseconds(0));
+    SignIn(1, ann, secret);
+    auto log = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(8);
+    spdlog::default_logger()->sinks().push_back(log);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(Failure(Ask(2, SignInMsg{"", "", "Bob", ""})), NetErrorCode::StoreFailed);
+    EXPECT_EQ(Failure(Ask(1, ReportScoreMsg{"ladder", 10})), NetErrorCode::StoreFailed);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    spdlog::default_logger()->sinks().pop_back();
+    const auto lines = log->last_formatted();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("making an account failed: database is locked"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("keeping a score failed: database is locked"), std::string::npos) << lines[1];
+}
+
+TEST_F(AccountServiceTest, TheFileKeepsNoSecret) {
+    const auto [ann, secret] = NewAccount(1, "Ann");
+    service.reset();
+    std::ifstream file(path, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+    EXPECT_NE(bytes.find(ann), std::string::npos);
+    EXPECT_EQ(bytes.find(secret), std::string::npos);
+}
+
+}  // namespace
+}  // namespace stel
