@@ -351,10 +351,11 @@ void MultiLobbyPanel::SeatTheBot() {
     SetActiveIfAlive(searchigPlayerObject, false);
     SetActiveIfAlive(LeaveButton, false);
     isOffLine = true;
-    // No human may join a room whose seat the bot holds.
-    if (Client().InRoom()) {
+    // No human may join a room whose seat the bot holds; the match seats the bot by the room's word.
+    if (Client().InRoom() && !Client().OfflineMode()) {
         Client().SetRoomOpen(false);
         Client().SetRoomVisible(false);
+        Client().SetRoomProperties({{MultiPlayerGame::BOT_SEATED, true}});
     }
     if (IsLadderMatch()) return;  // its level load is on its way
     // A rush run has neither fee nor prize of its own; only a versus match is paid for here.
@@ -481,6 +482,7 @@ void MultiLobbyPanel::OnJoinRandomFailed(int, const std::string&) {
 }
 
 void MultiLobbyPanel::OnJoinedRoom() {
+    if (BotHoldsTheSeat()) return LeaveRoomTakenByBot();
     if (!IsLadderMatch()) showLobbyMenu();
     for (const NetPlayer* player : Client().PlayerList())
         ShowPlayer(*player);
@@ -500,10 +502,13 @@ void MultiLobbyPanel::OnLeftRoom() {
     playerListEntries.clear();
     currentGameState = GameState::WAITING;
     if (!invitedRoom.empty()) return JoinRoomByName(std::exchange(invitedRoom, {}));
+    if (std::exchange(searchAgain_, false)) return OnJoinRandomRoomButtonClicked();
     if (!isOffLine) HandleBackButton();
 }
 
 void MultiLobbyPanel::OnPlayerEnteredRoom(const NetPlayer& newPlayer) {
+    // A latecomer who got in before the room closed leaves again.
+    if (isOffLine && currentGameState == GameState::INGAME) return;
     ShowPlayer(newPlayer);
     UpdateLeaveButton();
 }
@@ -536,7 +541,22 @@ void MultiLobbyPanel::OnPlayerPropertiesUpdate(const NetPlayer& targetPlayer,
     }
 }
 
+bool MultiLobbyPanel::BotHoldsTheSeat() const {
+    const NetRoom* room = Client().CurrentRoom();
+    return room && !Client().OfflineMode() &&
+           TryGet<bool>(room->customProperties, MultiPlayerGame::BOT_SEATED).value_or(false);
+}
+
+// Got into a room just as its bot took the seat: out again, and a quick match searches afresh.
+void MultiLobbyPanel::LeaveRoomTakenByBot() {
+    if (Client().IsMasterClient() || !BotHoldsTheSeat()) return;
+    Debug::Log("The room's seat went to a bot; looking again");
+    searchAgain_ = isQuickMatch;
+    Client().LeaveRoom();
+}
+
 void MultiLobbyPanel::OnRoomPropertiesUpdate(const PropertyTable& propertiesThatChanged) {
+    if (propertiesThatChanged.count(MultiPlayerGame::BOT_SEATED)) LeaveRoomTakenByBot();
     if (TryGet<bool>(propertiesThatChanged, MultiPlayerGame::PLAYER_LOADING).value_or(false))
         showLoadingMenu();
     if (auto skin = TryGet<int32_t>(propertiesThatChanged, MultiPlayerGame::PLAYER_SKIN))

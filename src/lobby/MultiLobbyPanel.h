@@ -152,7 +152,11 @@ private:
     void UpdateRoomListView();
     void SetLeaveEnable(bool enable);
 
+    bool BotHoldsTheSeat() const;
+    void LeaveRoomTakenByBot();
+
     std::string invitedRoom;  // joined once the connection is up
+    bool searchAgain_ = false;  // the room was left to a bot: a quick match looks again
 };
 
 }  // namespace stel

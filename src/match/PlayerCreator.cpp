@@ -21,6 +21,15 @@ const PlayerDataSerializeable* Profile() {
 }
 }  // namespace
 
+// Offline every two-shooter match has its bot; online only a room whose empty seat the lobby gave it.
+bool PlayerCreator::MatchHasBot() {
+    const NetworkClient& client = NetworkClient::Instance();
+    if (MultiPlayerGame::isSinglePlayer || !client.IsMasterClient()) return false;
+    if (client.OfflineMode()) return true;
+    const NetRoom* room = client.CurrentRoom();
+    return room && TryGet<bool>(room->customProperties, MultiPlayerGame::BOT_SEATED).value_or(false);
+}
+
 void PlayerCreator::Awake() {
     instance = this;
 }
@@ -74,7 +83,7 @@ PlayerInputController* PlayerCreator::CreatePlayer() {
                           profile ? profile->playerAwatarId : 0, vid);
     input->targetBlocker = level->playerTargetBlocker;
 
-    if (isMaster && client.OfflineMode() && !MultiPlayerGame::isSinglePlayer) CreateAIPlayer(1);
+    if (MatchHasBot()) CreateAIPlayer(1);
     return input;
 }
 
