@@ -154,17 +154,31 @@ void GamePlayController::SetRandomTurn() {
     SetTurnData(0);
 }
 
+// The turn goes with the wind the master's HUD drew for it, so both rivals shoot the same wind.
 void GamePlayController::SetTurnData(int32_t turnId) {
-    Client().SetRoomProperties({{MultiPlayerGame::PLAYER_TURN, true}, {MultiPlayerGame::TURN_ID, turnId}});
+    Client().SetRoomProperties({{MultiPlayerGame::PLAYER_TURN, true},
+                                {MultiPlayerGame::TURN_ID, turnId},
+                                {MultiPlayerGame::TURN_WIND, MConstants::DEAVITION},
+                                {MultiPlayerGame::TURN_WIND_ANGLE, MConstants::Angle}});
 }
 
 void GamePlayController::OnRoomPropertiesUpdate(const PropertyTable& changed) {
     auto turn = TryGet<bool>(changed, MultiPlayerGame::PLAYER_TURN);
     auto id = TryGet<int32_t>(changed, MultiPlayerGame::TURN_ID);
     if (!turn.value_or(false) || !id) return;
+    ApplyTurnWind(changed);
     SetPlayerTurn(*id);
     Client().SetRoomProperties(
         {{MultiPlayerGame::PLAYER_TURN, false}, {MultiPlayerGame::TURN_ID, MultiPlayerGame::PARKED_TURN_ID}});
+}
+
+void GamePlayController::ApplyTurnWind(const PropertyTable& handOver) {
+    auto strength = TryGet<float>(handOver, MultiPlayerGame::TURN_WIND);
+    auto angle = TryGet<float>(handOver, MultiPlayerGame::TURN_WIND_ANGLE);
+    if (!strength || !angle) return;
+    MConstants::DEAVITION = *strength;
+    MConstants::Angle = *angle;
+    if (onlineUIController) onlineUIController->ShowWind();
 }
 
 void GamePlayController::SetPlayerTurn(int32_t turnId) {

@@ -99,6 +99,8 @@ public:
 private:
     void ShowLadderLevel(Level* level);
     void ShowTwoShooterLevel(Level* level);
+    // The wind a turn hand-over carries becomes the wind in force, shown on the HUD.
+    void ApplyTurnWind(const PropertyTable& handOver);
     void MarkStarted();
     void ScheduleOutcomeSound();
     bool ReplaceLeaverByBot(const NetPlayer& leaver);

@@ -210,7 +210,8 @@ void PlayerInputController::PlayerTurn(bool isTurn) {
         }
         ++round;
         if (pController->isAI && dummyGunController) dummyGunController->StartFireDummy();
-        if (IsVersus() && MatchHud::instance) MatchHud::instance->ShowRoundStartingInfo(!pController->isAI);
+        // Each client names the turn from where its player sits: a remote human's turn is the rival's.
+        if (IsVersus() && MatchHud::instance) MatchHud::instance->ShowRoundStartingInfo(IsMineAndHuman());
     }
     ShowRig();
 }

@@ -11,6 +11,8 @@ public:
     virtual void InitData(Level* currentData) = 0;
     // isPlayer: the shooter is a human (false for the bot).
     virtual void OnTargetHit(int score, bool isPlayer) = 0;
+    // Shows the wind in force (MConstants), as a turn hand-over brought it, drawing none.
+    virtual void ShowWind() = 0;
 };
 
 }  // namespace stel

@@ -6,19 +6,20 @@
 #include "match/Level.h"
 #include "match/MultiPlayerGame.h"
 #include "match_ui/HudMenuManager.h"
+#include "services/net/NetworkClient.h"
 
 namespace stel {
 
-// The wind is shown again after every shot, ready for the next: drawn anew when a round begins.
 OnlineUIController* OnlineUIController::Of(const GamePlayController* game) {
     return game ? dynamic_cast<OnlineUIController*>(game->onlineUIController.get()) : nullptr;
 }
 
+// The other client shows no wind until the first hand-over brings the master's.
 void OnlineUIController::InitData(Level* currentData) {
     currentLevelData = currentData;
     changeWindSettings = true;
     RefreshData();
-    SetWindValues();
+    if (NetworkClient::Instance().IsMasterClient()) SetWindValues();
 }
 
 void OnlineUIController::RefreshData() {
@@ -55,10 +56,17 @@ void OnlineUIController::OnTargetHit(int score, bool isPlayer) {
     Invoke("RefreshData", 3.5f, [this] { RefreshData(); });
 }
 
+// The wind is shown again after every shot, ready for the next. The master client draws it anew when a
+// round begins and hands it over with the next turn; the other client only shows what it is handed.
 void OnlineUIController::SetWindValues() {
     HudMenuManager* hud = HudMenuManager::Current();
-    if (hud && currentLevelData)
-        hud->SetWindEffectValues(currentLevelData->maxTargetDeviation, changeWindSettings);
+    const bool draw = changeWindSettings && NetworkClient::Instance().IsMasterClient();
+    if (hud && currentLevelData) hud->SetWindEffectValues(currentLevelData->maxTargetDeviation, draw);
+}
+
+void OnlineUIController::ShowWind() {
+    HudMenuManager* hud = HudMenuManager::Current();
+    if (hud && currentLevelData) hud->SetWindEffectValues(currentLevelData->maxTargetDeviation, false);
 }
 
 }  // namespace stel
