@@ -321,6 +321,7 @@ void MultiLobbyPanel::SetActivePanel(const std::string& activePanel) {
 }
 
 void MultiLobbyPanel::showLobbyMenu() {
+    SetTextIfAlive(roomTitle, MultiPlayerGame::isRushMode ? "RUSH" : "VERSUS");
     SetActiveIfAlive(LeaveButton, !isOffLine);
     if (MainMenuManager* menu = Menu()) menu->showMenu(MenuNames::MULTI_PLAYER);
     SetLeaveEnable(false);
@@ -352,7 +353,7 @@ void MultiLobbyPanel::SeatTheBot() {
     SetActiveIfAlive(LeaveButton, false);
     isOffLine = true;
     // No human may join a room whose seat the bot holds; the match seats the bot by the room's word.
-    if (Client().InRoom() && !Client().OfflineMode()) {
+    if (Client().InRoom()) {
         Client().SetRoomOpen(false);
         Client().SetRoomVisible(false);
         Client().SetRoomProperties({{MultiPlayerGame::BOT_SEATED, true}});

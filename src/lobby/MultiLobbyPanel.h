@@ -70,6 +70,7 @@ public:
     std::vector<Ref<SCPlayerListEntry>> playerDataList;
     Ref<GameObject> searchigPlayerObject;
     Ref<Text> rewardText;
+    Ref<Text> roomTitle;  // names the kind of match the room is for
 
     void Awake() override;
     void OnEnable() override;

@@ -15,6 +15,8 @@
 #include "match/PlayerController.h"
 #include "match/PlayerCreator.h"
 #include "match/PlayerInputController.h"
+#include "match/RivalView.h"
+#include "match/SC_BulletTarget.h"
 #include "match/TurnTimer.h"
 #include "match/VersusScorePanel.h"
 #include "services/net/NetworkClient.h"
@@ -116,6 +118,7 @@ void GamePlayController::StartGame() {
     if (playerCreator) playerCreator->CreatePlayer();
     MConstants::isGameOver = false;
     MarkStarted();
+    WatchRivalWhileWaiting();  // until the first turn is handed out
     if (Client().IsMasterClient()) Invoke("SetRandomTurn", 0.25f, [this] { SetRandomTurn(); });
 }
 
@@ -137,6 +140,7 @@ void GamePlayController::OnTap() {
 // not re-arm the clock and end the match a second time.
 void GamePlayController::OnShotTaken(const PlayerInputController* shooter) {
     if (MConstants::isGameOver) return;
+    EndCloseUps();  // the new shot's flight is what shows
     isRoundStarted = MultiPlayerGame::isRushMode;
     awaitingRemoteScore_ =
         !MultiPlayerGame::isRushMode && shooter && shooter->IsRemoteHuman() && Client().IsMasterClient();
@@ -156,6 +160,7 @@ void GamePlayController::SetRandomTurn() {
 
 // The turn goes with the wind the master's HUD drew for it, so both rivals shoot the same wind.
 void GamePlayController::SetTurnData(int32_t turnId) {
+    if (onlineUIController) onlineUIController->PrepareTurnWind();
     Client().SetRoomProperties({{MultiPlayerGame::PLAYER_TURN, true},
                                 {MultiPlayerGame::TURN_ID, turnId},
                                 {MultiPlayerGame::TURN_WIND, MConstants::DEAVITION},
@@ -191,6 +196,25 @@ void GamePlayController::SetPlayerTurn(int32_t turnId) {
         if (shooter) shooter->PlayerTurn(shooter->pController->myId == turnId);
     lastPlayerTurnId = turnId;
     isRoundStarted = true;
+    if (localPlayer && localPlayer->isPlayerTurn) EndCloseUps();  // the player aims from the start
+    WatchRivalWhileWaiting();
+}
+
+void GamePlayController::EndCloseUps() {
+    const Level* level = CurrentLevel();
+    if (!level || !level->LevelEnv) return;
+    for (SC_BulletTarget* target : level->LevelEnv->GetComponentsInChildren<SC_BulletTarget>())
+        target->EndCloseUp();
+}
+
+void GamePlayController::WatchRivalWhileWaiting() {
+    if (!rivalView) return;
+    const bool versus = !MultiPlayerGame::isSinglePlayer && !MultiPlayerGame::isRushMode;
+    const Level* level = CurrentLevel();
+    if (!versus || !level || !level->opponentSpawnPoint || !aiLookTransform ||
+        (localPlayer && localPlayer->isPlayerTurn))
+        return rivalView->Stop();
+    rivalView->Watch(*level->opponentSpawnPoint, aiLookTransform->position());
 }
 
 void GamePlayController::NextPlayerTurn() {

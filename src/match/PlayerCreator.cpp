@@ -1,6 +1,7 @@
 #include "match/PlayerCreator.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Random.h"
 #include "match/GamePlayController.h"
@@ -62,7 +63,11 @@ PlayerInputController* PlayerCreator::CreatePlayer() {
     level = GamePlayController::instance ? GamePlayController::instance->CurrentLevel() : nullptr;
     if (!level) return nullptr;
     if (level->LevelCamera) level->LevelCamera->SetActive(false);
-    SpawnPoints = {level->playerSpawnPoint, level->opponentSpawnPoint};  // by player id
+    // By player id as this client sees the range: its own player at the player's line, the rival at the
+    // opponent's, whichever id each has.
+    int32_t id = isMaster ? 0 : 1;
+    SpawnPoints = {level->playerSpawnPoint, level->opponentSpawnPoint};
+    if (id == 1) std::swap(SpawnPoints[0], SpawnPoints[1]);
     if (!level->playerSpawnPoint) return nullptr;
     int vid = getVID();
     GameObject* shooter = Spawn(vid, level->playerSpawnPoint);
@@ -70,7 +75,6 @@ PlayerInputController* PlayerCreator::CreatePlayer() {
 
     auto* input = shooter->GetComponent<PlayerInputController>();
     auto* data = shooter->GetComponent<PlayerController>();
-    int32_t id = isMaster ? 0 : 1;
     data->myId = id;
     data->isLocal = true;
     if (GamePlayController::instance) GamePlayController::instance->localPlayer = input;
@@ -136,6 +140,7 @@ PlayerInputController* PlayerCreator::CreateAIPlayer(int32_t id, const std::stri
     GameObject* shooter = Spawn(characterId, SpawnPoints[id]);
     if (!shooter) return nullptr;
     PlayerInputController* input = MakeBot(shooter, id, playerName, playerCountry);
+    if (level) input->targetBlocker = level->OpponentTargetBlocker;  // the leaver was the rival
     // The bot goes on from the leaver's total: its starting score is the health it is given.
     input->SetInitialData(id, power, health, playerCountry, awatarId, characterId);
     input->pController->MaxHeath = MaxHealth;

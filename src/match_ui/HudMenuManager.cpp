@@ -97,17 +97,25 @@ void HudMenuManager::SetWindEffectValues(float maxWindValue, bool isChangeValue)
                             ? WindUIObject->transform()->parent()->gameObject()
                             : nullptr;
     if (panel) panel->SetActive(false);
-    if (isChangeValue) {
-        MConstants::DEAVITION = Random::Range(maxWindValue, 3.0f * maxWindValue);
-        MConstants::Angle = static_cast<float>(Random::Range(0, 360));
-    }
+    if (isChangeValue) DrawWind(maxWindValue);
     if (WindArrow) WindArrow->transform()->SetLocalEulerAngles({0.0f, 0.0f, MConstants::Angle});
     if (windTextValue) windTextValue->text = DecimalText::UpToTwoDecimals(MConstants::DEAVITION);
     if (panel) panel->SetActive(true);
 }
 
+void HudMenuManager::DrawWind(float maxWindValue) {
+    if (maxWindValue == 0.0f) {
+        MConstants::DEAVITION = 0.0f;
+        return;
+    }
+    MConstants::DEAVITION = Random::Range(maxWindValue, 3.0f * maxWindValue);
+    MConstants::Angle = static_cast<float>(Random::Range(0, 360));
+}
+
 void HudMenuManager::ShowRoundStartingInfo(bool isPlayerTurn) {
-    if (roundStartingText) roundStartingText->text = isPlayerTurn ? "Your Turn" : "Rival`s Turn";
+    const char* turn = isPlayerTurn ? "Your Turn" : "Rival`s Turn";
+    SetTextIfAlive(roundStartingText, turn);
+    SetTextIfAlive(turnOwnerText, turn);
     if (isPlayerTurn && audioSource && goAudioClip) audioSource->PlayOneShot(goAudioClip);
     const OnlineUIController* turns = OnlineUIController::Of(GamePlayController::instance.get());
     const int round = turns ? turns->currentRound : 1;

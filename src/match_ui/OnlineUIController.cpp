@@ -6,7 +6,6 @@
 #include "match/Level.h"
 #include "match/MultiPlayerGame.h"
 #include "match_ui/HudMenuManager.h"
-#include "services/net/NetworkClient.h"
 
 namespace stel {
 
@@ -14,12 +13,11 @@ OnlineUIController* OnlineUIController::Of(const GamePlayController* game) {
     return game ? dynamic_cast<OnlineUIController*>(game->onlineUIController.get()) : nullptr;
 }
 
-// The other client shows no wind until the first hand-over brings the master's.
+// The wind shows once the first hand-over brings it.
 void OnlineUIController::InitData(Level* currentData) {
     currentLevelData = currentData;
     changeWindSettings = true;
     RefreshData();
-    if (NetworkClient::Instance().IsMasterClient()) SetWindValues();
 }
 
 void OnlineUIController::RefreshData() {
@@ -56,12 +54,17 @@ void OnlineUIController::OnTargetHit(int score, bool isPlayer) {
     Invoke("RefreshData", 3.5f, [this] { RefreshData(); });
 }
 
-// The wind is shown again after every shot, ready for the next. The master client draws it anew when a
-// round begins and hands it over with the next turn; the other client only shows what it is handed.
+// The wind is shown again after every shot. A versus turn's wind comes with its hand-over; a rush
+// match, handed over once, draws a new one here when a round of two shots begins.
 void OnlineUIController::SetWindValues() {
     HudMenuManager* hud = HudMenuManager::Current();
-    const bool draw = changeWindSettings && NetworkClient::Instance().IsMasterClient();
+    const bool draw = changeWindSettings && MultiPlayerGame::isRushMode;
     if (hud && currentLevelData) hud->SetWindEffectValues(currentLevelData->maxTargetDeviation, draw);
+}
+
+void OnlineUIController::PrepareTurnWind() {
+    if (changeWindSettings && currentLevelData)
+        HudMenuManager::DrawWind(currentLevelData->maxTargetDeviation);
 }
 
 void OnlineUIController::ShowWind() {

@@ -686,7 +686,8 @@ TEST_F(BotMatch, TheBotShootsFourSecondsIntoItsTurnAndItsRifleIsHeard) {
 }
 
 // A versus 10 lingers only when the bot shoots next, and its close-up is gone before the bot's shot; after
-// the bot's 10 the player's turn comes with the usual close-up, and the turns go on as ever.
+// the bot's 10 its close-up gives way as soon as the player's turn begins, so the player aims from the
+// start, and the turns go on as ever.
 TEST_F(BotMatch, AVersusTenLingersOnlyWhileTheBotIsNextAndNeverIntoItsShot) {
     StartMatch("versus", 2);
     Controller().OnShotTaken(Shooter());
@@ -710,8 +711,13 @@ TEST_F(BotMatch, AVersusTenLingersOnlyWhileTheBotIsNextAndNeverIntoItsShot) {
     Controller().OnShotTaken(Controller().OpponentPlayer.get());
     GameObject* botBullet = FireAt(TargetOfScore(10)->transform()->position());
     botBullet->GetComponent<SC_Bullet>()->playerContoller = Controller().OpponentPlayer;
-    EXPECT_NEAR(CloseUpSeconds(game, TargetOfScore(10)), 3.0f, 0.05f) << "the player's turn comes next";
-    EXPECT_TRUE(Shooter()->isPlayerTurn);
+    bool playersTurnUnderTheCloseUp = false;
+    const float bots = CloseUpSeconds(game, TargetOfScore(10), [&] {
+        playersTurnUnderTheCloseUp = playersTurnUnderTheCloseUp || Shooter()->isPlayerTurn;
+    });
+    EXPECT_NEAR(bots, 0.25f + 1.0f, 0.05f) << "the score, then the hand-over a second later";
+    EXPECT_FALSE(playersTurnUnderTheCloseUp);
+    EXPECT_TRUE(Shooter()->isPlayerTurn) << "the player's turn comes next";
 }
 
 TEST_F(BotMatch, ARushEndsOnceThoughTheBotsShotIsStillDue) {
