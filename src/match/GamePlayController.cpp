@@ -35,6 +35,10 @@ bool GamePlayController::IsOfflineLadder() {
     return Client().OfflineMode() && MultiPlayerGame::isSinglePlayer;
 }
 
+bool GamePlayController::IsOnlineMatch() {
+    return Client().InRoom() && !Client().OfflineMode();
+}
+
 bool GamePlayController::NoOneWaitsAfter(const PlayerInputController* shooter) const {
     if (IsOfflineLadder()) return true;
     if (MultiPlayerGame::isRushMode) return false;

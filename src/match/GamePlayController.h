@@ -95,6 +95,9 @@ public:
     Level* CurrentLevel() const;
     // A ladder match (single-player or bottle) in offline mode: the local shooter shoots without turns.
     static bool IsOfflineLadder();
+    // Played in a room of the room server, against a human or the bot that took the empty seat: the
+    // room is left at the end, never played again.
+    static bool IsOnlineMatch();
     // Nobody on this device waits for a turn after this shooter's shot: a ladder, or a versus turn that
     // passes to the bot.
     bool NoOneWaitsAfter(const PlayerInputController* shooter) const;

@@ -24,7 +24,6 @@
 #include "match_ui/OnlineUIController.h"
 #include "profile/PlayerDataController.h"
 #include "profile/SoundSetting.h"
-#include "services/net/NetworkClient.h"
 
 namespace stel {
 
@@ -148,9 +147,10 @@ void HudMenuManager::GameOver() {
         SetActiveIfAlive(game->multiplayerModeUI, false);
     }
     SetActiveIfAlive(gameOverMenu, true);
-    // Online the results modal opens over it; the two share the match's one payout.
-    const NetworkClient& client = NetworkClient::Instance();
-    if (!onlineResults || !game || !game->localPlayer || client.OfflineMode() || !client.InRoom()) return;
+    // Online the results modal takes its place, over the match it has settled; the two share the match's
+    // one payout.
+    if (!onlineResults || !game || !game->localPlayer || !GamePlayController::IsOnlineMatch()) return;
+    if (GameOverManager) GameOverManager->GiveWayToResultsModal();
     const PlayerInputController* rival = game->OpponentPlayer.get();
     onlineResults->Show({game->localPlayer->pController.get(), rival ? rival->pController.get() : nullptr});
 }

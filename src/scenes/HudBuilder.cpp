@@ -144,9 +144,10 @@ GameObject* BuildPauseMenu(GameObject* canvas) {
     UiFactory::LabelledButton("Resume", pause, {UiAnchor::Centre, {0, -30}, {380, 110}}, "RESUME", [m] {
         if (m) m->Resume();
     });
-    UiFactory::LabelledButton("Retry", pause, {UiAnchor::Centre, {0, -160}, {380, 110}}, "RETRY", [m] {
-        if (m) m->Retry();
-    });
+    menu->retryButton =
+        UiFactory::LabelledButton("Retry", pause, {UiAnchor::Centre, {0, -160}, {380, 110}}, "RETRY", [m] {
+            if (m) m->Retry();
+        })->gameObject();
     UiFactory::LabelledButton("Menu", pause, {UiAnchor::Centre, {0, -290}, {380, 110}}, "MENU", [m] {
         if (m) m->Continue();
     });
