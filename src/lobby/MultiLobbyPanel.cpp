@@ -116,10 +116,19 @@ void MultiLobbyPanel::Update() {
     }
     if (isQuickMatch && currentGameState == GameState::LOBBY && since >= waitToStartGame && PlayerCount() < 2)
         SeatTheBot();
+    LookForOlderRoomWhileAlone();
     // The back key took the player off the room screen while the bot was still awaited.
     if (currentGameState == GameState::LOBBY && isOffLine && !IsLadderMatch() && InsideRoomPanel &&
         !InsideRoomPanel->activeInHierarchy())
         AbandonOfflineRun(false);
+}
+
+// Two players who searched at once each made a room: the younger room's player moves into the older one.
+void MultiLobbyPanel::LookForOlderRoomWhileAlone() {
+    if (!looksForOlderRoom_ || currentGameState != GameState::LOBBY || PlayerCount() != 1) return;
+    if (!Client().InRoom() || Client().OfflineMode() || Time::time - lastLook_ < kLookAgainSeconds) return;
+    lastLook_ = Time::time;
+    Client().LookForOlderRoom(expectedCustomRoomProperties, kMaxPlayers);
 }
 
 void MultiLobbyPanel::SetLobbyStart() {
@@ -186,6 +195,7 @@ void MultiLobbyPanel::ConnectOnline() {
 }
 
 void MultiLobbyPanel::OnJoinRandomRoomButtonClicked() {
+    looksForOlderRoom_ = false;
     showInfoPopup("joining  room...");
     expectedCustomRoomProperties = {{GAME_TYPE, int32_t{MultiPlayerGame::Player_Rank}}};
     if (!Client().JoinRandomRoom(expectedCustomRoomProperties, kMaxPlayers)) hideInfoPopup();
@@ -476,6 +486,9 @@ void MultiLobbyPanel::OnJoinRoomFailed(int, const std::string&) {
 }
 
 void MultiLobbyPanel::OnJoinRandomFailed(int, const std::string&) {
+    if (Client().InRoom()) return;  // the room waited in has no older one to give way to yet
+    looksForOlderRoom_ = !Client().OfflineMode();
+    lastLook_ = Time::time;
     RoomOptions options = NewRoomOptions();
     options.customProperties[GAME_TYPE] = int32_t{MultiPlayerGame::Player_Rank};
     options.lobbyProperties = {GAME_TYPE};
@@ -484,6 +497,7 @@ void MultiLobbyPanel::OnJoinRandomFailed(int, const std::string&) {
 
 void MultiLobbyPanel::OnJoinedRoom() {
     if (BotHoldsTheSeat()) return LeaveRoomTakenByBot();
+    ForgetCards();  // a quick match that moved to an older room fills them afresh
     if (!IsLadderMatch()) showLobbyMenu();
     for (const NetPlayer* player : Client().PlayerList())
         ShowPlayer(*player);
@@ -497,10 +511,15 @@ void MultiLobbyPanel::OnJoinedRoom() {
     Invoke("loadSinglePlayerLevel", kLadderLoadDelay, [this] { loadSinglePlayerLevel(); });
 }
 
-void MultiLobbyPanel::OnLeftRoom() {
+void MultiLobbyPanel::ForgetCards() {
     for (auto& [actor, card] : playerListEntries)
         if (card) card->gameObject()->SetActive(false);
     playerListEntries.clear();
+}
+
+void MultiLobbyPanel::OnLeftRoom() {
+    ForgetCards();
+    looksForOlderRoom_ = false;
     currentGameState = GameState::WAITING;
     if (!invitedRoom.empty()) return JoinRoomByName(std::exchange(invitedRoom, {}));
     if (std::exchange(searchAgain_, false)) return OnJoinRandomRoomButtonClicked();
