@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <tuple>
 
 namespace stel {
 namespace {
@@ -178,6 +179,35 @@ std::optional<RoomLocation> RoomDirectory::FindRandom(const PropertyTable& expec
     auto found = backend_->LookupRandom(expected, maxPlayers);
     if (!found) return std::nullopt;
     return RoomLocation{found->listing.name, found->host, found->port, false};
+}
+
+std::optional<RoomLocation> RoomDirectory::FindOlderRandom(const PropertyTable& expected, uint8_t maxPlayers,
+                                                           const std::string& own) const {
+    auto before = [](uint64_t ms, const std::string& name, uint64_t thanMs, const std::string& than) {
+        return std::tie(ms, name) < std::tie(thanMs, than);
+    };
+    std::optional<RoomLocation> best;
+    uint64_t bestMs = 0;
+    std::string bestName = own;
+    {
+        std::lock_guard lock(mutex_);
+        auto mine = local_.find(own);
+        if (mine == local_.end()) return std::nullopt;
+        bestMs = mine->second.summary.createdMs;
+        for (const auto& [name, entry] : local_) {
+            if (name == own || !entry.summary.MatchesRandom(expected, maxPlayers)) continue;
+            if (!before(entry.summary.createdMs, name, bestMs, bestName)) continue;
+            best = LocationOf(name, entry);
+            bestMs = entry.summary.createdMs;
+            bestName = name;
+        }
+    }
+    // The shared directory names the oldest of the other processes' rooms that match.
+    if (!backend_) return best;
+    auto found = backend_->LookupRandom(expected, maxPlayers);
+    if (found && before(found->createdMs, found->listing.name, bestMs, bestName))
+        return RoomLocation{found->listing.name, found->host, found->port, false};
+    return best;
 }
 
 std::vector<RoomInfo> RoomDirectory::Listing(size_t max) const {

@@ -64,6 +64,11 @@ public:
     // random matchmaking may use.
     std::optional<RoomLocation> FindRandom(const PropertyTable& expected, uint8_t maxPlayers,
                                            int exceptThread, bool otherProcessesOnly) const;
+    // The oldest room random matchmaking may use that was made before the room named own (by creation
+    // time, then name, so two rooms looking at each other agree which is older): of any thread of this
+    // process or of another process.
+    std::optional<RoomLocation> FindOlderRandom(const PropertyTable& expected, uint8_t maxPlayers,
+                                                const std::string& own) const;
     // Every visible room, oldest first, up to max.
     std::vector<RoomInfo> Listing(size_t max) const;
     // The rooms of this process, for the backend to register.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 
 #include "server/AddressLimits.h"
 #include "server/CallRule.h"
@@ -357,7 +358,7 @@ void RoomServer::Handle(ServerSession& s, const JoinRoomMsg& m, double) {
 }
 
 void RoomServer::Handle(ServerSession& s, const JoinRandomRoomMsg& m, double) {
-    if (!RequireNoRoom(s, NetOperation::JoinRandomRoom)) return;
+    if (s.room) return MoveToOlderRoom(s, m);
     auto match = std::find_if(roomOrder_.begin(), roomOrder_.end(), [&](ServerRoom* room) {
         return room->MatchesRandom(m.expectedProperties, m.maxPlayers, s.seatId);
     });
@@ -366,6 +367,32 @@ void RoomServer::Handle(ServerSession& s, const JoinRandomRoomMsg& m, double) {
     if (auto elsewhere = directory_.FindRandom(m.expectedProperties, m.maxPlayers, thread_, draining_))
         return Redirect(s, *elsewhere);
     FailOperation(s, NetOperation::JoinRandomRoom, NetErrorCode::NoMatchFound, "no match found");
+}
+
+// The only member of a room open to matchmaking looks again: a matching room made before its own takes
+// it in, and its own closes. Two players who searched at once, each making a room, thus end in the older
+// one, never each in their own: its member finds nothing older and stays.
+void RoomServer::MoveToOlderRoom(ServerSession& s, const JoinRandomRoomMsg& m) {
+    ServerRoom& own = *s.room;
+    if (own.Members().size() != 1 || !own.IsOpen() || !own.IsVisible())
+        return FailOperation(s, NetOperation::JoinRandomRoom, NetErrorCode::AlreadyInRoom,
+                             "already in a room");
+    std::optional<RoomLocation> older;
+    if (!draining_) older = directory_.FindOlderRandom(m.expectedProperties, m.maxPlayers, own.Name());
+    ServerRoom* here = nullptr;
+    if (older && older->local && older->thread == thread_) {
+        auto it = rooms_.find(older->name);
+        here = it != rooms_.end() && it->second->MatchesRandom(m.expectedProperties, m.maxPlayers, s.userId)
+                   ? it->second.get()
+                   : nullptr;
+        if (!here) older.reset();
+    }
+    if (!older)
+        return FailOperation(s, NetOperation::JoinRandomRoom, NetErrorCode::NoMatchFound, "no older room");
+    log_.Info(s.id, own.Name(), "{} moves to the older room {}", s.userId, older->name);
+    LeaveRoom(s);
+    if (here) return EnterRoom(s, *here);
+    Redirect(s, *older);
 }
 
 void RoomServer::Handle(ServerSession& s, const LeaveRoomMsg&, double) {

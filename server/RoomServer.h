@@ -98,6 +98,8 @@ private:
     void Handle(ServerSession& s, const CreateRoomMsg& m, double now);
     void Handle(ServerSession& s, const JoinRoomMsg& m, double now);
     void Handle(ServerSession& s, const JoinRandomRoomMsg& m, double now);
+    // A random join sent from a room of one's own, still open to matchmaking: see the cpp.
+    void MoveToOlderRoom(ServerSession& s, const JoinRandomRoomMsg& m);
     void Handle(ServerSession& s, const LeaveRoomMsg& m, double now);
     void Handle(ServerSession& s, const SetNicknameMsg& m, double now);
     void Handle(ServerSession& s, const SetPlayerPropertiesMsg& m, double now);

@@ -215,16 +215,30 @@ void Autoplayer::AwaitScore(PlayerInputController& shooter) {
     readySince_ = -1.0f;
 }
 
-// The opponent's panel score; each change is a scoring shot, each turn it ends without one a miss.
+// The opponent's panel score; each change is a scoring shot, each turn it ends without one a miss. Each
+// turn of the opponent is also kept with the wind shown while it ran.
 void Autoplayer::WatchOpponent() {
     PlayerInputController* rival = Opponent();
     if (!rival || !rival->pController || MultiPlayerGame::isSinglePlayer) return;
     if (!report_.opponent)
         report_.opponent =
             OpponentRecord{rival->pController->playerName, rival->pController->countryCode, {}};
+    // A bot that takes over from a leaver counts its turns afresh, and goes on from its total.
+    if (watchedRival_ && rival != watchedRival_.get()) rivalTurns_ = opponentShots_ = rival->round;
+    watchedRival_ = rival;
+    const bool turns = !MultiPlayerGame::isRushMode;
+    if (turns && rival->round > rivalTurns_) {
+        rivalTurns_ = rival->round;
+        report_.rivalShots.push_back({WindStrengthShown(), WindAngleShown(), 0});
+    }
     float score = rival->pController->Score;
     if (score != opponentScore_) {
-        report_.opponent->shots.push_back(static_cast<int>(score - opponentScore_));
+        const int points = static_cast<int>(score - opponentScore_);
+        report_.opponent->shots.push_back(points);
+        if (turns && !report_.rivalShots.empty())
+            report_.rivalShots.back().score += points;
+        else
+            report_.rivalShots.push_back({WindStrengthShown(), WindAngleShown(), points});
         opponentScore_ = score;
     }
     if (!MultiPlayerGame::isRushMode && rival->round > opponentShots_ && !rival->isPlayerTurn) {

@@ -69,6 +69,8 @@ private:
     bool shotSeen_ = false;
     float opponentScore_ = 0.0f;
     int opponentShots_ = 0;
+    int rivalTurns_ = 0;
+    Ref<PlayerInputController> watchedRival_;
     int goldAtClaim_ = 0;
     float startTime_ = -1.0f;
     float readySince_ = -1.0f;

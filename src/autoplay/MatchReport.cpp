@@ -2,11 +2,17 @@
 
 namespace stel {
 
-nlohmann::json MatchReport::ToJson() const {
-    nlohmann::json shotList = nlohmann::json::array();
+namespace {
+nlohmann::json ShotList(const std::vector<ShotRecord>& shots) {
+    nlohmann::json list = nlohmann::json::array();
     for (const ShotRecord& s : shots)
-        shotList.push_back(
-            {{"windStrength", s.windStrength}, {"windAngle", s.windAngle}, {"score", s.score}});
+        list.push_back({{"windStrength", s.windStrength}, {"windAngle", s.windAngle}, {"score", s.score}});
+    return list;
+}
+}  // namespace
+
+nlohmann::json MatchReport::ToJson() const {
+    nlohmann::json shotList = ShotList(shots);
     nlohmann::json out = {{"mode", mode},
                           {"level", level},
                           {"distance", distance},
@@ -23,6 +29,7 @@ nlohmann::json MatchReport::ToJson() const {
     if (opponent) {
         out["opponent"] = {
             {"name", opponent->name}, {"country", opponent->country}, {"shots", opponent->shots}};
+        out["rivalShots"] = ShotList(rivalShots);
         out["playerName"] = playerName;
         out["playerTotal"] = playerTotal;
         out["opponentTotal"] = opponentTotal;

@@ -33,6 +33,9 @@ struct MatchReport {
     // Two-shooter matches.
     std::string playerName;  // as the rival sees it
     std::optional<OpponentRecord> opponent;
+    // The rival's turns as this copy saw them: the wind shown during each and its score (in rush, each
+    // scoring shot of the rival with the wind shown then).
+    std::vector<ShotRecord> rivalShots;
     float playerTotal = 0.0f;
     float opponentTotal = 0.0f;
     // The gold the match paid into the profile, and the profile's gold around it.

@@ -116,10 +116,19 @@ void MultiLobbyPanel::Update() {
     }
     if (isQuickMatch && currentGameState == GameState::LOBBY && since >= waitToStartGame && PlayerCount() < 2)
         SeatTheBot();
+    LookForOlderRoomWhileAlone();
     // The back key took the player off the room screen while the bot was still awaited.
     if (currentGameState == GameState::LOBBY && isOffLine && !IsLadderMatch() && InsideRoomPanel &&
         !InsideRoomPanel->activeInHierarchy())
         AbandonOfflineRun(false);
+}
+
+// Two players who searched at once each made a room: the younger room's player moves into the older one.
+void MultiLobbyPanel::LookForOlderRoomWhileAlone() {
+    if (!looksForOlderRoom_ || currentGameState != GameState::LOBBY || PlayerCount() != 1) return;
+    if (!Client().InRoom() || Client().OfflineMode() || Time::time - lastLook_ < kLookAgainSeconds) return;
+    lastLook_ = Time::time;
+    Client().LookForOlderRoom(expectedCustomRoomProperties, kMaxPlayers);
 }
 
 void MultiLobbyPanel::SetLobbyStart() {
@@ -186,6 +195,7 @@ void MultiLobbyPanel::ConnectOnline() {
 }
 
 void MultiLobbyPanel::OnJoinRandomRoomButtonClicked() {
+    looksForOlderRoom_ = false;
     showInfoPopup("joining  room...");
     expectedCustomRoomProperties = {{GAME_TYPE, int32_t{MultiPlayerGame::Player_Rank}}};
     if (!Client().JoinRandomRoom(expectedCustomRoomProperties, kMaxPlayers)) hideInfoPopup();
@@ -321,6 +331,7 @@ void MultiLobbyPanel::SetActivePanel(const std::string& activePanel) {
 }
 
 void MultiLobbyPanel::showLobbyMenu() {
+    SetTextIfAlive(roomTitle, MultiPlayerGame::isRushMode ? "RUSH" : "VERSUS");
     SetActiveIfAlive(LeaveButton, !isOffLine);
     if (MainMenuManager* menu = Menu()) menu->showMenu(MenuNames::MULTI_PLAYER);
     SetLeaveEnable(false);
@@ -351,10 +362,11 @@ void MultiLobbyPanel::SeatTheBot() {
     SetActiveIfAlive(searchigPlayerObject, false);
     SetActiveIfAlive(LeaveButton, false);
     isOffLine = true;
-    // No human may join a room whose seat the bot holds.
+    // No human may join a room whose seat the bot holds; the match seats the bot by the room's word.
     if (Client().InRoom()) {
         Client().SetRoomOpen(false);
         Client().SetRoomVisible(false);
+        Client().SetRoomProperties({{MultiPlayerGame::BOT_SEATED, true}});
     }
     if (IsLadderMatch()) return;  // its level load is on its way
     // A rush run has neither fee nor prize of its own; only a versus match is paid for here.
@@ -474,6 +486,9 @@ void MultiLobbyPanel::OnJoinRoomFailed(int, const std::string&) {
 }
 
 void MultiLobbyPanel::OnJoinRandomFailed(int, const std::string&) {
+    if (Client().InRoom()) return;  // the room waited in has no older one to give way to yet
+    looksForOlderRoom_ = !Client().OfflineMode();
+    lastLook_ = Time::time;
     RoomOptions options = NewRoomOptions();
     options.customProperties[GAME_TYPE] = int32_t{MultiPlayerGame::Player_Rank};
     options.lobbyProperties = {GAME_TYPE};
@@ -481,6 +496,8 @@ void MultiLobbyPanel::OnJoinRandomFailed(int, const std::string&) {
 }
 
 void MultiLobbyPanel::OnJoinedRoom() {
+    if (BotHoldsTheSeat()) return LeaveRoomTakenByBot();
+    ForgetCards();  // a quick match that moved to an older room fills them afresh
     if (!IsLadderMatch()) showLobbyMenu();
     for (const NetPlayer* player : Client().PlayerList())
         ShowPlayer(*player);
@@ -494,16 +511,24 @@ void MultiLobbyPanel::OnJoinedRoom() {
     Invoke("loadSinglePlayerLevel", kLadderLoadDelay, [this] { loadSinglePlayerLevel(); });
 }
 
-void MultiLobbyPanel::OnLeftRoom() {
+void MultiLobbyPanel::ForgetCards() {
     for (auto& [actor, card] : playerListEntries)
         if (card) card->gameObject()->SetActive(false);
     playerListEntries.clear();
+}
+
+void MultiLobbyPanel::OnLeftRoom() {
+    ForgetCards();
+    looksForOlderRoom_ = false;
     currentGameState = GameState::WAITING;
     if (!invitedRoom.empty()) return JoinRoomByName(std::exchange(invitedRoom, {}));
+    if (std::exchange(searchAgain_, false)) return OnJoinRandomRoomButtonClicked();
     if (!isOffLine) HandleBackButton();
 }
 
 void MultiLobbyPanel::OnPlayerEnteredRoom(const NetPlayer& newPlayer) {
+    // A latecomer who got in before the room closed leaves again.
+    if (isOffLine && currentGameState == GameState::INGAME) return;
     ShowPlayer(newPlayer);
     UpdateLeaveButton();
 }
@@ -536,7 +561,22 @@ void MultiLobbyPanel::OnPlayerPropertiesUpdate(const NetPlayer& targetPlayer,
     }
 }
 
+bool MultiLobbyPanel::BotHoldsTheSeat() const {
+    const NetRoom* room = Client().CurrentRoom();
+    return room && !Client().OfflineMode() &&
+           TryGet<bool>(room->customProperties, MultiPlayerGame::BOT_SEATED).value_or(false);
+}
+
+// Got into a room just as its bot took the seat: out again, and a quick match searches afresh.
+void MultiLobbyPanel::LeaveRoomTakenByBot() {
+    if (Client().IsMasterClient() || !BotHoldsTheSeat()) return;
+    Debug::Log("The room's seat went to a bot; looking again");
+    searchAgain_ = isQuickMatch;
+    Client().LeaveRoom();
+}
+
 void MultiLobbyPanel::OnRoomPropertiesUpdate(const PropertyTable& propertiesThatChanged) {
+    if (propertiesThatChanged.count(MultiPlayerGame::BOT_SEATED)) LeaveRoomTakenByBot();
     if (TryGet<bool>(propertiesThatChanged, MultiPlayerGame::PLAYER_LOADING).value_or(false))
         showLoadingMenu();
     if (auto skin = TryGet<int32_t>(propertiesThatChanged, MultiPlayerGame::PLAYER_SKIN))

@@ -34,6 +34,8 @@ public:
     static constexpr float kBotLoadingDelay = 2.0f;  // bot match: from the bot's card to the loading screen
     static constexpr float kBotLoadDelay = 3.0f;
     static constexpr float kAllReadyDelay = 3.0f;
+    // How often a quick match's room, still waiting alone, looks for an older waiting room to move into.
+    static constexpr float kLookAgainSeconds = 2.0f;
     static constexpr const char* GAME_TYPE = "gameType";
     // Rotation index into mEnvList for the run of the program.
     static inline int lastLevelLoadId = 3;
@@ -70,6 +72,7 @@ public:
     std::vector<Ref<SCPlayerListEntry>> playerDataList;
     Ref<GameObject> searchigPlayerObject;
     Ref<Text> rewardText;
+    Ref<Text> roomTitle;  // names the kind of match the room is for
 
     void Awake() override;
     void OnEnable() override;
@@ -152,7 +155,15 @@ private:
     void UpdateRoomListView();
     void SetLeaveEnable(bool enable);
 
+    bool BotHoldsTheSeat() const;
+    void LeaveRoomTakenByBot();
+    void LookForOlderRoomWhileAlone();
+    void ForgetCards();
+
     std::string invitedRoom;  // joined once the connection is up
+    bool searchAgain_ = false;  // the room was left to a bot: a quick match looks again
+    bool looksForOlderRoom_ = false;  // this quick match made its own room and keeps looking beyond it
+    float lastLook_ = 0.0f;
 };
 
 }  // namespace stel

@@ -31,7 +31,6 @@ void DummyGunController::StartFireDummy() {
 void DummyGunController::ShootBullet() {
     GamePlayController* controller = GamePlayController::instance.get();
     if (controller) controller->OnShotTaken();
-    if (audiosource && SoundGunFire) audiosource->PlayOneShot(SoundGunFire);
     float theta = static_cast<float>(Random::Range(0, 360)) * Mathf::Deg2Rad;
     float error = Random::Range(MConstants::AI_DEAVITION / 3.0f, MConstants::AI_DEAVITION);
     Vector3 mark =
@@ -39,13 +38,17 @@ void DummyGunController::ShootBullet() {
     Vector3 aim = mark + Vector3{-std::cos(theta) * error, std::sin(theta) * error, 0.0f};
     Transform* muzzle = aiBulletTransform ? aiBulletTransform.get() : transform();
     muzzle->LookAt(aim);
-    if (Bullets) {
-        GameObject* bullet = GameObject::Instantiate(Bullets.get(), muzzle->position(), muzzle->rotation());
-        if (auto* b = bullet->GetComponent<SC_Bullet>()) b->playerContoller = Owner();
-        Destroy(bullet, BulletLifetime);
-    }
+    FireBullet(muzzle->position(), muzzle->rotation());
     if (MultiPlayerGame::isRushMode && !MConstants::isGameOver)
         Invoke("ShootBullet", RushInterval, [this] { ShootBullet(); });
+}
+
+void DummyGunController::FireBullet(Vector3 at, Quaternion rotation) {
+    if (audiosource && SoundGunFire) audiosource->PlayOneShot(SoundGunFire);
+    if (!Bullets) return;
+    GameObject* bullet = GameObject::Instantiate(Bullets.get(), at, rotation);
+    if (auto* b = bullet->GetComponent<SC_Bullet>()) b->playerContoller = Owner();
+    Destroy(bullet, BulletLifetime);
 }
 
 }  // namespace stel

@@ -3,6 +3,7 @@
 // starts, or every 8 s in a rush match, at the bot's aim point with an error bounded by the level.
 #include <memory>
 
+#include "engine/core/Math.h"
 #include "engine/core/MonoBehaviour.h"
 
 namespace stel {
@@ -31,6 +32,9 @@ public:
     void Start() override;
     void StartFireDummy();
     void ShootBullet();
+    // The shot's sound and a bullet of this shooter from that pose: the bot's aimed shot, or a remote
+    // human's shot as its owner fired it.
+    void FireBullet(Vector3 at, Quaternion rotation);
 
 private:
     PlayerInputController* Owner();

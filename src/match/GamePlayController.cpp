@@ -15,6 +15,8 @@
 #include "match/PlayerController.h"
 #include "match/PlayerCreator.h"
 #include "match/PlayerInputController.h"
+#include "match/RivalView.h"
+#include "match/SC_BulletTarget.h"
 #include "match/TurnTimer.h"
 #include "match/VersusScorePanel.h"
 #include "services/net/NetworkClient.h"
@@ -31,6 +33,10 @@ NetworkClient& Client() {
 
 bool GamePlayController::IsOfflineLadder() {
     return Client().OfflineMode() && MultiPlayerGame::isSinglePlayer;
+}
+
+bool GamePlayController::IsOnlineMatch() {
+    return Client().InRoom() && !Client().OfflineMode();
 }
 
 bool GamePlayController::NoOneWaitsAfter(const PlayerInputController* shooter) const {
@@ -116,6 +122,7 @@ void GamePlayController::StartGame() {
     if (playerCreator) playerCreator->CreatePlayer();
     MConstants::isGameOver = false;
     MarkStarted();
+    WatchRivalWhileWaiting();  // until the first turn is handed out
     if (Client().IsMasterClient()) Invoke("SetRandomTurn", 0.25f, [this] { SetRandomTurn(); });
 }
 
@@ -137,6 +144,7 @@ void GamePlayController::OnTap() {
 // not re-arm the clock and end the match a second time.
 void GamePlayController::OnShotTaken(const PlayerInputController* shooter) {
     if (MConstants::isGameOver) return;
+    EndCloseUps();  // the new shot's flight is what shows
     isRoundStarted = MultiPlayerGame::isRushMode;
     awaitingRemoteScore_ =
         !MultiPlayerGame::isRushMode && shooter && shooter->IsRemoteHuman() && Client().IsMasterClient();
@@ -154,17 +162,32 @@ void GamePlayController::SetRandomTurn() {
     SetTurnData(0);
 }
 
+// The turn goes with the wind the master's HUD drew for it, so both rivals shoot the same wind.
 void GamePlayController::SetTurnData(int32_t turnId) {
-    Client().SetRoomProperties({{MultiPlayerGame::PLAYER_TURN, true}, {MultiPlayerGame::TURN_ID, turnId}});
+    if (onlineUIController) onlineUIController->PrepareTurnWind();
+    Client().SetRoomProperties({{MultiPlayerGame::PLAYER_TURN, true},
+                                {MultiPlayerGame::TURN_ID, turnId},
+                                {MultiPlayerGame::TURN_WIND, MConstants::DEAVITION},
+                                {MultiPlayerGame::TURN_WIND_ANGLE, MConstants::Angle}});
 }
 
 void GamePlayController::OnRoomPropertiesUpdate(const PropertyTable& changed) {
     auto turn = TryGet<bool>(changed, MultiPlayerGame::PLAYER_TURN);
     auto id = TryGet<int32_t>(changed, MultiPlayerGame::TURN_ID);
     if (!turn.value_or(false) || !id) return;
+    ApplyTurnWind(changed);
     SetPlayerTurn(*id);
     Client().SetRoomProperties(
         {{MultiPlayerGame::PLAYER_TURN, false}, {MultiPlayerGame::TURN_ID, MultiPlayerGame::PARKED_TURN_ID}});
+}
+
+void GamePlayController::ApplyTurnWind(const PropertyTable& handOver) {
+    auto strength = TryGet<float>(handOver, MultiPlayerGame::TURN_WIND);
+    auto angle = TryGet<float>(handOver, MultiPlayerGame::TURN_WIND_ANGLE);
+    if (!strength || !angle) return;
+    MConstants::DEAVITION = *strength;
+    MConstants::Angle = *angle;
+    if (onlineUIController) onlineUIController->ShowWind();
 }
 
 void GamePlayController::SetPlayerTurn(int32_t turnId) {
@@ -177,6 +200,25 @@ void GamePlayController::SetPlayerTurn(int32_t turnId) {
         if (shooter) shooter->PlayerTurn(shooter->pController->myId == turnId);
     lastPlayerTurnId = turnId;
     isRoundStarted = true;
+    if (localPlayer && localPlayer->isPlayerTurn) EndCloseUps();  // the player aims from the start
+    WatchRivalWhileWaiting();
+}
+
+void GamePlayController::EndCloseUps() {
+    const Level* level = CurrentLevel();
+    if (!level || !level->LevelEnv) return;
+    for (SC_BulletTarget* target : level->LevelEnv->GetComponentsInChildren<SC_BulletTarget>())
+        target->EndCloseUp();
+}
+
+void GamePlayController::WatchRivalWhileWaiting() {
+    if (!rivalView) return;
+    const bool versus = !MultiPlayerGame::isSinglePlayer && !MultiPlayerGame::isRushMode;
+    const Level* level = CurrentLevel();
+    if (!versus || !level || !level->opponentSpawnPoint || !aiLookTransform ||
+        (localPlayer && localPlayer->isPlayerTurn))
+        return rivalView->Stop();
+    rivalView->Watch(*level->opponentSpawnPoint, aiLookTransform->position());
 }
 
 void GamePlayController::NextPlayerTurn() {

@@ -17,6 +17,7 @@ class Level;
 class LevelsManager;
 class PlayerCreator;
 class PlayerInputController;
+class RivalView;
 class TurnTimer;
 class VersusScorePanel;
 
@@ -51,6 +52,8 @@ public:
     int32_t currentRound = 1;
     float currentLevelDistance = 0.0f;
     Ref<GameObject> rivalTurnMessgae;
+    // What the local player watches in a versus match while the rival holds the turn.
+    Ref<RivalView> rivalView;
     Ref<GameObject> tapTutorial;
     Ref<GameObject> shootTutorial;
 
@@ -92,6 +95,9 @@ public:
     Level* CurrentLevel() const;
     // A ladder match (single-player or bottle) in offline mode: the local shooter shoots without turns.
     static bool IsOfflineLadder();
+    // Played in a room of the room server, against a human or the bot that took the empty seat: the
+    // room is left at the end, never played again.
+    static bool IsOnlineMatch();
     // Nobody on this device waits for a turn after this shooter's shot: a ladder, or a versus turn that
     // passes to the bot.
     bool NoOneWaitsAfter(const PlayerInputController* shooter) const;
@@ -99,6 +105,12 @@ public:
 private:
     void ShowLadderLevel(Level* level);
     void ShowTwoShooterLevel(Level* level);
+    // The wind a turn hand-over carries becomes the wind in force, shown on the HUD.
+    void ApplyTurnWind(const PropertyTable& handOver);
+    // In a versus match the player who does not hold the turn watches the rival's firing line.
+    void WatchRivalWhileWaiting();
+    // The last shot's close-up of its target gives way to a turn the player aims in, or to a new shot.
+    void EndCloseUps();
     void MarkStarted();
     void ScheduleOutcomeSound();
     bool ReplaceLeaverByBot(const NetPlayer& leaver);

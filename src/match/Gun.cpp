@@ -195,11 +195,6 @@ GameObject* Gun::SpawnBullet(Vector3 at, Quaternion rotation) {
     return bullet;
 }
 
-void Gun::ReplayBullet(const BulletPose& pose) {
-    if (audioSource && SoundFire) audioSource->PlayOneShot(SoundFire);
-    SpawnBullet(pose.position, pose.rotation);
-}
-
 void Gun::UpdateGun() {
     if (HideGunWhileZooming && NormalCamera && NormalCamera->enabled() && fpsController)
         fpsController->HideGun(Zooming);

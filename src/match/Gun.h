@@ -102,8 +102,6 @@ public:
     // The pose Shoot gives its next bullet: towards the wind-carried point under the view, else along the
     // view with the weapon's spread.
     BulletPose AimedBulletPose();
-    // A rival's shot seen on this client: its sound and its bullet from the pose its shooter fired.
-    void ReplayBullet(const BulletPose& pose);
     // Where the wind carries a bullet aimed at point: P + (-cos a * d, sin a * d, 0), d from the wind.
     static Vector3 WindAimPoint(Vector3 point);
 

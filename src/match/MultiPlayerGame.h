@@ -32,6 +32,13 @@ struct MultiPlayerGame {
     static constexpr const char* ELIMINATION_COUNTDOWN = "EliminationCountDownTimer";
     // The versus level the room plays, written by its maker (RoomLevel).
     static constexpr const char* VERSUS_LEVEL = "versusLevel";
+    // Set by the master client of an online room whose empty seat a bot took: the master seats the bot in
+    // the match, and a latecomer who got in before the room closed leaves again.
+    static constexpr const char* BOT_SEATED = "botSeated";
+    // The wind of the turn, drawn by the master client and handed over with the turn (PlayerTurn, TURN_ID),
+    // so that both rivals see and shoot the same wind: its strength (float) and direction (float degrees).
+    static constexpr const char* TURN_WIND = "TurnWind";
+    static constexpr const char* TURN_WIND_ANGLE = "TurnWindAngle";
     // The turn id that names no shooter: every hand-over is parked on it.
     static constexpr int32_t PARKED_TURN_ID = 5;
 

@@ -1,6 +1,7 @@
 #include "match/PlayerCreator.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Random.h"
 #include "match/GamePlayController.h"
@@ -20,6 +21,15 @@ const PlayerDataSerializeable* Profile() {
     return PlayerDataController::Instance ? &PlayerDataController::Instance->playerData : nullptr;
 }
 }  // namespace
+
+// Offline every two-shooter match has its bot; online only a room whose empty seat the lobby gave it.
+bool PlayerCreator::MatchHasBot() {
+    const NetworkClient& client = NetworkClient::Instance();
+    if (MultiPlayerGame::isSinglePlayer || !client.IsMasterClient()) return false;
+    if (client.OfflineMode()) return true;
+    const NetRoom* room = client.CurrentRoom();
+    return room && TryGet<bool>(room->customProperties, MultiPlayerGame::BOT_SEATED).value_or(false);
+}
 
 void PlayerCreator::Awake() {
     instance = this;
@@ -53,7 +63,11 @@ PlayerInputController* PlayerCreator::CreatePlayer() {
     level = GamePlayController::instance ? GamePlayController::instance->CurrentLevel() : nullptr;
     if (!level) return nullptr;
     if (level->LevelCamera) level->LevelCamera->SetActive(false);
-    SpawnPoints = {level->playerSpawnPoint, level->opponentSpawnPoint};  // by player id
+    // By player id as this client sees the range: its own player at the player's line, the rival at the
+    // opponent's, whichever id each has.
+    int32_t id = isMaster ? 0 : 1;
+    SpawnPoints = {level->playerSpawnPoint, level->opponentSpawnPoint};
+    if (id == 1) std::swap(SpawnPoints[0], SpawnPoints[1]);
     if (!level->playerSpawnPoint) return nullptr;
     int vid = getVID();
     GameObject* shooter = Spawn(vid, level->playerSpawnPoint);
@@ -61,7 +75,6 @@ PlayerInputController* PlayerCreator::CreatePlayer() {
 
     auto* input = shooter->GetComponent<PlayerInputController>();
     auto* data = shooter->GetComponent<PlayerController>();
-    int32_t id = isMaster ? 0 : 1;
     data->myId = id;
     data->isLocal = true;
     if (GamePlayController::instance) GamePlayController::instance->localPlayer = input;
@@ -74,7 +87,7 @@ PlayerInputController* PlayerCreator::CreatePlayer() {
                           profile ? profile->playerAwatarId : 0, vid);
     input->targetBlocker = level->playerTargetBlocker;
 
-    if (isMaster && client.OfflineMode() && !MultiPlayerGame::isSinglePlayer) CreateAIPlayer(1);
+    if (MatchHasBot()) CreateAIPlayer(1);
     return input;
 }
 
@@ -127,6 +140,7 @@ PlayerInputController* PlayerCreator::CreateAIPlayer(int32_t id, const std::stri
     GameObject* shooter = Spawn(characterId, SpawnPoints[id]);
     if (!shooter) return nullptr;
     PlayerInputController* input = MakeBot(shooter, id, playerName, playerCountry);
+    if (level) input->targetBlocker = level->OpponentTargetBlocker;  // the leaver was the rival
     // The bot goes on from the leaver's total: its starting score is the health it is given.
     input->SetInitialData(id, power, health, playerCountry, awatarId, characterId);
     input->pController->MaxHeath = MaxHealth;

@@ -33,6 +33,9 @@ public:
     PlayerInputController* CreateAIPlayer(int32_t id, const std::string& playerName,
                                           const std::string& playerCountry, float health, int32_t power,
                                           int32_t awatarId, int32_t characterId, float MaxHealth);
+    // The master client seats a bot beside its player: offline in every two-shooter match, online when
+    // the lobby gave the room's empty seat to one.
+    static bool MatchHasBot();
     // min(30 + 5 k w, 300) for w wins in a row, k growing with w.
     static int32_t BotPower(int32_t lastWinCount);
     // A weapon index other than the player's, when 20 draws can find one.

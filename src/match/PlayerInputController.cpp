@@ -12,6 +12,7 @@
 #include "match/GunHanddle.h"
 #include "match/Level.h"
 #include "match/LadderScorePanel.h"
+#include "match/Level.h"
 #include "match/MConstants.h"
 #include "match/MatchHud.h"
 #include "match/MultiPlayerGame.h"
@@ -79,12 +80,22 @@ void PlayerInputController::Start() {
     if (MultiPlayerGame::isRushMode && pController->isAI && dummyGunController)
         dummyGunController->StartFireDummy();
     if (!controller) return;
+    if (IsRemoteHuman()) TakeRivalSeat();
     if (!IsMineAndHuman()) {
         controller->OpponentPlayer = this;
     } else if (gunHanddle && MatchHud::instance) {
         for (auto& gun : gunHanddle->Guns)
             if (gun) gun->scope = MatchHud::instance->scope;
     }
+}
+
+void PlayerInputController::TakeRivalSeat() {
+    const Level* level = Controller() ? Controller()->CurrentLevel() : nullptr;
+    if (!level || !level->opponentSpawnPoint) return;
+    const Vector3 seat = level->opponentSpawnPoint->position();
+    seatShift_ = seat - transform()->position();
+    transform()->SetPosition(seat);
+    targetBlocker = level->OpponentTargetBlocker;
 }
 
 void PlayerInputController::OnDestroy() {
@@ -226,7 +237,8 @@ void PlayerInputController::PlayerTurn(bool isTurn) {
         }
         ++round;
         if (pController->isAI && dummyGunController) dummyGunController->StartFireDummy();
-        if (IsVersus() && MatchHud::instance) MatchHud::instance->ShowRoundStartingInfo(!pController->isAI);
+        // Each client names the turn from where its player sits: a remote human's turn is the rival's.
+        if (IsVersus() && MatchHud::instance) MatchHud::instance->ShowRoundStartingInfo(IsMineAndHuman());
     }
     ShowRig();
 }
@@ -250,13 +262,13 @@ void PlayerInputController::OnTakeShot() {
 void PlayerInputController::RPCTakeShot(Vector3 fPoint, Quaternion fRoation, const NetMessageInfo& info) {
     if (!SentByOwner(info)) return;
     if (Controller()) Controller()->OnShotTaken(this);
-    Gun* gun = CurrentGun();
-    if (!gun || !pController || pController->isAI) return;
-    const BulletPose pose{fPoint, fRoation};
-    if (IsMineAndHuman())
-        gun->ShootFrom(pose);
-    else
-        gun->ReplayBullet(pose);
+    if (!pController || pController->isAI) return;
+    if (IsMineAndHuman()) {
+        if (Gun* gun = CurrentGun()) gun->ShootFrom({fPoint, fRoation});
+    } else if (dummyGunController) {
+        // Seen here from the rifle at the rival's line, which is the one on show.
+        dummyGunController->FireBullet(fPoint + seatShift_, fRoation);
+    }
 }
 
 void PlayerInputController::OnBulletHit(int32_t targetScore) {

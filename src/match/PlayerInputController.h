@@ -76,9 +76,15 @@ private:
     void ReadFire();
     void ReadZoomAndKeys();
     void ShowRig();
+    // A remote human stands at the rival's firing line here, as the bot would: each client sees its own
+    // player at the player's line and the rival beside it.
+    void TakeRivalSeat();
     void HideTutorials();
     // On the first ladder level "Tap and hold to aim" gives way to "Release to shoot" while Fire is held.
     void StepTutorial(bool fireHeld);
+
+    // From where its owner placed this shooter to where it stands here: its replayed shots move with it.
+    Vector3 seatShift_;
 };
 
 }  // namespace stel

@@ -122,6 +122,12 @@ void SC_BulletTarget::ResetTarget() {
     FreezeObject(false);
 }
 
+void SC_BulletTarget::EndCloseUp() {
+    if (!IsInvoking("ResetTarget")) return;
+    CancelInvoke("ResetTarget");
+    ResetTarget();
+}
+
 void SC_BulletTarget::FreezeObject(bool frozen) {
     if (PendingIsRushBot()) return;
     // Held still while a shot is on its way, then let go to what it was: a thrown bottle flies on, while a

@@ -48,6 +48,8 @@ public:
     virtual void OnHit(const RaycastHit& hit, SC_Bullet& bullet);
     void ShowHitScore();
     void ResetTarget();
+    // Ends a close-up still showing this target's last hit, resetting the target at once.
+    void EndCloseUp();
     void FreezeObject(bool frozen);
     void AddAudio(Vector3 point);
 

@@ -1,6 +1,7 @@
 #include "match_ui/GameOverMenuManager.h"
 
 #include <cmath>
+#include <tuple>
 
 #include "ads/AdsManager.h"
 #include "analytics/LumenAnalyticsScript.h"
@@ -64,6 +65,9 @@ void GameOverMenuManager::SettleMatch() {
     SetActiveIfAlive(GameOverMenu, true);
     SetActiveIfAlive(multiplayerUI, !single);
     SetActiveIfAlive(singlePlayerUI, single);
+    SetActiveIfAlive(retryMultiButton, !GamePlayController::IsOnlineMatch());
+    // The rank-up screen speaks of the last match: one a retry left pending is asked again by the next win.
+    MainMenuRequests::isRankUp = false;
 
     GamePlayController* game = GamePlayController::instance.get();
     const OfflineUIController* ladderHud = OfflineUIController::Of(game);
@@ -130,8 +134,13 @@ void GameOverMenuManager::SettleTwoShooter(bool won) {
     const int prize = 2 * MConstants::GetMTEntryFee(level);
     PlayerController* winner = won ? local : opponent;
     PlayerController* loser = won ? opponent : local;
-    if (winnerUiController && winner) winnerUiController->InitData(winner, prize);
-    if (looserUIController && loser) looserUIController->InitData(loser, 0);
+    // A panel with nobody to show stays away rather than show a blank card.
+    for (auto [panel, who, reward] : {std::tuple{winnerUiController.get(), winner, prize},
+                                      std::tuple{looserUIController.get(), loser, 0}}) {
+        if (!panel) continue;
+        panel->gameObject()->SetActive(who != nullptr);
+        if (who) panel->InitData(who, reward);
+    }
     if (won) {
         PlayAward(winFanfare);
         const OfflineUIController* ladderHud = OfflineUIController::Of(game);
@@ -198,7 +207,13 @@ void GameOverMenuManager::ReportLevelComplete() {
         MConstants::CurrentLevelNumber);
 }
 
+void GameOverMenuManager::GiveWayToResultsModal() {
+    gaveWay_ = true;
+    SetActiveIfAlive(GameOverMenu, false);
+}
+
 void GameOverMenuManager::waitForAdToShow() {
+    if (gaveWay_) return;
     if (showGun) SetActiveIfAlive(gunPanel, true);
     if (!AdsManager::instance || !AdsManager::instance->isGamePlayAdReadyToShow()) return;
     SetActiveIfAlive(ViewAdvertisment, true);
@@ -307,6 +322,7 @@ void GameOverMenuManager::ShowLoadingScreen() {
 }
 
 void GameOverMenuManager::Retry() {
+    if (GamePlayController::IsOnlineMatch()) return;
     MultiPlayerGame::setAIData();
     ShowLoadingScreen();
     SceneManager::LoadSceneAsync(ReplayScene());

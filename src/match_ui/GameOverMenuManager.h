@@ -62,12 +62,14 @@ public:
     Ref<NoIncreamentor> animatorScript;
     std::vector<Ref<ScGoRewardHandler>> rewardBoard;
     Ref<GameObject> winButton;
+    Ref<GameObject> retryMultiButton;  // the two-shooter retry; not offered in an online match
     bool showGun = false;
 
     void Awake() override;
     void OnEnable() override;
     void Update() override;
 
+    // Plays the same level again; an online match's room is only ever left, never played again.
     void Retry();
     void NextLevel();
     void Continue();
@@ -91,6 +93,9 @@ public:
     static int PlayerMatchTotal();
     // The reward meter on screen (a ladder result), for the plain claim; null when none shows.
     ScGoRewardHandler* ShownRewardMeter() const;
+    // Online the results modal is the one results screen: this one has settled the match and shows
+    // nothing of its own, nor an advert (the mode screen shows the one the modal asks for).
+    void GiveWayToResultsModal();
 
 private:
     void SettleMatch();
@@ -109,6 +114,7 @@ private:
 
     bool settled_ = false;
     bool leaveOnClaim_ = false;
+    bool gaveWay_ = false;
 };
 
 }  // namespace stel

@@ -15,9 +15,15 @@
 
 namespace stel {
 
-// On a win with no rewarded video ready the button keeps the visibility the scene gave it.
 void GameOverUIController::OnEnable() {
-    if (!MConstants::isPlayerWin)
+    ShowDoubleRewardOffer();
+}
+
+// Only the player's own winning panel offers to double its reward, once; on a win with no rewarded video
+// ready the button keeps the visibility the scene gave it.
+void GameOverUIController::ShowDoubleRewardOffer() {
+    const bool own = !infoController || infoController->isLocal;
+    if (!MConstants::isPlayerWin || !own || doubled_)
         SetActiveIfAlive(DoubleRewardButtonMulti, false);
     else if (AdsManager::instance && AdsManager::instance->isAdReady())
         SetActiveIfAlive(DoubleRewardButtonMulti, true);
@@ -45,11 +51,13 @@ void GameOverUIController::InitData(PlayerController* p, int reward) {
         if (p->awatarPlayerId >= 0 && p->awatarPlayerId < static_cast<int>(avatars.size()))
             awatarImg->sprite = TextureSprite::From(avatars[p->awatarPlayerId]);
     }
+    ShowDoubleRewardOffer();  // the panel knows now whose it is
 }
 
 void GameOverUIController::DoubleReward() {
     PlayerDataController* store = PlayerDataController::Instance.get();
-    if (!store) return;
+    if (!store || doubled_ || !infoController || !infoController->isLocal) return;
+    doubled_ = true;
     doubleRewardMultiplayer = 2 * Multiplayerreward;
     store->AddGold(Multiplayerreward, "double versus prize");
     // One video doubles the reward once; the offer goes with it.

@@ -31,8 +31,13 @@ public:
     void OnEnable() override;
     // Fills the panel; the local player's reward is paid into the profile at once.
     void InitData(PlayerController* p, int reward);
-    // After a rewarded advert: pays the reward once more and counts up to twice it.
+    // After a rewarded advert: pays the player's own reward once more, once, and counts up to twice it.
     void DoubleReward();
+
+private:
+    void ShowDoubleRewardOffer();
+
+    bool doubled_ = false;
 };
 
 }  // namespace stel

@@ -23,7 +23,6 @@
 #include "match_ui/SenstivityController.h"
 #include "profile/PlayerDataController.h"
 #include "profile/SoundSetting.h"
-#include "services/net/NetworkClient.h"
 
 namespace stel {
 
@@ -99,17 +98,25 @@ void HudMenuManager::SetWindEffectValues(float maxWindValue, bool isChangeValue)
                             ? WindUIObject->transform()->parent()->gameObject()
                             : nullptr;
     if (panel) panel->SetActive(false);
-    if (isChangeValue) {
-        MConstants::DEAVITION = Random::Range(maxWindValue, 3.0f * maxWindValue);
-        MConstants::Angle = static_cast<float>(Random::Range(0, 360));
-    }
+    if (isChangeValue) DrawWind(maxWindValue);
     if (WindArrow) WindArrow->transform()->SetLocalEulerAngles({0.0f, 0.0f, MConstants::Angle});
     if (windTextValue) windTextValue->text = DecimalText::UpToTwoDecimals(MConstants::DEAVITION);
     if (panel) panel->SetActive(true);
 }
 
+void HudMenuManager::DrawWind(float maxWindValue) {
+    if (maxWindValue == 0.0f) {
+        MConstants::DEAVITION = 0.0f;
+        return;
+    }
+    MConstants::DEAVITION = Random::Range(maxWindValue, 3.0f * maxWindValue);
+    MConstants::Angle = static_cast<float>(Random::Range(0, 360));
+}
+
 void HudMenuManager::ShowRoundStartingInfo(bool isPlayerTurn) {
-    if (roundStartingText) roundStartingText->text = isPlayerTurn ? "Your Turn" : "Rival`s Turn";
+    const char* turn = isPlayerTurn ? "Your Turn" : "Rival`s Turn";
+    SetTextIfAlive(roundStartingText, turn);
+    SetTextIfAlive(turnOwnerText, turn);
     if (isPlayerTurn && audioSource && goAudioClip) audioSource->PlayOneShot(goAudioClip);
     const OnlineUIController* turns = OnlineUIController::Of(GamePlayController::instance.get());
     const int round = turns ? turns->currentRound : 1;
@@ -142,9 +149,10 @@ void HudMenuManager::GameOver() {
         SetActiveIfAlive(game->multiplayerModeUI, false);
     }
     SetActiveIfAlive(gameOverMenu, true);
-    // Online the results modal opens over it; the two share the match's one payout.
-    const NetworkClient& client = NetworkClient::Instance();
-    if (!onlineResults || !game || !game->localPlayer || client.OfflineMode() || !client.InRoom()) return;
+    // Online the results modal takes its place, over the match it has settled; the two share the match's
+    // one payout.
+    if (!onlineResults || !game || !game->localPlayer || !GamePlayController::IsOnlineMatch()) return;
+    if (GameOverManager) GameOverManager->GiveWayToResultsModal();
     const PlayerInputController* rival = game->OpponentPlayer.get();
     onlineResults->Show({game->localPlayer->pController.get(), rival ? rival->pController.get() : nullptr});
 }

@@ -32,6 +32,8 @@ public:
     Ref<GameObject> IsRushTime;
     Ref<Text> roundStartingText;
     Ref<Text> roundinfoText;
+    // Whose turn it is, shown for as long as the turn lasts.
+    Ref<Text> turnOwnerText;
     std::shared_ptr<const AudioClip> goAudioClip;
     Ref<AudioSource> audioSource;  // plays goAudioClip
     Ref<GameOverMenuManager> GameOverManager;
@@ -43,6 +45,9 @@ public:
     void Start() override;
 
     void SetWindEffectValues(float maxWindValue, bool isChangeValue);
+    // The wind roll: a strength from maxWindValue to three times it and a whole direction in degrees,
+    // into MConstants; none for a level without wind.
+    static void DrawWind(float maxWindValue);
     void ShowRoundStartingInfo(bool isPlayerTurn) override;
     // Marks the match over now and opens the game-over screen 3 s later.
     void GameOverByWait() override;

@@ -9,16 +9,15 @@
 
 namespace stel {
 
-// The wind is shown again after every shot, ready for the next: drawn anew when a round begins.
 OnlineUIController* OnlineUIController::Of(const GamePlayController* game) {
     return game ? dynamic_cast<OnlineUIController*>(game->onlineUIController.get()) : nullptr;
 }
 
+// The wind shows once the first hand-over brings it.
 void OnlineUIController::InitData(Level* currentData) {
     currentLevelData = currentData;
     changeWindSettings = true;
     RefreshData();
-    SetWindValues();
 }
 
 void OnlineUIController::RefreshData() {
@@ -55,10 +54,22 @@ void OnlineUIController::OnTargetHit(int score, bool isPlayer) {
     Invoke("RefreshData", 3.5f, [this] { RefreshData(); });
 }
 
+// The wind is shown again after every shot. A versus turn's wind comes with its hand-over; a rush
+// match, handed over once, draws a new one here when a round of two shots begins.
 void OnlineUIController::SetWindValues() {
     HudMenuManager* hud = HudMenuManager::Current();
-    if (hud && currentLevelData)
-        hud->SetWindEffectValues(currentLevelData->maxTargetDeviation, changeWindSettings);
+    const bool draw = changeWindSettings && MultiPlayerGame::isRushMode;
+    if (hud && currentLevelData) hud->SetWindEffectValues(currentLevelData->maxTargetDeviation, draw);
+}
+
+void OnlineUIController::PrepareTurnWind() {
+    if (changeWindSettings && currentLevelData)
+        HudMenuManager::DrawWind(currentLevelData->maxTargetDeviation);
+}
+
+void OnlineUIController::ShowWind() {
+    HudMenuManager* hud = HudMenuManager::Current();
+    if (hud && currentLevelData) hud->SetWindEffectValues(currentLevelData->maxTargetDeviation, false);
 }
 
 }  // namespace stel

@@ -37,6 +37,8 @@ public:
     void RefreshData();
     void OnTargetHit(int score, bool isPlayer) override;
     void SetWindValues();
+    void PrepareTurnWind() override;
+    void ShowWind() override;
 
 private:
     void ShowShotPopup(int score, bool isPlayer);

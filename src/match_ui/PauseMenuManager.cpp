@@ -24,6 +24,7 @@ void ShowLoadingScreen() {
 
 void PauseMenuManager::OnEnable() {
     SetPaused(true);
+    SetActiveIfAlive(retryButton, !GamePlayController::IsOnlineMatch());
 }
 void PauseMenuManager::OnDisable() {
     SetPaused(false);
@@ -34,6 +35,7 @@ void PauseMenuManager::Resume() {
 }
 
 void PauseMenuManager::Retry() {
+    if (GamePlayController::IsOnlineMatch()) return;
     ShowLoadingScreen();
     SceneManager::LoadSceneAsync(ReplayScene());
 }

@@ -225,9 +225,10 @@ void BuildTwoShooterLayout(GameOverMenuManager* manager, GameObject* panel) {
                               [m] {
                                   if (m) m->ContinueMulti();
                               });
-    UiFactory::LabelledButton("Retry", layout, {UiAnchor::Bottom, {200, 110}, {340, 100}}, "RETRY", [m] {
-        if (m) m->Retry();
-    });
+    manager->retryMultiButton =
+        UiFactory::LabelledButton("Retry", layout, {UiAnchor::Bottom, {200, 110}, {340, 100}}, "RETRY", [m] {
+            if (m) m->Retry();
+        })->gameObject();
 }
 
 void BuildRatingPrompt(GameOverMenuManager* manager, GameObject* root) {

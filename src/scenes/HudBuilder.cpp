@@ -45,9 +45,9 @@ constexpr float kChatBubbleSeconds = 3.0f;
 constexpr float kHintSeconds = 4.0f;
 
 // The HUD's panels by precedence: the top row keeps its place and the rest make way, on any screen.
-constexpr const char* kTopPanels[] = {"ScorePanel", "PlayerPanel0", "PlayerPanel1", "WindPanel",
-                                      "RoundPanel", "PauseButton",  "IsRushTime",   "levelReward",
-                                      "TextBubble", "EmojiBubble"};
+constexpr const char* kTopPanels[] = {"ScorePanel",  "PlayerPanel0", "PlayerPanel1", "WindPanel",
+                                      "RoundPanel",  "TurnClock",    "PauseButton",  "IsRushTime",
+                                      "levelReward", "TextBubble",   "EmojiBubble"};
 constexpr const char* kBottomPanels[] = {"QuickChat", "cancelBtn"};
 constexpr const char* kRisingHints[] = {"gunUpgradeMessage", "TapTutorial", "ShootTutorial",
                                         "CameraTutorial"};
@@ -150,9 +150,10 @@ GameObject* BuildPauseMenu(GameObject* canvas) {
             if (m) m->Resume();
         });
     resume->gameObject()->AddComponent<BackButton>();  // the back key resumes, as on a phone
-    UiFactory::LabelledButton("Retry", pause, {UiAnchor::Centre, {0, -160}, {380, 110}}, "RETRY", [m] {
-        if (m) m->Retry();
-    });
+    menu->retryButton =
+        UiFactory::LabelledButton("Retry", pause, {UiAnchor::Centre, {0, -160}, {380, 110}}, "RETRY", [m] {
+            if (m) m->Retry();
+        })->gameObject();
     UiFactory::LabelledButton("Menu", pause, {UiAnchor::Centre, {0, -290}, {380, 110}}, "MENU", [m] {
         if (m) m->Continue();
     });
@@ -332,6 +333,36 @@ void BuildQuickChat(HudMenuManager* hud, GameObject* layout, const HudContent& c
     }
 }
 
+// Whose turn it is, the time left of it (or of the rush level) and a bar that shrinks with it and turns
+// to the warning colour for the last seconds.
+TurnClockObjects BuildTurnClock(HudMenuManager* hud, GameObject* layout) {
+    constexpr Vector2 kSize{300, 110};
+    constexpr float kBarWidth = 260, kBarHeight = 12, kBarY = 16;
+    // Beside the round counter, clear of the shot pop-ups over the middle.
+    GameObject* panel = UiFactory::Panel("TurnClock", layout, {UiAnchor::Top, {-330, -250}, kSize});
+    UiFactory::Picture("Background", panel, {UiAnchor::Centre, {}, kSize}, UiFactory::Icon("panel"),
+                       kPanelColour);
+    hud->turnOwnerText =
+        UiFactory::Label("turnOwnerText", panel, {UiAnchor::Top, {0, -20}, {280, 36}}, "", 26);
+    TurnClockObjects clock;
+    const UiPlace time{UiAnchor::Centre, {0, -2}, {280, 48}};
+    clock.seconds = UiFactory::Label("Text", panel, time, "", 40);
+    clock.rushSeconds = UiFactory::Label("RushTime", panel, time, "", 40);
+    UiFactory::Picture("ClockTrack", panel, {UiAnchor::Bottom, {0, kBarY}, {kBarWidth, kBarHeight}},
+                       UiFactory::Icon("bar"), Color(1, 1, 1, 0.25f));
+    // Pinned at its left end, so that it shrinks towards it.
+    clock.bar = UiFactory::Picture("timerBar", panel,
+                                   {UiAnchor::Bottom, {-kBarWidth / 2, kBarY}, {kBarWidth, kBarHeight}},
+                                   UiFactory::Icon("bar"), kUiGold);
+    clock.bar->GetComponent<RectTransform>()->pivot = {0.0f, 0.5f};
+    Image* warning = UiFactory::Picture("WarnigClock", clock.bar->gameObject(),
+                                        {UiAnchor::Centre, {}, {kBarWidth, kBarHeight}},
+                                        UiFactory::Icon("bar"), Color::red());
+    warning->GetComponent<RectTransform>()->StretchToParent();
+    clock.warning = UiFactory::Hidden(warning->gameObject());
+    return clock;
+}
+
 GameObject* BuildTwoShooterLayout(HudMenuManager* hud, GameObject* canvas, const HudContent& content,
                                   HudObjects& out) {
     GameObject* layout = UiFactory::Overlay("multiplayerModeUI", canvas);
@@ -342,6 +373,7 @@ GameObject* BuildTwoShooterLayout(HudMenuManager* hud, GameObject* canvas, const
     ui->DistanceText =
         UiFactory::Label("DistanceText", centre, {UiAnchor::Bottom, {0, -20}, {300, 36}}, "", 26);
     WireShotFeedback(ui, layout);
+    out.turnClock = BuildTurnClock(hud, layout);
     for (int id = 0; id < 2; ++id)
         out.playerPanels[id] = BuildPlayerPanel(layout, id);
     BuildQuickChat(hud, layout, content);

@@ -11,6 +11,8 @@
 namespace stel {
 
 class GameObject;
+class Image;
+class Text;
 class HudMenuManager;
 class OfflineUIController;
 class OnlineUIController;
@@ -23,6 +25,14 @@ class MatchPayout;
 struct HudContent {
     std::vector<std::string> quickChatLines;
     std::vector<SpritePtr> emojis;
+};
+
+// The turn clock's widgets, which the match scene builder hands to the turn timer.
+struct TurnClockObjects {
+    Text* seconds = nullptr;        // the turn's remaining time
+    Text* rushSeconds = nullptr;    // the rush level's remaining time, in the same place
+    Image* bar = nullptr;           // scaled by the share of the time left
+    GameObject* warning = nullptr;  // the bar in the warning colour, shown for the last seconds
 };
 
 // What the match scene builder wires into the session controller and the player creator.
@@ -44,6 +54,7 @@ struct HudObjects {
     GameObject* rivalTurnMessage = nullptr;  // hides itself a while after it is shown
     MatchPayout* payout = nullptr;           // the match's one prize, shared by the results screens
     MatchModals modals;                      // hidden until a multi-player end or message opens them
+    TurnClockObjects turnClock;              // on the two-shooter layout
 };
 
 class HudBuilder {

@@ -67,6 +67,7 @@ SCPlayerListEntry* Card(const std::string& name, GameObject* screen, float x, Mu
 void BuildRoomScreen(const MenuParts& parts, MultiLobbyPanel* lobby) {
     GameObject* screen = MenuWidgets::Screen("LobbyRoom", parts.panels, "VERSUS");
     lobby->InsideRoomPanel = screen;
+    lobby->roomTitle = screen->transform()->Find("Title")->gameObject()->GetComponent<Text>();
     lobby->playerDataList = {Card("PlayerCard", screen, -480, lobby), Card("RivalCard", screen, 480, lobby)};
     // The player's own ready label is also the ready button.
     SCPlayerListEntry* own = lobby->playerDataList[0].get();

@@ -3,12 +3,16 @@
 #include "art/AudioClips.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "match/CountdownTimeSC.h"
 #include "match/GamePlayController.h"
 #include "match/Level.h"
 #include "match/LevelCatalogue.h"
 #include "match/LevelsManager.h"
 #include "match/PlayerCreator.h"
+#include "match/RivalView.h"
 #include "match/RoomLevel.h"
 #include "match/TurnTimer.h"
 #include "match/creatures/Quarry.h"
@@ -64,10 +68,25 @@ PlayerCreator* BuildPlayerCreator(const HudObjects& hud) {
     return creator;
 }
 
-TurnTimer* BuildTurnTimer() {
+TurnTimer* BuildTurnTimer(const TurnClockObjects& clock) {
     auto* timer = GameObject::Create("TurnTimer")->AddComponent<TurnTimer>();
     timer->roundTime = MatchSceneBuilder::TurnLength;
+    timer->Text = clock.seconds;
+    timer->RushTime = clock.rushSeconds;
+    timer->timerBar = clock.bar;
+    timer->WarnigClock = clock.warning;
     return timer;
+}
+
+RivalView* BuildRivalView() {
+    GameObject* eye = GameObject::Create("RivalView");
+    auto* view = eye->AddComponent<RivalView>();
+    GameObject* lens = GameObject::Create("RivalViewCamera");
+    lens->transform()->SetParent(eye->transform());
+    view->view = lens->AddComponent<Camera>();
+    view->view->farClipPlane = 2000.0f;
+    lens->SetActive(false);
+    return view;
 }
 
 void BuildController(const HudObjects& hud, LevelsManager* levels, PlayerCreator* creator, TurnTimer* timer) {
@@ -76,6 +95,7 @@ void BuildController(const HudObjects& hud, LevelsManager* levels, PlayerCreator
     controller->mLoadingScreen = hud.loadingScreen;
     controller->LeftInfo = hud.leftInfo;
     controller->rivalTurnMessgae = hud.rivalTurnMessage;
+    controller->rivalView = BuildRivalView();
     controller->tapTutorial = hud.tapTutorial;
     controller->shootTutorial = hud.shootTutorial;
     controller->playerCreator = creator;
@@ -105,7 +125,7 @@ void MatchSceneBuilder::BuildIn(const RangeLook& look) {
     GameObject::Create("CountdownTimer")->AddComponent<CountdownTimeSC>();
     LevelsManager* levels = BuildLevels(MatchSetup::Current(), look);
     PlayerCreator* creator = BuildPlayerCreator(hud);
-    BuildController(hud, levels, creator, BuildTurnTimer());
+    BuildController(hud, levels, creator, BuildTurnTimer(hud.turnClock));
 }
 
 }  // namespace stel

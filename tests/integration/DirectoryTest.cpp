@@ -185,6 +185,33 @@ TEST_F(DirectoryTest, ADirectoryWithAPasswordTakesTheServersThatGiveIt) {
         {c.get()}, [&] { return locked.HasKey("stelmark:room:" + unshared); }, std::chrono::seconds(1)));
 }
 
+// Two quick matches that each made a waiting room, on two processes: the younger room's player looks again
+// and is sent on into the older room, whose player finds nothing older and stays; both are in one room.
+TEST_F(DirectoryTest, AWaitingRoomsPlayerMovesIntoAnOlderWaitingRoomOfAnotherProcess) {
+    auto a = Connected("a", 0), b = Connected("b", 1);
+    Create(*a, "Quick-A");
+    Create(*b, "Quick-B");
+    const PropertyTable tier{{"gameType", int32_t{1}}};
+    // The shared directory hears of a's room within a moment; until then b's look finds nothing older.
+    auto lastLook = std::chrono::steady_clock::now() - std::chrono::seconds(1);
+    ASSERT_TRUE(PumpUntil({a.get(), b.get()}, [&] {
+        if (b->client.InRoom() && b->client.CurrentRoom()->name == "Quick-A") return true;
+        if (b->client.InRoom() &&
+            std::chrono::steady_clock::now() - lastLook > std::chrono::milliseconds(200)) {
+            lastLook = std::chrono::steady_clock::now();
+            b->client.LookForOlderRoom(tier, 2);
+        }
+        return false;
+    })) << ::testing::PrintToString(b->log);
+    ASSERT_TRUE(PumpUntil({a.get(), b.get()}, [&] { return a->Has("entered 2"); }));
+    a->log.clear();
+    ASSERT_TRUE(a->client.LookForOlderRoom(tier, 2));
+    ASSERT_TRUE(PumpUntil({a.get(), b.get()}, [&] { return a->Has("random failed 14"); }))
+        << "a room of two looks no further: " << ::testing::PrintToString(a->log);
+    EXPECT_EQ(a->client.CurrentRoom()->name, "Quick-A");
+    ExpectRelay(*b, *a);
+}
+
 TEST_F(DirectoryTest, TwoProcessesNeverHostOneRoomName) {
     auto a = Connected("a", 0), b = Connected("b", 1);
     Create(*a, "Same");

@@ -305,6 +305,20 @@ TEST_F(GameOverTest, RankUpWhenExperiencePassesTheRank) {
     EXPECT_TRUE(MainMenuRequests::isRankUp);
 }
 
+// A rank-up left unclaimed by a run of retries is not announced after a loss; the next win asks again.
+TEST_F(GameOverTest, ALossAnnouncesNoRankUpThoughAnEarlierWinRaisedOne) {
+    profile().Rank = 1;
+    profile().xpoints = 1100;
+    MainMenuRequests::isRankUp = true;
+    LadderResult(3, 0, 5.0f, false);
+    Open();
+    EXPECT_FALSE(MainMenuRequests::isRankUp);
+    Reopen();
+    LadderResult(3, 1, 10.0f, true);
+    Open();
+    EXPECT_TRUE(MainMenuRequests::isRankUp);
+}
+
 TEST_F(GameOverTest, MetersRotateFromOneGameOverToTheNext) {
     std::vector<int> shown;
     for (int i = 0; i < 5; ++i) {
@@ -376,7 +390,11 @@ TEST_F(GameOverTest, TwoShooterWinPaysAtOnceAndTheDoubleRewardPaysItAgain) {
     TwoShooters(40.0f, 35.0f);
     LadderResult(11, 0, 0.0f, true);
     screen->CurrentAmount = 100.0f;
+    for (GameOverUIController* panel : {screen->winnerUiController.get(), screen->looserUIController.get()})
+        panel->DoubleRewardButtonMulti->SetActive(true);
     Open();
+    EXPECT_TRUE(screen->winnerUiController->DoubleRewardButtonMulti->activeSelf());
+    EXPECT_FALSE(screen->looserUIController->DoubleRewardButtonMulti->activeSelf()) << "not under the bot";
     EXPECT_EQ(profile().PlayerGold, 1600);
     GameOverUIController* winner = screen->winnerUiController.get();
     EXPECT_EQ(winner->nameText->text, "Me");
@@ -387,8 +405,20 @@ TEST_F(GameOverTest, TwoShooterWinPaysAtOnceAndTheDoubleRewardPaysItAgain) {
     HudMenuManager::Current()->doubleMultiplayer();
     EXPECT_EQ(profile().PlayerGold, 2200) << "1200 in all";
     EXPECT_EQ(winner->doubleRewardMultiplayer, 1200);
+    EXPECT_FALSE(winner->DoubleRewardButtonMulti->activeSelf()) << "one video doubles it once";
+    HudMenuManager::Current()->doubleMultiplayer();
+    EXPECT_EQ(profile().PlayerGold, 2200) << "a second doubling pays nothing";
     h.RunFor(0.7f);
     EXPECT_EQ(winner->rewardText->text, "1300") << "the counter runs up to 1200 above CurrentAmount";
+}
+
+TEST_F(GameOverTest, ABotWithNobodyToShowLeavesItsPanelAway) {
+    TwoShooters(40.0f, 0.0f);
+    game->OpponentPlayer = nullptr;
+    LadderResult(3, 0, 0.0f, true);
+    Open();
+    EXPECT_TRUE(screen->winnerUiController->gameObject()->activeSelf());
+    EXPECT_FALSE(screen->looserUIController->gameObject()->activeSelf()) << "no blank card";
 }
 
 TEST_F(GameOverTest, TwoShooterLossPaysTheLocalPlayerNothing) {

@@ -48,7 +48,7 @@ TEST_P(HudLayoutTest, EverythingShownAtOnceStaysApartOnScreenAndOffTheMiddle) {
     HudPanelLayout* layout = hud.canvas->GetComponent<HudPanelLayout>();
     ASSERT_TRUE(layout);
     const auto rects = layout->ShownRects();
-    ASSERT_GE(rects.size(), shape.versus ? 9u : 6u) << Name(shape);
+    ASSERT_GE(rects.size(), shape.versus ? 10u : 6u) << Name(shape);
     const Vector2 canvas = hud.canvas->GetComponent<Canvas>()->size();
     for (size_t i = 0; i < rects.size(); ++i) {
         const auto& [name, r] = rects[i];
@@ -84,6 +84,9 @@ TEST_P(HudLayoutTest, EveryLabelShownFitsItsBoxWithItsLongestWords) {
     SetTextIfAlive(hud.offlineUI->ScoreText, "188.5/200");
     SetTextIfAlive(hud.offlineUI->roundText, "10/10");
     SetTextIfAlive(hud.onlineUI->roundText, "5/5");
+    SetTextIfAlive(hud.hud->turnOwnerText, "Rival`s Turn");
+    SetTextIfAlive(hud.turnClock.seconds, "00 : 20");
+    SetTextIfAlive(hud.turnClock.rushSeconds, "01 : 30");
     // A name of the most letters a player may type, and the longest of the bots' names.
     const std::string names[] = {"Maximilian Bauer", "Hunter_Gatherer"};
     ASSERT_EQ(names[0].size(), static_cast<size_t>(PlayerNameHandler::kNameCharacterLimit));

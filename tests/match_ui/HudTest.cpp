@@ -205,14 +205,34 @@ TEST_F(TwoShooterHudTest, RoundGoesUpAfterEverySecondShotAndTheTenthEndsTheMatch
     EXPECT_EQ(hud.onlineUI->roundText->text, "5/5");
 }
 
-TEST_F(TwoShooterHudTest, WindIsDrawnWhenARoundBeginsAndKeptForItsSecondShot) {
+// The master draws a round's wind for the hand-over that begins the round and keeps it for the round's
+// second turn; a versus shot draws none, and the HUD shows what the hand-over brought.
+TEST_F(TwoShooterHudTest, WindIsDrawnForTheHandOverThatBeginsARoundAndKeptForItsSecondTurn) {
+    hud.onlineUI->PrepareTurnWind();
     const float first = MConstants::DEAVITION;
-    EXPECT_GE(first, 1.0f) << "set-up draws the first round's wind";
+    EXPECT_GE(first, 1.0f) << "the first hand-over takes the first round's wind";
+    hud.onlineUI->ShowWind();
+    EXPECT_EQ(hud.hud->windTextValue->text, DecimalText::UpToTwoDecimals(first));
+    hud.onlineUI->OnTargetHit(7, true);
+    hud.onlineUI->PrepareTurnWind();
+    EXPECT_EQ(MConstants::DEAVITION, first) << "the round's second turn keeps it";
+    hud.onlineUI->OnTargetHit(7, false);
+    EXPECT_EQ(MConstants::DEAVITION, first) << "a shot draws none";
+    EXPECT_EQ(hud.hud->windTextValue->text, DecimalText::UpToTwoDecimals(first));
+    hud.onlineUI->PrepareTurnWind();
+    EXPECT_NE(MConstants::DEAVITION, first) << "the next round's hand-over draws anew";
+}
+
+// A rush match is handed over once: its player's every second shot begins a round with a new wind.
+TEST_F(TwoShooterHudTest, RushDrawsAWindAfterEverySecondShotOfThePlayer) {
+    MultiPlayerGame::isRushMode = true;
+    hud.onlineUI->PrepareTurnWind();
+    const float first = MConstants::DEAVITION;
     hud.onlineUI->OnTargetHit(7, true);
     EXPECT_EQ(MConstants::DEAVITION, first);
-    EXPECT_EQ(hud.hud->windTextValue->text, DecimalText::UpToTwoDecimals(first));
-    hud.onlineUI->OnTargetHit(7, false);
+    hud.onlineUI->OnTargetHit(7, true);
     EXPECT_NE(MConstants::DEAVITION, first);
+    EXPECT_EQ(hud.hud->windTextValue->text, DecimalText::UpToTwoDecimals(MConstants::DEAVITION));
 }
 
 TEST_F(TwoShooterHudTest, RushIgnoresTheBotsShots) {

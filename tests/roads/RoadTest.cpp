@@ -78,6 +78,24 @@ TEST(MenuRoadTest, BottlesAndRushAreReachedFromTheModeScreenAndPayWithNoFee) {
     EXPECT_EQ(r.profile->LastUnlockedLevelRush, 2);
 }
 
+// The won rush pays its prize, and DOUBLE IT on the player's card pays it once more; the second press finds
+// no button, neither on the player's card nor under the bot's.
+TEST(MatchRoadTest, ARushPrizeIsDoubledOnceAndDoubleItIsThenGone) {
+    RoadResult r =
+        UiRoad("rush_double_it_twice.ui").WithProfile(EveryModeOpen).Flags("--mode rush --level 1").Run();
+    EXPECT_EQ(r.status, 3) << r.output;
+    EXPECT_NE(r.output.find("line 8: click DOUBLE IT: no button \"DOUBLE IT\" to press"), std::string::npos)
+        << r.output;
+    ASSERT_TRUE(r.profile) << r.output;
+    ASSERT_EQ(r.report["matches"].size(), 1u) << r.report.dump(2);
+    const nlohmann::json& match = r.report["matches"][0];
+    ASSERT_EQ(match["isPlayerWin"], true) << r.report.dump(2);
+    const int prize = 2 * MConstants::GetMTEntryFee(1);
+    EXPECT_EQ(match["goldBefore"], FreshProfileGold()) << "rush takes no fee";
+    EXPECT_EQ(match["reward"], 2 * prize) << "the prize and its double, once";
+    EXPECT_EQ(r.profile->PlayerGold, FreshProfileGold() + 2 * prize);
+}
+
 TEST(MenuRoadTest, TheModeScreensOnlineLeadsToQuickMatchRoomsAndRoomCreation) {
     RoadResult r = UiRoad("online_choice.ui").Run();
     EXPECT_EQ(r.status, 0) << r.output;

@@ -15,6 +15,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "match/DummyGunController.h"
 #include "match/FPSController.h"
@@ -25,6 +26,7 @@
 #include "match/PlateEffect.h"
 #include "match/PlayerController.h"
 #include "match/PlayerCreator.h"
+#include "match/RivalView.h"
 #include "match/SC_Bullet.h"
 #include "match/TurnTimer.h"
 #include "match/creatures/Enemy.h"
@@ -43,6 +45,9 @@
 #include "match_ui/PlayerUIController.h"
 #include "profile/PlayerDataController.h"
 #include "progression/MISSIONS.h"
+#include "scenes/MatchSceneBuilder.h"
+#include "services/net/NetConvert.h"
+#include "services/net/NetworkSystem.h"
 #include "util/GameNames.h"
 #include "util/MainMenuRequests.h"
 
@@ -536,6 +541,81 @@ TEST_F(VersusMatch, TheTurnClockShowsItsLengthAndWarnsFromThreeSeconds) {
     EXPECT_TRUE(clock.WarnigClock->activeSelf());
 }
 
+// The HUD's clock counts the turn down and its bar turns to the warning colour for the last three seconds;
+// the HUD names whose turn it is, and while the bot holds it the player watches the bot's firing line
+// down to its target.
+TEST_F(VersusMatch, TheHudShowsTheTurnsClockAndWhoseItIsAndTheWaitingPlayerWatchesTheRival) {
+    StartMatch("versus", 2);
+    HudMenuManager* hud = HudMenuManager::Current();
+    TurnTimer& clock = *Controller().turnTimer;
+    ASSERT_TRUE(clock.Text && clock.timerBar && clock.WarnigClock) << "the clock shows on the HUD";
+    EXPECT_TRUE(clock.Text->gameObject()->activeInHierarchy());
+    EXPECT_EQ(clock.Text->text, "00 : 19");
+    EXPECT_EQ(hud->turnOwnerText->text, "Your Turn");
+    EXPECT_FALSE(Controller().rivalView->watching());
+    game.RunFor(MatchSceneBuilder::TurnLength - 3.5f);
+    EXPECT_FALSE(clock.WarnigClock->activeInHierarchy());
+    EXPECT_LT(clock.timerBar->transform()->localScale().x, 0.25f);
+    game.RunFor(1.0f);
+    EXPECT_TRUE(clock.WarnigClock->activeInHierarchy()) << "the last three seconds";
+
+    ASSERT_TRUE(game.RunUntil([] { return Controller().OpponentPlayer->isPlayerTurn; }, 5.0f));
+    EXPECT_EQ(hud->turnOwnerText->text, "Rival`s Turn");
+    EXPECT_FALSE(clock.WarnigClock->activeInHierarchy()) << "a new turn, a full clock";
+    ASSERT_TRUE(Controller().rivalView->watching());
+    const Transform* eye = Controller().rivalView->view->transform();
+    const Vector3 target = Controller().aiLookTransform->position();
+    EXPECT_LT(Vector3::Angle(eye->forward(), target - eye->position()), 0.5f);
+    EXPECT_GT(eye->position().x, 0.0f) << "behind the bot's line, not the player's";
+}
+
+// Each hand-over carries the wind the master drew for its turn, and the wind a hand-over brings is the one
+// in force and on the HUD, whoever drew it.
+TEST_F(VersusMatch, TheTurnsWindTravelsWithItsHandOver) {
+    StartMatch("versus", 2);
+    const PropertyTable& room = NetworkClient::Instance().CurrentRoom()->customProperties;
+    EXPECT_EQ(TryGet<float>(room, MultiPlayerGame::TURN_WIND), MConstants::DEAVITION);
+    EXPECT_EQ(TryGet<float>(room, MultiPlayerGame::TURN_WIND_ANGLE), MConstants::Angle);
+    EXPECT_GT(MConstants::DEAVITION, 0.0f) << "the level has wind";
+
+    Controller().OnRoomPropertiesUpdate({{MultiPlayerGame::PLAYER_TURN, true},
+                                         {MultiPlayerGame::TURN_ID, int32_t{1}},
+                                         {MultiPlayerGame::TURN_WIND, 2.25f},
+                                         {MultiPlayerGame::TURN_WIND_ANGLE, 90.0f}});
+    EXPECT_EQ(MConstants::DEAVITION, 2.25f);
+    EXPECT_EQ(MConstants::Angle, 90.0f);
+    HudMenuManager* hud = HudMenuManager::Current();
+    EXPECT_EQ(hud->windTextValue->text, "2.25");
+    EXPECT_FLOAT_EQ(hud->WindArrow->transform()->localEulerAngles().z, 90.0f);
+}
+
+// A remote human's shooter stands at the rival's line here, as the bot does, with the rival's target
+// blocker; its shot is replayed from where its owner fired it, moved with it.
+TEST_F(VersusMatch, ARemoteHumanStandsAtTheRivalsLineAndItsShotIsReplayedFromThere) {
+    StartMatch("versus", 2);
+    const Level& level = *Controller().CurrentLevel();
+    const Vector3 ownerSeat = level.playerSpawnPoint->position();
+    const int32_t viewId = 2 * 1000 + 1;
+    NetworkSystem::Get().OnRemoteInstantiate(
+        {2, viewId, ShooterTemplates::TemplateName(1), ToNet(ownerSeat), ToNet(Quaternion::identity()), 0});
+    game.Frame();
+    PlayerInputController* remote = Controller().OpponentPlayer.get();
+    ASSERT_TRUE(remote && remote->IsRemoteHuman());
+    EXPECT_EQ(remote->transform()->position(), level.opponentSpawnPoint->position());
+    EXPECT_EQ(remote->targetBlocker.get(), level.OpponentTargetBlocker.get());
+
+    const Vector3 from = ownerSeat + Vector3{0.2f, 1.5f, 0.5f};
+    NetworkSystem::Get().OnRpc("RPCTakeShot",
+                               {ToNet(from), ToNet(Quaternion::identity()), ToNet(Vector3::forward())},
+                               NetMessageInfo{2, 0.0, viewId});
+    const SC_Bullet* replayed = nullptr;
+    for (const auto& obj : SceneManager::GetActiveScene()->objects())
+        if (auto* bullet = obj->GetComponent<SC_Bullet>(); bullet && bullet->playerContoller.get() == remote)
+            replayed = bullet;
+    ASSERT_TRUE(replayed) << "the shot is seen here";
+    EXPECT_EQ(replayed->transform()->position(), from + level.opponentSpawnPoint->position() - ownerSeat);
+}
+
 TEST_F(VersusMatch, AReleasedShotTravelsAsARemoteCallAndPassesTheTurnAfterItsScore) {
     StartMatch("versus", 2);
     InputDriver::PressButton("Fire");
@@ -770,7 +850,8 @@ TEST_F(BotMatch, TheBotShootsFourSecondsIntoItsTurnAndItsRifleIsHeard) {
 }
 
 // A versus 10 lingers only when the bot shoots next, and its close-up is gone before the bot's shot; after
-// the bot's 10 the player's turn comes with the usual close-up, and the turns go on as ever.
+// the bot's 10 its close-up gives way as soon as the player's turn begins, so the player aims from the
+// start, and the turns go on as ever.
 TEST_F(BotMatch, AVersusTenLingersOnlyWhileTheBotIsNextAndNeverIntoItsShot) {
     StartMatch("versus", 2);
     Controller().OnShotTaken(Shooter());
@@ -794,8 +875,13 @@ TEST_F(BotMatch, AVersusTenLingersOnlyWhileTheBotIsNextAndNeverIntoItsShot) {
     Controller().OnShotTaken(Controller().OpponentPlayer.get());
     GameObject* botBullet = FireAt(TargetOfScore(10)->transform()->position());
     botBullet->GetComponent<SC_Bullet>()->playerContoller = Controller().OpponentPlayer;
-    EXPECT_NEAR(CloseUpSeconds(game, TargetOfScore(10)), 3.0f, 0.05f) << "the player's turn comes next";
-    EXPECT_TRUE(Shooter()->isPlayerTurn);
+    bool playersTurnUnderTheCloseUp = false;
+    const float bots = CloseUpSeconds(game, TargetOfScore(10), [&] {
+        playersTurnUnderTheCloseUp = playersTurnUnderTheCloseUp || Shooter()->isPlayerTurn;
+    });
+    EXPECT_NEAR(bots, 0.25f + 1.0f, 0.05f) << "the score, then the hand-over a second later";
+    EXPECT_FALSE(playersTurnUnderTheCloseUp);
+    EXPECT_TRUE(Shooter()->isPlayerTurn) << "the player's turn comes next";
 }
 
 TEST_F(BotMatch, ARushEndsOnceThoughTheBotsShotIsStillDue) {

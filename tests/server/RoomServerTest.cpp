@@ -223,6 +223,45 @@ TEST_F(RoomServerTest, AGameVersionIsHeldToTheRulesOfNames) {
     }
 }
 
+// Two players who searched at once each made a waiting room of their tier: the younger room's player, who
+// looks again from it, moves into the older one, whose player finds nothing older and stays. A room of two
+// looks no further, and a room of another tier is no match.
+TEST_F(RoomServerTest, AWaitingRoomsPlayerMovesIntoAnOlderWaitingRoomOfItsTier) {
+    for (SessionId id : {1u, 2u, 3u, 4u})
+        Connect(id, "p" + std::to_string(id));
+    auto quick = [this](SessionId id, const std::string& name, int32_t tier) {
+        RoomOptions options;
+        options.maxPlayers = 2;
+        options.customProperties = {{"gameType", tier}};
+        Send(id, CreateRoomMsg{name, options, {}});
+        ASSERT_TRUE(Last<JoinedRoomMsg>(id)) << name;
+    };
+    const JoinRandomRoomMsg look{{{"gameType", int32_t{1}}}, 2};
+    quick(3, "Room 1000", 2);  // older, but of another tier
+    quick(1, "Room 4821", 1);
+    quick(2, "Room 5010", 1);
+    output.received.clear();
+
+    Send(1, look);
+    ASSERT_TRUE(Last<OperationFailedMsg>(1));
+    EXPECT_EQ(Last<OperationFailedMsg>(1)->code, NetErrorCode::NoMatchFound) << "nothing older of its tier";
+    EXPECT_FALSE(Last<LeftRoomMsg>(1));
+
+    Send(2, look);
+    const JoinedRoomMsg* moved = Last<JoinedRoomMsg>(2);
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(moved->roomName, "Room 4821");
+    EXPECT_EQ(moved->players.size(), 2u);
+    ASSERT_TRUE(Last<PlayerEnteredMsg>(1)) << "the older room's player meets the mover";
+    EXPECT_EQ(server.RoomCount(), 2u) << "the mover's own room is gone";
+
+    Send(4, JoinRoomMsg{"Room 1000"});
+    Send(3, look);
+    EXPECT_EQ(Last<OperationFailedMsg>(3)->code, NetErrorCode::AlreadyInRoom)
+        << "a room of two looks no further";
+    EXPECT_EQ(server.RoomCount(), 2u);
+}
+
 TEST_F(RoomServerTest, OnlyTheMasterLoadsScenesForTheRoom) {
     Connect(1, "a");
     Connect(2, "b");

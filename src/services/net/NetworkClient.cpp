@@ -248,6 +248,15 @@ bool NetworkClient::JoinRandomRoom(const PropertyTable& expectedProperties, uint
     return true;
 }
 
+bool NetworkClient::LookForOlderRoom(const PropertyTable& expectedProperties, uint8_t maxPlayers) {
+    if (offline_ || state_ != ClientState::InRoom || pendingOperation_) return false;
+    if (auto why = NetValidation::CheckTable(expectedProperties); !why.empty())
+        return Refuse("look for an older room", why);
+    if (!Transmit(JoinRandomRoomMsg{expectedProperties, maxPlayers})) return false;
+    pendingOperation_ = NetOperation::JoinRandomRoom;
+    return true;
+}
+
 bool NetworkClient::LeaveRoom() {
     if (state_ != ClientState::InRoom) return false;
     state_ = ClientState::Leaving;
@@ -463,7 +472,13 @@ void NetworkClient::Handle(const OperationFailedMsg& m) {
 }
 
 void NetworkClient::Handle(const RedirectMsg& m) {
-    if (state_ != ClientState::Joining || !connection_) return;
+    // A look from a room for an older one is sent on to it: the room it leaves is gone with the connection.
+    const bool moving = state_ == ClientState::InRoom && pendingOperation_ == NetOperation::JoinRandomRoom;
+    if ((state_ != ClientState::Joining && !moving) || !connection_) return;
+    if (moving) {
+        state_ = ClientState::Joining;
+        dispatcher_.Post([this] { room_.reset(); });
+    }
     std::string host = m.host.empty() ? currentHost_ : m.host;
     spdlog::info("net: room {} is served at {}:{}; reconnecting there", m.roomName, host, m.port);
     auto next = std::make_unique<EnetClientConnection>();

@@ -75,6 +75,10 @@ public:
                     const std::vector<std::string>& expectedUsers = {});
     bool JoinRoom(const std::string& roomName);
     bool JoinRandomRoom(const PropertyTable& expectedProperties = {}, uint8_t maxPlayers = 0);
+    // From a room of one's own still open to matchmaking: asks for a matching room made before it. When
+    // there is one the client moves there and OnJoinedRoom comes again, with no OnLeftRoom for the room
+    // it left; otherwise OnJoinRandomFailed comes and it stays where it is.
+    bool LookForOlderRoom(const PropertyTable& expectedProperties, uint8_t maxPlayers);
     bool LeaveRoom();
 
     // --- properties ---

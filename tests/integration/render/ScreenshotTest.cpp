@@ -193,6 +193,43 @@ TEST_F(ScreenshotTest, TheRivalHoldsItsRifleWithBothHandsThroughItsBreath) {
     fs::remove_all(dir);
 }
 
+// What the waiting player of a versus match sees while the bot holds the turn: a second into it, the
+// rival's firing line; then the bot's bullet on its way under its camera. Neither is black: the range's
+// sky and grass are there, and its target's rings in the middle of the picture.
+TEST_F(ScreenshotTest, TheWaitingPlayerSeesTheRivalsRangeAndTargetAndItsBulletFly) {
+    const fs::path dir = fs::temp_directory_path() / ("stelmark-waiting-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "data");
+    RunUnderXvfb("'" + std::string(WAITING_CAPTURE_BINARY) + "' '" + dir.string() + "' '" +
+                     (dir / "data").string() + "'",
+                 "1280x720");
+    for (const char* name : {"waiting", "flight"}) {
+        Texture2D shot = Load(dir / (std::string(name) + ".png"));
+        ASSERT_EQ(shot.width(), 1280) << name;
+        int black = 0;
+        for (int y = 0; y < 720; y += 4)
+            for (int x = 0; x < 1280; x += 4) {
+                const Color32 c = shot.GetPixel(x, y);
+                black += c.r + c.g + c.b < 40;
+            }
+        EXPECT_LT(black, 320 * 180 / 10) << name << ": the screen is dark";
+        const Color32 sky = shot.GetPixel(450, 60), grass = shot.GetPixel(100, 600);
+        EXPECT_GT(sky.b, sky.r + 40) << name;
+        EXPECT_GT(grass.g, grass.b + 30) << name;
+        int gold = 0, red = 0, blue = 0;
+        for (int y = 300; y <= 420; ++y)
+            for (int x = 560; x <= 720; ++x) {
+                const Color32 c = shot.GetPixel(x, y);
+                gold += Gold(c);
+                red += c.r > 180 && c.g < 90 && c.b < 90;
+                blue += c.b > 170 && c.r < 100;
+            }
+        EXPECT_GT(gold, 4) << name << ": no target in the middle";
+        EXPECT_GT(red, 10) << name;
+        EXPECT_GT(blue, 10) << name;
+    }
+    fs::remove_all(dir);
+}
+
 // The match's HUD on a landscape window, a phone held upright and a full HD screen, as the game itself
 // reports its panels: none on another, all on the screen, the middle left free, none over the target's
 // centre, every label's text inside its box; and the target's gold centre still shows on the ladder.
