@@ -1,6 +1,10 @@
 #include "engine/render/sdl/GlTextureCache.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <vector>
+
+#include "engine/render/MipChain.h"
 
 namespace stel {
 
@@ -25,15 +29,21 @@ GLuint GlTextureCache::Upload(const Texture2D& picture, GLuint reuse) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    // Rows are stored from the top; texture coordinate v = 0 is the bottom, so each row goes up to
-    // its mirrored place, without a flipped copy of the whole picture.
+    // Rows are stored from the top; texture coordinate v = 0 is the bottom, so the rows go up mirrored.
     const int w = picture.width(), h = picture.height();
-    const Color32* rows = picture.GetPixels32().data();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    const std::vector<Color32>& rows = picture.GetPixels32();
+    std::vector<Color32> mirrored(rows.size());
     for (int y = 0; y < h; ++y)
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, h - 1 - y, w, 1, GL_RGBA, GL_UNSIGNED_BYTE,
-                        rows + static_cast<std::size_t>(y) * w);
-    glGenerateMipmap(GL_TEXTURE_2D);
+        std::copy_n(rows.begin() + static_cast<std::ptrdiff_t>(y) * w, w,
+                    mirrored.begin() + static_cast<std::ptrdiff_t>(h - 1 - y) * w);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, mirrored.data());
+    // The smaller levels are made here, not by glGenerateMipmap: a software renderer makes each level
+    // with a draw of its own and waits for its threads to finish it, milliseconds for every picture,
+    // which were most of the wait for the first frame.
+    int level = 1;
+    for (const MipLevel& smaller : MipChain::Below(mirrored.data(), w, h))
+        glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA8, smaller.width, smaller.height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, smaller.pixels.data());
     return id;
 }
 

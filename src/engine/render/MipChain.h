@@ -1,0 +1,26 @@
+#pragma once
+// The smaller copies of a picture that a texture is sampled from when it is drawn smaller than itself.
+#include <vector>
+
+#include "engine/platform/Texture2D.h"
+
+namespace stel {
+
+struct MipLevel {
+    int width = 0, height = 0;
+    std::vector<Color32> pixels;  // rows in the order of the level above
+};
+
+class MipChain {
+public:
+    // Every level below a picture of width x height: each half the one above, rounded down and at least
+    // one pixel, down to 1 x 1. A pixel of a level is the bilinear sample of the level above at its
+    // centre, with weights in 256ths and each blend rounded: the arithmetic of the software renderer's
+    // own mipmap generation, so a texture looks the same as when the driver made its levels.
+    static std::vector<MipLevel> Below(const Color32* pixels, int width, int height);
+
+    // The level below one picture.
+    static MipLevel Half(const Color32* pixels, int width, int height);
+};
+
+}  // namespace stel
