@@ -86,6 +86,34 @@ TEST(PictureLibrary, PaintsRegisteredRecipesOnceAndFamiliesFromTheRestOfTheId) {
     EXPECT_FALSE(PictureLibrary::Sprite("nope"));
 }
 
+// With nothing drawing, a sprite's picture is painted to be measured and let go; one that is asked for
+// itself is painted again then, and kept.
+TEST(PictureLibrary, ARunThatDrawsNothingKeepsOnlyTheSizesItsSpritesNeed) {
+    int painted = 0;
+    PictureLibrary::Register("test_unseen", [&] {
+        ++painted;
+        return PictureLibrary::Blank(6, 9, Color::red());
+    });
+    PictureLibrary::SetDrawing(false);
+    for (int i = 0; i < 2; ++i) {
+        const SpritePtr sprite = PictureLibrary::Sprite("test_unseen");
+        ASSERT_TRUE(sprite);
+        EXPECT_EQ(sprite->proceduralId, "test_unseen");
+        EXPECT_EQ(sprite->width, 6);
+        EXPECT_EQ(sprite->height, 9);
+    }
+    EXPECT_EQ(painted, 1) << "measured once";
+    EXPECT_FALSE(PictureLibrary::Sprite("test_nowhere"));
+    const auto picture = PictureLibrary::Get("test_unseen");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->GetPixel(5, 8), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(painted, 2);
+    EXPECT_EQ(PictureLibrary::Sprite("test_unseen")->width, 6);
+    EXPECT_EQ(PictureLibrary::Get("test_unseen"), picture);
+    EXPECT_EQ(painted, 2) << "kept once asked for";
+    PictureLibrary::SetDrawing(true);
+}
+
 TEST(PictureLibrary, TheWidgetsOwnPicturesNeedNoGame) {
     for (const char* id : {"white", "circle", "check", "button", "panel", "bar"})
         EXPECT_TRUE(PictureLibrary::Get(id)) << id;
