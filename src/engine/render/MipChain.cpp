@@ -50,15 +50,4 @@ MipLevel MipChain::Half(const Color32* pixels, int width, int height) {
     return level;
 }
 
-std::vector<MipLevel> MipChain::Below(const Color32* pixels, int width, int height) {
-    std::vector<MipLevel> levels;
-    while (width > 1 || height > 1) {
-        levels.push_back(Half(pixels, width, height));
-        pixels = levels.back().pixels.data();
-        width = levels.back().width;
-        height = levels.back().height;
-    }
-    return levels;
-}
-
 }  // namespace stel

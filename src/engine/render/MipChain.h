@@ -13,13 +13,10 @@ struct MipLevel {
 
 class MipChain {
 public:
-    // Every level below a picture of width x height: each half the one above, rounded down and at least
-    // one pixel, down to 1 x 1. A pixel of a level is the bilinear sample of the level above at its
-    // centre, with weights in 256ths and each blend rounded: the arithmetic of the software renderer's
-    // own mipmap generation, so a texture looks the same as when the driver made its levels.
-    static std::vector<MipLevel> Below(const Color32* pixels, int width, int height);
-
-    // The level below one picture.
+    // The level below a picture of width x height: half its size, rounded down and at least one pixel;
+    // halving again and again ends at 1 x 1. A pixel of the level is the bilinear sample of the picture
+    // at its centre, with weights in 256ths and each blend rounded: the arithmetic of the software
+    // renderer's own mipmap generation, so a texture looks the same as when the driver made its levels.
     static MipLevel Half(const Color32* pixels, int width, int height);
 };
 

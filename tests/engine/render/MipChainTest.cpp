@@ -17,18 +17,17 @@ std::vector<Color32> Row(std::initializer_list<uint8_t> values) {
 }
 
 TEST(MipChain, EachLevelHalvesTheOneAboveDownToOnePixel) {
-    const std::vector<Color32> picture(96 * 5, Grey(7));
-    const std::vector<MipLevel> levels = MipChain::Below(picture.data(), 96, 5);
+    MipLevel level{96, 5, std::vector<Color32>(96 * 5, Grey(7))};
     const std::vector<std::pair<int, int>> sizes{{48, 2}, {24, 1}, {12, 1}, {6, 1}, {3, 1}, {1, 1}};
-    ASSERT_EQ(levels.size(), sizes.size());
-    for (size_t i = 0; i < sizes.size(); ++i) {
-        EXPECT_EQ(levels[i].width, sizes[i].first);
-        EXPECT_EQ(levels[i].height, sizes[i].second);
-        ASSERT_EQ(levels[i].pixels.size(), static_cast<size_t>(sizes[i].first * sizes[i].second));
-        for (const Color32& c : levels[i].pixels)
+    for (const auto& [width, height] : sizes) {
+        level = MipChain::Half(level.pixels.data(), level.width, level.height);
+        EXPECT_EQ(level.width, width);
+        EXPECT_EQ(level.height, height);
+        ASSERT_EQ(level.pixels.size(), static_cast<size_t>(width * height));
+        for (const Color32& c : level.pixels)
             EXPECT_EQ(c, Grey(7));  // a plain picture stays plain all the way down
     }
-    EXPECT_TRUE(MipChain::Below(picture.data(), 1, 1).empty());
+    EXPECT_EQ(MipChain::Half(level.pixels.data(), 1, 1).pixels, level.pixels);  // 1 x 1 stays itself
 }
 
 // An even halving blends each pair half and half, rounding up at the half: first along the rows, then

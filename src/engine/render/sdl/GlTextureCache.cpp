@@ -32,18 +32,20 @@ GLuint GlTextureCache::Upload(const Texture2D& picture, GLuint reuse) {
     // Rows are stored from the top; texture coordinate v = 0 is the bottom, so the rows go up mirrored.
     const int w = picture.width(), h = picture.height();
     const std::vector<Color32>& rows = picture.GetPixels32();
-    std::vector<Color32> mirrored(rows.size());
+    MipLevel level{w, h, std::vector<Color32>(rows.size())};
     for (int y = 0; y < h; ++y)
         std::copy_n(rows.begin() + static_cast<std::ptrdiff_t>(y) * w, w,
-                    mirrored.begin() + static_cast<std::ptrdiff_t>(h - 1 - y) * w);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, mirrored.data());
+                    level.pixels.begin() + static_cast<std::ptrdiff_t>(h - 1 - y) * w);
     // The smaller levels are made here, not by glGenerateMipmap: a software renderer makes each level
     // with a draw of its own and waits for its threads to finish it, milliseconds for every picture,
-    // which were most of the wait for the first frame.
-    int level = 1;
-    for (const MipLevel& smaller : MipChain::Below(mirrored.data(), w, h))
-        glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA8, smaller.width, smaller.height, 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, smaller.pixels.data());
+    // which were most of the wait for the first frame. Each level goes up before the next is made, so
+    // no more than two are held at once.
+    for (int n = 0;; ++n) {
+        glTexImage2D(GL_TEXTURE_2D, n, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level.pixels.data());
+        if (level.width == 1 && level.height == 1) break;
+        level = MipChain::Half(level.pixels.data(), level.width, level.height);
+    }
     return id;
 }
 
