@@ -35,13 +35,17 @@ Color32 Blend(Color32 a, Color32 b, int weight) {
 }  // namespace
 
 MipLevel MipChain::Half(const Color32* pixels, int width, int height) {
+    return Half(pixels, width, width, height);
+}
+
+MipLevel MipChain::Half(const Color32* firstRow, std::ptrdiff_t stride, int width, int height) {
     MipLevel level{std::max(width / 2, 1), std::max(height / 2, 1), {}};
     level.pixels.resize(static_cast<size_t>(level.width) * level.height);
     const std::vector<Tap> columns = Taps(width, level.width), rows = Taps(height, level.height);
     Color32* out = level.pixels.data();
     for (const Tap& row : rows) {
-        const Color32* upper = pixels + static_cast<size_t>(row.first) * width;
-        const Color32* lower = pixels + static_cast<size_t>(row.second) * width;
+        const Color32* upper = firstRow + row.first * stride;
+        const Color32* lower = firstRow + row.second * stride;
         for (const Tap& column : columns) {
             *out++ = Blend(Blend(upper[column.first], upper[column.second], column.weight),
                            Blend(lower[column.first], lower[column.second], column.weight), row.weight);

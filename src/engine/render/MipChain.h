@@ -1,5 +1,6 @@
 #pragma once
 // The smaller copies of a picture that a texture is sampled from when it is drawn smaller than itself.
+#include <cstddef>
 #include <vector>
 
 #include "engine/platform/Texture2D.h"
@@ -18,6 +19,9 @@ public:
     // at its centre, with weights in 256ths and each blend rounded: the arithmetic of the software
     // renderer's own mipmap generation, so a texture looks the same as when the driver made its levels.
     static MipLevel Half(const Color32* pixels, int width, int height);
+    // The same of a picture whose rows lie stride pixels apart from the first one, negative to read a
+    // picture stored from the top in the bottom-up order of a texture, without a copy of it.
+    static MipLevel Half(const Color32* firstRow, std::ptrdiff_t stride, int width, int height);
 };
 
 }  // namespace stel

@@ -49,5 +49,22 @@ TEST(MipChain, AnOddSizeSamplesBetweenTheNearestPixelsAtEachCentre) {
     EXPECT_EQ(MipChain::Half(five.data(), 5, 1).pixels, Row({75, 10}));
 }
 
+// A picture read bottom-up, as a texture holds it, halves as its mirrored copy does: the odd rows'
+// weights fall the other way round.
+TEST(MipChain, APictureReadBottomUpHalvesAsItsMirroredCopy) {
+    std::vector<Color32> picture, mirrored;
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 3; ++x)
+            picture.push_back(Grey(static_cast<uint8_t>(40 * y + 7 * x)));
+    for (int y = 4; y >= 0; --y)
+        mirrored.insert(mirrored.end(), picture.begin() + y * 3, picture.begin() + y * 3 + 3);
+    const MipLevel up = MipChain::Half(picture.data() + 4 * 3, -3, 3, 5);
+    const MipLevel copy = MipChain::Half(mirrored.data(), 3, 5);
+    EXPECT_EQ(up.width, 1);
+    EXPECT_EQ(up.height, 2);
+    EXPECT_EQ(up.pixels, copy.pixels);
+    EXPECT_NE(up.pixels, MipChain::Half(picture.data(), 3, 5).pixels);  // the order matters
+}
+
 }  // namespace
 }  // namespace stel

@@ -32,21 +32,23 @@ GLuint GlTextureCache::Upload(const Texture2D& picture, GLuint reuse) {
     // Rows are stored from the top; texture coordinate v = 0 is the bottom, so the rows go up mirrored.
     const int w = picture.width(), h = picture.height();
     const std::vector<Color32>& rows = picture.GetPixels32();
-    MipLevel level{w, h, std::vector<Color32>(rows.size())};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     for (int y = 0; y < h; ++y)
-        std::copy_n(rows.begin() + static_cast<std::ptrdiff_t>(y) * w, w,
-                    level.pixels.begin() + static_cast<std::ptrdiff_t>(h - 1 - y) * w);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, h - 1 - y, w, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                        rows.data() + static_cast<std::size_t>(y) * w);
+    if (w == 1 && h == 1) return id;
     // The smaller levels are made here, not by glGenerateMipmap: a software renderer makes each level
     // with a draw of its own and waits for its threads to finish it, milliseconds for every picture,
-    // which were most of the wait for the first frame. Each level goes up before the next is made, so
-    // no more than two are held at once.
-    for (int n = 0;; ++n) {
+    // which were most of the wait for the first frame. The first is made from the picture read
+    // bottom-up, as the texture holds it; each goes up before the next is made, so that no copy of
+    // the picture and no more than two smaller levels are held at once.
+    MipLevel level = MipChain::Half(rows.data() + static_cast<std::size_t>(h - 1) * w, -w, w, h);
+    for (int n = 1;; ++n) {
         glTexImage2D(GL_TEXTURE_2D, n, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      level.pixels.data());
-        if (level.width == 1 && level.height == 1) break;
+        if (level.width == 1 && level.height == 1) return id;
         level = MipChain::Half(level.pixels.data(), level.width, level.height);
     }
-    return id;
 }
 
 GLuint GlTextureCache::Get(const std::shared_ptr<const Texture2D>& picture) {
