@@ -16,6 +16,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/render/PictureLibrary.h"
 #include "scenes/GameScenes.h"
 #include "scenes/HudReport.h"
 #include "scenes/LobbyRoad.h"
@@ -85,6 +86,8 @@ int GameBoot::Run(const GameOptions& options, const WindowedLoop& windowed,
     GameOptions run = options;
     if (run.autoplay && !run.seconds && !run.frames) run.seconds = kAutoplayLimitSeconds;
     int status = 0;
+    // With no window nothing draws: sprites need their pictures' sizes, not their pixels.
+    if (options.headless) PictureLibrary::SetDrawing(false);
     Engine engine;
     Random::InitState(options.seed ? *options.seed : std::random_device{}());
     GameScenes::RegisterAll();

@@ -8,6 +8,8 @@
 
 namespace stel {
 
+class MappedFile;
+
 struct GlyphImage {
     int width = 0, height = 0;
     int left = 0, top = 0;               // offset of the bitmap from the pen: right, and up from the baseline
@@ -38,7 +40,7 @@ private:
     Font() = default;
     float Scale(float emPixels) const;
     struct Face;
-    std::vector<unsigned char> data_;
+    std::unique_ptr<MappedFile> file_;  // the face reads from it, so it outlives the face
     std::unique_ptr<Face> face_;
 };
 
