@@ -25,6 +25,22 @@ TEST_F(RectTransformTest, CanvasCoversTheScreenInReferenceUnits) {
     EXPECT_NEAR(canvas->ScreenToCanvas({3840, 1080}).x, 3840 / 1.41421f, 0.01f);
 }
 
+// An expanding canvas holds the whole reference layout on every screen shape.
+TEST_F(RectTransformTest, AnExpandingCanvasIsAtLeastTheReferenceSizeBothWays) {
+    canvas->scaleMode = Canvas::ScaleMode::Expand;
+    const struct {
+        Vector2 screen, size;
+    } shapes[] = {{{1280, 720}, {1920, 1080}},
+                  {{1024, 768}, {1920, 1440}},
+                  {{720, 1280}, {1920, 3413.33f}},
+                  {{2560, 1080}, {2560, 1080}}};
+    for (const auto& s : shapes) {
+        canvas->SetScreenSize(s.screen);
+        EXPECT_NEAR(canvas->size().x, s.size.x, 0.01f) << s.screen.x << "x" << s.screen.y;
+        EXPECT_NEAR(canvas->size().y, s.size.y, 0.01f) << s.screen.x << "x" << s.screen.y;
+    }
+}
+
 TEST_F(RectTransformTest, PlacesThroughParentsAnchorsPivotsAndScale) {
     RectTransform* panel = Make("panel", canvas, {100, 50}, {400, 200});  // 860..1260 x 490..690
     ExpectRect(panel->GetWorldRect(), 860, 490, 400, 200);
