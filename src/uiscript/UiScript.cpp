@@ -94,6 +94,23 @@ LineResult ParseDrag(UiCommand c, std::string_view rest) {
     return {c, {}};
 }
 
+// "scroll X Y STEPS": steps of the wheel at a point, positive away from the player.
+LineResult ParseScroll(UiCommand c, std::string_view rest) {
+    std::vector<std::string_view> words = Words(rest);
+    std::vector<float> v;
+    for (std::string_view w : words)
+        if (auto n = Number(w)) v.push_back(*n);
+    if (words.size() != 3 || v.size() != 3) return Fail("needs three numbers: X Y STEPS");
+    c.from = {v[0], v[1]};
+    c.steps = v[2];
+    return {c, {}};
+}
+
+LineResult ParseBare(UiCommand c, std::string_view rest) {
+    if (!rest.empty()) return Fail("takes nothing after it");
+    return {c, {}};
+}
+
 LineResult ParseAutoplay(UiCommand c, std::string_view rest) {
     if (rest.empty()) return {c, {}};
     c.skill = Number(rest);
@@ -125,6 +142,8 @@ constexpr CommandSyntax kCommands[] = {
     {"type", UiCommand::Kind::Type, ParseTyped},
     {"key", UiCommand::Kind::Key, ParseKey},
     {"drag", UiCommand::Kind::Drag, ParseDrag},
+    {"scroll", UiCommand::Kind::Scroll, ParseScroll},
+    {"layout", UiCommand::Kind::Layout, ParseBare},
     {"autoplay", UiCommand::Kind::Autoplay, ParseAutoplay},
     {"screenshot", UiCommand::Kind::Screenshot, ParseFile},
 };
