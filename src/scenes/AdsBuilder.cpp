@@ -43,7 +43,8 @@ HudMenuManager* MatchHudMenu() {
 
 // The dialog is its own top-level object; each use shows a copy, which its OK button destroys.
 GameObject* BuildNoVideoDialog() {
-    GameObject* dialog = UiFactory::Canvas("NoVideoPopUp", kAdvertSortingOrder - 1);
+    GameObject* dialog =
+        UiFactory::Canvas("NoVideoPopUp", kAdvertSortingOrder - 1, Canvas::ScaleMode::Expand);
     GameObject* shade = UiFactory::Overlay("Shade", dialog);
     UiFactory::Picture("Background", shade, {UiAnchor::Centre, {}, {1920, 1080}}, UiFactory::Icon("white"),
                        {0.0f, 0.0f, 0.0f, 0.6f})
@@ -132,7 +133,7 @@ void BuildAdvertCard(AdOverlay* overlay, GameObject* canvas) {
 }
 
 void BuildOverlay() {
-    GameObject* canvas = UiFactory::Canvas("AdvertOverlay", kAdvertSortingOrder);
+    GameObject* canvas = UiFactory::Canvas("AdvertOverlay", kAdvertSortingOrder, Canvas::ScaleMode::Expand);
     auto* overlay = canvas->AddComponent<AdOverlay>();
     BuildAdvertCard(overlay, canvas);
     KeptAcrossScenes(canvas);

@@ -135,7 +135,7 @@ GameObject* Notice(GameObject* canvas, const std::string& text) {
 }
 
 void BuildControls(IslandBuildController* c) {
-    GameObject* canvas = UiFactory::Canvas("IslandCanvas", 5);
+    GameObject* canvas = UiFactory::Canvas("IslandCanvas", 5, Canvas::ScaleMode::Expand);
     c->canvasRect = canvas->GetComponent<RectTransform>();
 
     GameObject* goldPanel = UiFactory::Panel("Gold", canvas, {UiAnchor::TopLeft, {330, -70}, {520, 90}});

@@ -10,10 +10,12 @@
 
 namespace stel {
 
-GameObject* UiFactory::Canvas(const std::string& name, int sortingOrder) {
+GameObject* UiFactory::Canvas(const std::string& name, int sortingOrder, stel::Canvas::ScaleMode mode) {
     GameObject* obj = GameObject::Create(name);
     obj->AddComponent<RectTransform>();
-    obj->AddComponent<stel::Canvas>()->sortingOrder = sortingOrder;
+    auto* canvas = obj->AddComponent<stel::Canvas>();
+    canvas->sortingOrder = sortingOrder;
+    canvas->scaleMode = mode;
     return obj;
 }
 

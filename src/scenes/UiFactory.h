@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextAnchor.h"
 
@@ -37,8 +38,10 @@ struct UiPlace {
 
 class UiFactory {
 public:
-    // A canvas of 1920 x 1080 reference units.
-    static GameObject* Canvas(const std::string& name, int sortingOrder = 0);
+    // A canvas of 1920 x 1080 reference units. The screens around the match expand it, so that their
+    // 1920 x 1080 layout fits whole on any screen shape, the spare room going along the longer side.
+    static GameObject* Canvas(const std::string& name, int sortingOrder = 0,
+                              stel::Canvas::ScaleMode mode = stel::Canvas::ScaleMode::MatchWidthOrHeight);
     static GameObject* Panel(const std::string& name, GameObject* parent, const UiPlace& place);
     // A panel covering its parent.
     static GameObject* Overlay(const std::string& name, GameObject* parent);
