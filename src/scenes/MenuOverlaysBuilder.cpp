@@ -71,15 +71,16 @@ void BuildSettings(const MenuParts& parts) {
     settings->toggleQuality->onValueChanged.AddListener([s](bool) {
         if (s) s->ToggleQuality();
     });
+    // One place for the account's button: SIGN IN for a guest, LOG OUT once signed in.
     Ref<FaceBookManager> account(parts.account);
-    MenuWidgets::DialogButton(d, "SIGN IN", 0, 3, [account] {
-        if (account) account->OnLoginClick();
-    });
-    MenuWidgets::DialogButton(d, "LOG OUT", 1, 3, [s] {
-        if (s) s->LogOut();
-    });
+    settings->signInButton = MenuWidgets::DialogButton(d, "SIGN IN", 0, 2, [account] {
+                                 if (account) account->OnLoginClick();
+                             })->gameObject();
+    settings->logOutButton = MenuWidgets::DialogButton(d, "LOG OUT", 0, 2, [s] {
+                                 if (s) s->LogOut();
+                             })->gameObject();
     Ref<MainMenuManager> m = Menu(parts);
-    MenuWidgets::DialogButton(d, "CLOSE", 2, 3, [m] {
+    MenuWidgets::DialogButton(d, "CLOSE", 1, 2, [m] {
         if (m) m->CloseSubMenu();
     });
     MenuDialog applying = MenuWidgets::Dialog("QualityDialog", d.box, "", "Applying quality...", {700, 260});
