@@ -37,12 +37,7 @@ GameObject* LockOverlay(GameObject* card, Ref<Text>& price) {
                                      UiFactory::Icon("white"), Color(0.0f, 0.0f, 0.0f, 0.55f));
     GameObject* overlay = veil->gameObject();
     UiFactory::Picture("LockIcon", overlay, {UiAnchor::Centre, {0, 75}, {90, 90}}, UiFactory::Icon("lock"));
-    UiFactory::Picture("PriceCoin", overlay, {UiAnchor::Centre, {-70, -105}, {56, 56}},
-                       UiFactory::Icon("coin"));
-    Text* figure = UiFactory::Label("Price", overlay, {UiAnchor::Centre, {40, -105}, {180, 60}}, "0", 44,
-                                    TextAnchor::MiddleLeft);
-    figure->color = kUiGold;
-    price = figure;
+    price = MenuWidgets::CoinFigure("Price", overlay, {UiAnchor::Centre, {0, -105}, {0, 60}}, 44, 4);
     return overlay;
 }
 

@@ -188,28 +188,29 @@ void BuildInfoPopup(const MenuParts& parts, MultiLobbyPanel* lobby) {
 void BuildNamePanel(const MenuParts& parts, MultiLobbyPanel* lobby) {
     MenuDialog d = MenuWidgets::Dialog("NamePanel", parts.overlays, "YOUR NAME", "", {1300, 960});
     auto* name = d.root->AddComponent<PlayerNameHandler>();
+    // Rows from the top: the name, finding the country, the country with its filter, the avatar.
     name->m_NameInput =
-        MenuWidgets::TextField("NameInput", d.box, {UiAnchor::Top, {0, -190}, {800, 100}}, "Type a name");
-    name->toggleAutoSelect = MenuWidgets::Switch(d.box, "FIND MY COUNTRY", 200);
+        MenuWidgets::TextField("NameInput", d.box, {UiAnchor::Centre, {0, 270}, {800, 100}}, "Type a name");
+    name->toggleAutoSelect = MenuWidgets::Switch(d.box, "FIND MY COUNTRY", 145);
     Ref<PlayerNameHandler> n(name);
     name->toggleAutoSelect->onValueChanged.AddListener([n](bool) {
         if (n) n->OnToggleAutoselect();
     });
 
     auto* pickers = d.root->AddComponent<CountrySelector>();
-    pickers->Flag = UiFactory::Picture("Flag", d.box, {UiAnchor::Centre, {-520, 70}, {120, 80}},
+    pickers->Flag = UiFactory::Picture("Flag", d.box, {UiAnchor::Centre, {-520, 15}, {120, 80}},
                                        UiFactory::Icon("flag_EW"));
     pickers->CountryList =
-        MenuWidgets::Picker("CountryList", d.box, {UiAnchor::Centre, {-60, 70}, {700, 90}});
+        MenuWidgets::Picker("CountryList", d.box, {UiAnchor::Centre, {-60, 15}, {700, 90}});
     auto* filter = d.root->AddComponent<DropdownFilter>();
     filter->dropdown = pickers->CountryList;
     filter->inputField =
-        MenuWidgets::TextField("CountryFilter", d.box, {UiAnchor::Centre, {470, 70}, {300, 90}}, "Filter");
+        MenuWidgets::TextField("CountryFilter", d.box, {UiAnchor::Centre, {470, 15}, {300, 90}}, "Filter");
     pickers->countryFilter = filter;
     pickers->profilePic = UiFactory::Picture(
-        "ProfilePicture", d.box, {UiAnchor::Centre, {-520, -110}, {150, 150}}, UiFactory::Icon("avatar_0"));
+        "ProfilePicture", d.box, {UiAnchor::Centre, {-520, -165}, {150, 150}}, UiFactory::Icon("avatar_0"));
     pickers->awatarList =
-        MenuWidgets::Picker("AvatarList", d.box, {UiAnchor::Centre, {-200, -110}, {300, 120}});
+        MenuWidgets::Picker("AvatarList", d.box, {UiAnchor::Centre, {-200, -165}, {300, 120}});
 
     Ref<MainMenuManager> m(parts.menu);
     name->okButton = MenuWidgets::DialogButton(d, "OK", 0, 2, [n, m] {

@@ -56,9 +56,15 @@ Text* Figure(const std::string& name, GameObject* header, float x, const std::st
 
 void BuildHeader(const MenuParts& parts) {
     MainMenuManager* menu = parts.menu;
+    // Across the top of any screen, its figures at its ends.
     GameObject* header = UiFactory::Panel("Header", parts.canvas, {UiAnchor::Top, {0, -65}, {1920, 130}});
-    UiFactory::Picture("HeaderBar", header, {UiAnchor::Centre, {}, {1920, 130}}, UiFactory::Icon("white"),
-                       Color(0.02f, 0.04f, 0.07f, 0.85f));
+    auto* headerRect = header->GetComponent<RectTransform>();
+    headerRect->anchorMin = {0, 1};
+    headerRect->anchorMax = {1, 1};
+    headerRect->sizeDelta = {0, 130};
+    UiFactory::Picture("HeaderBar", header, {}, UiFactory::Icon("white"), Color(0.02f, 0.04f, 0.07f, 0.85f))
+        ->GetComponent<RectTransform>()
+        ->StretchToParent();
     GameObject* picture =
         UiFactory::Picture("ProfilePicture", header, {UiAnchor::TopLeft, {85, -65}, {104, 104}},
                            UiFactory::Icon("avatar_0"))
@@ -116,10 +122,10 @@ void BuildPlayButton(GameObject* screen, const Ref<MainMenuManager>& m) {
     wait->PlayButton = rise;
 }
 
-// The links fold out upwards from "MORE" in the lower left, clear of the banner advert along the bottom.
+// The links fold out to the right of "MORE" along the bottom, clear of the buttons above them.
 void BuildLinkDrawer(GameObject* screen, const Ref<MainMenuManager>& m) {
     constexpr Vector2 size{236, 80};
-    constexpr float x = 134.0f, bottom = 60.0f, pitch = 96.0f;
+    constexpr float x = 134.0f, bottom = 60.0f, pitch = 256.0f;
     auto* drawer = screen->AddComponent<MenuDrawer>();
     Ref<MenuDrawer> d(drawer);
     UiFactory::LabelledButton("MoreButton", screen, {UiAnchor::BottomLeft, {x, bottom}, size}, "MORE", [d] {
@@ -137,7 +143,7 @@ void BuildLinkDrawer(GameObject* screen, const Ref<MainMenuManager>& m) {
     for (int i = 0; i < 5; ++i) {
         auto action = links[i].action;
         Button* b = UiFactory::LabelledButton(std::string(links[i].caption) + "Link", screen,
-                                              {UiAnchor::BottomLeft, {x, bottom + (i + 1) * pitch}, size},
+                                              {UiAnchor::BottomLeft, {x + (i + 1) * pitch, bottom}, size},
                                               links[i].caption, [m, action] {
                                                   if (m) (m.get()->*action)();
                                               });
@@ -233,10 +239,9 @@ void BuildMainScreen(const MenuParts& parts) {
     MainMenuManager* menu = parts.menu;
     const Ref<GameObject> missions = BuildMissions(parts);
     const Ref<SCIslandUIController> island = BuildIslandEntry(parts);
-    GameObject* screen =
-        UiFactory::Panel("MainMenu", parts.panels, {UiAnchor::Centre, {0, -65}, {1920, 950}});
+    GameObject* screen = MenuWidgets::ScreenArea("MainMenu", parts.panels);
     menu->menusList[Index(MenuNames::MAIN_MENU)] = UiFactory::Hidden(screen);
-    UiFactory::Label("GameTitle", screen, {UiAnchor::Centre, {0, 250}, {1400, 190}}, "STELMARK", 170)->color =
+    UiFactory::Label("GameTitle", screen, {UiAnchor::Centre, {0, 250}, {1400, 220}}, "STELMARK", 170)->color =
         kUiGold;
     UiFactory::Label("Tagline", screen, {UiAnchor::Centre, {0, 130}, {1200, 60}},
                      "ONE SHOT. ONE WIND. ONE SCORE.", 40)
@@ -295,7 +300,7 @@ void BuildMainScreen(const MenuParts& parts) {
 void MenuSceneBuilder::Build(Scene&) {
     PersistentServices::Create();
     MenuParts parts;
-    parts.canvas = UiFactory::Canvas("MenuCanvas");
+    parts.canvas = UiFactory::Canvas("MenuCanvas", 0, Canvas::ScaleMode::Expand);
     Backdrop(parts.canvas);
     parts.panels = UiFactory::Overlay("Panels", parts.canvas);
     // The controller wakes once its panels are wired, as a scene editor leaves it.

@@ -72,12 +72,7 @@ GameObject* Action(GameObject* screen, const std::string& caption, std::function
                                              {UiAnchor::Centre, {kRifleX - 60, -300}, {380, 110}}, caption,
                                              std::move(onClick));
     GameObject* obj = button->gameObject();
-    if (price) {
-        UiFactory::Picture("PriceCoin", obj, {UiAnchor::Centre, {250, 0}, {56, 56}}, UiFactory::Icon("coin"));
-        *price = UiFactory::Label("Price", obj, {UiAnchor::Centre, {370, 0}, {180, 60}}, "0", 44,
-                                  TextAnchor::MiddleLeft);
-        price->get()->color = kUiGold;
-    }
+    if (price) *price = MenuWidgets::CoinFigure("Price", obj, {UiAnchor::Centre, {320, 0}, {0, 60}}, 44, 4);
     return UiFactory::Hidden(obj);
 }
 
