@@ -16,6 +16,7 @@
 #include "frontend/MenuDrawer.h"
 #include "frontend/MessageDialogInfo.h"
 #include "frontend/PlayBtnWait.h"
+#include "frontend/RifleStand.h"
 #include "frontend/SlidingNumber.h"
 #include "frontend/SocialManager.h"
 #include "match_ui/InGameLeaderboardModal.h"
@@ -36,10 +37,14 @@ namespace stel {
 namespace {
 
 // The backdrop is the camera's clear colour: a software renderer pays for every covered pixel it blends.
-void Backdrop(GameObject* canvas) {
+// The camera also draws the rifles, on the stand that follows the screens' slots for them.
+void Backdrop(MenuParts& parts) {
+    GameObject* canvas = parts.canvas;
     auto* camera = GameObject::Create("MenuCamera")->AddComponent<Camera>();
     camera->clearFlags = CameraClearFlags::SolidColor;
     camera->backgroundColor = MenuStyle::Backdrop;
+    parts.rifleStand = camera->gameObject()->AddComponent<RifleStand>();
+    parts.rifleStand->view = camera;
     UiFactory::Picture("TargetArt", canvas, {UiAnchor::Centre, {620, -120}, {760, 760}},
                        UiFactory::Icon("target"), Color(1, 1, 1, 0.05f));
 }
@@ -104,9 +109,9 @@ void BuildHeader(const MenuParts& parts) {
     menu->warninMsg = UiFactory::Hidden(warning->gameObject());
 }
 
-// The play button rises into place a moment after the menu opens.
+// The play button rises into place a moment after the menu opens, beside the equipped rifle.
 void BuildPlayButton(GameObject* screen, const Ref<MainMenuManager>& m) {
-    constexpr Vector2 place{0, -40};
+    constexpr Vector2 place{-330, -40};
     Button* play = MenuWidgets::GoldButton(
         "PlayButton", screen, {UiAnchor::Centre, place - Vector2{0, 700}, {560, 160}}, "PLAY", [m] {
             if (m) m->openGameModesMenu();
@@ -248,6 +253,9 @@ void BuildMainScreen(const MenuParts& parts) {
         ->color = MenuStyle::Muted;
     Ref<MainMenuManager> m(menu);
     BuildPlayButton(screen, m);
+    parts.rifleStand->slots.emplace_back(
+        UiFactory::Panel("RifleSlot", screen, {UiAnchor::Centre, {330, -40}, {620, 220}})
+            ->GetComponent<RectTransform>());
     struct Entry {
         const char* caption;
         std::function<void()> onClick;
@@ -301,7 +309,7 @@ void MenuSceneBuilder::Build(Scene&) {
     PersistentServices::Create();
     MenuParts parts;
     parts.canvas = UiFactory::Canvas("MenuCanvas", 0, Canvas::ScaleMode::Expand);
-    Backdrop(parts.canvas);
+    Backdrop(parts);
     parts.panels = UiFactory::Overlay("Panels", parts.canvas);
     // The controller wakes once its panels are wired, as a scene editor leaves it.
     GameObject* controller = GameObject::Create("MainMenuManager");
