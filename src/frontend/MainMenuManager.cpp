@@ -66,6 +66,11 @@ void Animate(const Ref<GlideTween>& tween, bool on) {
     }
 }
 
+void ShowFigure(const Ref<Text>& label, int64_t value) {
+    const std::string shown = std::to_string(value);
+    if (label && label->text != shown) label->text = shown;
+}
+
 std::string Upper(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::toupper(c); });
     return s;
@@ -139,6 +144,19 @@ void MainMenuManager::DisconnectChat() {
 
 void MainMenuManager::Update() {
     if (Input::GetKeyDown(KeyCode::Escape)) handleBackMenu();
+}
+
+void MainMenuManager::LateUpdate() {
+    const PlayerDataSerializeable* p = Profile();
+    if (!p) return;
+    if (goldValueSlider) {
+        if (static_cast<int64_t>(goldValueSlider->desiredNumber) != p->PlayerGold)
+            goldValueSlider->SetNumber(static_cast<float>(p->PlayerGold));
+    } else {
+        ShowFigure(PlayerGoldText, p->PlayerGold);
+    }
+    ShowFigure(PlayerCashText, p->PlayerCash);
+    ShowFigure(PlayerRankText, p->Rank);
 }
 
 void MainMenuManager::ShowNameMenuLater() {

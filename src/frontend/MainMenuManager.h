@@ -58,6 +58,9 @@ public:
     void OnDestroy() override;
     // The back key steps back like the screens' back buttons.
     void Update() override;
+    // Gold, cash and rank change wherever the game pays or charges (claims, rewards, purchases, rank
+    // ups); the header follows the profile, the gold sliding to its new value.
+    void LateUpdate() override;
 
     void showMenu(MenuNames m);
     void showSubMenu(SubMenuNames s);

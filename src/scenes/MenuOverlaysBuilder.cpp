@@ -18,6 +18,7 @@
 #include "frontend/OutOfGoldMenu.h"
 #include "frontend/RateUIMenuManager.h"
 #include "frontend/SettingMenuManger.h"
+#include "match_ui/LevelUpMenuManager.h"
 #include "progression/ModeInfoController.h"
 #include "scenes/MenuSceneBuilder.h"
 #include "scenes/MenuWidgets.h"
@@ -37,7 +38,6 @@ constexpr NoticeOverlay kNotices[] = {
      "Equip a rifle on the WEAPONS screen to upgrade it.\nEach upgrade adds range, zoom and accuracy."},
     {SubMenuNames::FREE_GOLD_POPUP, "FREE GOLD",
      "Watch a video for free gold.\nVideos are not available yet."},
-    {SubMenuNames::LEVEL_UP, "RANK UP!", "You reached a new rank.\nNew rifles and ranges await."},
     {SubMenuNames::NO_VIDEO_POPUP, "NO VIDEO", "No video is available right now.\nPlease try again later."},
     {SubMenuNames::VIEWING_AD, "ADVERT", "An advert is about to play."},
     {SubMenuNames::NO_INTERNET, "NO INTERNET", "Connect to the internet to play online."},
@@ -215,6 +215,23 @@ void BuildShopDialogs(const MenuParts& parts) {
     BuildCongrats(parts);
 }
 
+// The rank reached and its reward; the claim pays it and moves the rank on.
+void BuildRankUp(const MenuParts& parts) {
+    Ref<MainMenuManager> m = Menu(parts);
+    MenuDialog d = MenuWidgets::Dialog("RankUp", parts.overlays, "RANK UP!", "You reached a new rank.");
+    d.message->GetComponent<RectTransform>()->anchoredPosition = {0, 110};
+    auto* rankUp = d.root->AddComponent<LevelUpMenuManager>();
+    rankUp->rankText = MenuWidgets::DialogFigure(d, "NEW RANK", 20);
+    rankUp->requiredCoins = MenuWidgets::DialogFigure(d, "REWARD", -50);
+    rankUp->goldDisplay = parts.menu->goldValueSlider;
+    Ref<LevelUpMenuManager> r(rankUp);
+    MenuWidgets::DialogButton(d, "CLAIM", 0, 1, [m, r] {
+        if (r) r->giveReward();
+        if (m) m->CloseSubMenu();
+    });
+    Put(parts, SubMenuNames::LEVEL_UP, d.root);
+}
+
 void BuildLockInfo(MenuParts& parts) {
     MenuDialog d = MenuWidgets::Notice("LockInfo", parts.overlays, "LOCKED", "", parts.menu);
     d.message->GetComponent<RectTransform>()->anchoredPosition = {0, 60};
@@ -238,6 +255,7 @@ void MenuOverlaysBuilder::Build(MenuParts& parts) {
     BuildRateUs(parts);
     BuildInfoPanel(parts);
     BuildLockInfo(parts);
+    BuildRankUp(parts);
     for (const NoticeOverlay& n : kNotices)
         Put(parts, n.slot, MenuWidgets::Notice(n.title, parts.overlays, n.title, n.message, parts.menu).root);
 }
