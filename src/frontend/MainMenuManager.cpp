@@ -146,6 +146,13 @@ void MainMenuManager::Update() {
     if (Input::GetKeyDown(KeyCode::Escape)) handleBackMenu();
 }
 
+// A slide already on its way to the gold (a purchase's) goes on; otherwise the figure is set at once.
+void MainMenuManager::ShowGoldAtOnce(int gold) {
+    if (goldValueSlider && static_cast<int>(goldValueSlider->desiredNumber) == gold) return;
+    if (goldValueSlider) goldValueSlider->SetDefault(static_cast<float>(gold));
+    SetTextIfAlive(PlayerGoldText, std::to_string(gold));
+}
+
 void MainMenuManager::LateUpdate() {
     const PlayerDataSerializeable* p = Profile();
     if (!p) return;
@@ -295,7 +302,7 @@ void MainMenuManager::StartOnlineRoute(bool quickMatch) {
 void MainMenuManager::RefreshData() {
     PlayerDataSerializeable* p = Profile();
     if (!p) return;
-    SetTextIfAlive(PlayerGoldText, std::to_string(p->PlayerGold));
+    ShowGoldAtOnce(p->PlayerGold);
     SetTextIfAlive(PlayerCashText, std::to_string(p->PlayerCash));
     SetTextIfAlive(PlayerRankText, std::to_string(p->Rank));
     SetTextIfAlive(PlayerNitrosText, std::to_string(p->NitrosCount));

@@ -113,6 +113,7 @@ private:
     // True, with the no-internet overlay shown, when the device has no network.
     bool RefuseWithoutNetwork();
     void ShowHeaderPicture();
+    void ShowGoldAtOnce(int gold);
     void ShowNameMenuLater();
     // The chat belongs to profiles signed in to their account.
     static bool ProfileChats();
