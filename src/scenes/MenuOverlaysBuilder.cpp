@@ -36,8 +36,6 @@ struct NoticeOverlay {
 constexpr NoticeOverlay kNotices[] = {
     {SubMenuNames::CAR_UPGRADE_POPUP, "UPGRADE RIFLE",
      "Equip a rifle on the WEAPONS screen to upgrade it.\nEach upgrade adds range, zoom and accuracy."},
-    {SubMenuNames::FREE_GOLD_POPUP, "FREE GOLD",
-     "Watch a video for free gold.\nVideos are not available yet."},
     {SubMenuNames::NO_VIDEO_POPUP, "NO VIDEO", "No video is available right now.\nPlease try again later."},
     {SubMenuNames::VIEWING_AD, "ADVERT", "An advert is about to play."},
     {SubMenuNames::NO_INTERNET, "NO INTERNET", "Connect to the internet to play online."},
@@ -192,6 +190,22 @@ void BuildShortfall(const MenuParts& parts, SubMenuNames slot, const std::string
     Put(parts, slot, d.root);
 }
 
+// The header's "+": a video whose reward is the congratulations' gift of gold.
+void BuildFreeGold(const MenuParts& parts) {
+    Ref<MainMenuManager> m = Menu(parts);
+    MenuDialog d = MenuWidgets::Dialog("FreeGold", parts.overlays, "FREE GOLD",
+                                       "Watch a short video for a gift of gold.");
+    MenuWidgets::DialogButton(d, "WATCH", 0, 2, [m] {
+        if (!m) return;
+        m->CloseSubMenu();
+        if (m->characterSlection) m->characterSlection->ShowRewardedAdd();
+    });
+    MenuWidgets::DialogButton(d, "CLOSE", 1, 2, [m] {
+        if (m) m->CloseSubMenu();
+    });
+    Put(parts, SubMenuNames::FREE_GOLD_POPUP, d.root);
+}
+
 void BuildCongrats(const MenuParts& parts) {
     Ref<MainMenuManager> m = Menu(parts);
     MenuDialog d =
@@ -213,6 +227,7 @@ void BuildShopDialogs(const MenuParts& parts) {
     BuildShortfall<OutOfCashMenu>(parts, SubMenuNames::OUT_OF_CASH, "NOT ENOUGH GOLD", "YOUR GOLD");
     BuildShortfall<OutOfGoldMenu>(parts, SubMenuNames::OUT_OF_CASH_UPGRADE, "NOT ENOUGH CASH", "YOUR CASH");
     BuildCongrats(parts);
+    BuildFreeGold(parts);
 }
 
 // The rank reached and its reward; the claim pays it and moves the rank on.
