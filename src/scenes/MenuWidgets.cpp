@@ -93,23 +93,6 @@ Text* MenuWidgets::DialogFigure(const MenuDialog& d, const std::string& caption,
     return value;
 }
 
-Text* MenuWidgets::CoinFigure(const std::string& name, GameObject* parent, const UiPlace& place, int fontSize,
-                              int digits) {
-    const float coin = static_cast<float>(fontSize) * 1.25f, gap = coin * 0.3f;
-    const float figure = static_cast<float>(fontSize) * 0.65f * static_cast<float>(digits);
-    const float left = place.position.x - (coin + gap + figure) / 2;
-    UiFactory::Picture(name + "Coin", parent,
-                       {place.anchor, {left + coin / 2, place.position.y}, {coin, coin}},
-                       UiFactory::Icon("coin"));
-    Text* value = UiFactory::Label(name, parent,
-                                   {place.anchor,
-                                    {left + coin + gap + figure / 2, place.position.y},
-                                    {figure, std::max(place.size.y, static_cast<float>(fontSize) * 1.4f)}},
-                                   "0", fontSize, TextAnchor::MiddleLeft);
-    value->color = kUiGold;
-    return value;
-}
-
 Button* MenuWidgets::GoldButton(const std::string& name, GameObject* parent, const UiPlace& place,
                                 const std::string& caption, std::function<void()> onClick) {
     Button* button = UiFactory::LabelledButton(name, parent, place, caption, std::move(onClick));

@@ -53,10 +53,6 @@ public:
                              const std::string& message, MainMenuManager* menu);
     // A figure of a dialog at height y of its box: the caption, and a number in gold beside it.
     static Text* DialogFigure(const MenuDialog& dialog, const std::string& caption, float y);
-    // A price in gold: a coin, then the figure to its right, the pair centred on place's centre with room
-    // for figures of up to digits digits; the figure's label is returned.
-    static Text* CoinFigure(const std::string& name, GameObject* parent, const UiPlace& place, int fontSize,
-                            int digits = 5);
     // A button with the gold face of the main actions and dark letters.
     static Button* GoldButton(const std::string& name, GameObject* parent, const UiPlace& place,
                               const std::string& caption, std::function<void()> onClick);

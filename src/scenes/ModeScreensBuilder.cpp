@@ -180,7 +180,7 @@ Text* CardFigure(GameObject* card, const std::string& name, float y) {
     UiFactory::Label(name + "Title", card, {UiAnchor::Centre, {-95, y}, {130, 50}},
                      name == "Fee" ? "ENTRY" : "PRIZE", 34, TextAnchor::MiddleLeft)
         ->color = MenuStyle::Muted;
-    return MenuWidgets::CoinFigure(name + "Text", card, {UiAnchor::Centre, {70, y}, {0, 50}}, 40, 3);
+    return UiFactory::CoinFigure(name + "Text", card, {UiAnchor::Centre, {70, y}, {0, 50}}, 40, 3);
 }
 
 MTLevelUIController* VersusCard(GameObject* content, MTLevelSelectionManager* strip, int level) {

@@ -53,6 +53,10 @@ public:
     // A button with a caption; onClick, when given, is wired to the button's click.
     static Button* LabelledButton(const std::string& name, GameObject* parent, const UiPlace& place,
                                   const std::string& caption, std::function<void()> onClick);
+    // A figure in gold: a coin, then the number to its right, the pair centred on place's centre with room
+    // for numbers of up to digits digits; the number's label is returned.
+    static Text* CoinFigure(const std::string& name, GameObject* parent, const UiPlace& place, int fontSize,
+                            int digits = 5);
     // A picture of the game's picture library, by id.
     static SpritePtr Icon(const std::string& id);
     // The object, switched off: shown later by the game.
