@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/GlideTween.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -288,16 +289,22 @@ void BuildMainScreen(const MenuParts& parts) {
              if (m) m->openSettings();
          }},
     };
-    // Six across between the link drawer on the left and the promotion on the right.
+    // A row across the middle, between the link drawer on the left and the promotion on the right; a
+    // button not yet offered (the island, before ladder level 3) leaves no gap.
+    GameObject* rowPanel =
+        UiFactory::Panel("MainButtons", screen, {UiAnchor::Centre, {0, -250}, {1600, 110}});
+    auto* layout = rowPanel->AddComponent<HorizontalLayoutGroup>();
+    layout->spacing = 18.0f;
+    layout->childAlignment = TextAnchor::MiddleCenter;
     constexpr int count = std::size(row);
     Button* buttons[count] = {};
     for (int i = 0; i < count; ++i) {
-        buttons[i] = UiFactory::LabelledButton(
-            std::string(row[i].caption) + "Button", screen,
-            {UiAnchor::Centre, {(i - (count - 1) / 2.0f) * 258.0f, -250}, {240, 110}}, row[i].caption,
-            row[i].onClick);
+        buttons[i] =
+            UiFactory::LabelledButton(std::string(row[i].caption) + "Button", rowPanel,
+                                      {UiAnchor::Centre, {}, {240, 110}}, row[i].caption, row[i].onClick);
         buttons[i]->GetComponentInChildren<Text>(true)->fontSize = 30;  // "LEADERBOARD" on one line
     }
+    if (island) island->tapToBuildMain = buttons[3]->gameObject();
     MissionBadge(buttons[1]->gameObject());
     BuildLinkDrawer(screen, m);
     AdWidgets::PromoButton(screen, {UiAnchor::BottomRight, {-110, 110}, {150, 150}});

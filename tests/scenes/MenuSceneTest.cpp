@@ -413,6 +413,25 @@ TEST_F(MenuScene, TheAdvertSlotAndThePromotionsSitClearOfTheButtonsAndGoWithTheA
     network.settings.mode = before;
 }
 
+// The menu's way to the island opens with rifle level 3, as the results' does; the row closes up without it.
+TEST_F(MenuScene, TheIslandButtonShowsFromRifleLevelThree) {
+    for (const int level : {2, 3}) {
+        Profile().LastUnlockedLevel = level;
+        SceneManager::LoadScene(SceneNames::Menu);
+        game.RunFor(0.1f);
+        Button* island = Find("ISLAND");
+        EXPECT_EQ(island != nullptr, level >= 3) << "level " << level;
+        Button* settings = Find("SETTINGS");
+        ASSERT_NE(settings, nullptr);
+        const float rowCentre =
+            settings->transform()->parent()->GetComponent<RectTransform>()->GetWorldRect().center().x;
+        Button* weapons = Find("WEAPONS");
+        const float left = weapons->GetComponent<RectTransform>()->GetWorldRect().x;
+        const float right = settings->GetComponent<RectTransform>()->GetWorldRect().max().x;
+        EXPECT_NEAR((left + right) / 2, rowCentre, 0.5f) << "the row stays centred at level " << level;
+    }
+}
+
 // A mission's claim pays straight into the profile and the rank-up screen moves the rank on; the header
 // reads both from the profile, the gold sliding to its new value.
 TEST_F(MenuScene, TheHeaderFollowsTheGoldOfAMissionClaimAndTheRankOfARankUp) {
