@@ -174,7 +174,10 @@ void BuildInfoPopup(const MenuParts& parts, MultiLobbyPanel* lobby) {
     auto* info = d.root->AddComponent<MultiInfoPanel>();
     info->HeadingText = d.title;
     info->msgTextView = d.message;
-    info->Spinner = UiFactory::Picture("Spinner", d.box, {UiAnchor::Centre, {0, -40}, {90, 90}},
+    // The message over the spinner, clear of each other.
+    d.message->GetComponent<RectTransform>()->anchoredPosition = {0, 70};
+    d.message->GetComponent<RectTransform>()->sizeDelta = {780, 120};
+    info->Spinner = UiFactory::Picture("Spinner", d.box, {UiAnchor::Centre, {0, -50}, {90, 90}},
                                        UiFactory::Icon("crosshair"))
                         ->gameObject();
     Ref<MultiInfoPanel> i(info);

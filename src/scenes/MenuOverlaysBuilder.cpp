@@ -101,6 +101,9 @@ void BuildExitDialog(const MenuParts& parts) {
 void BuildLoading(const MenuParts& parts) {
     MenuDialog d = MenuWidgets::Dialog("Loading", parts.overlays, "LOADING", "Setting up the range...");
     auto* loading = d.root->AddComponent<Loading>();
+    // The message over the spinner, clear of each other.
+    d.message->GetComponent<RectTransform>()->anchoredPosition = {0, 90};
+    d.message->GetComponent<RectTransform>()->sizeDelta = {860, 100};
     loading->flagSytem = UiFactory::Picture("Spinner", d.box, {UiAnchor::Centre, {0, -40}, {100, 100}},
                                             UiFactory::Icon("crosshair"))
                              ->gameObject();
