@@ -131,7 +131,8 @@ GameOverUIController* BuildResultPanel(GameOverMenuManager* manager, GameObject*
     ui->mCountryFlag = std::make_shared<Material>();
     ui->flagImage =
         UiFactory::Picture("flagImage", panel, {UiAnchor::Centre, {-200, -20}, {72, 48}}, nullptr);
-    ui->nameText = UiFactory::Label("nameText", panel, {UiAnchor::Centre, {30, -20}, {400, 56}}, "", 40);
+    ui->nameText = UiFactory::Shrinking(
+        UiFactory::Label("nameText", panel, {UiAnchor::Centre, {30, -20}, {400, 56}}, "", 40), 24);
     ui->scoreTxt = UiFactory::Label("scoreTxt", panel, {UiAnchor::Centre, {0, -90}, {400, 70}}, "0", 56);
     ui->rewardText = UiFactory::Label("rewardText", panel, {UiAnchor::Centre, {0, -160}, {400, 56}}, "0", 44);
     ui->rewardText->color = kUiGold;

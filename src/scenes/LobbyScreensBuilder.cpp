@@ -43,11 +43,14 @@ SCPlayerListEntry* Card(const std::string& name, GameObject* screen, float x, Mu
     auto* animator = shuffling->gameObject()->AddComponent<SpriteAnimator>();
     animator->animatedImages = {shuffling};
     card->SpriteAnimator = animator;
-    card->PlayerNameText = UiFactory::Label("PlayerName", box, {UiAnchor::Top, {0, -310}, {520, 64}}, "", 48);
+    card->PlayerNameText = UiFactory::Shrinking(
+        UiFactory::Label("PlayerName", box, {UiAnchor::Top, {0, -310}, {520, 64}}, "", 48), 28);
     card->PlayerCountry =
         UiFactory::Picture("Flag", box, {UiAnchor::Top, {-170, -390}, {84, 56}}, UiFactory::Icon("flag_EW"));
-    card->countryName = UiFactory::Label("Country", box, {UiAnchor::Top, {50, -390}, {360, 56}}, "", 34,
-                                         TextAnchor::MiddleLeft);
+    card->countryName =
+        UiFactory::Shrinking(UiFactory::Label("Country", box, {UiAnchor::Top, {50, -390}, {360, 56}}, "", 34,
+                                              TextAnchor::MiddleLeft),
+                             18);
     card->countryName->color = MenuStyle::Muted;
     GameObject* fee =
         UiFactory::Hidden(UiFactory::Panel("FeePanel", box, {UiAnchor::Top, {0, -465}, {520, 56}}));
@@ -142,8 +145,10 @@ void BuildRoomList(const MenuParts& parts, MultiLobbyPanel* lobby) {
                                              UiFactory::Icon("panel"), MenuStyle::Card)
                               ->gameObject());
     auto* entry = row->AddComponent<SCRoomListEntry>();
-    entry->RoomNameText = UiFactory::Label("RoomName", row, {UiAnchor::Centre, {-280, 0}, {560, 80}}, "", 44,
-                                           TextAnchor::MiddleLeft);
+    entry->RoomNameText =
+        UiFactory::Shrinking(UiFactory::Label("RoomName", row, {UiAnchor::Centre, {-280, 0}, {560, 80}}, "",
+                                              44, TextAnchor::MiddleLeft),
+                             26);
     entry->RoomPlayersText =
         UiFactory::Label("RoomPlayers", row, {UiAnchor::Centre, {150, 0}, {200, 80}}, "", 44);
     entry->JoinRoomButton = UiFactory::LabelledButton(

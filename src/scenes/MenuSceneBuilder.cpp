@@ -79,8 +79,10 @@ void BuildHeader(const MenuParts& parts) {
     menu->profilePic = picture->GetComponent<Image>();
     menu->flagImage = UiFactory::Picture("Flag", header, {UiAnchor::TopLeft, {195, -42}, {66, 44}},
                                          UiFactory::Icon("flag_EW"));
-    menu->playerName = UiFactory::Label("PlayerName", header, {UiAnchor::TopLeft, {440, -42}, {400, 56}},
-                                        "PLAYER", 44, TextAnchor::MiddleLeft);
+    menu->playerName = UiFactory::Shrinking(
+        UiFactory::Label("PlayerName", header, {UiAnchor::TopLeft, {440, -42}, {400, 56}}, "PLAYER", 44,
+                         TextAnchor::MiddleLeft),
+        26);
     UiFactory::Label("RankTitle", header, {UiAnchor::TopLeft, {300, -97}, {240, 40}}, "RANK", 32,
                      TextAnchor::MiddleLeft)
         ->color = MenuStyle::Muted;

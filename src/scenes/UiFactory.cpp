@@ -84,6 +84,12 @@ Text* UiFactory::CoinFigure(const std::string& name, GameObject* parent, const U
     return value;
 }
 
+Text* UiFactory::Shrinking(Text* label, int minSize) {
+    label->resizeTextForBestFit = true;
+    label->resizeTextMinSize = minSize;
+    return label;
+}
+
 GameObject* UiFactory::Hidden(GameObject* obj) {
     obj->SetActive(false);
     return obj;

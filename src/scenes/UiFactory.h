@@ -59,6 +59,8 @@ public:
                             int digits = 5);
     // A picture of the game's picture library, by id.
     static SpritePtr Icon(const std::string& id);
+    // A label for text of any length (a name, a country): it shrinks down to minSize to fit its box.
+    static Text* Shrinking(Text* label, int minSize);
     // The object, switched off: shown later by the game.
     static GameObject* Hidden(GameObject* obj);
 };
