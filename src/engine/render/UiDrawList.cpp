@@ -337,7 +337,7 @@ private:
         const float total = d.RowHeight() * static_cast<float>(d.options.size());
         if (total <= list.height + 0.5f) return;
         const float width = std::max(6.0f / scale_, list.width * 0.012f);
-        const float thumb = list.height * list.height / total;
+        const float thumb = std::max(list.height * list.height / total, list.height * 0.1f);  // easy to see
         const float top = list.max().y - (list.height - thumb) * d.scrollRows() * d.RowHeight() /
                                              std::max(total - list.height, 1.0f);
         Picture("bar", {list.max().x - width * 1.5f, top - thumb, width, thumb},
