@@ -12,6 +12,8 @@
 #include "engine/platform/Settings.h"
 #include "engine/render/Material.h"
 #include "engine/tween/GlideTween.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frontend/CharacterSlectionMenuManager.h"
@@ -142,8 +144,13 @@ void MainMenuManager::DisconnectChat() {
     if (ChatManager && ProfileChats()) ChatManager->DisconnectChat();
 }
 
+// An open drop-down list is closed by the back key before anything else.
 void MainMenuManager::Update() {
-    if (Input::GetKeyDown(KeyCode::Escape)) handleBackMenu();
+    if (!Input::GetKeyDown(KeyCode::Escape)) return;
+    if (Dropdown* list = EventSystem::current().openDropdown())
+        list->Hide();
+    else
+        handleBackMenu();
 }
 
 // A slide already on its way to the gold (a purchase's) goes on; otherwise the figure is set at once.

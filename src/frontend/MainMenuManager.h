@@ -56,7 +56,7 @@ public:
     void OnEnable() override;
     void Start() override;
     void OnDestroy() override;
-    // The back key steps back like the screens' back buttons.
+    // The back key steps back like the screens' back buttons, closing an open list first.
     void Update() override;
     // Gold, cash and rank change wherever the game pays or charges (claims, rewards, purchases, rank
     // ups); the header follows the profile, the gold sliding to its new value.

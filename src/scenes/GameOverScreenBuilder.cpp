@@ -127,19 +127,19 @@ GameOverUIController* BuildResultPanel(GameOverMenuManager* manager, GameObject*
     UiFactory::Picture("Background", panel, {UiAnchor::Centre, {}, {560, 520}}, UiFactory::Icon("panel"),
                        kScreenPanelColour);
     UiFactory::Label("Title", panel, {UiAnchor::Top, {0, -45}, {520, 70}}, title, 56)->color = kUiGold;
-    ui->awatarImg = UiFactory::Picture("awatarImg", panel, {UiAnchor::Centre, {0, 90}, {160, 160}}, nullptr);
+    ui->awatarImg = UiFactory::Picture("awatarImg", panel, {UiAnchor::Centre, {0, 100}, {160, 160}}, nullptr);
     ui->mCountryFlag = std::make_shared<Material>();
     ui->flagImage =
-        UiFactory::Picture("flagImage", panel, {UiAnchor::Centre, {-200, -20}, {72, 48}}, nullptr);
+        UiFactory::Picture("flagImage", panel, {UiAnchor::Centre, {-200, -10}, {72, 48}}, nullptr);
     ui->nameText = UiFactory::Shrinking(
-        UiFactory::Label("nameText", panel, {UiAnchor::Centre, {30, -20}, {400, 56}}, "", 40), 24);
-    ui->scoreTxt = UiFactory::Label("scoreTxt", panel, {UiAnchor::Centre, {0, -90}, {400, 70}}, "0", 56);
-    ui->rewardText = UiFactory::Label("rewardText", panel, {UiAnchor::Centre, {0, -160}, {400, 56}}, "0", 44);
+        UiFactory::Label("nameText", panel, {UiAnchor::Centre, {30, -10}, {400, 56}}, "", 40), 24);
+    ui->scoreTxt = UiFactory::Label("scoreTxt", panel, {UiAnchor::Centre, {0, -75}, {400, 70}}, "0", 56);
+    ui->rewardText = UiFactory::Label("rewardText", panel, {UiAnchor::Centre, {0, -140}, {400, 56}}, "0", 44);
     ui->rewardText->color = kUiGold;
     Ref<GameOverMenuManager> managerRef(manager);
     ui->DoubleRewardButtonMulti =
         UiFactory::Hidden(UiFactory::LabelledButton("DoubleRewardButtonMulti", panel,
-                                                    {UiAnchor::Bottom, {0, 50}, {360, 70}}, "DOUBLE IT",
+                                                    {UiAnchor::Bottom, {0, 45}, {360, 70}}, "DOUBLE IT",
                                                     [managerRef] {
                                                         if (managerRef)
                                                             managerRef->UnlockDoubleRewardMultiplayerButton();

@@ -176,14 +176,15 @@ void BuildUnlockConfirmation(const MenuParts& parts) {
     Put(parts, SubMenuNames::CAR_UNLOCK_POPUP, d.root);
 }
 
-// Both shortfall dialogs: what is missing, what the player has, and a video for free gold.
+// Both shortfall dialogs: what is missing, what the player has (gold, or cash), and a video for free gold.
 template <typename Shortfall>
-void BuildShortfall(const MenuParts& parts, SubMenuNames slot, const std::string& title, const char* have) {
+void BuildShortfall(const MenuParts& parts, SubMenuNames slot, const std::string& title, const char* have,
+                    bool gold) {
     Ref<MainMenuManager> m = Menu(parts);
     MenuDialog d = MenuWidgets::Dialog(title, parts.overlays, title, "");
     auto* dialog = d.root->AddComponent<Shortfall>();
-    dialog->requiredCoins = MenuWidgets::DialogFigure(d, "YOU NEED", 40);
-    dialog->totalCoins = MenuWidgets::DialogFigure(d, have, -30);
+    dialog->requiredCoins = MenuWidgets::DialogFigure(d, "YOU NEED", 40, gold);
+    dialog->totalCoins = MenuWidgets::DialogFigure(d, have, -30, gold);
     MenuWidgets::DialogButton(d, "FREE GOLD", 0, 2, OnGarage(m, [](CharacterSlectionMenuManager& garage) {
                                   garage.ShowRewardedAdd();
                               }));
@@ -227,8 +228,9 @@ void BuildCongrats(const MenuParts& parts) {
 
 void BuildShopDialogs(const MenuParts& parts) {
     BuildUnlockConfirmation(parts);
-    BuildShortfall<OutOfCashMenu>(parts, SubMenuNames::OUT_OF_CASH, "NOT ENOUGH GOLD", "YOUR GOLD");
-    BuildShortfall<OutOfGoldMenu>(parts, SubMenuNames::OUT_OF_CASH_UPGRADE, "NOT ENOUGH CASH", "YOUR CASH");
+    BuildShortfall<OutOfCashMenu>(parts, SubMenuNames::OUT_OF_CASH, "NOT ENOUGH GOLD", "YOUR GOLD", true);
+    BuildShortfall<OutOfGoldMenu>(parts, SubMenuNames::OUT_OF_CASH_UPGRADE, "NOT ENOUGH CASH", "YOUR CASH",
+                                  false);
     BuildCongrats(parts);
     BuildFreeGold(parts);
 }
@@ -239,7 +241,7 @@ void BuildRankUp(const MenuParts& parts) {
     MenuDialog d = MenuWidgets::Dialog("RankUp", parts.overlays, "RANK UP!", "You reached a new rank.");
     d.message->GetComponent<RectTransform>()->anchoredPosition = {0, 110};
     auto* rankUp = d.root->AddComponent<LevelUpMenuManager>();
-    rankUp->rankText = MenuWidgets::DialogFigure(d, "NEW RANK", 20);
+    rankUp->rankText = MenuWidgets::DialogFigure(d, "NEW RANK", 20, false);
     rankUp->requiredCoins = MenuWidgets::DialogFigure(d, "REWARD", -50);
     rankUp->goldDisplay = parts.menu->goldValueSlider;
     Ref<LevelUpMenuManager> r(rankUp);

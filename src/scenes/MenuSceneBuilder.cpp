@@ -218,8 +218,8 @@ void BuildLeaderboard(const MenuParts& parts) {
     InGameLeaderboardModal* modal =
         MatchModalsBuilder::BuildLeaderboard(parts.overlays, SocialManager::kRowsShown);
     GameObject* panel = modal->gameObject();
-    Image* veil = UiFactory::Picture("Veil", panel, {UiAnchor::Centre, {}, {1920, 1080}},
-                                     UiFactory::Icon("white"), Color(0, 0, 0, 0.5f));
+    Image* veil = UiFactory::Picture("Veil", panel, {}, UiFactory::Icon("white"), Color(0, 0, 0, 0.5f));
+    veil->GetComponent<RectTransform>()->StretchToParent();
     veil->raycastTarget = true;
     veil->transform()->SetAsFirstSibling();
     Text* empty =

@@ -83,11 +83,14 @@ MenuDialog MenuWidgets::Notice(const std::string& name, GameObject* parent, cons
     return d;
 }
 
-Text* MenuWidgets::DialogFigure(const MenuDialog& d, const std::string& caption, float y) {
-    UiFactory::Label(caption + "Title", d.box, {UiAnchor::Centre, {-120, y}, {360, 56}}, caption, 40,
+// The caption ends left of the middle and the figure starts right of it, a clear gap between.
+Text* MenuWidgets::DialogFigure(const MenuDialog& d, const std::string& caption, float y, bool gold) {
+    UiFactory::Label(caption + "Title", d.box, {UiAnchor::Centre, {-200, y}, {360, 56}}, caption, 40,
                      TextAnchor::MiddleRight)
         ->color = MenuStyle::Muted;
-    Text* value = UiFactory::Label(caption + "Value", d.box, {UiAnchor::Centre, {160, y}, {240, 56}}, "0", 44,
+    if (gold)
+        return UiFactory::CoinFigure(caption + "Value", d.box, {UiAnchor::Centre, {120, y}, {0, 56}}, 44);
+    Text* value = UiFactory::Label(caption + "Value", d.box, {UiAnchor::Centre, {140, y}, {240, 56}}, "0", 44,
                                    TextAnchor::MiddleLeft);
     value->color = kUiGold;
     return value;

@@ -77,7 +77,7 @@ GameObject* Action(GameObject* screen, const std::string& caption, std::function
                                              {UiAnchor::Centre, {kRifleX - 60, -300}, {380, 110}}, caption,
                                              std::move(onClick));
     GameObject* obj = button->gameObject();
-    if (price) *price = UiFactory::CoinFigure("Price", obj, {UiAnchor::Centre, {320, 0}, {0, 60}}, 44, 4);
+    if (price) *price = UiFactory::CoinFigure("Price", obj, {UiAnchor::Centre, {330, 0}, {0, 60}}, 44);
     return UiFactory::Hidden(obj);
 }
 
