@@ -1,7 +1,7 @@
 // Every screen of the game opened the way a player opens it, at the four screen shapes the game is
 // tried on, each checked for its layout by the scripts' layout steps: the menu a new player meets, the
 // menu with every mode open, the results of ladder and versus matches with their pop-ups and adverts,
-// the island, and a claimed mission.
+// the island, a claimed mission, the rifle a first win grants and a rank-up.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -37,6 +37,13 @@ const LayoutRoad kRoads[] = {
     {"layout_versus_results.ui", "--mode versus --level 1", testing::EveryModeOpen},
     {"layout_island.ui", "", testing::EveryModeOpen},
     {"missions_doubled_claim.ui", "--mode ladder --level 1", {}},
+    {"first_win_rifle_showcase.ui", "", {}},
+    {"layout_rank_up.ui", "--mode ladder --level 2",
+     [](PlayerDataSerializeable& p) {
+         p.LastUnlockedLevel = 2;
+         p.currentSelectLevel = 2;
+         p.xpoints = 900;
+     }},
 };
 
 constexpr const char* kScreens[] = {"1280x720", "1920x1080", "1024x768", "720x1280"};
