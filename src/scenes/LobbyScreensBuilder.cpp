@@ -48,7 +48,7 @@ SCPlayerListEntry* Card(const std::string& name, GameObject* screen, float x, Mu
     card->PlayerCountry =
         UiFactory::Picture("Flag", box, {UiAnchor::Top, {-170, -390}, {84, 56}}, UiFactory::Icon("flag_EW"));
     card->countryName =
-        UiFactory::Shrinking(UiFactory::Label("Country", box, {UiAnchor::Top, {50, -390}, {360, 56}}, "", 34,
+        UiFactory::Shrinking(UiFactory::Label("Country", box, {UiAnchor::Top, {65, -390}, {350, 56}}, "", 34,
                                               TextAnchor::MiddleLeft),
                              18);
     card->countryName->color = MenuStyle::Muted;
