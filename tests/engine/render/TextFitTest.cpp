@@ -45,6 +45,27 @@ TEST_P(TextFitTest, FitsWhenItsLinesStayInsideTheBox) {
     EXPECT_TRUE(TextFit::Overflowing(*canvas, 1.0f).empty()) << "a hidden label spills nothing";
 }
 
+// A best-fit label shrinks until its text fits, and no further; below its smallest size it still spills.
+TEST(TextFit, ABestFitLabelShrinksToFitItsBox) {
+    testing::Harness h;
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<RectTransform>();
+    canvas->AddComponent<Canvas>();
+    Text* name = Label(canvas, FitCase{" United States of America", {360, 56}, 34, false});
+    EXPECT_FALSE(TextFit::Fits(*name, 1.0f));
+    name->resizeTextForBestFit = true;
+    name->resizeTextMinSize = 20;
+    EXPECT_TRUE(TextFit::Fits(*name, 1.0f));
+    const float shrunk = TextFit::StyleOf(*name, 1.0f).fontSize;
+    EXPECT_LT(shrunk, 34.0f);
+    EXPECT_GE(shrunk, 20.0f);
+    name->text = " Chile";
+    EXPECT_EQ(TextFit::StyleOf(*name, 1.0f).fontSize, 34.0f) << "a name that fits keeps its size";
+    name->text = " United Kingdom of Great Britain and Northern Ireland";
+    name->resizeTextMinSize = 30;
+    EXPECT_FALSE(TextFit::Fits(*name, 1.0f));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Labels, TextFitTest,
     ::testing::Values(FitCase{"Nice shot!", {230, 70}, 31, true},   // one line
