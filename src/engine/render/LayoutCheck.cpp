@@ -22,7 +22,7 @@ namespace stel {
 
 namespace {
 
-constexpr float kSlack = 1.0f;     // pixels: rounding, not a fault
+constexpr float kRoundingSlack = 1.0f;     // pixels: rounding, not a fault
 constexpr float kOpaque = 0.99f;   // hides what lies under it
 constexpr float kFaint = 0.05f;    // too faint to cover or show anything
 constexpr float kSolid = 0.5f;     // a picture this solid is seen where it runs into text
@@ -37,13 +37,13 @@ Rect Scaled(const Rect& r, float s) {
 std::optional<Rect> Intersect(const Rect& a, const Rect& b) {
     const Vector2 lo{std::max(a.x, b.x), std::max(a.y, b.y)};
     const Vector2 hi{std::min(a.max().x, b.max().x), std::min(a.max().y, b.max().y)};
-    if (hi.x - lo.x <= kSlack || hi.y - lo.y <= kSlack) return std::nullopt;
+    if (hi.x - lo.x <= kRoundingSlack || hi.y - lo.y <= kRoundingSlack) return std::nullopt;
     return Rect::MinMax(lo, hi);
 }
 
 bool Inside(const Rect& inner, const Rect& outer) {
-    return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
-           inner.max().x <= outer.max().x + kSlack && inner.max().y <= outer.max().y + kSlack;
+    return inner.x >= outer.x - kRoundingSlack && inner.y >= outer.y - kRoundingSlack &&
+           inner.max().x <= outer.max().x + kRoundingSlack && inner.max().y <= outer.max().y + kRoundingSlack;
 }
 
 // The pixels a sprite draws, as the renderer paints them; null draws a plain rectangle.
@@ -288,7 +288,7 @@ private:
     }
 
     static Rect Widened(const Drawn& label) {
-        const float room = std::max(kSlack, label.fontPixels * kLabelGap);
+        const float room = std::max(kRoundingSlack, label.fontPixels * kLabelGap);
         return {label.ink.x - room, label.ink.y, label.ink.width + 2 * room, label.ink.height};
     }
 
