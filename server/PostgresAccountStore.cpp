@@ -174,6 +174,8 @@ bool PostgresAccountStore::Connect() {
     const char* keys[] = {"connect_timeout", "dbname", nullptr};
     const char* values[] = {kConnectTimeoutSeconds, address_.c_str(), nullptr};
     connection_ = PQconnectdbParams(keys, values, 1);
+    // The database's notices ("already exists, skipping") are no news to an operator.
+    PQsetNoticeProcessor(connection_, [](void*, const char*) {}, nullptr);
     bool ready = PQstatus(connection_) == CONNECTION_OK;
     if (!ready) lastError_ = "cannot connect to the database: " + OneLine(PQerrorMessage(connection_));
     // Checked on every connection: a newer server may have moved the schema on while this one was away.
