@@ -6,7 +6,8 @@
 
 namespace stel::AccountSchema {
 
-// 1: accounts and best scores. 2: the scores indexed by board and rank, for a player's own rank.
+// 1: accounts and best scores. 2: the scores indexed by board and rank, and the count of accounts at
+// each score of a board, so that a player's own rank is read without counting the players above.
 inline constexpr int kVersion = 2;
 
 // Why a store at version found cannot be used by this server; empty when it can.

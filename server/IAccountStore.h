@@ -38,8 +38,9 @@ public:
     // Best first, at most limit entries.
     virtual StoreStatus Top(const std::string& board, int limit, std::vector<LeaderboardEntry>& entries) = 0;
     // The account's own entry on the board and its rank there (1 for the best; ties in the order Top
-    // lists them), counted from an index of the board rather than a read of it all; NotFound when the
-    // account has no score on the board.
+    // lists them), from the count kept of each score rather than a count of the players above, so its
+    // cost grows with the scores the board can hold, not with its players; NotFound when the account
+    // has no score on the board.
     virtual StoreStatus RankOf(const std::string& board, const std::string& userId, LeaderboardEntry& entry,
                                int64_t& rank) = 0;
     virtual std::string LastError() const = 0;

@@ -18,7 +18,21 @@ constexpr const char* kSteps[AccountSchema::kVersion] = {
     " country TEXT NOT NULL, secret_hash BYTEA NOT NULL);"
     "CREATE TABLE IF NOT EXISTS scores(board TEXT NOT NULL, user_id TEXT COLLATE \"C\" NOT NULL"
     " REFERENCES accounts(user_id), score BIGINT NOT NULL, PRIMARY KEY(board, user_id));",
-    "CREATE INDEX IF NOT EXISTS scores_by_rank ON scores(board, score DESC, user_id);",
+    // A rank counts the accounts above: those of each better score from score_counts, kept by the
+    // trigger with every score written, then those tied, on the index.
+    "CREATE INDEX IF NOT EXISTS scores_by_rank ON scores(board, score DESC, user_id);"
+    "CREATE TABLE score_counts(board TEXT NOT NULL, score BIGINT NOT NULL, n BIGINT NOT NULL,"
+    " PRIMARY KEY(board, score));"
+    "INSERT INTO score_counts SELECT board, score, count(*) FROM scores GROUP BY board, score;"
+    "CREATE FUNCTION stelmark_count_score() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN"
+    " IF TG_OP = 'UPDATE' THEN"
+    " UPDATE score_counts SET n = n - 1 WHERE board = OLD.board AND score = OLD.score;"
+    " END IF;"
+    " INSERT INTO score_counts VALUES(NEW.board, NEW.score, 1)"
+    " ON CONFLICT(board, score) DO UPDATE SET n = score_counts.n + 1;"
+    " RETURN NULL; END $$;"
+    "CREATE TRIGGER scores_counted AFTER INSERT OR UPDATE OF score ON scores"
+    " FOR EACH ROW EXECUTE FUNCTION stelmark_count_score();",
 };
 
 // Held while one server migrates, so that servers starting together take their turns.
@@ -33,9 +47,9 @@ constexpr const char* kQueries[] = {
     " DO UPDATE SET score = excluded.score WHERE excluded.score > scores.score",
     "SELECT s.user_id, a.name, a.country, s.score FROM scores s JOIN accounts a ON a.user_id = s.user_id"
     " WHERE s.board = $1 ORDER BY s.score DESC, s.user_id LIMIT $2",
-    // Those above it counted on the board's rank index, ties in the order Top lists them.
+    // Those above it: the counts of each better score, then those tied before it in the order Top lists.
     "SELECT a.name, a.country, s.score, 1"
-    " + (SELECT count(*) FROM scores o WHERE o.board = s.board AND o.score > s.score)"
+    " + (SELECT coalesce(sum(c.n), 0) FROM score_counts c WHERE c.board = s.board AND c.score > s.score)"
     " + (SELECT count(*) FROM scores o WHERE o.board = s.board AND o.score = s.score AND o.user_id < s.user_id)"
     " FROM scores s JOIN accounts a ON a.user_id = s.user_id WHERE s.board = $1 AND s.user_id = $2",
 };

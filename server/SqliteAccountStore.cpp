@@ -17,7 +17,19 @@ constexpr const char* kSteps[AccountSchema::kVersion] = {
     " country TEXT NOT NULL, secret_hash BLOB NOT NULL);"
     "CREATE TABLE IF NOT EXISTS scores(board TEXT NOT NULL, user_id TEXT NOT NULL REFERENCES "
     "accounts(user_id), score INTEGER NOT NULL, PRIMARY KEY(board, user_id));",
-    "CREATE INDEX IF NOT EXISTS scores_by_rank ON scores(board, score DESC, user_id);",
+    // A rank counts the accounts above: those of each better score from score_counts, kept by the
+    // triggers with every score written, then those tied, on the index.
+    "CREATE INDEX IF NOT EXISTS scores_by_rank ON scores(board, score DESC, user_id);"
+    "CREATE TABLE score_counts(board TEXT NOT NULL, score INTEGER NOT NULL, n INTEGER NOT NULL,"
+    " PRIMARY KEY(board, score));"
+    "INSERT INTO score_counts SELECT board, score, count(*) FROM scores GROUP BY board, score;"
+    "CREATE TRIGGER scores_counted_insert AFTER INSERT ON scores BEGIN"
+    " INSERT INTO score_counts VALUES(NEW.board, NEW.score, 1) ON CONFLICT(board, score) DO UPDATE SET n = n + 1;"
+    " END;"
+    "CREATE TRIGGER scores_counted_update AFTER UPDATE OF score ON scores BEGIN"
+    " UPDATE score_counts SET n = n - 1 WHERE board = OLD.board AND score = OLD.score;"
+    " INSERT INTO score_counts VALUES(NEW.board, NEW.score, 1) ON CONFLICT(board, score) DO UPDATE SET n = n + 1;"
+    " END;",
 };
 
 // One prepared statement, finalised when it goes out of scope.
@@ -185,10 +197,10 @@ StoreStatus SqliteAccountStore::Top(const std::string& board, int limit, std::ve
 
 StoreStatus SqliteAccountStore::RankOf(const std::string& board, const std::string& userId,
                                        LeaderboardEntry& entry, int64_t& rank) {
-    // Those above it counted on the board's rank index, ties in the order Top lists them.
+    // Those above it: the counts of each better score, then those tied before it in the order Top lists.
     Statement own(db_,
                   "SELECT a.name, a.country, s.score, 1"
-                  " + (SELECT count(*) FROM scores o WHERE o.board = s.board AND o.score > s.score)"
+                  " + (SELECT coalesce(sum(c.n), 0) FROM score_counts c WHERE c.board = s.board AND c.score > s.score)"
                   " + (SELECT count(*) FROM scores o WHERE o.board = s.board AND o.score = s.score"
                   " AND o.user_id < s.user_id)"
                   " FROM scores s JOIN accounts a ON a.user_id = s.user_id WHERE s.board = ?1 AND s.user_id = ?2");

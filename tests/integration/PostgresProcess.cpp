@@ -89,7 +89,8 @@ bool PostgresProcess::Required() {
     return ci && std::string(ci) == "true";
 }
 
-PostgresProcess::PostgresProcess() : password_(RandomPassword()), port_(FreeLoopbackPort()) {
+PostgresProcess::PostgresProcess(bool durable)
+    : password_(RandomPassword()), port_(FreeLoopbackPort()), durable_(durable) {
     const std::string bin = BinDir();
     if (bin.empty() || port_ == 0) return;
     std::string pattern = (std::filesystem::temp_directory_path() / "stelmark-pg-XXXXXX").string();
@@ -148,10 +149,12 @@ std::string PostgresProcess::Address(const std::string& database) const {
 
 bool PostgresProcess::Start() {
     if (pid_ > 0 || bin_.empty()) return false;
-    // Small and quick: no disk flushes (a test's data need not survive the machine), no local socket.
-    pid_ = Spawn({bin_ + "/postgres", "-D", folder_ + "/data", "-p", std::to_string(port_), "-c",
-                  "listen_addresses=127.0.0.1", "-c", "unix_socket_directories=", "-c", "fsync=off", "-c",
-                  "full_page_writes=off", "-c", "shared_buffers=16MB", "-c", "max_connections=40"});
+    // Small, on loopback alone, with no local socket.
+    std::vector<std::string> args{bin_ + "/postgres", "-D", folder_ + "/data", "-p", std::to_string(port_),
+                                  "-c", "listen_addresses=127.0.0.1", "-c", "unix_socket_directories=", "-c",
+                                  "shared_buffers=16MB", "-c", "max_connections=40"};
+    if (!durable_) args.insert(args.end(), {"-c", "fsync=off", "-c", "full_page_writes=off"});
+    pid_ = Spawn(args);
     const std::string address = Address();
     const auto deadline = Clock::now() + kStartTimeout;
     while (pid_ > 0 && Clock::now() < deadline) {

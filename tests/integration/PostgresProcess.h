@@ -18,7 +18,9 @@ public:
     // In CI its absence is a failure, not a reason to skip.
     static bool Required();
 
-    PostgresProcess();
+    // Durable: every commit waits for the disk, as a deployment's would; else none does (quicker, for
+    // tests, whose data need not outlive the machine).
+    explicit PostgresProcess(bool durable = false);
     // Stops it, within seconds, and removes its folder.
     ~PostgresProcess();
     PostgresProcess(const PostgresProcess&) = delete;
@@ -46,6 +48,7 @@ private:
     std::string password_;
     uint16_t port_ = 0;
     pid_t pid_ = -1;
+    bool durable_;
     uid_t runAs_ = 0;  // 0: as this process's user
     gid_t runAsGroup_ = 0;
 };

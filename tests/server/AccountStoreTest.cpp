@@ -175,21 +175,35 @@ TEST_P(AccountStoreTest, AnOwnRankCountsThoseAboveWithTiesInTheOrderOfTheBoard) 
         ASSERT_EQ(store->KeepBest("versus", id, score, improved), StoreStatus::Ok);
     }
     ASSERT_EQ(store->KeepBest("rush", "ann", 500, improved), StoreStatus::Ok);
-    std::vector<LeaderboardEntry> top;
-    ASSERT_EQ(store->Top("versus", 10, top), StoreStatus::Ok);
-    ASSERT_EQ(top.size(), 6u);
-    for (size_t i = 0; i < top.size(); ++i) {
-        LeaderboardEntry own;
-        int64_t rank = 0;
-        ASSERT_EQ(store->RankOf("versus", top[i].userId, own, rank), StoreStatus::Ok);
-        EXPECT_EQ(rank, static_cast<int64_t>(i + 1)) << top[i].userId;
-        EXPECT_EQ(own.userId, top[i].userId);
-        EXPECT_EQ(own.name, top[i].name);
-        EXPECT_EQ(own.score, top[i].score);
-    }
-    EXPECT_EQ(top[2].userId, "cat") << "ties in user id order";
+    // Each account's rank is its place on the board as Top lists it.
+    auto expectRanksOfTheBoard = [&](const char* when) {
+        std::vector<LeaderboardEntry> top;
+        ASSERT_EQ(store->Top("versus", 10, top), StoreStatus::Ok);
+        ASSERT_EQ(top.size(), 6u);
+        for (size_t i = 0; i < top.size(); ++i) {
+            LeaderboardEntry own;
+            int64_t rank = 0;
+            ASSERT_EQ(store->RankOf("versus", top[i].userId, own, rank), StoreStatus::Ok);
+            EXPECT_EQ(rank, static_cast<int64_t>(i + 1)) << top[i].userId << " " << when;
+            EXPECT_EQ(own.userId, top[i].userId);
+            EXPECT_EQ(own.name, top[i].name);
+            EXPECT_EQ(own.score, top[i].score);
+        }
+    };
+    expectRanksOfTheBoard("as reported");
     LeaderboardEntry own;
     int64_t rank = 0;
+    ASSERT_EQ(store->RankOf("versus", "cat", own, rank), StoreStatus::Ok);
+    EXPECT_EQ(rank, 3) << "ties in user id order";
+    // Ann climbs past the ties, a worse report changes nothing, and a tie is broken.
+    ASSERT_EQ(store->KeepBest("versus", "ann", 92, improved), StoreStatus::Ok);
+    ASSERT_EQ(store->KeepBest("versus", "bob", 10, improved), StoreStatus::Ok);
+    ASSERT_EQ(store->KeepBest("versus", "eve", 71, improved), StoreStatus::Ok);
+    expectRanksOfTheBoard("after improvements");
+    ASSERT_EQ(store->RankOf("versus", "ann", own, rank), StoreStatus::Ok);
+    EXPECT_EQ(rank, 2);
+    ASSERT_EQ(store->RankOf("versus", "cat", own, rank), StoreStatus::Ok);
+    EXPECT_EQ(rank, 5);
     ASSERT_EQ(store->RankOf("rush", "ann", own, rank), StoreStatus::Ok);
     EXPECT_EQ(rank, 1) << "each board ranks apart";
     EXPECT_EQ(store->RankOf("rush", "bob", own, rank), StoreStatus::NotFound);
@@ -225,6 +239,14 @@ TEST_P(AccountStoreTest, ReportsOfOneAccountThroughTwoConnectionsAtOnceKeepTheBe
     ASSERT_EQ(second->Top("versus", 10, top), StoreStatus::Ok);
     ASSERT_EQ(top.size(), 1u) << "one row per account and board";
     EXPECT_EQ(top[0].score, best.load());
+    // The counts of each score moved with every improvement: one account above the next.
+    ASSERT_EQ(first->AddAccount("bob", Account("Bob")), StoreStatus::Ok);
+    bool improved = false;
+    ASSERT_EQ(first->KeepBest("versus", "bob", 0, improved), StoreStatus::Ok);
+    LeaderboardEntry own;
+    int64_t rank = 0;
+    ASSERT_EQ(second->RankOf("versus", "bob", own, rank), StoreStatus::Ok);
+    EXPECT_EQ(rank, 2);
     EXPECT_GE(improvements, 1);
     EXPECT_LE(improvements, 2 * kReports);
 }
