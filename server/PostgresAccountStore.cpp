@@ -13,7 +13,7 @@ namespace {
 
 // Step i brings the tables from schema version i to i + 1. User ids compare byte by byte, as SQLite's
 // do, so that ties fall in the same order on either store.
-constexpr const char* kSteps[AccountSchema::kVersion] = {
+constexpr const char* kPostgresSteps[AccountSchema::kVersion] = {
     "CREATE TABLE IF NOT EXISTS accounts(user_id TEXT COLLATE \"C\" PRIMARY KEY, name TEXT NOT NULL,"
     " country TEXT NOT NULL, secret_hash BYTEA NOT NULL);"
     "CREATE TABLE IF NOT EXISTS scores(board TEXT NOT NULL, user_id TEXT COLLATE \"C\" NOT NULL"
@@ -95,7 +95,7 @@ std::string Bytes(const PGresult* result, int row, int column) {
 }
 
 // Runs sql, which takes no values; false, with the reason in error, when it fails.
-bool Exec(PGconn* connection, const char* sql, std::string& error) {
+bool PostgresExec(PGconn* connection, const char* sql, std::string& error) {
     PGresult* result = PQexec(connection, sql);
     const ExecStatusType status = PQresultStatus(result);
     const bool ok = status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
@@ -106,8 +106,8 @@ bool Exec(PGconn* connection, const char* sql, std::string& error) {
 
 // The schema version the database is at (0 for a new one); -1, with the reason in error, when it
 // cannot be read.
-int ReadVersion(PGconn* connection, std::string& error) {
-    if (!Exec(connection, "CREATE TABLE IF NOT EXISTS schema_version(version INTEGER NOT NULL)", error))
+int PostgresSchemaVersion(PGconn* connection, std::string& error) {
+    if (!PostgresExec(connection, "CREATE TABLE IF NOT EXISTS schema_version(version INTEGER NOT NULL)", error))
         return -1;
     PGresult* result = PQexec(connection, "SELECT version FROM schema_version");
     int version = -1;
@@ -119,8 +119,8 @@ int ReadVersion(PGconn* connection, std::string& error) {
     return version;
 }
 
-bool WriteVersion(PGconn* connection, std::string& error) {
-    if (!Exec(connection, "DELETE FROM schema_version", error)) return false;
+bool PostgresWriteSchemaVersion(PGconn* connection, std::string& error) {
+    if (!PostgresExec(connection, "DELETE FROM schema_version", error)) return false;
     const std::string version = std::to_string(AccountSchema::kVersion);
     const char* values[] = {version.c_str()};
     PGresult* result =
@@ -133,17 +133,17 @@ bool WriteVersion(PGconn* connection, std::string& error) {
 
 // Brings the tables up to this server's schema version in one transaction, one server at a time;
 // false, with the reason in error, when it cannot.
-bool Migrate(PGconn* connection, std::string& error) {
-    if (!Exec(connection, "BEGIN", error)) return false;
-    bool migrated = Exec(connection, kMigrationLock, error);
-    const int found = migrated ? ReadVersion(connection, error) : -1;
+bool PostgresMigrate(PGconn* connection, std::string& error) {
+    if (!PostgresExec(connection, "BEGIN", error)) return false;
+    bool migrated = PostgresExec(connection, kMigrationLock, error);
+    const int found = migrated ? PostgresSchemaVersion(connection, error) : -1;
     migrated = found >= 0 && (error = AccountSchema::Refusal(found)).empty();
     for (int version = found; migrated && version < AccountSchema::kVersion; ++version)
-        migrated = Exec(connection, kSteps[version], error);
-    if (migrated && found < AccountSchema::kVersion) migrated = WriteVersion(connection, error);
-    if (migrated) return Exec(connection, "COMMIT", error);
+        migrated = PostgresExec(connection, kPostgresSteps[version], error);
+    if (migrated && found < AccountSchema::kVersion) migrated = PostgresWriteSchemaVersion(connection, error);
+    if (migrated) return PostgresExec(connection, "COMMIT", error);
     std::string ignored;
-    Exec(connection, "ROLLBACK", ignored);
+    PostgresExec(connection, "ROLLBACK", ignored);
     return false;
 }
 
@@ -193,7 +193,7 @@ bool PostgresAccountStore::Connect() {
     bool ready = PQstatus(connection_) == CONNECTION_OK;
     if (!ready) lastError_ = "cannot connect to the database: " + OneLine(PQerrorMessage(connection_));
     // Checked on every connection: a newer server may have moved the schema on while this one was away.
-    ready = ready && Migrate(connection_, lastError_);
+    ready = ready && PostgresMigrate(connection_, lastError_);
     for (int query = 0; ready && query < kQueryCount; ++query) {
         Result prepared(PQprepare(connection_, QueryName(query).c_str(), kQueries[query], 0, nullptr));
         ready = PQresultStatus(prepared.get()) == PGRES_COMMAND_OK;

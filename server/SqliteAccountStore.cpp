@@ -12,7 +12,7 @@ namespace {
 
 // Step i brings the tables from schema version i to i + 1. A file made before the version table was
 // kept has the tables of version 1 already, which the first step then leaves as they are.
-constexpr const char* kSteps[AccountSchema::kVersion] = {
+constexpr const char* kSqliteSteps[AccountSchema::kVersion] = {
     "CREATE TABLE IF NOT EXISTS accounts(user_id TEXT PRIMARY KEY, name TEXT NOT NULL,"
     " country TEXT NOT NULL, secret_hash BLOB NOT NULL);"
     "CREATE TABLE IF NOT EXISTS scores(board TEXT NOT NULL, user_id TEXT NOT NULL REFERENCES "
@@ -73,7 +73,7 @@ private:
 };
 
 // Runs sql; false, with the database's words in error, when it fails.
-bool Exec(sqlite3* db, const char* sql, std::string& error) {
+bool SqliteExec(sqlite3* db, const char* sql, std::string& error) {
     char* message = nullptr;
     if (sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
     error = message ? message : sqlite3_errmsg(db);
@@ -83,8 +83,8 @@ bool Exec(sqlite3* db, const char* sql, std::string& error) {
 
 // The schema version the file is at: 0 for a new file or one made before versions were kept; -1, with
 // the reason in error, when it cannot be read.
-int ReadVersion(sqlite3* db, std::string& error) {
-    if (!Exec(db, "CREATE TABLE IF NOT EXISTS schema_version(version INTEGER NOT NULL)", error)) return -1;
+int SqliteSchemaVersion(sqlite3* db, std::string& error) {
+    if (!SqliteExec(db, "CREATE TABLE IF NOT EXISTS schema_version(version INTEGER NOT NULL)", error)) return -1;
     Statement read(db, "SELECT version FROM schema_version");
     switch (read.Step()) {
         case SQLITE_ROW:
@@ -99,19 +99,19 @@ int ReadVersion(sqlite3* db, std::string& error) {
 
 // Brings the tables up to this server's schema version in one transaction, which waits for another
 // process doing the same; false, with the reason in error, when it cannot.
-bool Migrate(sqlite3* db, std::string& error) {
-    if (!Exec(db, "BEGIN IMMEDIATE", error)) return false;
-    const int found = ReadVersion(db, error);
+bool SqliteMigrate(sqlite3* db, std::string& error) {
+    if (!SqliteExec(db, "BEGIN IMMEDIATE", error)) return false;
+    const int found = SqliteSchemaVersion(db, error);
     bool migrated = found >= 0 && (error = AccountSchema::Refusal(found)).empty();
     for (int version = found; migrated && version < AccountSchema::kVersion; ++version)
-        migrated = Exec(db, kSteps[version], error);
+        migrated = SqliteExec(db, kSqliteSteps[version], error);
     if (migrated && found < AccountSchema::kVersion) {
         Statement write(db, "INSERT INTO schema_version VALUES(?1)");
-        migrated = Exec(db, "DELETE FROM schema_version", error) &&
+        migrated = SqliteExec(db, "DELETE FROM schema_version", error) &&
                    write.Bind(1, int64_t{AccountSchema::kVersion}).Step() == SQLITE_DONE;
         if (!migrated && error.empty()) error = sqlite3_errmsg(db);
     }
-    if (migrated) return Exec(db, "COMMIT", error);
+    if (migrated) return SqliteExec(db, "COMMIT", error);
     sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
     return false;
 }
@@ -127,7 +127,7 @@ std::unique_ptr<SqliteAccountStore> SqliteAccountStore::Open(const std::string& 
         return nullptr;
     }
     sqlite3_busy_timeout(db, static_cast<int>(lockWait.count()));
-    if (!Migrate(db, error)) {
+    if (!SqliteMigrate(db, error)) {
         sqlite3_close(db);
         return nullptr;
     }
