@@ -19,19 +19,22 @@ constexpr const char* kPostgresSteps[AccountSchema::kVersion] = {
     "CREATE TABLE IF NOT EXISTS scores(board TEXT NOT NULL, user_id TEXT COLLATE \"C\" NOT NULL"
     " REFERENCES accounts(user_id), score BIGINT NOT NULL, PRIMARY KEY(board, user_id));",
     // A rank counts the accounts above: those of each better score from score_counts, kept by the
-    // trigger with every score written, then those tied, on the index.
+    // trigger with every score written or removed, then those tied, on the index.
     "CREATE INDEX IF NOT EXISTS scores_by_rank ON scores(board, score DESC, user_id);"
     "CREATE TABLE score_counts(board TEXT NOT NULL, score BIGINT NOT NULL, n BIGINT NOT NULL,"
     " PRIMARY KEY(board, score));"
     "INSERT INTO score_counts SELECT board, score, count(*) FROM scores GROUP BY board, score;"
+    // The server removes no score; an operator may, a cheat's.
     "CREATE FUNCTION stelmark_count_score() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN"
-    " IF TG_OP = 'UPDATE' THEN"
+    " IF TG_OP <> 'INSERT' THEN"
     " UPDATE score_counts SET n = n - 1 WHERE board = OLD.board AND score = OLD.score;"
     " END IF;"
+    " IF TG_OP <> 'DELETE' THEN"
     " INSERT INTO score_counts VALUES(NEW.board, NEW.score, 1)"
     " ON CONFLICT(board, score) DO UPDATE SET n = score_counts.n + 1;"
+    " END IF;"
     " RETURN NULL; END $$;"
-    "CREATE TRIGGER scores_counted AFTER INSERT OR UPDATE OF score ON scores"
+    "CREATE TRIGGER scores_counted AFTER INSERT OR UPDATE OR DELETE ON scores"
     " FOR EACH ROW EXECUTE FUNCTION stelmark_count_score();",
 };
 

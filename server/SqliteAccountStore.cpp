@@ -18,7 +18,7 @@ constexpr const char* kSqliteSteps[AccountSchema::kVersion] = {
     "CREATE TABLE IF NOT EXISTS scores(board TEXT NOT NULL, user_id TEXT NOT NULL REFERENCES "
     "accounts(user_id), score INTEGER NOT NULL, PRIMARY KEY(board, user_id));",
     // A rank counts the accounts above: those of each better score from score_counts, kept by the
-    // triggers with every score written, then those tied, on the index.
+    // triggers with every score written or removed, then those tied, on the index.
     "CREATE INDEX IF NOT EXISTS scores_by_rank ON scores(board, score DESC, user_id);"
     "CREATE TABLE score_counts(board TEXT NOT NULL, score INTEGER NOT NULL, n INTEGER NOT NULL,"
     " PRIMARY KEY(board, score));"
@@ -26,9 +26,13 @@ constexpr const char* kSqliteSteps[AccountSchema::kVersion] = {
     "CREATE TRIGGER scores_counted_insert AFTER INSERT ON scores BEGIN"
     " INSERT INTO score_counts VALUES(NEW.board, NEW.score, 1) ON CONFLICT(board, score) DO UPDATE SET n = n + 1;"
     " END;"
-    "CREATE TRIGGER scores_counted_update AFTER UPDATE OF score ON scores BEGIN"
+    "CREATE TRIGGER scores_counted_update AFTER UPDATE ON scores BEGIN"
     " UPDATE score_counts SET n = n - 1 WHERE board = OLD.board AND score = OLD.score;"
     " INSERT INTO score_counts VALUES(NEW.board, NEW.score, 1) ON CONFLICT(board, score) DO UPDATE SET n = n + 1;"
+    " END;"
+    // The server removes no score; an operator may, a cheat's.
+    "CREATE TRIGGER scores_counted_delete AFTER DELETE ON scores BEGIN"
+    " UPDATE score_counts SET n = n - 1 WHERE board = OLD.board AND score = OLD.score;"
     " END;",
 };
 

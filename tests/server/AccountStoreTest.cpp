@@ -176,10 +176,10 @@ TEST_P(AccountStoreTest, AnOwnRankCountsThoseAboveWithTiesInTheOrderOfTheBoard) 
     }
     ASSERT_EQ(store->KeepBest("rush", "ann", 500, improved), StoreStatus::Ok);
     // Each account's rank is its place on the board as Top lists it.
-    auto expectRanksOfTheBoard = [&](const char* when) {
+    auto expectRanksOfTheBoard = [&](const char* when, size_t accounts) {
         std::vector<LeaderboardEntry> top;
         ASSERT_EQ(store->Top("versus", 10, top), StoreStatus::Ok);
-        ASSERT_EQ(top.size(), 6u);
+        ASSERT_EQ(top.size(), accounts);
         for (size_t i = 0; i < top.size(); ++i) {
             LeaderboardEntry own;
             int64_t rank = 0;
@@ -190,7 +190,7 @@ TEST_P(AccountStoreTest, AnOwnRankCountsThoseAboveWithTiesInTheOrderOfTheBoard) 
             EXPECT_EQ(own.score, top[i].score);
         }
     };
-    expectRanksOfTheBoard("as reported");
+    expectRanksOfTheBoard("as reported", 6);
     LeaderboardEntry own;
     int64_t rank = 0;
     ASSERT_EQ(store->RankOf("versus", "cat", own, rank), StoreStatus::Ok);
@@ -199,13 +199,18 @@ TEST_P(AccountStoreTest, AnOwnRankCountsThoseAboveWithTiesInTheOrderOfTheBoard) 
     ASSERT_EQ(store->KeepBest("versus", "ann", 92, improved), StoreStatus::Ok);
     ASSERT_EQ(store->KeepBest("versus", "bob", 10, improved), StoreStatus::Ok);
     ASSERT_EQ(store->KeepBest("versus", "eve", 71, improved), StoreStatus::Ok);
-    expectRanksOfTheBoard("after improvements");
+    expectRanksOfTheBoard("after improvements", 6);
     ASSERT_EQ(store->RankOf("versus", "ann", own, rank), StoreStatus::Ok);
     EXPECT_EQ(rank, 2);
     ASSERT_EQ(store->RankOf("versus", "cat", own, rank), StoreStatus::Ok);
     EXPECT_EQ(rank, 5);
     ASSERT_EQ(store->RankOf("rush", "ann", own, rank), StoreStatus::Ok);
     EXPECT_EQ(rank, 1) << "each board ranks apart";
+    // An operator removes a cheat's score: everyone under it moves up.
+    ASSERT_TRUE(place->Execute("DELETE FROM scores WHERE user_id = 'fay'"));
+    expectRanksOfTheBoard("after a score was removed", 5);
+    ASSERT_EQ(store->RankOf("versus", "ann", own, rank), StoreStatus::Ok);
+    EXPECT_EQ(rank, 1);
     EXPECT_EQ(store->RankOf("rush", "bob", own, rank), StoreStatus::NotFound);
     EXPECT_EQ(store->RankOf("versus", "not-an-account", own, rank), StoreStatus::NotFound);
 }
