@@ -78,7 +78,8 @@ AccountAnswer AccountService::Answer(const AccountRequest& r, const RequestChall
 }
 
 AccountAnswer AccountService::Answer(const AccountRequest& r, const SignInMsg& m) {
-    for (const std::string& why : {CheckKept(m.displayName, "display name"), CheckKept(m.countryCode, "country code")})
+    for (const std::string& why :
+         {CheckKept(m.displayName, "display name"), CheckKept(m.countryCode, "country code")})
         if (!why.empty()) return Refusal(NetOperation::SignIn, NetErrorCode::BadMessage, why);
     const std::string name = NetValidation::CutAtCharacter(m.displayName, kMaxNameLength);
     const std::string country = NetValidation::CutAtCharacter(m.countryCode, kMaxCountryLength);
@@ -164,7 +165,8 @@ AccountAnswer AccountService::Answer(const AccountRequest& r, const FetchLeaderb
     LeaderboardMsg board{m.board, {}};
     for (const LeaderboardEntry& entry : entries)
         board.rows.push_back(RowOf(entry, static_cast<int64_t>(board.rows.size() + 1)));
-    if (!AppendOwnRow(r.session, board)) return StoreFailed(r, NetOperation::FetchLeaderboard, "reading a rank");
+    if (!AppendOwnRow(r.session, board))
+        return StoreFailed(r, NetOperation::FetchLeaderboard, "reading a rank");
     return {board, {}};
 }
 

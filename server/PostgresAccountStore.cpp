@@ -53,7 +53,8 @@ constexpr const char* kQueries[] = {
     // Those above it: the counts of each better score, then those tied before it in the order Top lists.
     "SELECT a.name, a.country, s.score, 1"
     " + (SELECT coalesce(sum(c.n), 0) FROM score_counts c WHERE c.board = s.board AND c.score > s.score)"
-    " + (SELECT count(*) FROM scores o WHERE o.board = s.board AND o.score = s.score AND o.user_id < s.user_id)"
+    " + (SELECT count(*) FROM scores o WHERE o.board = s.board AND o.score = s.score"
+    " AND o.user_id < s.user_id)"
     " FROM scores s JOIN accounts a ON a.user_id = s.user_id WHERE s.board = $1 AND s.user_id = $2",
 };
 constexpr int kQueryCount = static_cast<int>(sizeof kQueries / sizeof kQueries[0]);
@@ -97,6 +98,8 @@ std::string Bytes(const PGresult* result, int row, int column) {
     return out;
 }
 
+void IgnoreNotice(void*, const char*) {}
+
 // Runs sql, which takes no values; false, with the reason in error, when it fails.
 bool PostgresExec(PGconn* connection, const char* sql, std::string& error) {
     PGresult* result = PQexec(connection, sql);
@@ -110,7 +113,8 @@ bool PostgresExec(PGconn* connection, const char* sql, std::string& error) {
 // The schema version the database is at (0 for a new one); -1, with the reason in error, when it
 // cannot be read.
 int PostgresSchemaVersion(PGconn* connection, std::string& error) {
-    if (!PostgresExec(connection, "CREATE TABLE IF NOT EXISTS schema_version(version INTEGER NOT NULL)", error))
+    if (!PostgresExec(connection, "CREATE TABLE IF NOT EXISTS schema_version(version INTEGER NOT NULL)",
+                      error))
         return -1;
     PGresult* result = PQexec(connection, "SELECT version FROM schema_version");
     int version = -1;
@@ -126,8 +130,8 @@ bool PostgresWriteSchemaVersion(PGconn* connection, std::string& error) {
     if (!PostgresExec(connection, "DELETE FROM schema_version", error)) return false;
     const std::string version = std::to_string(AccountSchema::kVersion);
     const char* values[] = {version.c_str()};
-    PGresult* result =
-        PQexecParams(connection, "INSERT INTO schema_version VALUES($1)", 1, nullptr, values, nullptr, nullptr, 0);
+    PGresult* result = PQexecParams(connection, "INSERT INTO schema_version VALUES($1)", 1, nullptr, values,
+                                    nullptr, nullptr, 0);
     const bool ok = PQresultStatus(result) == PGRES_COMMAND_OK;
     if (!ok) error = OneLine(PQresultErrorMessage(result));
     PQclear(result);
@@ -156,7 +160,17 @@ void PostgresAccountStore::ResultDeleter::operator()(pg_result* result) const {
     PQclear(result);
 }
 
-std::unique_ptr<PostgresAccountStore> PostgresAccountStore::Open(const std::string& address, std::string& error) {
+std::unique_ptr<PostgresAccountStore> PostgresAccountStore::Open(const std::string& address,
+                                                                 std::string& error) {
+    // libpq's words for an address it cannot read may quote any part of it, the password too.
+    char* why = nullptr;
+    PQconninfoOption* options = PQconninfoParse(address.c_str(), &why);
+    PQfreemem(why);
+    PQconninfoFree(options);
+    if (!options) {
+        error = "the database address is not postgresql://USER[:PASSWORD]@HOST:PORT/NAME as libpq reads it";
+        return nullptr;
+    }
     std::unique_ptr<PostgresAccountStore> store(new PostgresAccountStore(address));
     if (store->Connect()) return store;
     error = store->lastError_;
@@ -177,8 +191,8 @@ std::string PostgresAccountStore::Label(const std::string& address) {
         if (key == "dbname") name = value;
     }
     PQconninfoFree(options);
-    return "postgresql://" + (user.empty() ? "" : user + "@") + host + (port.empty() ? "" : ":" + port) + "/" +
-           name;
+    return "postgresql://" + (user.empty() ? "" : user + "@") + host + (port.empty() ? "" : ":" + port) +
+           "/" + name;
 }
 
 PostgresAccountStore::~PostgresAccountStore() {
@@ -192,7 +206,7 @@ bool PostgresAccountStore::Connect() {
     const char* values[] = {kConnectTimeoutSeconds, address_.c_str(), nullptr};
     connection_ = PQconnectdbParams(keys, values, 1);
     // The database's notices ("already exists, skipping") are no news to an operator.
-    PQsetNoticeProcessor(connection_, [](void*, const char*) {}, nullptr);
+    PQsetNoticeProcessor(connection_, IgnoreNotice, nullptr);
     bool ready = PQstatus(connection_) == CONNECTION_OK;
     if (!ready) lastError_ = "cannot connect to the database: " + OneLine(PQerrorMessage(connection_));
     // Checked on every connection: a newer server may have moved the schema on while this one was away.
@@ -221,8 +235,8 @@ PostgresAccountStore::Result PostgresAccountStore::Run(Query query, const std::v
     // A connection found gone is made again once: the database may have restarted since the last call.
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (!connection_ && !Connect()) return nullptr;
-        Result result(PQexecPrepared(connection_, name.c_str(), static_cast<int>(params.size()), values.data(),
-                                     lengths.data(), formats.data(), 0));
+        Result result(PQexecPrepared(connection_, name.c_str(), static_cast<int>(params.size()),
+                                     values.data(), lengths.data(), formats.data(), 0));
         const ExecStatusType status = PQresultStatus(result.get());
         if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return result;
         lastError_ = OneLine(PQresultErrorMessage(result.get()));
@@ -266,7 +280,8 @@ StoreStatus PostgresAccountStore::KeepBest(const std::string& board, const std::
     return StoreStatus::Ok;
 }
 
-StoreStatus PostgresAccountStore::Top(const std::string& board, int limit, std::vector<LeaderboardEntry>& entries) {
+StoreStatus PostgresAccountStore::Top(const std::string& board, int limit,
+                                      std::vector<LeaderboardEntry>& entries) {
     Result top = Run(Query::Top, {{board}, {std::to_string(limit)}});
     if (!top) return StoreStatus::Failed;
     entries.clear();

@@ -40,7 +40,8 @@ bool ServerNode::OpenAccounts(const ScoreLimits& limits) {
     std::string error;
     auto store = AccountStoreOpener::Open(options_.database, error);
     if (!store) {
-        spdlog::error("cannot open the accounts database {}: {}", AccountStoreOpener::Label(options_.database), error);
+        spdlog::error("cannot open the accounts database {}: {}",
+                      AccountStoreOpener::Label(options_.database), error);
         return false;
     }
     store_ = std::make_unique<StoreThread>(std::make_unique<AccountService>(

@@ -24,11 +24,13 @@ constexpr const char* kSqliteSteps[AccountSchema::kVersion] = {
     " PRIMARY KEY(board, score));"
     "INSERT INTO score_counts SELECT board, score, count(*) FROM scores GROUP BY board, score;"
     "CREATE TRIGGER scores_counted_insert AFTER INSERT ON scores BEGIN"
-    " INSERT INTO score_counts VALUES(NEW.board, NEW.score, 1) ON CONFLICT(board, score) DO UPDATE SET n = n + 1;"
+    " INSERT INTO score_counts VALUES(NEW.board, NEW.score, 1)"
+    " ON CONFLICT(board, score) DO UPDATE SET n = n + 1;"
     " END;"
     "CREATE TRIGGER scores_counted_update AFTER UPDATE ON scores BEGIN"
     " UPDATE score_counts SET n = n - 1 WHERE board = OLD.board AND score = OLD.score;"
-    " INSERT INTO score_counts VALUES(NEW.board, NEW.score, 1) ON CONFLICT(board, score) DO UPDATE SET n = n + 1;"
+    " INSERT INTO score_counts VALUES(NEW.board, NEW.score, 1)"
+    " ON CONFLICT(board, score) DO UPDATE SET n = n + 1;"
     " END;"
     // The server removes no score; an operator may, a cheat's.
     "CREATE TRIGGER scores_counted_delete AFTER DELETE ON scores BEGIN"
@@ -88,7 +90,8 @@ bool SqliteExec(sqlite3* db, const char* sql, std::string& error) {
 // The schema version the file is at: 0 for a new file or one made before versions were kept; -1, with
 // the reason in error, when it cannot be read.
 int SqliteSchemaVersion(sqlite3* db, std::string& error) {
-    if (!SqliteExec(db, "CREATE TABLE IF NOT EXISTS schema_version(version INTEGER NOT NULL)", error)) return -1;
+    if (!SqliteExec(db, "CREATE TABLE IF NOT EXISTS schema_version(version INTEGER NOT NULL)", error))
+        return -1;
     Statement read(db, "SELECT version FROM schema_version");
     switch (read.Step()) {
         case SQLITE_ROW:
@@ -202,12 +205,13 @@ StoreStatus SqliteAccountStore::Top(const std::string& board, int limit, std::ve
 StoreStatus SqliteAccountStore::RankOf(const std::string& board, const std::string& userId,
                                        LeaderboardEntry& entry, int64_t& rank) {
     // Those above it: the counts of each better score, then those tied before it in the order Top lists.
-    Statement own(db_,
-                  "SELECT a.name, a.country, s.score, 1"
-                  " + (SELECT coalesce(sum(c.n), 0) FROM score_counts c WHERE c.board = s.board AND c.score > s.score)"
-                  " + (SELECT count(*) FROM scores o WHERE o.board = s.board AND o.score = s.score"
-                  " AND o.user_id < s.user_id)"
-                  " FROM scores s JOIN accounts a ON a.user_id = s.user_id WHERE s.board = ?1 AND s.user_id = ?2");
+    Statement own(
+        db_,
+        "SELECT a.name, a.country, s.score, 1"
+        " + (SELECT coalesce(sum(c.n), 0) FROM score_counts c WHERE c.board = s.board AND c.score > s.score)"
+        " + (SELECT count(*) FROM scores o WHERE o.board = s.board AND o.score = s.score"
+        " AND o.user_id < s.user_id)"
+        " FROM scores s JOIN accounts a ON a.user_id = s.user_id WHERE s.board = ?1 AND s.user_id = ?2");
     switch (own.Bind(1, board).Bind(2, userId).Step()) {
         case SQLITE_ROW:
             entry = {userId, own.Text(0), own.Text(1), own.Int(2)};

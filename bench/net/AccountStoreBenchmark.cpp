@@ -3,6 +3,7 @@
 // board holds 10,000 accounts' best scores unless told; the own rank is read for the account at its
 // bottom, where the most are counted above it.
 #include <benchmark/benchmark.h>
+#include <spdlog/fmt/fmt.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -29,17 +30,19 @@ PostgresProcess* Postgres() {
 
 // Accounts a00000.. with scores spread over the board's range; account a00000 scores 0, the lowest.
 std::string FillSql(Backend backend, int accounts) {
-    const std::string last = std::to_string(accounts - 1);
     if (backend == kSqlite)
-        return "BEGIN; CREATE TEMP TABLE n AS WITH RECURSIVE c(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM c "
-               "WHERE i < " + last + ") SELECT i FROM c;"
-               "INSERT INTO accounts SELECT printf('a%05d', i), 'P' || i, 'ie', randomblob(32) FROM n;"
-               "INSERT INTO scores SELECT '" + std::string(kBoard) + "', printf('a%05d', i), (i * 7919) % 610 FROM n;"
-               "COMMIT; ANALYZE;";
-    return "INSERT INTO accounts SELECT 'a' || lpad(i::text, 5, '0'), 'P' || i, 'ie', sha256(i::text::bytea)"
-           " FROM generate_series(0, " + last + ") i;"
-           "INSERT INTO scores SELECT '" + std::string(kBoard) + "', 'a' || lpad(i::text, 5, '0'), (i * 7919) % 610"
-           " FROM generate_series(0, " + last + ") i;";
+        return fmt::format(
+            "BEGIN; CREATE TEMP TABLE n AS WITH RECURSIVE c(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM c"
+            " WHERE i < {0}) SELECT i FROM c;"
+            "INSERT INTO accounts SELECT printf('a%05d', i), 'P' || i, 'ie', randomblob(32) FROM n;"
+            "INSERT INTO scores SELECT '{1}', printf('a%05d', i), (i * 7919) % 610 FROM n; COMMIT; ANALYZE;",
+            accounts - 1, kBoard);
+    return fmt::format(
+        "INSERT INTO accounts SELECT 'a' || lpad(i::text, 5, '0'), 'P' || i, 'ie', sha256(i::text::bytea)"
+        " FROM generate_series(0, {0}) i;"
+        "INSERT INTO scores SELECT '{1}', 'a' || lpad(i::text, 5, '0'), (i * 7919) % 610"
+        " FROM generate_series(0, {0}) i;",
+        accounts - 1, kBoard);
 }
 
 // A fresh store of the backend holding the filled board; empty, with the reason, when there is none.
@@ -54,7 +57,8 @@ std::unique_ptr<IAccountStore> FilledStore(Backend backend, int accounts, std::s
     } else {
         PostgresProcess* postgres = Postgres();
         if (!postgres || !postgres->CreateDatabase(name)) {
-            why = "no PostgreSQL: " + (PostgresProcess::Missing().empty() ? "it did not start" : PostgresProcess::Missing());
+            why = "no PostgreSQL: " +
+                  (PostgresProcess::Missing().empty() ? "it did not start" : PostgresProcess::Missing());
             return nullptr;
         }
         database = postgres->Address(name);
@@ -69,7 +73,8 @@ std::unique_ptr<IAccountStore> FilledStore(Backend backend, int accounts, std::s
         sqlite3_close(db);
     } else {
         // Vacuumed, so that counting a rank reads the index alone.
-        filled = Postgres()->Execute(name, FillSql(backend, accounts)) && Postgres()->Execute(name, "VACUUM ANALYZE");
+        filled = Postgres()->Execute(name, FillSql(backend, accounts)) &&
+                 Postgres()->Execute(name, "VACUUM ANALYZE");
     }
     if (!filled) why = "the board could not be filled";
     return filled ? std::move(store) : nullptr;
@@ -133,7 +138,10 @@ void Cases(benchmark::internal::Benchmark* b) {
         b->Args({backend, kOwnRank, 100000});
     }
 }
-BENCHMARK(BM_AccountStore)->Apply(Cases)->ArgNames({"store", "op", "accounts"})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AccountStore)
+    ->Apply(Cases)
+    ->ArgNames({"store", "op", "accounts"})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace stel

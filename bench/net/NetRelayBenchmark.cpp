@@ -114,7 +114,8 @@ double MicrosSince(Clock::time_point t) {
 // summed.
 class ServerThreads {
 public:
-    explicit ServerThreads(std::vector<pthread_t> threads, int cores = kServerCores) : threads_(std::move(threads)) {
+    explicit ServerThreads(std::vector<pthread_t> threads, int cores = kServerCores)
+        : threads_(std::move(threads)) {
         for (size_t i = 0; i < threads_.size(); ++i) {
             HoldToCores(threads_[i], kFirstServerCore + static_cast<int>(i) % cores, 1);
             pthread_setname_np(threads_[i], fmt::format("server-{}", i).c_str());
@@ -258,8 +259,8 @@ Figures FiguresOf(std::vector<double>& latencies, double seconds, double cpu) {
 // The CPU seconds the server under measurement has used.
 using CpuClock = std::function<double()>;
 
-void Measure(benchmark::State& state, std::vector<std::unique_ptr<ClientLoad>>& loads, const CpuClock& serverCpu,
-             Anchor anchor) {
+void Measure(benchmark::State& state, std::vector<std::unique_ptr<ClientLoad>>& loads,
+             const CpuClock& serverCpu, Anchor anchor) {
     std::atomic<int> ready{0}, failed{0};
     std::atomic<bool> go{false}, done{false}, flooding{false};
     for (auto& load : loads)
@@ -470,7 +471,8 @@ void BM_EnetEcho(benchmark::State& state) {
             std::make_unique<EchoLoad>(echo.Port(), clients / workers + (w < clients % workers), pace));
         if (scaleOut) loads.back()->ownCore = kScaleOutFirstClientCore + w;
     }
-    Measure(state, loads, [&] { return server.CpuSeconds(); }, Anchor::Echo);
+    Measure(
+        state, loads, [&] { return server.CpuSeconds(); }, Anchor::Echo);
 }
 
 // --- the room server's relay ---
@@ -718,7 +720,8 @@ void RunRelay(benchmark::State& state, bool flooded) {
             loads.push_back(std::make_unique<ReportFlood>(node.Port(), kFloodConnections, kFloodPace));
             flood = static_cast<ReportFlood*>(loads.back().get());
         }
-        Measure(state, loads, [&] { return server.CpuSeconds(); }, flooded ? Anchor::Flooded : Anchor::Relay);
+        Measure(
+            state, loads, [&] { return server.CpuSeconds(); }, flooded ? Anchor::Flooded : Anchor::Relay);
         state.counters["rooms"] = rooms;
         if (flood)
             state.counters["store_writes_per_s"] =  // over the flood's half of the window
@@ -770,7 +773,8 @@ void BM_RoomRelayAcrossProcesses(benchmark::State& state) {
     EnsureEnetInitialised();
     const int rooms = static_cast<int>(state.range(0));
     const int processes = static_cast<int>(state.range(1)) / kProcessCores;
-    auto redis = StartHeldTo<RedisProcess>(kDirectoryCore, 1, [] { return std::make_unique<RedisProcess>(); });
+    auto redis =
+        StartHeldTo<RedisProcess>(kDirectoryCore, 1, [] { return std::make_unique<RedisProcess>(); });
     if (!redis->Running()) {
         state.SkipWithError("redis-server did not start");
         return;
@@ -778,9 +782,9 @@ void BM_RoomRelayAcrossProcesses(benchmark::State& state) {
     std::vector<std::unique_ptr<ServerProcess>> servers;
     std::vector<uint16_t> ports;
     for (int p = 0; p < processes; ++p) {
-        const std::vector<std::string> args{"--threads", std::to_string(kProcessCores), "--directory",
-                                            redis->Address(), "--max-clients", std::to_string(2 * rooms + 100),
-                                            "--max-rooms", std::to_string(rooms)};
+        const std::vector<std::string> args{
+            "--threads",     std::to_string(kProcessCores),   "--directory", redis->Address(),
+            "--max-clients", std::to_string(2 * rooms + 100), "--max-rooms", std::to_string(rooms)};
         servers.push_back(StartHeldTo<ServerProcess>(p * kProcessCores, kProcessCores,
                                                      [&] { return std::make_unique<ServerProcess>(args); }));
         if (!servers.back()->Started()) {
@@ -793,7 +797,8 @@ void BM_RoomRelayAcrossProcesses(benchmark::State& state) {
     const int workers = std::min(rooms, kScaleOutClientCores);
     for (int w = 0, first = 0; w < workers; ++w) {
         const int share = rooms / workers + (w < rooms % workers);
-        loads.push_back(std::make_unique<RelayLoad>(ports, share, first, std::chrono::microseconds(kTenPerSecond)));
+        loads.push_back(
+            std::make_unique<RelayLoad>(ports, share, first, std::chrono::microseconds(kTenPerSecond)));
         loads.back()->ownCore = kScaleOutFirstClientCore + w;
         first += share;
     }

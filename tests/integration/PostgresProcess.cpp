@@ -39,12 +39,14 @@ std::string BinDir() {
     }
     while (!dir.empty() && (dir.back() == '\n' || dir.back() == ' '))
         dir.pop_back();
-    if (!dir.empty() && std::filesystem::exists(dir + "/initdb") && std::filesystem::exists(dir + "/postgres"))
+    if (!dir.empty() && std::filesystem::exists(dir + "/initdb") &&
+        std::filesystem::exists(dir + "/postgres"))
         return dir;
     dir.clear();
     std::error_code error;
     for (const auto& version : std::filesystem::directory_iterator("/usr/lib/postgresql", error))
-        if (std::filesystem::exists(version.path() / "bin" / "postgres") && version.path().string() + "/bin" > dir)
+        if (std::filesystem::exists(version.path() / "bin" / "postgres") &&
+            version.path().string() + "/bin" > dir)
             dir = version.path().string() + "/bin";
     return dir;
 }
@@ -78,9 +80,11 @@ int WaitFor(pid_t& pid, std::chrono::milliseconds timeout) {
 }  // namespace
 
 std::string PostgresProcess::Missing() {
-    if (BinDir().empty()) return "PostgreSQL is not installed (initdb and postgres of Debian's postgresql package)";
+    if (BinDir().empty())
+        return "PostgreSQL is not installed (initdb and postgres of Debian's postgresql package)";
     if (geteuid() == 0 && !getpwnam(kSystemUser))
-        return "running as root, with no postgres user to run PostgreSQL as (Debian's postgresql package makes it)";
+        return "running as root, with no postgres user to run PostgreSQL as (Debian's postgresql package "
+               "makes it)";
     return {};
 }
 
@@ -129,7 +133,8 @@ PostgresProcess::~PostgresProcess() {
 pid_t PostgresProcess::Spawn(std::vector<std::string> args) const {
     const pid_t pid = fork();
     if (pid != 0) return pid;
-    if (runAs_ != 0 && (setgroups(0, nullptr) != 0 || setgid(runAsGroup_) != 0 || setuid(runAs_) != 0)) _exit(126);
+    if (runAs_ != 0 && (setgroups(0, nullptr) != 0 || setgid(runAsGroup_) != 0 || setuid(runAs_) != 0))
+        _exit(126);
     // Its log, for whoever looks into a failed test.
     const int log = open((folder_ + "/log").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
     dup2(log, STDOUT_FILENO);
@@ -143,16 +148,17 @@ pid_t PostgresProcess::Spawn(std::vector<std::string> args) const {
 }
 
 std::string PostgresProcess::Address(const std::string& database) const {
-    return "postgresql://" + std::string(kUser) + ":" + password_ + "@127.0.0.1:" + std::to_string(port_) + "/" +
-           database;
+    return "postgresql://" + std::string(kUser) + ":" + password_ + "@127.0.0.1:" + std::to_string(port_) +
+           "/" + database;
 }
 
 bool PostgresProcess::Start() {
     if (pid_ > 0 || bin_.empty()) return false;
     // Small, on loopback alone, with no local socket.
-    std::vector<std::string> args{bin_ + "/postgres", "-D", folder_ + "/data", "-p", std::to_string(port_),
-                                  "-c", "listen_addresses=127.0.0.1", "-c", "unix_socket_directories=", "-c",
-                                  "shared_buffers=16MB", "-c", "max_connections=40"};
+    std::vector<std::string> args{
+        bin_ + "/postgres",           "-D", folder_ + "/data",          "-p", std::to_string(port_), "-c",
+        "listen_addresses=127.0.0.1", "-c", "unix_socket_directories=", "-c", "shared_buffers=16MB", "-c",
+        "max_connections=40"};
     if (!durable_) args.insert(args.end(), {"-c", "fsync=off", "-c", "full_page_writes=off"});
     pid_ = Spawn(args);
     const std::string address = Address();

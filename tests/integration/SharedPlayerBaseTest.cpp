@@ -45,11 +45,12 @@ protected:
         int kept = 0;
         std::function<void()> next = [&] {
             if (sent == scores.size()) return;
-            EXPECT_TRUE(player.client.ReportScore(kBoard, scores[sent++], [&](const ServiceReply& reply, bool) {
-                ++answered;
-                kept += reply.ok;
-                next();
-            }));
+            EXPECT_TRUE(
+                player.client.ReportScore(kBoard, scores[sent++], [&](const ServiceReply& reply, bool) {
+                    ++answered;
+                    kept += reply.ok;
+                    next();
+                }));
         };
         for (size_t i = 0; i < kRequestsQueued; ++i)
             next();

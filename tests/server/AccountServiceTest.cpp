@@ -137,7 +137,8 @@ TEST_F(AccountServiceTest, ASignInTakesTheNameAndCountryGivenCutAtACharacterAndK
     EXPECT_EQ(Failure(Ask(3, SignInMsg{"", "", "Ann", "i\xe9"})), NetErrorCode::BadMessage);
     Challenge(3);
     EXPECT_EQ(Failure(Ask(3, SignInMsg{"\xff", std::string(64, '0'), "", ""})), NetErrorCode::SignInRefused);
-    EXPECT_TRUE(std::holds_alternative<SignedInMsg>(Ask(4, SignInMsg{"", "", "\xf0\x9f\x8e\xaf Zo\xc3\xab", ""}).message));
+    EXPECT_TRUE(std::holds_alternative<SignedInMsg>(
+        Ask(4, SignInMsg{"", "", "\xf0\x9f\x8e\xaf Zo\xc3\xab", ""}).message));
 }
 
 TEST_F(AccountServiceTest, ASignedInReaderOfABoardGetsItsOwnRankUnderTheBest) {

@@ -167,8 +167,8 @@ TEST_P(AccountStoreTest, WhatClientsSendIsStoredAsTextAndAScoreNeedsAnAccount) {
 TEST_P(AccountStoreTest, AnOwnRankCountsThoseAboveWithTiesInTheOrderOfTheBoard) {
     auto store = OpenStore();
     ASSERT_TRUE(store);
-    const std::pair<const char*, int64_t> scores[] = {{"eve", 70}, {"bob", 90}, {"dan", 70}, {"ann", 20},
-                                                      {"cat", 70}, {"fay", 95}};
+    const std::pair<const char*, int64_t> scores[] = {{"eve", 70}, {"bob", 90}, {"dan", 70},
+                                                      {"ann", 20}, {"cat", 70}, {"fay", 95}};
     bool improved = false;
     for (const auto& [id, score] : scores) {
         ASSERT_EQ(store->AddAccount(id, Account(id)), StoreStatus::Ok);
@@ -275,11 +275,14 @@ TEST_P(AccountStoreTest, AStoreANewerServerMadeIsRefusedAndSaysSo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, AccountStoreTest, ::testing::Values(Backend::Sqlite, Backend::Postgres),
-                         [](const auto& info) { return info.param == Backend::Sqlite ? "Sqlite" : "Postgres"; });
+                         [](const auto& info) {
+                             return info.param == Backend::Sqlite ? "Sqlite" : "Postgres";
+                         });
 
 class SqliteAccountStoreTest : public ::testing::Test {
 protected:
-    std::unique_ptr<SqliteAccountStore> OpenStore(std::chrono::milliseconds lockWait = std::chrono::seconds(2)) {
+    std::unique_ptr<SqliteAccountStore> OpenStore(
+        std::chrono::milliseconds lockWait = std::chrono::seconds(2)) {
         std::string error;
         auto store = SqliteAccountStore::Open(place.Database(), error, lockWait);
         EXPECT_TRUE(store) << error;
@@ -332,6 +335,12 @@ TEST(PostgresAccountStoreTest, APasswordIsNamedByNoLabelOrError) {
     EXPECT_EQ(AccountStoreOpener::Label("postgres://db.example/players?password=s3cret"),
               "postgresql://db.example/players");
     EXPECT_EQ(AccountStoreOpener::Label("/var/lib/stelmark/accounts.db"), "/var/lib/stelmark/accounts.db");
+    std::string unread;
+    EXPECT_FALSE(AccountStoreOpener::Open("postgresql://game:s3cr%zzt@db.example/players", unread));
+    EXPECT_NE(unread.find("database address"), std::string::npos) << unread;
+    EXPECT_EQ(unread.find("s3cr"), std::string::npos) << unread;
+    EXPECT_EQ(AccountStoreOpener::Label("postgresql://game:s3cr%zzt@db.example/players").find("s3cr"),
+              std::string::npos);
     if (!PostgresProcess::Missing().empty()) {
         if (PostgresProcess::Required()) FAIL() << PostgresProcess::Missing();
         GTEST_SKIP() << PostgresProcess::Missing();
