@@ -5,6 +5,7 @@
 #include <libpq-fe.h>
 #include <pwd.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -135,6 +136,8 @@ pid_t PostgresProcess::Spawn(std::vector<std::string> args) const {
     if (pid != 0) return pid;
     if (runAs_ != 0 && (setgroups(0, nullptr) != 0 || setgid(runAsGroup_) != 0 || setuid(runAs_) != 0))
         _exit(126);
+    // A test that dies leaves no database running: it stops at once when the thread that started it ends.
+    prctl(PR_SET_PDEATHSIG, SIGQUIT);
     // Its log, for whoever looks into a failed test.
     const int log = open((folder_ + "/log").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
     dup2(log, STDOUT_FILENO);
