@@ -1,6 +1,7 @@
 #include "scenes/MenuSceneBuilder.h"
 
 #include <iterator>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -198,11 +199,12 @@ Ref<SCIslandUIController> BuildIslandEntry(const MenuParts& parts) {
     return entry;
 }
 
-// The rows of a fetched board, the player's own in gold.
+// The best rows of a fetched board, the player's own in gold.
 std::vector<LeaderboardElement> BoardElements(const std::vector<LeaderboardRow>& rows,
                                               const std::string& localUserId) {
     std::vector<LeaderboardElement> list;
     for (const LeaderboardRow& row : rows) {
+        if (list.size() == SocialManager::kRowsShown) break;  // what follows is the player's own rank
         const bool local = !localUserId.empty() && row.userId == localUserId;
         LeaderboardElement& element = list.emplace_back(row.displayName, local ? kUiGold : Color(1, 1, 1, 1),
                                                         row.score, row.countryCode);
@@ -212,11 +214,19 @@ std::vector<LeaderboardElement> BoardElements(const std::vector<LeaderboardRow>&
     return list;
 }
 
-// The server's leaderboard over the menu, which takes no clicks beneath it; closed by its button or the
-// back key.
+// "YOUR RANK N" when the board has the player's row, among the best or under them; else empty.
+std::string OwnRankLine(const std::vector<LeaderboardRow>& rows, const std::string& localUserId) {
+    for (const LeaderboardRow& row : rows)
+        if (!localUserId.empty() && row.userId == localUserId) return "YOUR RANK " + std::to_string(row.rank);
+    return {};
+}
+
+// The server's leaderboard over the menu, which takes no clicks beneath it, with the player's own rank
+// under the best; closed by its button or the back key.
 void BuildLeaderboard(const MenuParts& parts) {
+    // A row's room more than the best take, for the player's own rank.
     InGameLeaderboardModal* modal =
-        MatchModalsBuilder::BuildLeaderboard(parts.overlays, SocialManager::kRowsShown);
+        MatchModalsBuilder::BuildLeaderboard(parts.overlays, SocialManager::kRowsShown + 1);
     GameObject* panel = modal->gameObject();
     Image* veil = UiFactory::Picture("Veil", panel, {}, UiFactory::Icon("white"), Color(0, 0, 0, 0.5f));
     veil->GetComponent<RectTransform>()->StretchToParent();
@@ -225,6 +235,8 @@ void BuildLeaderboard(const MenuParts& parts) {
     Text* empty =
         UiFactory::Label("EmptyBoard", panel, {UiAnchor::Centre, {}, {900, 70}}, "No scores yet", 40);
     empty->color = MenuStyle::Muted;
+    Text* ownRank = UiFactory::Label("OwnRank", panel, {UiAnchor::Bottom, {0, 160}, {900, 60}}, "", 36);
+    ownRank->color = kUiGold;
     Ref<InGameLeaderboardModal> m(modal);
     UiFactory::LabelledButton("CloseLeaderboard", panel, {UiAnchor::Bottom, {0, 70}, {300, 90}}, "CLOSE",
                               [m] {
@@ -232,12 +244,16 @@ void BuildLeaderboard(const MenuParts& parts) {
                               });
     parts.menu->screensAbove.emplace_back(panel);
     if (!SocialManager::instance) return;
-    SocialManager::instance->showLeaderboard = [m, hint = Ref<Text>(empty)](
+    SocialManager::instance->showLeaderboard = [m, hint = Ref<Text>(empty), own = Ref<Text>(ownRank)](
                                                    const std::vector<LeaderboardRow>& rows,
                                                    const std::string& localUserId) {
         if (!m || !m->m_Leaderboard) return;
         m->m_Leaderboard->Setup(BoardElements(rows, localUserId));
         if (hint) hint->gameObject()->SetActive(rows.empty());
+        if (own) {
+            own->text = OwnRankLine(rows, localUserId);
+            own->gameObject()->SetActive(!own->text.empty());
+        }
         m->transform()->SetAsLastSibling();
         m->Show("LEADERBOARD");
     };

@@ -85,8 +85,8 @@ TEST(SignInRoad, ASignedInPlayersLadderTotalIsOnTheBoardAndStaysThroughARestartO
     ServerProcess server({"--db", db});
     ASSERT_TRUE(server.Started());
     const fs::path script = GameProcess::WriteScript(
-        base / "again.ui",
-        {"expect PLAY", "click LEADERBOARD", "expect Marksman Quill", "click CLOSE", "wait 1"});
+        base / "again.ui", {"expect PLAY", "click LEADERBOARD", "expect Marksman Quill", "expect YOUR RANK 1",
+                            "click CLOSE", "wait 1"});
     GameProcess again(game, Playing(script, server.Port(), base / "again.json"), kRoadLimitSeconds);
     ASSERT_EQ(again.Wait(), 0) << again.Log();
     EXPECT_NE(again.Log().find("Login Sucess"), std::string::npos) << "the saved account signs in at start";
