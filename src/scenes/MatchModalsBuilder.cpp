@@ -41,10 +41,11 @@ GameObject* BuildRowTemplate(GameObject* parent) {
     ui->m_Badge =
         UiFactory::Picture("m_Badge", row, {UiAnchor::Centre, {-410, 0}, {48, 48}}, UiFactory::Icon("star"));
     ui->m_flag = UiFactory::Picture("m_flag", row, {UiAnchor::Centre, {-340, 0}, {66, 44}}, nullptr);
-    ui->m_Description =
-        UiFactory::Label("m_Description", row, {UiAnchor::Centre, {-120, 0}, {360, 60}}, "", 36);
-    ui->m_CountryName =
-        UiFactory::Label("m_CountryName", row, {UiAnchor::Centre, {190, 0}, {260, 60}}, "", 28);
+    // Names and countries of any length shrink to their boxes.
+    ui->m_Description = UiFactory::Shrinking(
+        UiFactory::Label("m_Description", row, {UiAnchor::Centre, {-120, 0}, {360, 60}}, "", 36), 20);
+    ui->m_CountryName = UiFactory::Shrinking(
+        UiFactory::Label("m_CountryName", row, {UiAnchor::Centre, {190, 0}, {260, 60}}, "", 28), 16);
     ui->m_Score = UiFactory::Label("m_Score", row, {UiAnchor::Centre, {380, 0}, {140, 60}}, "0", 40);
     ui->m_Score->color = kUiGold;
     return UiFactory::Hidden(row);
@@ -118,18 +119,20 @@ InGameNotificationManager* BuildNotifications(GameObject* canvas) {
 
 }  // namespace
 
-InGameLeaderboardModal* MatchModalsBuilder::BuildLeaderboard(GameObject* canvas, int rows) {
+LeaderboardModal MatchModalsBuilder::BuildLeaderboard(GameObject* canvas, int rows) {
     const float listHeight = rows * (kLeaderboardRowSize.y + kLeaderboardRowSpacing);
-    GameObject* panel = Backdrop("InGameLeaderboardModal", canvas, {1000, listHeight + 200});
-    auto* modal = panel->AddComponent<InGameLeaderboardModal>();
+    // Over the whole screen, so that what is shown beneath it can be veiled.
+    GameObject* root = UiFactory::Overlay("InGameLeaderboardModal", canvas);
+    auto* modal = root->AddComponent<InGameLeaderboardModal>();
+    GameObject* panel = Backdrop("Panel", root, {1000, listHeight + 200});
     modal->m_Heading = UiFactory::Label("m_Heading", panel, {UiAnchor::Top, {0, -50}, {900, 70}}, "", 56);
     modal->m_Leaderboard = BuildRows(panel, {UiAnchor::Top, {0, -80 - listHeight / 2}, {960, listHeight}});
-    return modal;
+    return {modal, panel};
 }
 
 MatchModals MatchModalsBuilder::Build(GameObject* canvas, MatchPayout* payout) {
     MatchModals out;
-    out.leaderboard = BuildLeaderboard(canvas, kMatchLeaderboardRows);
+    out.leaderboard = BuildLeaderboard(canvas, kMatchLeaderboardRows).modal;
     out.announcer = BuildAnnouncer(canvas);
     out.notifications = BuildNotifications(canvas);
     out.endGame = BuildEndGameModal(canvas, payout);

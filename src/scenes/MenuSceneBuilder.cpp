@@ -215,10 +215,12 @@ std::vector<LeaderboardElement> BoardElements(const std::vector<LeaderboardRow>&
 // The server's leaderboard over the menu, which takes no clicks beneath it; closed by its button or the
 // back key.
 void BuildLeaderboard(const MenuParts& parts) {
-    InGameLeaderboardModal* modal =
+    const LeaderboardModal board =
         MatchModalsBuilder::BuildLeaderboard(parts.overlays, SocialManager::kRowsShown);
-    GameObject* panel = modal->gameObject();
-    Image* veil = UiFactory::Picture("Veil", panel, {}, UiFactory::Icon("white"), Color(0, 0, 0, 0.5f));
+    InGameLeaderboardModal* modal = board.modal;
+    GameObject* panel = board.panel;
+    Image* veil =
+        UiFactory::Picture("Veil", modal->gameObject(), {}, UiFactory::Icon("white"), Color(0, 0, 0, 0.5f));
     veil->GetComponent<RectTransform>()->StretchToParent();
     veil->raycastTarget = true;
     veil->transform()->SetAsFirstSibling();
@@ -230,7 +232,7 @@ void BuildLeaderboard(const MenuParts& parts) {
                               [m] {
                                   if (m) m->Hide();
                               });
-    parts.menu->screensAbove.emplace_back(panel);
+    parts.menu->screensAbove.emplace_back(modal->gameObject());
     if (!SocialManager::instance) return;
     SocialManager::instance->showLeaderboard = [m, hint = Ref<Text>(empty)](
                                                    const std::vector<LeaderboardRow>& rows,

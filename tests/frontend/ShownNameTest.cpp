@@ -23,14 +23,15 @@ TEST_P(ShownNameTest, ShowsNamesAPlayerCanChooseWholeAndCutsLongerOnesToTheirLen
     EXPECT_LE(Utf8::Length(shown), PlayerNameHandler::kNameCharacterLimit);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, ShownNameTest,
-    ::testing::Values(NameCase{"", ""}, NameCase{"Ayla", "Ayla"},
-                      NameCase{"Maximilian Bauer", "Maximilian Bauer"},
-                      NameCase{"Maximilian Bauers", "Maximilian Baue\u2026"},
-                      NameCase{std::string(64, 'W'), std::string(15, 'W') + "\u2026"},
-                      NameCase{"さくらさくらさくらさくらさくら", "さくらさくらさくらさくらさくら"},
-                      NameCase{"さくらさくらさくらさくらさくらさく", "さくらさくらさくらさくらさくら\u2026"}));
+INSTANTIATE_TEST_SUITE_P(Names, ShownNameTest,
+                         ::testing::Values(NameCase{"", ""}, NameCase{"Ayla", "Ayla"},
+                                           NameCase{"Maximilian Bauer", "Maximilian Bauer"},
+                                           NameCase{"Maximilian Bauers", "Maximilian Baue\u2026"},
+                                           NameCase{std::string(64, 'W'), std::string(15, 'W') + "\u2026"},
+                                           NameCase{"さくらさくらさくらさくらさくら",
+                                                    "さくらさくらさくらさくらさくら"},
+                                           NameCase{"さくらさくらさくらさくらさくらさく",
+                                                    "さくらさくらさくらさくらさくら\u2026"}));
 
 }  // namespace
 }  // namespace stel

@@ -162,9 +162,15 @@ TEST_F(HudTest, ANameOfAnyLengthOrScriptFitsBesideItsFlagAndAvatar) {
     hud.loadingScreen->SetActive(false);
     hud.multiplayerModeUI->SetActive(true);
     Canvas* canvas = hud.canvas->GetComponent<Canvas>();
-    const std::string names[] = {"Ayla", "WWWWWWWWWWWWWWWW", std::string(64, 'W'), "Plate_Smasher2",
-                                 "李伟", "さくらさくらさくらさくらさくら", "Kim 민준"};
-    for (const Vector2 screen : {Vector2{1280, 720}, Vector2{1920, 1080}, Vector2{1024, 768}, Vector2{720, 1280}})
+    const std::string names[] = {"Ayla",
+                                 "WWWWWWWWWWWWWWWW",
+                                 std::string(64, 'W'),
+                                 "Plate_Smasher2",
+                                 "李伟",
+                                 "さくらさくらさくらさくらさくら",
+                                 "Kim 민준"};
+    for (const Vector2 screen :
+         {Vector2{1280, 720}, Vector2{1920, 1080}, Vector2{1024, 768}, Vector2{720, 1280}})
         for (const std::string& name : names)
             for (int id = 0; id < 2; ++id) {
                 const std::string what = name + " on panel " + std::to_string(id) + " at " +
