@@ -4,6 +4,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScaleToFit.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "match_ui/AnnouncerModal.h"
@@ -65,7 +67,12 @@ MultiplayerEndGameModal* BuildEndGameModal(GameObject* canvas, MatchPayout* payo
     auto* modal = root->AddComponent<MultiplayerEndGameModal>();
     modal->m_CanvasGroup = root->AddComponent<CanvasGroup>();
     modal->m_Payout = payout;
+    // The results cover the match's HUD, and take the pointer from it.
+    Image* veil = UiFactory::Picture("Veil", root, {}, UiFactory::Icon("white"), Color(0, 0, 0, 0.6f));
+    veil->GetComponent<RectTransform>()->StretchToParent();
+    veil->raycastTarget = true;
     GameObject* panel = Backdrop("Panel", root, {1100, 900});
+    panel->AddComponent<ScaleToFit>();  // whole on a screen narrower than it was laid out for
     modal->m_TitleTextbox =
         UiFactory::Label("m_TitleTextbox", panel, {UiAnchor::Top, {0, -60}, {1000, 90}}, "RESULTS", 72);
     modal->m_Leaderboard = BuildRows(panel, {UiAnchor::Top, {0, -300}, {960, 320}});
@@ -125,6 +132,7 @@ LeaderboardModal MatchModalsBuilder::BuildLeaderboard(GameObject* canvas, int ro
     GameObject* root = UiFactory::Overlay("InGameLeaderboardModal", canvas);
     auto* modal = root->AddComponent<InGameLeaderboardModal>();
     GameObject* panel = Backdrop("Panel", root, {1000, listHeight + 200});
+    panel->AddComponent<ScaleToFit>();
     modal->m_Heading = UiFactory::Label("m_Heading", panel, {UiAnchor::Top, {0, -50}, {900, 70}}, "", 56);
     modal->m_Leaderboard = BuildRows(panel, {UiAnchor::Top, {0, -80 - listHeight / 2}, {960, listHeight}});
     return {modal, panel};
