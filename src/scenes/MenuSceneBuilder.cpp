@@ -225,10 +225,12 @@ std::string OwnRankLine(const std::vector<LeaderboardRow>& rows, const std::stri
 // under the best; closed by its button or the back key.
 void BuildLeaderboard(const MenuParts& parts) {
     // A row's room more than the best take, for the player's own rank.
-    InGameLeaderboardModal* modal =
+    const LeaderboardModal board =
         MatchModalsBuilder::BuildLeaderboard(parts.overlays, SocialManager::kRowsShown + 1);
-    GameObject* panel = modal->gameObject();
-    Image* veil = UiFactory::Picture("Veil", panel, {}, UiFactory::Icon("white"), Color(0, 0, 0, 0.5f));
+    InGameLeaderboardModal* modal = board.modal;
+    GameObject* panel = board.panel;
+    Image* veil =
+        UiFactory::Picture("Veil", modal->gameObject(), {}, UiFactory::Icon("white"), Color(0, 0, 0, 0.5f));
     veil->GetComponent<RectTransform>()->StretchToParent();
     veil->raycastTarget = true;
     veil->transform()->SetAsFirstSibling();
@@ -242,7 +244,7 @@ void BuildLeaderboard(const MenuParts& parts) {
                               [m] {
                                   if (m) m->Hide();
                               });
-    parts.menu->screensAbove.emplace_back(panel);
+    parts.menu->screensAbove.emplace_back(modal->gameObject());
     if (!SocialManager::instance) return;
     SocialManager::instance->showLeaderboard = [m, hint = Ref<Text>(empty), own = Ref<Text>(ownRank)](
                                                    const std::vector<LeaderboardRow>& rows,

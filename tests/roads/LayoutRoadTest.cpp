@@ -1,7 +1,8 @@
 // Every screen of the game opened the way a player opens it, at the four screen shapes the game is
 // tried on, each checked for its layout by the scripts' layout steps: the menu a new player meets, the
-// menu with every mode open, the results of ladder and versus matches with their pop-ups and adverts,
-// the island, a claimed mission, the rifle a first win grants and a rank-up.
+// menu with every mode open, the results of won and lost ladder levels with their pop-ups and adverts,
+// the versus and rush HUD and the versus results, the island, a claimed mission, the rifle a first win
+// grants and a rank-up.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -34,7 +35,18 @@ const LayoutRoad kRoads[] = {
          p.LastUnlockedLevel = 2;
          p.currentSelectLevel = 2;
      }},
-    {"layout_versus_results.ui", "--mode versus --level 1", testing::EveryModeOpen},
+    {"layout_ladder_failed.ui", "--mode ladder --level 1", {}},
+    // The longest name a player can type, and one in Japanese, on the two-shooter HUD and results.
+    {"layout_versus_results.ui", "--mode versus --level 1",
+     [](PlayerDataSerializeable& p) {
+         testing::EveryModeOpen(p);
+         p.playerName = "Maximilian Bauer";
+     }},
+    {"layout_rush_hud.ui", "--mode rush --level 1",
+     [](PlayerDataSerializeable& p) {
+         testing::EveryModeOpen(p);
+         p.playerName = "さくら";
+     }},
     {"layout_island.ui", "", testing::EveryModeOpen},
     {"missions_doubled_claim.ui", "--mode ladder --level 1", {}},
     {"first_win_rifle_showcase.ui", "", {}},

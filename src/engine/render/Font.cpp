@@ -19,8 +19,11 @@ std::string FontDirectory() {
     return dir && *dir ? dir : "/usr/share/fonts/truetype/dejavu";
 }
 
-const Font* LoadOnce(const char* file) {
-    std::string path = FontDirectory() + "/" + file;
+// Debian's fonts-droid-fallback: Chinese, Japanese and Korean, which DejaVu lacks. Of its two faces this
+// one holds every Korean syllable; the other, fontconfig's, only a few.
+constexpr const char* kFallbackPath = "/usr/share/fonts-droid-fallback/truetype/DroidSansFallback.ttf";
+
+const Font* LoadOnce(const std::string& path) {
     std::unique_ptr<Font> font = Font::Load(path);
     if (!font) Debug::LogError("Font not found: " + path);
     return font.release();  // kept for the whole run
@@ -40,12 +43,17 @@ std::unique_ptr<Font> Font::Load(const std::string& path) {
 }
 
 const Font* Font::Regular() {
-    static const Font* font = LoadOnce("DejaVuSans.ttf");
+    static const Font* font = LoadOnce(FontDirectory() + "/DejaVuSans.ttf");
     return font;
 }
 
 const Font* Font::Bold() {
-    static const Font* font = LoadOnce("DejaVuSans-Bold.ttf");
+    static const Font* font = LoadOnce(FontDirectory() + "/DejaVuSans-Bold.ttf");
+    return font;
+}
+
+const Font* Font::Fallback() {
+    static const Font* font = LoadOnce(kFallbackPath);
     return font;
 }
 
