@@ -23,10 +23,10 @@ void ScGoRewardHandler::Awake() {
 }
 
 // While the player chooses, the multiplied claim and what it pays are offered exactly while a video is
-// ready.
+// ready and there is a reward to multiply: a lost level's nothing is not worth a video.
 void ScGoRewardHandler::Update() {
     if (claimStarted_ || videoPending_) return;
-    const bool ready = AdsManager::instance && AdsManager::instance->isAdReady();
+    const bool ready = levelReward > 0 && AdsManager::instance && AdsManager::instance->isAdReady();
     SetActiveIfAlive(btnWatchVideo, ready);
     SetActiveIfAlive(videoOffer, ready);
 }
