@@ -18,6 +18,7 @@
 #include "match_ui/LeaderboardUIElement.h"
 #include "match_ui/MatchPayout.h"
 #include "match_ui/MultiplayerEndGameModal.h"
+#include "scenes/MenuWidgets.h"
 #include "scenes/UiFactory.h"
 
 namespace stel {
@@ -79,11 +80,14 @@ MultiplayerEndGameModal* BuildEndGameModal(GameObject* canvas, MatchPayout* payo
 
     GameObject* award = UiFactory::Panel("m_RewardParent", panel, {UiAnchor::Bottom, {0, 260}, {900, 160}});
     modal->m_AwardText = UiFactory::Label("m_AwardText", award, {UiAnchor::Top, {0, -30}, {900, 60}}, "", 44);
+    // The award in gold, and beside it, named, the gold the player now holds.
     modal->m_AwardAmountText =
-        UiFactory::Label("m_AwardAmountText", award, {UiAnchor::Bottom, {-120, 40}, {300, 70}}, "", 56);
-    modal->m_AwardAmountText->color = kUiGold;
+        UiFactory::CoinFigure("m_AwardAmountText", award, {UiAnchor::Bottom, {-200, 40}, {0, 70}}, 56, 4);
+    UiFactory::Label("CurrencyTitle", award, {UiAnchor::Bottom, {110, 40}, {220, 60}}, "YOUR GOLD", 28,
+                     TextAnchor::MiddleRight)
+        ->color = MenuStyle::Muted;
     modal->m_CurrencyDisplay =
-        UiFactory::Label("m_CurrencyDisplay", award, {UiAnchor::Bottom, {200, 40}, {300, 60}}, "", 36);
+        UiFactory::CoinFigure("m_CurrencyDisplay", award, {UiAnchor::Bottom, {330, 40}, {0, 60}}, 36, 6);
     modal->m_RewardParent = UiFactory::Hidden(award);
 
     Text* seconds =
