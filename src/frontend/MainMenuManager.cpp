@@ -1,7 +1,6 @@
 #include "frontend/MainMenuManager.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "ads/AdsManager.h"
 #include "analytics/LumenAnalyticsScript.h"
@@ -16,6 +15,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Utf8.h"
 #include "frontend/CharacterSlectionMenuManager.h"
 #include "frontend/MenuChat.h"
 #include "frontend/MenuLobby.h"
@@ -73,10 +73,6 @@ void ShowFigure(const Ref<Text>& label, int64_t value) {
     if (label && label->text != shown) label->text = shown;
 }
 
-std::string Upper(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::toupper(c); });
-    return s;
-}
 }  // namespace
 
 void MainMenuManager::Awake() {
@@ -313,7 +309,7 @@ void MainMenuManager::RefreshData() {
     SetTextIfAlive(PlayerCashText, std::to_string(p->PlayerCash));
     SetTextIfAlive(PlayerRankText, std::to_string(p->Rank));
     SetTextIfAlive(PlayerNitrosText, std::to_string(p->NitrosCount));
-    SetPlainTextIfAlive(playerName, Upper(p->playerName));
+    SetPlainTextIfAlive(playerName, Utf8::Upper(p->playerName));
     ShowHeaderPicture();
     Animate(freeCoinsBtn, p->PlayerGold < kAttentionGold);
     Animate(UpgradeBtn, p->PlayerGold >= kAttentionGold);
