@@ -183,15 +183,17 @@ void GameOverMenuManager::UnlockNextLevel() {
 }
 
 void GameOverMenuManager::SetRewardMeterData(int meterReward) {
-    for (const auto& meter : rewardBoard)
-        if (meter) SetActiveIfAlive(meter->parentObject, false);
+    // The reward is known before the meter shows, so its first frame already offers what it pays.
+    for (const auto& meter : rewardBoard) {
+        if (!meter) continue;
+        SetActiveIfAlive(meter->parentObject, false);
+        meter->levelReward = meterReward;
+    }
     PlayerDataSerializeable& profile = Profile();
     const int shown = profile.lastRewardIndex;
     if (shown >= 0 && shown < static_cast<int>(rewardBoard.size()) && rewardBoard[shown])
         SetActiveIfAlive(rewardBoard[shown]->parentObject, true);
     profile.lastRewardIndex = (shown + 1) % 4;
-    for (const auto& meter : rewardBoard)
-        if (meter) meter->levelReward = meterReward;
 }
 
 ScGoRewardHandler* GameOverMenuManager::ShownRewardMeter() const {

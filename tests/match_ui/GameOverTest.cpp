@@ -375,6 +375,8 @@ TEST_F(GameOverTest, MeterSweepHighlightsTheSlotUnderTheCursor) {
     LadderResult(7, 2, 30.0f, true);
     Open();
     ScGoRewardHandler* meter = ShownMeter();
+    EXPECT_EQ(meter->rewardTex->text, std::to_string(meter->animator->slotMultipliers[0] * 300))
+        << "the first frame offers what the first slot pays";
     h.RunFor(0.3f);
     const int slot = meter->aniamtionIndex;
     EXPECT_EQ(meter->totalReward, meter->currentX * 300);
