@@ -22,17 +22,11 @@ public:
     const std::string& tag() const;
     bool CompareTag(const std::string& t) const { return tag() == t; }
 
-    template <typename T>
-    T* GetComponent() const {
-        if constexpr (std::is_same_v<T, Transform>) {
-            return transform();
-        } else {
-            for (auto& c : SiblingComponents())
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
-            return nullptr;
-        }
-    }
     // These need GameObject.h; G only defers the lookup until the caller has included it.
+    template <typename T, typename G = GameObject>
+    T* GetComponent() const {
+        return gameObject_ ? static_cast<const G*>(gameObject_)->template GetComponent<T>() : nullptr;
+    }
     template <typename T, typename G = GameObject>
     T* GetComponentInChildren(bool includeInactive = false) const {
         return static_cast<const G*>(gameObject_)->template GetComponentInChildren<T>(includeInactive);
@@ -51,8 +45,6 @@ public:
 
 private:
     friend class GameObject;
-    // The components of this component's object (the transform is not among them).
-    const std::vector<std::unique_ptr<Component>>& SiblingComponents() const;
     using CloneFn = std::unique_ptr<Component> (*)(const Component&);
     GameObject* gameObject_ = nullptr;
     CloneFn cloneFn_ = nullptr;

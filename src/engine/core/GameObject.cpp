@@ -22,11 +22,6 @@ Transform* Component::transform() const {
     return gameObject_ ? gameObject_->transform() : nullptr;
 }
 
-const std::vector<std::unique_ptr<Component>>& Component::SiblingComponents() const {
-    static const std::vector<std::unique_ptr<Component>> none;
-    return gameObject_ ? gameObject_->components() : none;
-}
-
 const std::string& Component::tag() const {
     static const std::string none;
     return gameObject_ ? gameObject_->tag : none;
@@ -40,6 +35,8 @@ GameObject::GameObject(const std::string& objectName) : transform_(std::make_uni
 
 GameObject::~GameObject() {
     ++hierarchyVersion_;
+    tearingDown_ = true;
+    ComponentsChanged();
     components_.clear();
     transform_.reset();
 }
@@ -83,6 +80,7 @@ GameObject* GameObject::CopyTree(const GameObject& original, Transform* parent, 
         }
         cloned->gameObject_ = copy;
         copy->components_.push_back(std::move(cloned));
+        copy->ComponentsChanged();
     }
     for (Transform* child : original.transform_->children())
         CopyTree(*child->gameObject(), copy->transform_.get(), scene, made);
@@ -168,12 +166,14 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     raw->gameObject_ = this;
     raw->name = name;
     components_.push_back(std::move(component));
+    ComponentsChanged();
     ++hierarchyVersion_;
     if (scene_ && scene_->running_ && Engine::Exists()) Engine::Get().OnComponentAttached(raw);
 }
 
 void GameObject::RemoveComponent(Component* c) {
     std::erase_if(components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+    ComponentsChanged();
     ++hierarchyVersion_;
 }
 

@@ -111,5 +111,31 @@ TEST_F(ObjectTest, AWorldPoseReadEarlierFollowsEveryLaterMoveAbove) {
     expectLeafAt({0, 20, 3}, "new parent moved");
 }
 
+struct Marker : MonoBehaviour {};
+struct SpecialMarker : Marker {};
+
+// Lookups are kept per object; adding, removing or copying components must never show a stale answer.
+TEST_F(ObjectTest, GetComponentSeesComponentsAddedAndRemovedAfterALookup) {
+    GameObject* go = GameObject::Create("holder");
+    EXPECT_EQ(go->GetComponent<Marker>(), nullptr);
+    auto* special = go->AddComponent<SpecialMarker>();
+    EXPECT_EQ(go->GetComponent<Marker>(), special);
+    EXPECT_EQ(go->GetComponent<SpecialMarker>(), special);
+    auto* plain = go->AddComponent<Marker>();
+    EXPECT_EQ(go->GetComponent<Marker>(), special);  // still the first one
+    EXPECT_EQ(plain->GetComponent<SpecialMarker>(), special);
+
+    GameObject* copy = GameObject::Instantiate(go);
+    EXPECT_EQ(copy->GetComponent<Marker>()->gameObject(), copy);
+
+    Object::DestroyImmediate(special);
+    EXPECT_EQ(go->GetComponent<Marker>(), plain);
+    EXPECT_EQ(go->GetComponent<SpecialMarker>(), nullptr);
+    Object::Destroy(plain);
+    engine.Tick(0.016f);
+    EXPECT_EQ(go->GetComponent<Marker>(), nullptr);
+    EXPECT_NE(copy->GetComponent<SpecialMarker>(), nullptr);
+}
+
 }  // namespace
 }  // namespace stel
