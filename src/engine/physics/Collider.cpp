@@ -13,6 +13,13 @@ namespace {
 Vector3 Abs(Vector3 v) {
     return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
 }
+
+// What a collider stands as when no body carries it.
+PhysicsBody::Kind KindAlone(bool trigger, bool underBody, bool character) {
+    if (trigger) return underBody ? PhysicsBody::Kind::BodyTrigger : PhysicsBody::Kind::Trigger;
+    return character ? PhysicsBody::Kind::Character : PhysicsBody::Kind::Static;
+}
+
 }  // namespace
 
 Collider::Collider() {
@@ -65,12 +72,23 @@ btTransform Collider::LocalPose() const {
     return btTransform(btQuaternion::getIdentity(), ToBt(Vector3::Scale(center, transform()->lossyScale())));
 }
 
+bool Collider::StandaloneUpToDate() const {
+    return ownBody_ && ownBody_->inWorld() &&
+           ownBody_->kind() == KindAlone(isTrigger, attachedRigidbody() != nullptr, IsCharacter()) &&
+           transform()->poseVersion() == syncedPose_ && center == syncedCenter_ && Params() == builtParams_;
+}
+
 void Collider::SyncStandalone(PhysicsWorld& world, bool carriedByBody) {
     if (carriedByBody || !IsLive()) {
         ownBody_.reset();
         return;
     }
+    // Most colliders stand still from one step to the next: one with the same pose, shape and kind as
+    // at the last pass would only be told again what the world already has.
+    if (StandaloneUpToDate()) return;
     Transform* t = transform();
+    syncedPose_ = t->poseVersion();
+    syncedCenter_ = center;
     ShapeFor(t->lossyScale());
     if (!ownBody_)
         ownBody_ = std::make_unique<PhysicsBody>(world.bullet(), std::make_unique<btCollisionObject>());
@@ -82,10 +100,7 @@ void Collider::SyncStandalone(PhysicsWorld& world, bool carriedByBody) {
         object.setWorldTransform(pose);
         if (ownBody_->inWorld()) world.bullet().updateSingleAabb(&object);
     }
-    PhysicsBody::Kind kind =
-        isTrigger       ? (attachedRigidbody() ? PhysicsBody::Kind::BodyTrigger : PhysicsBody::Kind::Trigger)
-        : IsCharacter() ? PhysicsBody::Kind::Character
-                        : PhysicsBody::Kind::Static;
+    const PhysicsBody::Kind kind = KindAlone(isTrigger, attachedRigidbody() != nullptr, IsCharacter());
     if (kind != PhysicsBody::Kind::Static) {
         object.setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT |
                                  (isTrigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));

@@ -55,6 +55,8 @@ private:
     void SetHost(PhysicsBody* body) { host_ = body; }
     // Keeps the collider's own object in the world when no body carries it, and out of it otherwise.
     void SyncStandalone(PhysicsWorld& world, bool carriedByBody);
+    // The own object already stands in the world as the collider is now: same kind, pose and shape.
+    bool StandaloneUpToDate() const;
 
     void Register();
 
@@ -64,6 +66,9 @@ private:
     int shapeVersion_ = 0;
     PhysicsBody* host_ = nullptr;  // the object whose compound holds shape_
     std::unique_ptr<PhysicsBody> ownBody_;
+    // What the own object was last brought in line with.
+    uint64_t syncedPose_ = 0;
+    Vector3 syncedCenter_;
     // The body found up the tree, kept until the hierarchy changes.
     mutable Rigidbody* attachedBody_ = nullptr;
     mutable uint64_t bodyLookupVersion_ = UINT64_MAX;

@@ -111,6 +111,29 @@ TEST_F(ObjectTest, AWorldPoseReadEarlierFollowsEveryLaterMoveAbove) {
     expectLeafAt({0, 20, 3}, "new parent moved");
 }
 
+// Whoever keeps something worked out from a pose relies on the version moving on with every change.
+TEST_F(ObjectTest, APoseVersionMovesOnWithEveryMoveAboveAndOnlyThen) {
+    GameObject* top = GameObject::Create("top");
+    GameObject* leaf = GameObject::Create("leaf");
+    leaf->transform()->SetParent(top->transform(), false);
+    const uint64_t start = leaf->transform()->poseVersion();
+    EXPECT_EQ(leaf->transform()->poseVersion(), start);
+    top->transform()->SetPosition({1, 0, 0});
+    const uint64_t moved = leaf->transform()->poseVersion();
+    EXPECT_NE(moved, start);
+    // Two moves with no read between them, then one more after a read.
+    top->transform()->Rotate({0, 90, 0});
+    top->transform()->SetLocalScale({2, 2, 2});
+    const uint64_t twice = leaf->transform()->poseVersion();
+    EXPECT_NE(twice, moved);
+    leaf->transform()->SetParent(nullptr);
+    EXPECT_NE(leaf->transform()->poseVersion(), twice);
+    top->transform()->SetPosition({9, 9, 9});  // no longer above
+    const uint64_t alone = leaf->transform()->poseVersion();
+    top->transform()->SetPosition({0, 0, 0});
+    EXPECT_EQ(leaf->transform()->poseVersion(), alone);
+}
+
 struct Marker : MonoBehaviour {};
 struct SpecialMarker : Marker {};
 

@@ -95,6 +95,36 @@ TEST_F(RaycastTest, FollowsTheTransformMovedRotatedAndScaledMidFrame) {
     EXPECT_EQ(hit.collider, box->GetComponent<Collider>());
 }
 
+// A collider that stands still is still seen at its new size and offset at the next cast.
+TEST_F(RaycastTest, FollowsTheShapeResizedOrOffsetBetweenCasts) {
+    auto* box = MakeBox("box", {0, 0, 10})->GetComponent<BoxCollider>();
+    RaycastHit hit;
+    ASSERT_TRUE(CastForward(hit));
+    EXPECT_NEAR(hit.distance, 9.5f, 1e-3f);
+    box->size = {3, 3, 3};
+    ASSERT_TRUE(CastForward(hit));
+    EXPECT_NEAR(hit.distance, 8.5f, 1e-3f);
+    box->center = {0, 0, -2};
+    ASSERT_TRUE(CastForward(hit));
+    EXPECT_NEAR(hit.distance, 6.5f, 1e-3f);
+    box->center = {4, 0, 0};
+    EXPECT_FALSE(CastForward(hit));
+}
+
+// Several moves above a collider with no cast between them all count.
+TEST_F(RaycastTest, FollowsEveryMoveOfAParentBetweenCasts) {
+    GameObject* parent = GameObject::Create("parent");
+    MakeBox("box", {0, 0, 10})->transform()->SetParent(parent->transform());
+    RaycastHit hit;
+    ASSERT_TRUE(CastForward(hit));
+    parent->transform()->SetPosition({5, 0, 0});
+    parent->transform()->SetPosition({0, 0, 5});
+    ASSERT_TRUE(CastForward(hit));
+    EXPECT_NEAR(hit.distance, 14.5f, 1e-3f);
+    parent->transform()->SetPosition({5, 0, 5});
+    EXPECT_FALSE(CastForward(hit));
+}
+
 struct ShapeCase {
     const char* name;
     std::function<void(GameObject*)> add;
