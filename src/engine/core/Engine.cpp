@@ -130,11 +130,11 @@ bool Engine::RunUntil(const std::function<bool()>& condition, float maxSeconds, 
 }
 
 void Engine::RunStarts() {
-    // Disabled ones keep waiting; ones woken by a Start wait for the next frame.
-    std::vector<MonoBehaviour*> waiting;
-    waiting.swap(awaitingStart_);
-    for (size_t i = 0; i < waiting.size(); ++i) {
-        MonoBehaviour* b = waiting[i];
+    // Disabled ones keep waiting; ones woken by a Start wait for the next frame. The two lists trade
+    // places each frame, so the behaviours of hidden panels waiting frame after frame cost no allocation.
+    startPass_.swap(awaitingStart_);
+    for (size_t i = 0; i < startPass_.size(); ++i) {
+        MonoBehaviour* b = startPass_[i];
         if (!b || b->destroyed_) continue;
         if (!b->live_) {
             awaitingStart_.push_back(b);
@@ -143,6 +143,7 @@ void Engine::RunStarts() {
         b->started_ = true;
         b->Start();
     }
+    startPass_.clear();
 }
 
 void Engine::RunFixedSteps() {
@@ -224,7 +225,7 @@ void Engine::Teardown(MonoBehaviour* b) {
     invokes_.Cancel(b, nullptr);
     if (b->awoken_) {
         b->OnDestroy();
-        for (auto* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_, &awaitingStart_})
+        for (auto* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_, &awaitingStart_, &startPass_})
             std::replace(list->begin(), list->end(), b, static_cast<MonoBehaviour*>(nullptr));
         behavioursDirty_ = true;
     }

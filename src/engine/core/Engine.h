@@ -146,6 +146,7 @@ private:
     // Awoken behaviours in the order they woke, one list per frame call they override.
     std::vector<MonoBehaviour*> fixedUpdaters_, updaters_, lateUpdaters_;
     std::vector<MonoBehaviour*> awaitingStart_;
+    std::vector<MonoBehaviour*> startPass_;  // the ones RunStarts is going through
     bool behavioursDirty_ = false;
     detail::InvokeScheduler invokes_;
     detail::RoutineScheduler routines_;
