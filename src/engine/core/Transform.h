@@ -40,7 +40,7 @@ public:
     // Moves on whenever the world pose may have changed, here or above. One who keeps something worked
     // out from the pose can keep this beside it and work it out again only when it differs.
     uint64_t poseVersion() const {
-        World();  // a pose read now is one the next move is measured from
+        if (worldStale_) World();  // a pose read now is one the next move is measured from
         return poseVersion_;
     }
 
