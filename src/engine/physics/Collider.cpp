@@ -15,8 +15,8 @@ Vector3 Abs(Vector3 v) {
 }
 
 // What a collider stands as when no body carries it.
-PhysicsBody::Kind KindAlone(bool trigger, bool underBody, bool character) {
-    if (trigger) return underBody ? PhysicsBody::Kind::BodyTrigger : PhysicsBody::Kind::Trigger;
+PhysicsBody::Kind KindAlone(const Collider& c, bool character) {
+    if (c.isTrigger) return c.attachedRigidbody() ? PhysicsBody::Kind::BodyTrigger : PhysicsBody::Kind::Trigger;
     return character ? PhysicsBody::Kind::Character : PhysicsBody::Kind::Static;
 }
 
@@ -42,11 +42,9 @@ Collider::~Collider() {
         if (auto* world = Engine::Get().FindSystem<PhysicsWorld>()) world->Unregister(this);
 }
 
-Rigidbody* Collider::attachedRigidbody() const {
-    if (bodyLookupVersion_ != GameObject::hierarchyVersion()) {
-        attachedBody_ = gameObject() ? GetComponentInParent<Rigidbody>() : nullptr;
-        bodyLookupVersion_ = GameObject::hierarchyVersion();
-    }
+Rigidbody* Collider::FindAttachedRigidbody() const {
+    attachedBody_ = gameObject() ? GetComponentInParent<Rigidbody>() : nullptr;
+    bodyLookupVersion_ = GameObject::hierarchyVersion();
     return attachedBody_;
 }
 
@@ -74,12 +72,12 @@ btTransform Collider::LocalPose() const {
 
 bool Collider::StandaloneUpToDate() const {
     return ownBody_ && ownBody_->inWorld() &&
-           ownBody_->kind() == KindAlone(isTrigger, attachedRigidbody() != nullptr, IsCharacter()) &&
+           ownBody_->kind() == KindAlone(*this, IsCharacter()) &&
            transform()->poseVersion() == syncedPose_ && center == syncedCenter_ && Params() == builtParams_;
 }
 
-void Collider::SyncStandalone(PhysicsWorld& world, bool carriedByBody) {
-    if (carriedByBody || !IsLive()) {
+void Collider::SyncStandalone(PhysicsWorld& world, bool standsAlone) {
+    if (!standsAlone) {
         ownBody_.reset();
         return;
     }
@@ -100,7 +98,7 @@ void Collider::SyncStandalone(PhysicsWorld& world, bool carriedByBody) {
         object.setWorldTransform(pose);
         if (ownBody_->inWorld()) world.bullet().updateSingleAabb(&object);
     }
-    const PhysicsBody::Kind kind = KindAlone(isTrigger, attachedRigidbody() != nullptr, IsCharacter());
+    const PhysicsBody::Kind kind = KindAlone(*this, IsCharacter());
     if (kind != PhysicsBody::Kind::Static) {
         object.setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT |
                                  (isTrigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
