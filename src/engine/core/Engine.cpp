@@ -130,8 +130,10 @@ bool Engine::RunUntil(const std::function<bool()>& condition, float maxSeconds, 
 }
 
 void Engine::RunStarts() {
-    // Disabled ones keep waiting; ones woken by a Start wait for the next frame. The two lists trade
-    // places each frame, so the behaviours of hidden panels waiting frame after frame cost no allocation.
+    // Disabled ones keep waiting; ones woken by a Start wait for the next frame. Hidden panels keep
+    // theirs waiting for the whole match, so the list is gone through only once one may be due.
+    if (!startDue_) return;
+    startDue_ = false;
     startPass_.swap(awaitingStart_);
     for (size_t i = 0; i < startPass_.size(); ++i) {
         MonoBehaviour* b = startPass_[i];
@@ -212,6 +214,7 @@ void Engine::RefreshLive(MonoBehaviour* b) {
     if (!objectLive || b->destroyed_) routines_.Stop(b, 0);
     if (live == b->live_) return;
     b->live_ = live;
+    if (live && !b->started_) startDue_ = true;
     if (live)
         b->OnEnable();
     else
