@@ -53,13 +53,6 @@ Engine::~Engine() {
     instance_ = nullptr;
 }
 
-Engine& Engine::Get() {
-    return *instance_;
-}
-bool Engine::Exists() {
-    return instance_ != nullptr;
-}
-
 std::vector<Scene*> Engine::loadedScenes() const {
     std::vector<Scene*> out;
     if (active_) out.push_back(active_.get());

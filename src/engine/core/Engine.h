@@ -29,8 +29,9 @@ public:
     Engine& operator=(const Engine&) = delete;
 
     // The running engine; there is one at a time.
-    static Engine& Get();
-    static bool Exists();
+    // Inline: every system lookup (Input, audio, physics) starts here, many times a frame.
+    static Engine& Get() { return *instance_; }
+    static bool Exists() { return instance_ != nullptr; }
 
     // One frame of realSeconds of wall time.
     void Tick(float realSeconds);
