@@ -148,7 +148,7 @@ private:
     std::vector<MonoBehaviour*> fixedUpdaters_, updaters_, lateUpdaters_;
     std::vector<MonoBehaviour*> awaitingStart_;
     std::vector<MonoBehaviour*> startPass_;  // the ones RunStarts is going through
-    bool startDue_ = false;                   // one waiting for its Start has come live since the last pass
+    bool startDue_ = false;                  // one waiting for its Start has come live since the last pass
     bool behavioursDirty_ = false;
     detail::InvokeScheduler invokes_;
     detail::RoutineScheduler routines_;

@@ -68,7 +68,8 @@ public:
             T* found = nullptr;
             for (auto& c : components_)
                 if ((found = dynamic_cast<T*>(c.get()))) break;
-            if (!tearingDown_) lookups_.push_back({&typeid(T), const_cast<void*>(static_cast<const void*>(found))});
+            if (!tearingDown_)
+                lookups_.push_back({&typeid(T), const_cast<void*>(static_cast<const void*>(found))});
             return found;
         }
     }

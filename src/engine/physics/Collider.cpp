@@ -16,7 +16,8 @@ Vector3 Abs(Vector3 v) {
 
 // What a collider stands as when no body carries it.
 PhysicsBody::Kind KindAlone(const Collider& c, bool character) {
-    if (c.isTrigger) return c.attachedRigidbody() ? PhysicsBody::Kind::BodyTrigger : PhysicsBody::Kind::Trigger;
+    if (c.isTrigger)
+        return c.attachedRigidbody() ? PhysicsBody::Kind::BodyTrigger : PhysicsBody::Kind::Trigger;
     return character ? PhysicsBody::Kind::Character : PhysicsBody::Kind::Static;
 }
 
@@ -71,8 +72,7 @@ btTransform Collider::LocalPose() const {
 }
 
 bool Collider::StandaloneUpToDate() const {
-    return ownBody_ && ownBody_->inWorld() &&
-           ownBody_->kind() == KindAlone(*this, IsCharacter()) &&
+    return ownBody_ && ownBody_->inWorld() && ownBody_->kind() == KindAlone(*this, IsCharacter()) &&
            transform()->poseVersion() == syncedPose_ && center == syncedCenter_ && Params() == builtParams_;
 }
 
