@@ -122,8 +122,11 @@ private:
     template <typename T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        // A tree is searched again and again (the targets of a level), and most objects hold none: the
+        // kept lookup says so without a cast.
+        if (GetComponent<T>())
+            for (auto& c : components_)
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
         for (Transform* child : transform_->children())
             child->gameObject()->CollectInChildren(out, includeInactive);
     }

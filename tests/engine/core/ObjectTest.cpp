@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "engine/core/MonoBehaviour.h"
 
@@ -158,6 +160,21 @@ TEST_F(ObjectTest, GetComponentSeesComponentsAddedAndRemovedAfterALookup) {
     engine.Tick(0.016f);
     EXPECT_EQ(go->GetComponent<Marker>(), nullptr);
     EXPECT_NE(copy->GetComponent<SpecialMarker>(), nullptr);
+}
+
+TEST_F(ObjectTest, ASearchDownTheTreeSeesComponentsAddedAfterTheLastOne) {
+    GameObject* root = GameObject::Create("root");
+    GameObject* leaf = GameObject::Create("leaf");
+    leaf->transform()->SetParent(root->transform());
+    root->AddComponent<Marker>();
+    EXPECT_EQ(root->GetComponentsInChildren<Marker>().size(), 1u);
+    auto* special = leaf->AddComponent<SpecialMarker>();
+    auto* second = leaf->AddComponent<Marker>();
+    EXPECT_EQ(root->GetComponentsInChildren<Marker>(),
+              (std::vector<Marker*>{root->GetComponent<Marker>(), special, second}));
+    Object::DestroyImmediate(special);
+    EXPECT_EQ(root->GetComponentsInChildren<SpecialMarker>().size(), 0u);
+    EXPECT_EQ(root->GetComponentsInChildren<Marker>().size(), 2u);
 }
 
 }  // namespace
