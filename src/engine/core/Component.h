@@ -18,7 +18,9 @@ public:
     Component(const Component& other) : Object(other) {}
 
     GameObject* gameObject() const { return gameObject_; }
-    Transform* transform() const;
+    // Kept beside the object: nearly every component reads it every frame, and an object keeps its
+    // transform for life.
+    Transform* transform() const { return transform_; }
     const std::string& tag() const;
     bool CompareTag(const std::string& t) const { return tag() == t; }
 
@@ -46,7 +48,12 @@ public:
 private:
     friend class GameObject;
     using CloneFn = std::unique_ptr<Component> (*)(const Component&);
+    void AttachTo(GameObject* go, Transform* t) {
+        gameObject_ = go;
+        transform_ = t;
+    }
     GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr;
     CloneFn cloneFn_ = nullptr;
 };
 

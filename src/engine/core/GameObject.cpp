@@ -18,10 +18,6 @@ void MapTokens(const GameObject* go, detail::CloneScope& scope) {
 }
 }  // namespace
 
-Transform* Component::transform() const {
-    return gameObject_ ? gameObject_->transform() : nullptr;
-}
-
 const std::string& Component::tag() const {
     static const std::string none;
     return gameObject_ ? gameObject_->tag : none;
@@ -29,7 +25,7 @@ const std::string& Component::tag() const {
 
 GameObject::GameObject(const std::string& objectName) : transform_(std::make_unique<Transform>()) {
     name = objectName;
-    transform_->gameObject_ = this;
+    transform_->AttachTo(this, transform_.get());
     transform_->name = objectName;
 }
 
@@ -59,7 +55,7 @@ GameObject::GameObject(const GameObject& original, CloneTag)
       layer(original.layer),
       transform_(std::make_unique<Transform>(*original.transform_)),
       activeSelf_(original.activeSelf_) {
-    transform_->gameObject_ = this;
+    transform_->AttachTo(this, transform_.get());
 }
 
 GameObject* GameObject::CopyTree(const GameObject& original, Transform* parent, Scene& scene,
@@ -78,7 +74,7 @@ GameObject* GameObject::CopyTree(const GameObject& original, Transform* parent, 
             Debug::LogError("A component of " + original.name + " cannot be copied");
             continue;
         }
-        cloned->gameObject_ = copy;
+        cloned->AttachTo(copy, copy->transform());
         copy->components_.push_back(std::move(cloned));
         copy->ComponentsChanged();
     }
@@ -163,7 +159,7 @@ void GameObject::RefreshActive() {
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
-    raw->gameObject_ = this;
+    raw->AttachTo(this, transform());
     raw->name = name;
     components_.push_back(std::move(component));
     ComponentsChanged();
