@@ -87,6 +87,12 @@ void PhysicsWorld::Unregister(HingeJoint* j) {
 }
 
 void PhysicsWorld::Sync() {
+    // A range of rings and boards has no body at all: then every live collider stands alone.
+    if (bodies_.empty() && joints_.empty()) {
+        for (Collider* c : colliders_)
+            c->SyncStandalone(*this, c->IsLive());
+        return;
+    }
     // Where each collider stands, and which live body carries which, worked out once per pass.
     for (auto& [rb, parts] : carried_)
         parts.clear();
