@@ -3,6 +3,7 @@
 #include <openssl/rand.h>
 
 #include <algorithm>
+#include <climits>
 #include <utility>
 
 #include "services/net/NetLimits.h"
@@ -28,6 +29,17 @@ std::string RandomHex() {
 
 AccountAnswer Refusal(NetOperation op, NetErrorCode code, std::string why) {
     return {OperationFailedMsg{op, code, std::move(why)}, {}};
+}
+
+// Why a name the accounts keep cannot be kept; empty when it can. Every store takes the same names.
+std::string CheckKept(const std::string& name, const char* what) {
+    if (std::string why = NetValidation::CheckName(name, what); !why.empty()) return why;
+    return NetValidation::IsUtf8(name) ? std::string() : std::string(what) + " is not UTF-8";
+}
+
+LeaderboardRow RowOf(const LeaderboardEntry& entry, int64_t rank) {
+    return {static_cast<int32_t>(std::min<int64_t>(rank, INT32_MAX)), entry.userId, entry.name, entry.country,
+            static_cast<int32_t>(entry.score)};
 }
 
 }  // namespace
@@ -66,8 +78,8 @@ AccountAnswer AccountService::Answer(const AccountRequest& r, const RequestChall
 }
 
 AccountAnswer AccountService::Answer(const AccountRequest& r, const SignInMsg& m) {
-    for (const std::string& why : {NetValidation::CheckName(m.displayName, "display name"),
-                                   NetValidation::CheckName(m.countryCode, "country code")})
+    for (const std::string& why :
+         {CheckKept(m.displayName, "display name"), CheckKept(m.countryCode, "country code")})
         if (!why.empty()) return Refusal(NetOperation::SignIn, NetErrorCode::BadMessage, why);
     const std::string name = NetValidation::CutAtCharacter(m.displayName, kMaxNameLength);
     const std::string country = NetValidation::CutAtCharacter(m.countryCode, kMaxCountryLength);
@@ -76,6 +88,7 @@ AccountAnswer AccountService::Answer(const AccountRequest& r, const SignInMsg& m
     // A challenge answers one sign-in, whatever becomes of it.
     const std::string challenge = std::exchange(sessions_[r.session].challenge, {});
     if (challenge.empty()) return refuse("ask for a challenge before signing in");
+    if (!NetValidation::IsUtf8(m.userId)) return refuse("unknown account or wrong proof");  // no id is so
     AccountRecord account;
     switch (store_->FindAccount(m.userId, account)) {
         case StoreStatus::Ok:
@@ -151,9 +164,30 @@ AccountAnswer AccountService::Answer(const AccountRequest& r, const FetchLeaderb
         return StoreFailed(r, NetOperation::FetchLeaderboard, "reading a leaderboard");
     LeaderboardMsg board{m.board, {}};
     for (const LeaderboardEntry& entry : entries)
-        board.rows.push_back({static_cast<int32_t>(board.rows.size() + 1), entry.userId, entry.name,
-                              entry.country, static_cast<int32_t>(entry.score)});
+        board.rows.push_back(RowOf(entry, static_cast<int64_t>(board.rows.size() + 1)));
+    if (!AppendOwnRow(r.session, board))
+        return StoreFailed(r, NetOperation::FetchLeaderboard, "reading a rank");
     return {board, {}};
+}
+
+bool AccountService::AppendOwnRow(SessionId session, LeaderboardMsg& board) {
+    auto proved = sessions_.find(session);
+    if (proved == sessions_.end() || proved->second.accountId.empty()) return true;
+    const std::string& accountId = proved->second.accountId;
+    for (const LeaderboardRow& row : board.rows)
+        if (row.userId == accountId) return true;
+    LeaderboardEntry own;
+    int64_t rank = 0;
+    switch (store_->RankOf(board.board, accountId, own, rank)) {
+        case StoreStatus::Ok:
+            board.rows.push_back(RowOf(own, rank));
+            return true;
+        case StoreStatus::NotFound:
+            return true;
+        case StoreStatus::Failed:
+            break;
+    }
+    return false;
 }
 
 }  // namespace stel

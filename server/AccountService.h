@@ -3,8 +3,8 @@
 // bounded rate per address, score reports within each board's range and at a bounded rate per
 // account, and leaderboard reads. Each request gets exactly one answer. It keeps what each connection
 // has proved (the account it signed in to, the challenge it was given), which its requests, taken in
-// the order they came, see at once. The store behind it is any IAccountStore; its failures are logged
-// with their cause.
+// the order they came, see at once. A signed-in connection reading a board gets its own rank too. The
+// store behind it is any IAccountStore; its failures are logged with their cause.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -58,6 +58,9 @@ private:
     AccountAnswer Answer(const AccountRequest& r, const SignInMsg& m);
     AccountAnswer Answer(const AccountRequest& r, const ReportScoreMsg& m);
     AccountAnswer Answer(const AccountRequest& r, const FetchLeaderboardMsg& m);
+    // A signed-in connection's own row, with its rank, after the best when it is not among them and has
+    // a score on the board; false when the store fails.
+    bool AppendOwnRow(SessionId session, LeaderboardMsg& board);
     AccountAnswer NewAccount(const AccountRequest& r, const std::string& name, const std::string& country);
     // The store failed: logged with its cause, and answered as such.
     AccountAnswer StoreFailed(const AccountRequest& r, NetOperation op, const char* what);

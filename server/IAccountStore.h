@@ -1,8 +1,8 @@
 #pragma once
-// Where accounts and best scores are kept: SQLite in one file on one machine, or a database server
-// that several machines share; AccountService keeps the rules above it. Called from the store thread
-// only. A failure of the store (a full disk, a lock held too long) is Failed, with its cause in
-// LastError().
+// Where accounts and best scores are kept: SQLite in one file on one machine, or PostgreSQL that
+// several machines share; AccountService keeps the rules above it. Called from the store thread only.
+// Each call is whole or not at all. A failure of the store (a full disk, a lock held too long, a lost
+// connection) is Failed, with its cause in LastError().
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -37,6 +37,12 @@ public:
                                  bool& improved) = 0;
     // Best first, at most limit entries.
     virtual StoreStatus Top(const std::string& board, int limit, std::vector<LeaderboardEntry>& entries) = 0;
+    // The account's own entry on the board and its rank there (1 for the best; ties in the order Top
+    // lists them), from the count kept of each score rather than a count of the players above, so its
+    // cost grows with the scores the board can hold, not with its players; NotFound when the account
+    // has no score on the board.
+    virtual StoreStatus RankOf(const std::string& board, const std::string& userId, LeaderboardEntry& entry,
+                               int64_t& rank) = 0;
     virtual std::string LastError() const = 0;
 };
 

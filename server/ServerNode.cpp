@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "server/AccountStoreOpener.h"
 #include "server/MetricsServer.h"
 #include "server/RedisDirectory.h"
 #include "server/ScoreLimits.h"
-#include "server/SqliteAccountStore.h"
 #include "server/StoreThread.h"
 #include "services/net/MessageCodec.h"
 
@@ -38,9 +38,10 @@ ServerNode::~ServerNode() {
 
 bool ServerNode::OpenAccounts(const ScoreLimits& limits) {
     std::string error;
-    auto store = SqliteAccountStore::Open(options_.database, error);
+    auto store = AccountStoreOpener::Open(options_.database, error);
     if (!store) {
-        spdlog::error("cannot open the accounts file {}: {}", options_.database, error);
+        spdlog::error("cannot open the accounts database {}: {}",
+                      AccountStoreOpener::Label(options_.database), error);
         return false;
     }
     store_ = std::make_unique<StoreThread>(std::make_unique<AccountService>(

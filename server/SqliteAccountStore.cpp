@@ -4,16 +4,39 @@
 
 #include <cstdint>
 
+#include "server/AccountSchema.h"
+
 namespace stel {
 
 namespace {
 
-constexpr const char* kSchema =
+// Step i brings the tables from schema version i to i + 1. A file made before the version table was
+// kept has the tables of version 1 already, which the first step then leaves as they are.
+constexpr const char* kSqliteSteps[AccountSchema::kVersion] = {
     "CREATE TABLE IF NOT EXISTS accounts(user_id TEXT PRIMARY KEY, name TEXT NOT NULL,"
     " country TEXT NOT NULL, secret_hash BLOB NOT NULL);"
     "CREATE TABLE IF NOT EXISTS scores(board TEXT NOT NULL, user_id TEXT NOT NULL REFERENCES "
-    "accounts(user_id),"
-    " score INTEGER NOT NULL, PRIMARY KEY(board, user_id));";
+    "accounts(user_id), score INTEGER NOT NULL, PRIMARY KEY(board, user_id));",
+    // A rank counts the accounts above: those of each better score from score_counts, kept by the
+    // triggers with every score written or removed, then those tied, on the index.
+    "CREATE INDEX IF NOT EXISTS scores_by_rank ON scores(board, score DESC, user_id);"
+    "CREATE TABLE score_counts(board TEXT NOT NULL, score INTEGER NOT NULL, n INTEGER NOT NULL,"
+    " PRIMARY KEY(board, score));"
+    "INSERT INTO score_counts SELECT board, score, count(*) FROM scores GROUP BY board, score;"
+    "CREATE TRIGGER scores_counted_insert AFTER INSERT ON scores BEGIN"
+    " INSERT INTO score_counts VALUES(NEW.board, NEW.score, 1)"
+    " ON CONFLICT(board, score) DO UPDATE SET n = n + 1;"
+    " END;"
+    "CREATE TRIGGER scores_counted_update AFTER UPDATE ON scores BEGIN"
+    " UPDATE score_counts SET n = n - 1 WHERE board = OLD.board AND score = OLD.score;"
+    " INSERT INTO score_counts VALUES(NEW.board, NEW.score, 1)"
+    " ON CONFLICT(board, score) DO UPDATE SET n = n + 1;"
+    " END;"
+    // The server removes no score; an operator may, a cheat's.
+    "CREATE TRIGGER scores_counted_delete AFTER DELETE ON scores BEGIN"
+    " UPDATE score_counts SET n = n - 1 WHERE board = OLD.board AND score = OLD.score;"
+    " END;",
+};
 
 // One prepared statement, finalised when it goes out of scope.
 class Statement {
@@ -55,6 +78,51 @@ private:
     sqlite3_stmt* stmt_ = nullptr;
 };
 
+// Runs sql; false, with the database's words in error, when it fails.
+bool SqliteExec(sqlite3* db, const char* sql, std::string& error) {
+    char* message = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
+    error = message ? message : sqlite3_errmsg(db);
+    sqlite3_free(message);
+    return false;
+}
+
+// The schema version the file is at: 0 for a new file or one made before versions were kept; -1, with
+// the reason in error, when it cannot be read.
+int SqliteSchemaVersion(sqlite3* db, std::string& error) {
+    if (!SqliteExec(db, "CREATE TABLE IF NOT EXISTS schema_version(version INTEGER NOT NULL)", error))
+        return -1;
+    Statement read(db, "SELECT version FROM schema_version");
+    switch (read.Step()) {
+        case SQLITE_ROW:
+            return static_cast<int>(read.Int(0));
+        case SQLITE_DONE:
+            return 0;
+        default:
+            error = sqlite3_errmsg(db);
+            return -1;
+    }
+}
+
+// Brings the tables up to this server's schema version in one transaction, which waits for another
+// process doing the same; false, with the reason in error, when it cannot.
+bool SqliteMigrate(sqlite3* db, std::string& error) {
+    if (!SqliteExec(db, "BEGIN IMMEDIATE", error)) return false;
+    const int found = SqliteSchemaVersion(db, error);
+    bool migrated = found >= 0 && (error = AccountSchema::Refusal(found)).empty();
+    for (int version = found; migrated && version < AccountSchema::kVersion; ++version)
+        migrated = SqliteExec(db, kSqliteSteps[version], error);
+    if (migrated && found < AccountSchema::kVersion) {
+        Statement write(db, "INSERT INTO schema_version VALUES(?1)");
+        migrated = SqliteExec(db, "DELETE FROM schema_version", error) &&
+                   write.Bind(1, int64_t{AccountSchema::kVersion}).Step() == SQLITE_DONE;
+        if (!migrated && error.empty()) error = sqlite3_errmsg(db);
+    }
+    if (migrated) return SqliteExec(db, "COMMIT", error);
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
+}
+
 }  // namespace
 
 std::unique_ptr<SqliteAccountStore> SqliteAccountStore::Open(const std::string& path, std::string& error,
@@ -65,14 +133,11 @@ std::unique_ptr<SqliteAccountStore> SqliteAccountStore::Open(const std::string& 
         sqlite3_close(db);
         return nullptr;
     }
-    char* message = nullptr;
-    if (sqlite3_exec(db, kSchema, nullptr, nullptr, &message) != SQLITE_OK) {
-        error = message ? message : "cannot create the tables";
-        sqlite3_free(message);
+    sqlite3_busy_timeout(db, static_cast<int>(lockWait.count()));
+    if (!SqliteMigrate(db, error)) {
         sqlite3_close(db);
         return nullptr;
     }
-    sqlite3_busy_timeout(db, static_cast<int>(lockWait.count()));
     return std::unique_ptr<SqliteAccountStore>(new SqliteAccountStore(db));
 }
 
@@ -135,6 +200,28 @@ StoreStatus SqliteAccountStore::Top(const std::string& board, int limit, std::ve
     while ((step = top.Step()) == SQLITE_ROW)
         entries.push_back({top.Text(0), top.Text(1), top.Text(2), top.Int(3)});
     return step == SQLITE_DONE ? StoreStatus::Ok : Failure();
+}
+
+StoreStatus SqliteAccountStore::RankOf(const std::string& board, const std::string& userId,
+                                       LeaderboardEntry& entry, int64_t& rank) {
+    // Those above it: the counts of each better score, then those tied before it in the order Top lists.
+    Statement own(
+        db_,
+        "SELECT a.name, a.country, s.score, 1"
+        " + (SELECT coalesce(sum(c.n), 0) FROM score_counts c WHERE c.board = s.board AND c.score > s.score)"
+        " + (SELECT count(*) FROM scores o WHERE o.board = s.board AND o.score = s.score"
+        " AND o.user_id < s.user_id)"
+        " FROM scores s JOIN accounts a ON a.user_id = s.user_id WHERE s.board = ?1 AND s.user_id = ?2");
+    switch (own.Bind(1, board).Bind(2, userId).Step()) {
+        case SQLITE_ROW:
+            entry = {userId, own.Text(0), own.Text(1), own.Int(2)};
+            rank = own.Int(3);
+            return StoreStatus::Ok;
+        case SQLITE_DONE:
+            return StoreStatus::NotFound;
+        default:
+            return Failure();
+    }
 }
 
 }  // namespace stel

@@ -132,9 +132,14 @@ private:
     int bold_ = 0;
 };
 
-const Font* FaceFor(bool bold) {
-    const Font* f = bold ? Font::Bold() : nullptr;
-    return f ? f : Font::Regular();
+// The label's face, or the fallback face for a letter it lacks (a name in Chinese, say). DejaVu has every
+// letter of ASCII, so the fallback is not looked for there, nor opened before a label needs it.
+const Font* FaceFor(std::uint32_t codepoint, bool bold) {
+    const Font* own = bold ? Font::Bold() : nullptr;
+    if (!own) own = Font::Regular();
+    if (codepoint < 0x80 || !own || own->HasGlyph(codepoint)) return own;
+    const Font* fallback = Font::Fallback();
+    return fallback && fallback->HasGlyph(codepoint) ? fallback : own;
 }
 
 struct Line {
@@ -151,7 +156,7 @@ public:
     float Advance(std::size_t i) const {
         const StyledChar& c = chars_[i];
         if (c.codepoint == '\n') return 0.0f;
-        const Font* f = FaceFor(c.bold);
+        const Font* f = FaceFor(c.codepoint, c.bold);
         return f ? f->Advance(c.codepoint, c.size * style_.pixelsPerUnit) / style_.pixelsPerUnit : 0.0f;
     }
 
@@ -255,7 +260,7 @@ TextLayout TextLayout::Build(const std::string& text, Vector2 box, const TextSty
         for (std::size_t i = line.begin; i < line.end; ++i) {
             const StyledChar& c = chars[i];
             out.caretStops[i] = {pen, baseline};
-            const Font* face = FaceFor(c.bold);
+            const Font* face = FaceFor(c.codepoint, c.bold);
             int pixels = std::max(1, static_cast<int>(std::lround(c.size * style.pixelsPerUnit)));
             GlyphAtlas& atlas = GlyphAtlas::For(*face, pixels);
             const AtlasGlyph& g = atlas.Glyph(c.codepoint);

@@ -28,9 +28,14 @@ std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
     return found;
 }
 
+void Canvas::SizeRootCanvases(Vector2 pixels) {
+    for (Canvas* canvas : RootCanvasesInDrawOrder())
+        canvas->SetScreenSize(pixels);
+}
+
 float Canvas::scaleFactor() const {
     // Every rectangle's placement ends here; the logarithms are worked out again only when a setting moves.
-    const Scaling now{screenSize(), referenceResolution, matchWidthOrHeight};
+    const Scaling now{screenSize(), referenceResolution, matchWidthOrHeight, scaleMode};
     if (now == scaling_) return scale_;
     scaling_ = now;
     scale_ = ScaleFor(now);
@@ -39,6 +44,7 @@ float Canvas::scaleFactor() const {
 
 float Canvas::ScaleFor(const Scaling& s) {
     if (s.reference.x <= 0 || s.reference.y <= 0 || s.screen.x <= 0 || s.screen.y <= 0) return 1.0f;
+    if (s.mode == ScaleMode::Expand) return std::min(s.screen.x / s.reference.x, s.screen.y / s.reference.y);
     // Blended in log space, so a screen twice as wide and half as high keeps the scale at 1.
     float w = std::log2(s.screen.x / s.reference.x);
     float h = std::log2(s.screen.y / s.reference.y);
