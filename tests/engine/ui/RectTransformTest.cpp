@@ -35,6 +35,8 @@ TEST_F(RectTransformTest, TheCanvasScaleFollowsEveryChangeOfItsSettings) {
     canvas->referenceResolution = {960, 540};
     EXPECT_FLOAT_EQ(canvas->scaleFactor(), 4.0f);
     EXPECT_EQ(canvas->size(), (Vector2{960, 270}));
+    canvas->scaleMode = Canvas::ScaleMode::Expand;
+    EXPECT_FLOAT_EQ(canvas->scaleFactor(), 2.0f);
 }
 
 // An expanding canvas holds the whole reference layout on every screen shape.
