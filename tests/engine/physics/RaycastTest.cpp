@@ -230,6 +230,32 @@ TEST_F(RaycastTest, ABodyAddedOrRemovedAboveAColliderAfterACastIsSeen) {
     EXPECT_EQ(hit.rigidbody, nullptr);
 }
 
+// A standing collider is kept in the world as it was; one moved while out of it, or while a body carried
+// it, must stand where it now is once it stands alone again.
+TEST_F(RaycastTest, AColliderMovedWhileOutOfTheWorldOrCarriedStandsWhereItIsAfter) {
+    GameObject* target = GameObject::Create("target");
+    GameObject* ring = MakeBox("ring", {0, 0, 10});
+    ring->transform()->SetParent(target->transform());
+    RaycastHit hit;
+    ASSERT_TRUE(CastForward(hit));
+    ring->SetActive(false);
+    EXPECT_FALSE(CastForward(hit));
+    ring->transform()->SetPosition({0, 0, 20});
+    ring->SetActive(true);
+    ASSERT_TRUE(CastForward(hit));
+    EXPECT_NEAR(hit.distance, 19.5f, 1e-3f);
+
+    auto* body = target->AddComponent<Rigidbody>();
+    body->isKinematic = true;
+    ASSERT_TRUE(CastForward(hit));
+    target->transform()->SetPosition({0, 0, 10});
+    Object::Destroy(body);
+    h.Frame();
+    ASSERT_TRUE(CastForward(hit));
+    EXPECT_EQ(hit.rigidbody, nullptr);
+    EXPECT_NEAR(hit.distance, 29.5f, 1e-3f);
+}
+
 // Creates a collider in its Update and casts at it at once.
 struct SpawnAndCast : MonoBehaviour {
     bool hit = false;
