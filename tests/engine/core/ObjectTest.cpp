@@ -136,45 +136,45 @@ TEST_F(ObjectTest, APoseVersionMovesOnWithEveryMoveAboveAndOnlyThen) {
     EXPECT_EQ(leaf->transform()->poseVersion(), alone);
 }
 
-struct Marker : MonoBehaviour {};
-struct SpecialMarker : Marker {};
+struct Probe : MonoBehaviour {};
+struct SpecialProbe : Probe {};
 
 // Lookups are kept per object; adding, removing or copying components must never show a stale answer.
 TEST_F(ObjectTest, GetComponentSeesComponentsAddedAndRemovedAfterALookup) {
     GameObject* go = GameObject::Create("holder");
-    EXPECT_EQ(go->GetComponent<Marker>(), nullptr);
-    auto* special = go->AddComponent<SpecialMarker>();
-    EXPECT_EQ(go->GetComponent<Marker>(), special);
-    EXPECT_EQ(go->GetComponent<SpecialMarker>(), special);
-    auto* plain = go->AddComponent<Marker>();
-    EXPECT_EQ(go->GetComponent<Marker>(), special);  // still the first one
-    EXPECT_EQ(plain->GetComponent<SpecialMarker>(), special);
+    EXPECT_EQ(go->GetComponent<Probe>(), nullptr);
+    auto* special = go->AddComponent<SpecialProbe>();
+    EXPECT_EQ(go->GetComponent<Probe>(), special);
+    EXPECT_EQ(go->GetComponent<SpecialProbe>(), special);
+    auto* plain = go->AddComponent<Probe>();
+    EXPECT_EQ(go->GetComponent<Probe>(), special);  // still the first one
+    EXPECT_EQ(plain->GetComponent<SpecialProbe>(), special);
 
     GameObject* copy = GameObject::Instantiate(go);
-    EXPECT_EQ(copy->GetComponent<Marker>()->gameObject(), copy);
+    EXPECT_EQ(copy->GetComponent<Probe>()->gameObject(), copy);
 
     Object::DestroyImmediate(special);
-    EXPECT_EQ(go->GetComponent<Marker>(), plain);
-    EXPECT_EQ(go->GetComponent<SpecialMarker>(), nullptr);
+    EXPECT_EQ(go->GetComponent<Probe>(), plain);
+    EXPECT_EQ(go->GetComponent<SpecialProbe>(), nullptr);
     Object::Destroy(plain);
     engine.Tick(0.016f);
-    EXPECT_EQ(go->GetComponent<Marker>(), nullptr);
-    EXPECT_NE(copy->GetComponent<SpecialMarker>(), nullptr);
+    EXPECT_EQ(go->GetComponent<Probe>(), nullptr);
+    EXPECT_NE(copy->GetComponent<SpecialProbe>(), nullptr);
 }
 
 TEST_F(ObjectTest, ASearchDownTheTreeSeesComponentsAddedAfterTheLastOne) {
     GameObject* root = GameObject::Create("root");
     GameObject* leaf = GameObject::Create("leaf");
     leaf->transform()->SetParent(root->transform());
-    root->AddComponent<Marker>();
-    EXPECT_EQ(root->GetComponentsInChildren<Marker>().size(), 1u);
-    auto* special = leaf->AddComponent<SpecialMarker>();
-    auto* second = leaf->AddComponent<Marker>();
-    EXPECT_EQ(root->GetComponentsInChildren<Marker>(),
-              (std::vector<Marker*>{root->GetComponent<Marker>(), special, second}));
+    root->AddComponent<Probe>();
+    EXPECT_EQ(root->GetComponentsInChildren<Probe>().size(), 1u);
+    auto* special = leaf->AddComponent<SpecialProbe>();
+    auto* second = leaf->AddComponent<Probe>();
+    EXPECT_EQ(root->GetComponentsInChildren<Probe>(),
+              (std::vector<Probe*>{root->GetComponent<Probe>(), special, second}));
     Object::DestroyImmediate(special);
-    EXPECT_EQ(root->GetComponentsInChildren<SpecialMarker>().size(), 0u);
-    EXPECT_EQ(root->GetComponentsInChildren<Marker>().size(), 2u);
+    EXPECT_EQ(root->GetComponentsInChildren<SpecialProbe>().size(), 0u);
+    EXPECT_EQ(root->GetComponentsInChildren<Probe>().size(), 2u);
 }
 
 }  // namespace
