@@ -133,6 +133,28 @@ TEST_F(LifecycleTest, ABehaviourDisabledForManyFramesStartsTheFrameAfterItComesL
     EXPECT_EQ(journal, (std::vector<std::string>{"a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"}));
 }
 
+// In its Start it destroys another object at once.
+struct StartDestroyer : MonoBehaviour {
+    GameObject* victim = nullptr;
+    void Start() override {
+        journal.push_back("destroyer.Start");
+        DestroyImmediate(victim);
+    }
+};
+
+// One destroyed by an earlier Start of the same frame is gone: it neither starts nor is read again.
+TEST_F(LifecycleTest, ABehaviourDestroyedByAnotherStartNeverStarts) {
+    GameObject* victim = GameObject::Create("victim");
+    GameObject::Create("destroyer")->AddComponent<StartDestroyer>()->victim = victim;
+    AddRecorder(victim, "victim");
+    journal.clear();
+    engine.Tick(0.02f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"destroyer.Start", "victim.OnDisable", "victim.OnDestroy"}));
+    journal.clear();
+    engine.Tick(0.02f);
+    EXPECT_TRUE(journal.empty());
+}
+
 TEST_F(LifecycleTest, DestroyWithDelayWaitsInScaledTime) {
     GameObject* go = GameObject::Create("a");
     Object::Destroy(go, 1.0f);
