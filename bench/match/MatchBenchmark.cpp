@@ -1,5 +1,5 @@
 // The cost of the match headless: one frame of a running ladder level (logic and physics), and a whole
-// level played by the autoplayer.
+// level or match played by the autoplayer.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -90,6 +90,13 @@ void BM_AutoplayWholeLadderLevel(benchmark::State& state) {
     PlayWholeMatch(state, "ladder");
 }
 BENCHMARK(BM_AutoplayWholeLadderLevel)->Arg(1)->Arg(15)->Arg(30)->Unit(benchmark::kMillisecond);
+
+// Levels 20 to 30 of the bottle ladder add a thrower lobbing bottles across the range, in flight through
+// the physics world while the player aims.
+void BM_AutoplayWholeBottleLevelWithAThrower(benchmark::State& state) {
+    PlayWholeMatch(state, "bottle");
+}
+BENCHMARK(BM_AutoplayWholeBottleLevelWithAThrower)->Arg(20)->Arg(30)->Unit(benchmark::kMillisecond);
 
 void BM_AutoplayWholeVersusMatch(benchmark::State& state) {
     PlayWholeMatch(state, "versus");

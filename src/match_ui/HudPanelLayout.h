@@ -46,8 +46,11 @@ private:
         Vector3 builtScale;
     };
     void Add(RectTransform* rect, Slide slide, bool hint);
-    void Place(Entry& entry, std::vector<Rect>& taken, Vector2 canvas) const;
+    static Rect MiddleOf(Vector2 canvas);
+    void Place(Entry& entry, Vector2 canvas, const Rect& middle);
+    const Rect* FirstObstacle(const Rect& r, const Rect* middle) const;
     std::vector<Entry> entries_;
+    std::vector<Rect> taken_;  // where this pass has put the panels so far
 };
 
 }  // namespace stel

@@ -18,21 +18,17 @@ public:
     Component(const Component& other) : Object(other) {}
 
     GameObject* gameObject() const { return gameObject_; }
-    Transform* transform() const;
+    // Kept beside the object: nearly every component reads it every frame, and an object keeps its
+    // transform for life.
+    Transform* transform() const { return transform_; }
     const std::string& tag() const;
     bool CompareTag(const std::string& t) const { return tag() == t; }
 
-    template <typename T>
-    T* GetComponent() const {
-        if constexpr (std::is_same_v<T, Transform>) {
-            return transform();
-        } else {
-            for (auto& c : SiblingComponents())
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
-            return nullptr;
-        }
-    }
     // These need GameObject.h; G only defers the lookup until the caller has included it.
+    template <typename T, typename G = GameObject>
+    T* GetComponent() const {
+        return gameObject_ ? static_cast<const G*>(gameObject_)->template GetComponent<T>() : nullptr;
+    }
     template <typename T, typename G = GameObject>
     T* GetComponentInChildren(bool includeInactive = false) const {
         return static_cast<const G*>(gameObject_)->template GetComponentInChildren<T>(includeInactive);
@@ -51,10 +47,13 @@ public:
 
 private:
     friend class GameObject;
-    // The components of this component's object (the transform is not among them).
-    const std::vector<std::unique_ptr<Component>>& SiblingComponents() const;
     using CloneFn = std::unique_ptr<Component> (*)(const Component&);
+    void AttachTo(GameObject* go, Transform* t) {
+        gameObject_ = go;
+        transform_ = t;
+    }
     GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr;
     CloneFn cloneFn_ = nullptr;
 };
 

@@ -53,13 +53,6 @@ Engine::~Engine() {
     instance_ = nullptr;
 }
 
-Engine& Engine::Get() {
-    return *instance_;
-}
-bool Engine::Exists() {
-    return instance_ != nullptr;
-}
-
 std::vector<Scene*> Engine::loadedScenes() const {
     std::vector<Scene*> out;
     if (active_) out.push_back(active_.get());
@@ -130,11 +123,13 @@ bool Engine::RunUntil(const std::function<bool()>& condition, float maxSeconds, 
 }
 
 void Engine::RunStarts() {
-    // Disabled ones keep waiting; ones woken by a Start wait for the next frame.
-    std::vector<MonoBehaviour*> waiting;
-    waiting.swap(awaitingStart_);
-    for (size_t i = 0; i < waiting.size(); ++i) {
-        MonoBehaviour* b = waiting[i];
+    // Disabled ones keep waiting; ones woken by a Start wait for the next frame. Hidden panels keep
+    // theirs waiting for the whole match, so the list is gone through only once one may be due.
+    if (!startDue_) return;
+    startDue_ = false;
+    startPass_.swap(awaitingStart_);
+    for (size_t i = 0; i < startPass_.size(); ++i) {
+        MonoBehaviour* b = startPass_[i];
         if (!b || b->destroyed_) continue;
         if (!b->live_) {
             awaitingStart_.push_back(b);
@@ -143,6 +138,7 @@ void Engine::RunStarts() {
         b->started_ = true;
         b->Start();
     }
+    startPass_.clear();
 }
 
 void Engine::RunFixedSteps() {
@@ -211,6 +207,7 @@ void Engine::RefreshLive(MonoBehaviour* b) {
     if (!objectLive || b->destroyed_) routines_.Stop(b, 0);
     if (live == b->live_) return;
     b->live_ = live;
+    if (live && !b->started_) startDue_ = true;
     if (live)
         b->OnEnable();
     else
@@ -224,7 +221,7 @@ void Engine::Teardown(MonoBehaviour* b) {
     invokes_.Cancel(b, nullptr);
     if (b->awoken_) {
         b->OnDestroy();
-        for (auto* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_, &awaitingStart_})
+        for (auto* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_, &awaitingStart_, &startPass_})
             std::replace(list->begin(), list->end(), b, static_cast<MonoBehaviour*>(nullptr));
         behavioursDirty_ = true;
     }

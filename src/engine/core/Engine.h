@@ -29,8 +29,9 @@ public:
     Engine& operator=(const Engine&) = delete;
 
     // The running engine; there is one at a time.
-    static Engine& Get();
-    static bool Exists();
+    // Inline: every system lookup (Input, audio, physics) starts here, many times a frame.
+    static Engine& Get() { return *instance_; }
+    static bool Exists() { return instance_ != nullptr; }
 
     // One frame of realSeconds of wall time.
     void Tick(float realSeconds);
@@ -146,6 +147,8 @@ private:
     // Awoken behaviours in the order they woke, one list per frame call they override.
     std::vector<MonoBehaviour*> fixedUpdaters_, updaters_, lateUpdaters_;
     std::vector<MonoBehaviour*> awaitingStart_;
+    std::vector<MonoBehaviour*> startPass_;  // the ones RunStarts is going through
+    bool startDue_ = false;                  // one waiting for its Start has come live since the last pass
     bool behavioursDirty_ = false;
     detail::InvokeScheduler invokes_;
     detail::RoutineScheduler routines_;

@@ -18,15 +18,6 @@ void MapTokens(const GameObject* go, detail::CloneScope& scope) {
 }
 }  // namespace
 
-Transform* Component::transform() const {
-    return gameObject_ ? gameObject_->transform() : nullptr;
-}
-
-const std::vector<std::unique_ptr<Component>>& Component::SiblingComponents() const {
-    static const std::vector<std::unique_ptr<Component>> none;
-    return gameObject_ ? gameObject_->components() : none;
-}
-
 const std::string& Component::tag() const {
     static const std::string none;
     return gameObject_ ? gameObject_->tag : none;
@@ -34,12 +25,14 @@ const std::string& Component::tag() const {
 
 GameObject::GameObject(const std::string& objectName) : transform_(std::make_unique<Transform>()) {
     name = objectName;
-    transform_->gameObject_ = this;
+    transform_->AttachTo(this, transform_.get());
     transform_->name = objectName;
 }
 
 GameObject::~GameObject() {
     ++hierarchyVersion_;
+    tearingDown_ = true;
+    ComponentsChanged();
     components_.clear();
     transform_.reset();
 }
@@ -62,7 +55,7 @@ GameObject::GameObject(const GameObject& original, CloneTag)
       layer(original.layer),
       transform_(std::make_unique<Transform>(*original.transform_)),
       activeSelf_(original.activeSelf_) {
-    transform_->gameObject_ = this;
+    transform_->AttachTo(this, transform_.get());
 }
 
 GameObject* GameObject::CopyTree(const GameObject& original, Transform* parent, Scene& scene,
@@ -81,8 +74,9 @@ GameObject* GameObject::CopyTree(const GameObject& original, Transform* parent, 
             Debug::LogError("A component of " + original.name + " cannot be copied");
             continue;
         }
-        cloned->gameObject_ = copy;
+        cloned->AttachTo(copy, copy->transform());
         copy->components_.push_back(std::move(cloned));
+        copy->ComponentsChanged();
     }
     for (Transform* child : original.transform_->children())
         CopyTree(*child->gameObject(), copy->transform_.get(), scene, made);
@@ -165,15 +159,17 @@ void GameObject::RefreshActive() {
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
-    raw->gameObject_ = this;
+    raw->AttachTo(this, transform());
     raw->name = name;
     components_.push_back(std::move(component));
+    ComponentsChanged();
     ++hierarchyVersion_;
     if (scene_ && scene_->running_ && Engine::Exists()) Engine::Get().OnComponentAttached(raw);
 }
 
 void GameObject::RemoveComponent(Component* c) {
     std::erase_if(components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+    ComponentsChanged();
     ++hierarchyVersion_;
 }
 

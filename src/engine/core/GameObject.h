@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -57,10 +58,20 @@ public:
     }
     template <typename T>
     T* GetComponent() const {
-        if constexpr (std::is_same_v<T, Transform>) return transform_.get();
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+        if constexpr (std::is_same_v<T, Transform>) {
+            return transform_.get();
+        } else {
+            // The same lookups come every frame (a rectangle's parents, a panel's canvas), and a search
+            // casts each component in turn, so each type's answer is kept until the components change.
+            for (const Lookup& lookup : lookups_)
+                if (lookup.type == &typeid(T)) return static_cast<T*>(lookup.found);
+            T* found = nullptr;
+            for (auto& c : components_)
+                if ((found = dynamic_cast<T*>(c.get()))) break;
+            if (!tearingDown_)
+                lookups_.push_back({&typeid(T), const_cast<void*>(static_cast<const void*>(found))});
+            return found;
+        }
     }
     template <typename T>
     std::vector<T*> GetComponents() const {
@@ -106,11 +117,16 @@ private:
                                 std::vector<GameObject*>& made);
 
     void Attach(std::unique_ptr<Component> component);
+    // Forgets the kept lookups; every change to components_ calls it.
+    void ComponentsChanged() { lookups_.clear(); }
     template <typename T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        // A tree is searched again and again (the targets of a level), and most objects hold none: the
+        // kept lookup says so without a cast.
+        if (GetComponent<T>())
+            for (auto& c : components_)
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
         for (Transform* child : transform_->children())
             child->gameObject()->CollectInChildren(out, includeInactive);
     }
@@ -121,6 +137,13 @@ private:
 
     std::unique_ptr<Transform> transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    // GetComponent's answers by type, null ones included.
+    struct Lookup {
+        const std::type_info* type;
+        void* found;
+    };
+    mutable std::vector<Lookup> lookups_;
+    bool tearingDown_ = false;  // the components are being freed: nothing found may be kept
     Scene* scene_ = nullptr;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;

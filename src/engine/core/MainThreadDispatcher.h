@@ -1,5 +1,6 @@
 #pragma once
 // Work handed to the main thread from other threads; the engine runs it at the start of each frame.
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <vector>
@@ -18,6 +19,7 @@ private:
     static void Drain();
     static std::mutex& Lock();
     static std::vector<std::function<void()>>& Queue();
+    static std::atomic<bool>& Queued();  // the queue holds work
 };
 
 }  // namespace stel

@@ -20,8 +20,10 @@ const Transform::WorldPose& Transform::World() const {
 }
 
 void Transform::MarkMoved() {
+    // Stale already: the version moved on when it went stale, and nobody has read the pose since.
     if (worldStale_) return;
     worldStale_ = true;
+    ++poseVersion_;
     for (Transform* child : children_)
         child->MarkMoved();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of an object, relative to its parent. The world pose is kept until this
 // transform or one above it moves, so reading it costs one walk up the tree at most.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -35,6 +36,13 @@ public:
     }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
     void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
+
+    // Moves on whenever the world pose may have changed, here or above. One who keeps something worked
+    // out from the pose can keep this beside it and work it out again only when it differs.
+    uint64_t poseVersion() const {
+        if (worldStale_) World();  // a pose read now is one the next move is measured from
+        return poseVersion_;
+    }
 
     Vector3 position() const { return World().position; }
     Quaternion rotation() const { return World().rotation; }
@@ -89,6 +97,7 @@ private:
     void DetachFromParent();
     mutable WorldPose world_;
     mutable bool worldStale_ = true;
+    uint64_t poseVersion_ = 0;
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();

@@ -5,19 +5,19 @@
 
 namespace stel {
 
-float Input::GetAxis(const std::string& axisName) {
+float Input::GetAxis(std::string_view axisName) {
     return InputSystem::Current().GetAxis(axisName);
 }
-float Input::GetAxisRaw(const std::string& axisName) {
+float Input::GetAxisRaw(std::string_view axisName) {
     return InputSystem::Current().GetAxisRaw(axisName);
 }
-bool Input::GetButton(const std::string& buttonName) {
+bool Input::GetButton(std::string_view buttonName) {
     return InputSystem::Current().GetButton(buttonName);
 }
-bool Input::GetButtonDown(const std::string& buttonName) {
+bool Input::GetButtonDown(std::string_view buttonName) {
     return InputSystem::Current().GetButtonDown(buttonName);
 }
-bool Input::GetButtonUp(const std::string& buttonName) {
+bool Input::GetButtonUp(std::string_view buttonName) {
     return InputSystem::Current().GetButtonUp(buttonName);
 }
 bool Input::GetKey(KeyCode key) {

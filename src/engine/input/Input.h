@@ -1,6 +1,6 @@
 #pragma once
 // What game code reads: virtual axes and buttons by name, keys, the mouse and touches, for this frame.
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -9,12 +9,13 @@
 
 namespace stel {
 
+// Names are taken as views: game code asks by literal every frame, and no string is made for it.
 struct Input {
-    static float GetAxis(const std::string& axisName);
-    static float GetAxisRaw(const std::string& axisName);
-    static bool GetButton(const std::string& buttonName);
-    static bool GetButtonDown(const std::string& buttonName);
-    static bool GetButtonUp(const std::string& buttonName);
+    static float GetAxis(std::string_view axisName);
+    static float GetAxisRaw(std::string_view axisName);
+    static bool GetButton(std::string_view buttonName);
+    static bool GetButtonDown(std::string_view buttonName);
+    static bool GetButtonUp(std::string_view buttonName);
     static bool GetKey(KeyCode key);
     static bool GetKeyDown(KeyCode key);
     static bool GetKeyUp(KeyCode key);

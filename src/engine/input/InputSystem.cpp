@@ -126,17 +126,19 @@ bool InputSystem::anyKey() const {
            std::any_of(buttons_.begin(), buttons_.end(), [](const auto& b) { return b.second.held; });
 }
 
-InputSystem::VirtualButton* InputSystem::FindButton(const std::string& name) {
+InputSystem::VirtualButton* InputSystem::FindButton(std::string_view name) {
     auto it = buttons_.find(name);
     if (it != buttons_.end()) return &it->second;
-    if (reportedUnknown_.insert(name).second) Debug::LogError("Input Button " + name + " is not setup.");
+    if (reportedUnknown_.emplace(name).second)
+        Debug::LogError("Input Button " + std::string(name) + " is not setup.");
     return nullptr;
 }
 
-InputSystem::VirtualAxis* InputSystem::FindAxis(const std::string& name) {
+InputSystem::VirtualAxis* InputSystem::FindAxis(std::string_view name) {
     auto it = axes_.find(name);
     if (it != axes_.end()) return &it->second;
-    if (reportedUnknown_.insert(name).second) Debug::LogError("Input Axis " + name + " is not setup.");
+    if (reportedUnknown_.emplace(name).second)
+        Debug::LogError("Input Axis " + std::string(name) + " is not setup.");
     return nullptr;
 }
 
@@ -170,27 +172,27 @@ float InputSystem::FedValue(const VirtualAxis& axis) const {
     return value;
 }
 
-float InputSystem::GetAxis(const std::string& name) {
+float InputSystem::GetAxis(std::string_view name) {
     VirtualAxis* axis = FindAxis(name);
     return axis ? Combine(*axis, axis->smoothedKeys) : 0.0f;
 }
 
-float InputSystem::GetAxisRaw(const std::string& name) {
+float InputSystem::GetAxisRaw(std::string_view name) {
     VirtualAxis* axis = FindAxis(name);
     return axis ? Combine(*axis, KeyValue(*axis)) : 0.0f;
 }
 
-bool InputSystem::GetButton(const std::string& name) {
+bool InputSystem::GetButton(std::string_view name) {
     VirtualButton* b = FindButton(name);
     return b && b->held;
 }
 
-bool InputSystem::GetButtonDown(const std::string& name) {
+bool InputSystem::GetButtonDown(std::string_view name) {
     VirtualButton* b = FindButton(name);
     return b && b->down;
 }
 
-bool InputSystem::GetButtonUp(const std::string& name) {
+bool InputSystem::GetButtonUp(std::string_view name) {
     VirtualButton* b = FindButton(name);
     return b && b->up;
 }

@@ -2,10 +2,12 @@
 // The input state the game reads through Input, and the feeding side (InputDriver) that tests, the
 // autoplayer and the platform layer write to. What is fed between frames takes effect at the start of
 // the next frame; down and up edges last exactly one frame.
-#include <map>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
@@ -31,11 +33,11 @@ public:
     InputSystem();
 
     // Reading.
-    float GetAxis(const std::string& name);
-    float GetAxisRaw(const std::string& name);
-    bool GetButton(const std::string& name);
-    bool GetButtonDown(const std::string& name);
-    bool GetButtonUp(const std::string& name);
+    float GetAxis(std::string_view name);
+    float GetAxisRaw(std::string_view name);
+    bool GetButton(std::string_view name);
+    bool GetButtonDown(std::string_view name);
+    bool GetButtonUp(std::string_view name);
     bool GetKey(KeyCode key) const { return Key(key).held(); }
     bool GetKeyDown(KeyCode key) const { return Key(key).down(); }
     bool GetKeyUp(KeyCode key) const { return Key(key).up(); }
@@ -82,8 +84,8 @@ private:
     };
 
     const ButtonState& Key(KeyCode key) const;
-    VirtualButton* FindButton(const std::string& name);
-    VirtualAxis* FindAxis(const std::string& name);
+    VirtualButton* FindButton(std::string_view name);
+    VirtualAxis* FindAxis(std::string_view name);
     // Fed, held, mouse and wheel contributions.
     float FedValue(const VirtualAxis& axis) const;
     float KeyValue(const VirtualAxis& axis) const;
@@ -95,10 +97,18 @@ private:
     void AddAxis(const std::string& name, AxisSource source, KeyCode negative = KeyCode::None,
                  KeyCode positive = KeyCode::None);
 
-    std::map<KeyCode, ButtonState> keys_;
-    std::map<std::string, VirtualButton> buttons_;
-    std::map<std::string, VirtualAxis> axes_;
-    std::set<std::string> reportedUnknown_;
+    // Game code looks its controls up by name several times a frame: hashed, and found by a view.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    template <typename T>
+    using ByName = std::unordered_map<std::string, T, NameHash, std::equal_to<>>;
+
+    std::unordered_map<KeyCode, ButtonState> keys_;
+    ByName<VirtualButton> buttons_;
+    ByName<VirtualAxis> axes_;
+    std::set<std::string, std::less<>> reportedUnknown_;
     Vector3 mousePosition_;
     std::optional<Vector2> queuedMouse_;
     Vector2 mouseDelta_;

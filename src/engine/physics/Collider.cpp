@@ -13,6 +13,14 @@ namespace {
 Vector3 Abs(Vector3 v) {
     return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
 }
+
+// What a collider stands as when no body carries it.
+PhysicsBody::Kind KindAlone(const Collider& c, bool character) {
+    if (c.isTrigger)
+        return c.attachedRigidbody() ? PhysicsBody::Kind::BodyTrigger : PhysicsBody::Kind::Trigger;
+    return character ? PhysicsBody::Kind::Character : PhysicsBody::Kind::Static;
+}
+
 }  // namespace
 
 Collider::Collider() {
@@ -35,11 +43,9 @@ Collider::~Collider() {
         if (auto* world = Engine::Get().FindSystem<PhysicsWorld>()) world->Unregister(this);
 }
 
-Rigidbody* Collider::attachedRigidbody() const {
-    if (bodyLookupVersion_ != GameObject::hierarchyVersion()) {
-        attachedBody_ = gameObject() ? GetComponentInParent<Rigidbody>() : nullptr;
-        bodyLookupVersion_ = GameObject::hierarchyVersion();
-    }
+Rigidbody* Collider::FindAttachedRigidbody() const {
+    attachedBody_ = gameObject() ? GetComponentInParent<Rigidbody>() : nullptr;
+    bodyLookupVersion_ = GameObject::hierarchyVersion();
     return attachedBody_;
 }
 
@@ -65,12 +71,22 @@ btTransform Collider::LocalPose() const {
     return btTransform(btQuaternion::getIdentity(), ToBt(Vector3::Scale(center, transform()->lossyScale())));
 }
 
-void Collider::SyncStandalone(PhysicsWorld& world, bool carriedByBody) {
-    if (carriedByBody || !IsLive()) {
+bool Collider::StandaloneUpToDate() const {
+    return ownBody_ && ownBody_->inWorld() && ownBody_->kind() == KindAlone(*this, IsCharacter()) &&
+           transform()->poseVersion() == syncedPose_ && center == syncedCenter_ && Params() == builtParams_;
+}
+
+void Collider::SyncStandalone(PhysicsWorld& world, bool standsAlone) {
+    if (!standsAlone) {
         ownBody_.reset();
         return;
     }
+    // Most colliders stand still from one step to the next: one with the same pose, shape and kind as
+    // at the last pass would only be told again what the world already has.
+    if (StandaloneUpToDate()) return;
     Transform* t = transform();
+    syncedPose_ = t->poseVersion();
+    syncedCenter_ = center;
     ShapeFor(t->lossyScale());
     if (!ownBody_)
         ownBody_ = std::make_unique<PhysicsBody>(world.bullet(), std::make_unique<btCollisionObject>());
@@ -82,10 +98,7 @@ void Collider::SyncStandalone(PhysicsWorld& world, bool carriedByBody) {
         object.setWorldTransform(pose);
         if (ownBody_->inWorld()) world.bullet().updateSingleAabb(&object);
     }
-    PhysicsBody::Kind kind =
-        isTrigger       ? (attachedRigidbody() ? PhysicsBody::Kind::BodyTrigger : PhysicsBody::Kind::Trigger)
-        : IsCharacter() ? PhysicsBody::Kind::Character
-                        : PhysicsBody::Kind::Static;
+    const PhysicsBody::Kind kind = KindAlone(*this, IsCharacter());
     if (kind != PhysicsBody::Kind::Static) {
         object.setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT |
                                  (isTrigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 
 class btCollisionShape;
@@ -26,8 +27,11 @@ public:
     bool isTrigger = false;
     Vector3 center;  // offset of the shape in the object's local space
 
-    // The nearest Rigidbody on this object or a parent; null for a static collider.
-    Rigidbody* attachedRigidbody() const;
+    // The nearest Rigidbody on this object or a parent; null for a static collider. Every physics pass
+    // asks it of every collider, so the answer is kept until the hierarchy changes.
+    Rigidbody* attachedRigidbody() const {
+        return bodyLookupVersion_ == GameObject::hierarchyVersion() ? attachedBody_ : FindAttachedRigidbody();
+    }
     // Enabled, on an active object of a loaded scene.
     bool IsLive() const;
 
@@ -53,10 +57,14 @@ private:
     btTransform LocalPose() const;
     PhysicsBody* host() const { return host_; }
     void SetHost(PhysicsBody* body) { host_ = body; }
-    // Keeps the collider's own object in the world when no body carries it, and out of it otherwise.
-    void SyncStandalone(PhysicsWorld& world, bool carriedByBody);
+    // Keeps the collider's own object in the world while it is live and no body carries it, and out of
+    // it otherwise.
+    void SyncStandalone(PhysicsWorld& world, bool standsAlone);
+    // The own object already stands in the world as the collider is now: same kind, pose and shape.
+    bool StandaloneUpToDate() const;
 
     void Register();
+    Rigidbody* FindAttachedRigidbody() const;
 
     std::unique_ptr<btCollisionShape> shape_;
     ShapeParams builtParams_{};
@@ -64,7 +72,9 @@ private:
     int shapeVersion_ = 0;
     PhysicsBody* host_ = nullptr;  // the object whose compound holds shape_
     std::unique_ptr<PhysicsBody> ownBody_;
-    // The body found up the tree, kept until the hierarchy changes.
+    // What the own object was last brought in line with.
+    uint64_t syncedPose_ = 0;
+    Vector3 syncedCenter_;
     mutable Rigidbody* attachedBody_ = nullptr;
     mutable uint64_t bodyLookupVersion_ = UINT64_MAX;
 };

@@ -87,22 +87,30 @@ void PhysicsWorld::Unregister(HingeJoint* j) {
 }
 
 void PhysicsWorld::Sync() {
-    // Which live body carries each collider, worked out once per pass.
+    // A range of rings and boards has no body at all: then every live collider stands alone.
+    if (bodies_.empty() && joints_.empty()) {
+        for (Collider* c : colliders_)
+            c->SyncStandalone(*this, c->IsLive());
+        return;
+    }
+    // Where each collider stands, and which live body carries which, worked out once per pass.
     for (auto& [rb, parts] : carried_)
         parts.clear();
-    carriedFlags_.assign(colliders_.size(), false);
+    standsAlone_.resize(colliders_.size());
     for (size_t i = 0; i < colliders_.size(); ++i) {
         Collider* c = colliders_[i];
-        if (c->isTrigger || !c->IsLive()) continue;
+        const bool live = c->IsLive();
+        standsAlone_[i] = live;
+        if (!live || c->isTrigger) continue;
         Rigidbody* rb = c->attachedRigidbody();
         if (!rb || !rb->IsLive()) continue;
         carried_[rb].push_back(c);
-        carriedFlags_[i] = true;
+        standsAlone_[i] = false;
     }
     for (Rigidbody* rb : bodies_)
         rb->SyncToWorld(*this, carried_[rb]);
     for (size_t i = 0; i < colliders_.size(); ++i)
-        colliders_[i]->SyncStandalone(*this, carriedFlags_[i]);
+        colliders_[i]->SyncStandalone(*this, standsAlone_[i]);
     for (HingeJoint* j : joints_)
         j->SyncToWorld(*this);
 }

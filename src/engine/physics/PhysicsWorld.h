@@ -55,9 +55,9 @@ private:
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody*> bodies_;
     std::vector<HingeJoint*> joints_;
-    // Scratch of Sync: the colliders each body carries, and whether each collider is carried.
+    // Scratch of Sync: the colliders each body carries, and whether each collider is live with none.
     std::unordered_map<Rigidbody*, std::vector<Collider*>> carried_;
-    std::vector<bool> carriedFlags_;
+    std::vector<char> standsAlone_;
 };
 
 }  // namespace stel

@@ -34,15 +34,21 @@ void Canvas::SizeRootCanvases(Vector2 pixels) {
 }
 
 float Canvas::scaleFactor() const {
-    Vector2 screen = screenSize();
-    if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0)
-        return 1.0f;
-    if (scaleMode == ScaleMode::Expand)
-        return std::min(screen.x / referenceResolution.x, screen.y / referenceResolution.y);
+    // Every rectangle's placement ends here; the logarithms are worked out again only when a setting moves.
+    const Scaling now{screenSize(), referenceResolution, matchWidthOrHeight, scaleMode};
+    if (now == scaling_) return scale_;
+    scaling_ = now;
+    scale_ = ScaleFor(now);
+    return scale_;
+}
+
+float Canvas::ScaleFor(const Scaling& s) {
+    if (s.reference.x <= 0 || s.reference.y <= 0 || s.screen.x <= 0 || s.screen.y <= 0) return 1.0f;
+    if (s.mode == ScaleMode::Expand) return std::min(s.screen.x / s.reference.x, s.screen.y / s.reference.y);
     // Blended in log space, so a screen twice as wide and half as high keeps the scale at 1.
-    float w = std::log2(screen.x / referenceResolution.x);
-    float h = std::log2(screen.y / referenceResolution.y);
-    return std::exp2(Mathf::LerpUnclamped(w, h, Mathf::Clamp01(matchWidthOrHeight)));
+    float w = std::log2(s.screen.x / s.reference.x);
+    float h = std::log2(s.screen.y / s.reference.y);
+    return std::exp2(Mathf::LerpUnclamped(w, h, Mathf::Clamp01(s.match)));
 }
 
 }  // namespace stel

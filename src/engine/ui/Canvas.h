@@ -48,7 +48,18 @@ public:
     Vector2 ScreenToCanvas(Vector2 screen) const { return screen / scaleFactor(); }
 
 private:
+    struct Scaling {
+        Vector2 screen, reference;
+        float match = 0.0f;
+        ScaleMode mode = ScaleMode::MatchWidthOrHeight;
+        bool operator==(const Scaling&) const = default;
+    };
+    static float ScaleFor(const Scaling& s);
+
     Vector2 screenSize_;
+    // scaleFactor's last answer and what it was worked out from.
+    mutable Scaling scaling_;
+    mutable float scale_ = 1.0f;
 };
 
 }  // namespace stel

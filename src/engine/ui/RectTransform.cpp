@@ -12,9 +12,13 @@ Vector2 Mul(Vector2 a, Vector2 b) {
 }  // namespace
 
 RectTransform* RectTransform::parentRect() const {
-    for (Transform* t = transform()->parent(); t; t = t->parent())
-        if (auto* r = t->gameObject()->GetComponent<RectTransform>()) return r;
-    return nullptr;
+    // Every placement walks up through here, several times a frame for a laid-out panel.
+    if (parentLookupVersion_ == GameObject::hierarchyVersion()) return parentRect_;
+    parentRect_ = nullptr;
+    for (Transform* t = transform()->parent(); t && !parentRect_; t = t->parent())
+        parentRect_ = t->gameObject()->GetComponent<RectTransform>();
+    parentLookupVersion_ = GameObject::hierarchyVersion();
+    return parentRect_;
 }
 
 Canvas* RectTransform::rootCanvas() const {

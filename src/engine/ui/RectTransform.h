@@ -1,6 +1,8 @@
 #pragma once
 // The place and size of a UI object on its canvas, kept beside the object's Transform. The object's
 // place is anchoredPosition here; of the Transform only the local scale counts (x and y).
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Rect.h"
@@ -52,6 +54,10 @@ private:
     Placement placement() const;
     Rect LocalRect(Vector2 size) const;
     Vector2 parentSize() const;
+
+    // parentRect's answer, kept until the hierarchy changes (a copy finds it stale: copying changes it).
+    mutable RectTransform* parentRect_ = nullptr;
+    mutable uint64_t parentLookupVersion_ = UINT64_MAX;
 };
 
 }  // namespace stel

@@ -114,6 +114,47 @@ TEST_F(LifecycleTest, DisabledBehaviourGetsNoUpdatesButStaysAwake) {
     EXPECT_EQ(journal, (std::vector<std::string>{"a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"}));
 }
 
+// Behaviours of hidden panels wait for their Start through whole matches; the one that comes live still
+// starts the next frame, and one switched on and off again between two frames does not.
+TEST_F(LifecycleTest, ABehaviourDisabledForManyFramesStartsTheFrameAfterItComesLive) {
+    GameObject* go = GameObject::Create("a");
+    auto* r = AddRecorder(go, "a");
+    r->SetEnabled(false);
+    for (int i = 0; i < 5; ++i)
+        engine.Tick(0.01f);
+    journal.clear();
+    r->SetEnabled(true);
+    r->SetEnabled(false);
+    engine.Tick(0.01f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.OnEnable", "a.OnDisable"}));
+    journal.clear();
+    r->SetEnabled(true);
+    engine.Tick(0.01f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"}));
+}
+
+// In its Start it destroys another object at once.
+struct StartDestroyer : MonoBehaviour {
+    GameObject* victim = nullptr;
+    void Start() override {
+        journal.push_back("destroyer.Start");
+        DestroyImmediate(victim);
+    }
+};
+
+// One destroyed by an earlier Start of the same frame is gone: it neither starts nor is read again.
+TEST_F(LifecycleTest, ABehaviourDestroyedByAnotherStartNeverStarts) {
+    GameObject* victim = GameObject::Create("victim");
+    GameObject::Create("destroyer")->AddComponent<StartDestroyer>()->victim = victim;
+    AddRecorder(victim, "victim");
+    journal.clear();
+    engine.Tick(0.02f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"destroyer.Start", "victim.OnDisable", "victim.OnDestroy"}));
+    journal.clear();
+    engine.Tick(0.02f);
+    EXPECT_TRUE(journal.empty());
+}
+
 TEST_F(LifecycleTest, DestroyWithDelayWaitsInScaledTime) {
     GameObject* go = GameObject::Create("a");
     Object::Destroy(go, 1.0f);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "engine/core/MonoBehaviour.h"
 
@@ -109,6 +111,70 @@ TEST_F(ObjectTest, AWorldPoseReadEarlierFollowsEveryLaterMoveAbove) {
     expectLeafAt({0, 10, 3}, "middle moved to another parent");
     other->transform()->SetPosition({0, 20, 0});
     expectLeafAt({0, 20, 3}, "new parent moved");
+}
+
+// Whoever keeps something worked out from a pose relies on the version moving on with every change.
+TEST_F(ObjectTest, APoseVersionMovesOnWithEveryMoveAboveAndOnlyThen) {
+    GameObject* top = GameObject::Create("top");
+    GameObject* leaf = GameObject::Create("leaf");
+    leaf->transform()->SetParent(top->transform(), false);
+    const uint64_t start = leaf->transform()->poseVersion();
+    EXPECT_EQ(leaf->transform()->poseVersion(), start);
+    top->transform()->SetPosition({1, 0, 0});
+    const uint64_t moved = leaf->transform()->poseVersion();
+    EXPECT_NE(moved, start);
+    // Two moves with no read between them, then one more after a read.
+    top->transform()->Rotate({0, 90, 0});
+    top->transform()->SetLocalScale({2, 2, 2});
+    const uint64_t twice = leaf->transform()->poseVersion();
+    EXPECT_NE(twice, moved);
+    leaf->transform()->SetParent(nullptr);
+    EXPECT_NE(leaf->transform()->poseVersion(), twice);
+    top->transform()->SetPosition({9, 9, 9});  // no longer above
+    const uint64_t alone = leaf->transform()->poseVersion();
+    top->transform()->SetPosition({0, 0, 0});
+    EXPECT_EQ(leaf->transform()->poseVersion(), alone);
+}
+
+struct Probe : MonoBehaviour {};
+struct SpecialProbe : Probe {};
+
+// Lookups are kept per object; adding, removing or copying components must never show a stale answer.
+TEST_F(ObjectTest, GetComponentSeesComponentsAddedAndRemovedAfterALookup) {
+    GameObject* go = GameObject::Create("holder");
+    EXPECT_EQ(go->GetComponent<Probe>(), nullptr);
+    auto* special = go->AddComponent<SpecialProbe>();
+    EXPECT_EQ(go->GetComponent<Probe>(), special);
+    EXPECT_EQ(go->GetComponent<SpecialProbe>(), special);
+    auto* plain = go->AddComponent<Probe>();
+    EXPECT_EQ(go->GetComponent<Probe>(), special);  // still the first one
+    EXPECT_EQ(plain->GetComponent<SpecialProbe>(), special);
+
+    GameObject* copy = GameObject::Instantiate(go);
+    EXPECT_EQ(copy->GetComponent<Probe>()->gameObject(), copy);
+
+    Object::DestroyImmediate(special);
+    EXPECT_EQ(go->GetComponent<Probe>(), plain);
+    EXPECT_EQ(go->GetComponent<SpecialProbe>(), nullptr);
+    Object::Destroy(plain);
+    engine.Tick(0.016f);
+    EXPECT_EQ(go->GetComponent<Probe>(), nullptr);
+    EXPECT_NE(copy->GetComponent<SpecialProbe>(), nullptr);
+}
+
+TEST_F(ObjectTest, ASearchDownTheTreeSeesComponentsAddedAfterTheLastOne) {
+    GameObject* root = GameObject::Create("root");
+    GameObject* leaf = GameObject::Create("leaf");
+    leaf->transform()->SetParent(root->transform());
+    root->AddComponent<Probe>();
+    EXPECT_EQ(root->GetComponentsInChildren<Probe>().size(), 1u);
+    auto* special = leaf->AddComponent<SpecialProbe>();
+    auto* second = leaf->AddComponent<Probe>();
+    EXPECT_EQ(root->GetComponentsInChildren<Probe>(),
+              (std::vector<Probe*>{root->GetComponent<Probe>(), special, second}));
+    Object::DestroyImmediate(special);
+    EXPECT_EQ(root->GetComponentsInChildren<SpecialProbe>().size(), 0u);
+    EXPECT_EQ(root->GetComponentsInChildren<Probe>().size(), 2u);
 }
 
 }  // namespace

@@ -143,6 +143,22 @@ TEST_F(TimingTest, WorkFromAnotherThreadRunsOnTheNextFrame) {
     EXPECT_EQ(ran, 1);
 }
 
+// Frames with nothing queued take no lock; work queued after them, or by queued work, is still run.
+TEST_F(TimingTest, WorkQueuedAfterEmptyFramesOrByQueuedWorkRunsOnce) {
+    std::vector<int> ran;
+    engine.Tick(0.016f);
+    MainThreadDispatcher::Enqueue([&] {
+        ran.push_back(1);
+        MainThreadDispatcher::Enqueue([&] { ran.push_back(2); });
+    });
+    engine.Tick(0.016f);
+    EXPECT_EQ(ran, (std::vector<int>{1}));
+    engine.Tick(0.016f);
+    engine.Tick(0.016f);
+    EXPECT_EQ(ran, (std::vector<int>{1, 2}));
+    EXPECT_EQ(MainThreadDispatcher::Pending(), 0u);
+}
+
 }  // namespace
 }  // namespace stel
 

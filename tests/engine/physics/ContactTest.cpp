@@ -135,6 +135,21 @@ TEST_F(ContactTest, DisablingTheTriggerEndsTheContact) {
     EXPECT_EQ(zoneLog->triggerExits, 1);
 }
 
+// A collider that has stood still for a while still changes kind the step it is made a trigger.
+TEST_F(ContactTest, AStandingBoxMadeATriggerLetsTheBallThrough) {
+    GameObject* shelf = MakeBox("shelf", {0, 2, 0}, {4, 0.2f, 4});
+    auto* shelfLog = shelf->AddComponent<ContactRecorder>();
+    Rigidbody* ball = MakeBall("ball", {0, 3, 0});
+    h.RunFor(1.0f, 50.0f);
+    EXPECT_EQ(shelfLog->collisionEnters, 1);
+    EXPECT_GT(ball->position().y, 2.0f);
+    shelf->GetComponent<Collider>()->isTrigger = true;
+    ball->WakeUp();
+    h.RunFor(1.0f, 50.0f);
+    EXPECT_LT(ball->position().y, 1.0f);
+    EXPECT_EQ(shelfLog->triggerExits, 1);
+}
+
 TEST_F(ContactTest, BehavioursOnTheBodyHearAboutItsChildColliders) {
     GameObject* crate = GameObject::Create("crate");
     crate->transform()->SetPosition({0, 3, 0});

@@ -95,6 +95,36 @@ TEST_F(RaycastTest, FollowsTheTransformMovedRotatedAndScaledMidFrame) {
     EXPECT_EQ(hit.collider, box->GetComponent<Collider>());
 }
 
+// A collider that stands still is still seen at its new size and offset at the next cast.
+TEST_F(RaycastTest, FollowsTheShapeResizedOrOffsetBetweenCasts) {
+    auto* box = MakeBox("box", {0, 0, 10})->GetComponent<BoxCollider>();
+    RaycastHit hit;
+    ASSERT_TRUE(CastForward(hit));
+    EXPECT_NEAR(hit.distance, 9.5f, 1e-3f);
+    box->size = {3, 3, 3};
+    ASSERT_TRUE(CastForward(hit));
+    EXPECT_NEAR(hit.distance, 8.5f, 1e-3f);
+    box->center = {0, 0, -2};
+    ASSERT_TRUE(CastForward(hit));
+    EXPECT_NEAR(hit.distance, 6.5f, 1e-3f);
+    box->center = {4, 0, 0};
+    EXPECT_FALSE(CastForward(hit));
+}
+
+// Several moves above a collider with no cast between them all count.
+TEST_F(RaycastTest, FollowsEveryMoveOfAParentBetweenCasts) {
+    GameObject* parent = GameObject::Create("parent");
+    MakeBox("box", {0, 0, 10})->transform()->SetParent(parent->transform());
+    RaycastHit hit;
+    ASSERT_TRUE(CastForward(hit));
+    parent->transform()->SetPosition({5, 0, 0});
+    parent->transform()->SetPosition({0, 0, 5});
+    ASSERT_TRUE(CastForward(hit));
+    EXPECT_NEAR(hit.distance, 14.5f, 1e-3f);
+    parent->transform()->SetPosition({5, 0, 5});
+    EXPECT_FALSE(CastForward(hit));
+}
+
 struct ShapeCase {
     const char* name;
     std::function<void(GameObject*)> add;
@@ -198,6 +228,32 @@ TEST_F(RaycastTest, ABodyAddedOrRemovedAboveAColliderAfterACastIsSeen) {
     h.Frame();
     ASSERT_TRUE(CastForward(hit));
     EXPECT_EQ(hit.rigidbody, nullptr);
+}
+
+// A standing collider is kept in the world as it was; one moved while out of it, or while a body carried
+// it, must stand where it now is once it stands alone again.
+TEST_F(RaycastTest, AColliderMovedWhileOutOfTheWorldOrCarriedStandsWhereItIsAfter) {
+    GameObject* target = GameObject::Create("target");
+    GameObject* ring = MakeBox("ring", {0, 0, 10});
+    ring->transform()->SetParent(target->transform());
+    RaycastHit hit;
+    ASSERT_TRUE(CastForward(hit));
+    ring->SetActive(false);
+    EXPECT_FALSE(CastForward(hit));
+    ring->transform()->SetPosition({0, 0, 20});
+    ring->SetActive(true);
+    ASSERT_TRUE(CastForward(hit));
+    EXPECT_NEAR(hit.distance, 19.5f, 1e-3f);
+
+    auto* body = target->AddComponent<Rigidbody>();
+    body->isKinematic = true;
+    ASSERT_TRUE(CastForward(hit));
+    target->transform()->SetPosition({0, 0, 10});
+    Object::Destroy(body);
+    h.Frame();
+    ASSERT_TRUE(CastForward(hit));
+    EXPECT_EQ(hit.rigidbody, nullptr);
+    EXPECT_NEAR(hit.distance, 29.5f, 1e-3f);
 }
 
 // Creates a collider in its Update and casts at it at once.

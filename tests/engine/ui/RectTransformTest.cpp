@@ -26,6 +26,19 @@ TEST_F(RectTransformTest, CanvasCoversTheScreenInReferenceUnits) {
     EXPECT_NEAR(canvas->ScreenToCanvas({3840, 1080}).x, 3840 / 1.41421f, 0.01f);
 }
 
+// The scale is kept between reads; each of the settings it comes from still counts at once.
+TEST_F(RectTransformTest, TheCanvasScaleFollowsEveryChangeOfItsSettings) {
+    canvas->SetScreenSize({3840, 1080});
+    EXPECT_NEAR(canvas->scaleFactor(), 1.41421f, 1e-4f);
+    canvas->matchWidthOrHeight = 0.0f;
+    EXPECT_FLOAT_EQ(canvas->scaleFactor(), 2.0f);
+    canvas->referenceResolution = {960, 540};
+    EXPECT_FLOAT_EQ(canvas->scaleFactor(), 4.0f);
+    EXPECT_EQ(canvas->size(), (Vector2{960, 270}));
+    canvas->scaleMode = Canvas::ScaleMode::Expand;
+    EXPECT_FLOAT_EQ(canvas->scaleFactor(), 2.0f);
+}
+
 // An expanding canvas holds the whole reference layout on every screen shape.
 TEST_F(RectTransformTest, AnExpandingCanvasIsAtLeastTheReferenceSizeBothWays) {
     canvas->scaleMode = Canvas::ScaleMode::Expand;
@@ -93,6 +106,16 @@ TEST_F(RectTransformTest, SkipsObjectsWithoutARectangleBetween) {
     EXPECT_EQ(inner->parentRect(), canvas->GetComponent<RectTransform>());
     ExpectRect(inner->GetWorldRect(), 955, 535, 10, 10);
     EXPECT_EQ(inner->rootCanvas(), canvas);
+
+    // A rectangle put between afterwards, or a new parent, is followed from the next read on.
+    RectTransform* between = holder->AddComponent<RectTransform>();
+    between->anchoredPosition = {100, 0};
+    EXPECT_EQ(inner->parentRect(), between);
+    ExpectRect(inner->GetWorldRect(), 1055, 535, 10, 10);
+    RectTransform* other = Make("other", canvas, {0, 200}, {50, 50});
+    inner->transform()->SetParent(other->transform(), false);
+    EXPECT_EQ(inner->parentRect(), other);
+    ExpectRect(inner->GetWorldRect(), 955, 735, 10, 10);
 }
 
 TEST_F(RectTransformTest, SetSizeWithCurrentAnchorsAccountsForStretch) {
