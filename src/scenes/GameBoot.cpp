@@ -10,6 +10,7 @@
 #include "autoplay/AutoplayRun.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FramePacer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
@@ -35,7 +36,7 @@ bool LimitReached(const GameOptions& o, long frames, double seconds) {
 }
 
 void RunHeadless(Engine& engine, const GameOptions& options) {
-    constexpr float frame = 1.0f / 60.0f;
+    constexpr float frame = FramePacer::kFrameSeconds;
     long frames = 0;
     double seconds = 0.0;
     const auto start = std::chrono::steady_clock::now();
