@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "match/Gun.h"
 #include "match/GunHanddle.h"
 #include "match/LadderScorePanel.h"
@@ -51,8 +52,17 @@ Level* GamePlayController::CurrentLevel() const {
     return playedLevel_.get();
 }
 
+void GamePlayController::UseControls(std::shared_ptr<MatchControls> controls) {
+    if (controls) controls_ = std::move(controls);
+}
+
+long GamePlayController::MatchFrame() const {
+    return Time::frameCount - frameAtLoad_;
+}
+
 void GamePlayController::Awake() {
     instance = this;
+    frameAtLoad_ = Time::frameCount;
     playerControllersList.clear();
     MConstants::isGameOver = false;
     // A new match has not started, whatever the last one of the run left behind.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "match/LiveControls.h"
 #include "services/net/NetworkCallbackBehaviour.h"
 
 namespace stel {
@@ -102,6 +103,13 @@ public:
     // passes to the bot.
     bool NoOneWaitsAfter(const PlayerInputController* shooter) const;
 
+    // Where the match reads its player's controls: the live input unless a replay plays them back.
+    MatchControls& Controls() { return *controls_; }
+    const std::shared_ptr<MatchControls>& SharedControls() const { return controls_; }
+    void UseControls(std::shared_ptr<MatchControls> controls);
+    // Frames run since the match scene came up: the match's own count, the same whenever it is played.
+    long MatchFrame() const;
+
 private:
     void ShowLadderLevel(Level* level);
     void ShowTwoShooterLevel(Level* level);
@@ -121,6 +129,8 @@ private:
     bool awaitingRemoteScore_ = false;
     bool gameStarted_ = false;
     Ref<Level> playedLevel_;
+    std::shared_ptr<MatchControls> controls_ = std::make_shared<LiveControls>();
+    long frameAtLoad_ = 0;
 };
 
 }  // namespace stel

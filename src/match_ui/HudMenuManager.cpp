@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "frontend/RiseAndFade.h"
 #include "match/GamePlayController.h"
+#include "match/MatchControls.h"
 #include "match/MConstants.h"
 #include "match/MultiPlayerGame.h"
 #include "match/PlayerController.h"
@@ -170,7 +171,7 @@ void HudMenuManager::PauseGame() {
 
 void HudMenuManager::CancelShot() {
     GamePlayController* game = GamePlayController::instance.get();
-    if (game && game->localPlayer) game->localPlayer->CancelAim();
+    if (game) game->Controls().GiveUpAim();
     SetActiveIfAlive(cancelBtn, false);
 }
 
