@@ -11,6 +11,7 @@
 #include "match/Level.h"
 #include "match/LevelCatalogue.h"
 #include "match/LevelsManager.h"
+#include "match/MatchLoadout.h"
 #include "match/PlayerCreator.h"
 #include "match/RivalView.h"
 #include "match/RoomLevel.h"
@@ -60,6 +61,7 @@ LevelsManager* BuildLevels(const MatchSetup& setup, const RangeLook& look) {
 
 PlayerCreator* BuildPlayerCreator(const HudObjects& hud) {
     auto* creator = GameObject::Create("PlayerCreator")->AddComponent<PlayerCreator>();
+    creator->loadout = MatchLoadout::FromProfile();
     const int weapons = PlayerDataController::WeaponCount();
     for (int id = 1; id <= weapons; ++id)
         creator->PlayersList.push_back(ShooterTemplates::Shooter(id, weapons));
