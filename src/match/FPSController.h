@@ -17,7 +17,8 @@ public:
     float noiseX = 0.1f, noiseY = 0.1f;  // sway amplitude, degrees
     float breathHolderValtarget = 1.0f;  // 0 while the breath is held
     float stunY = 0.0f;                  // recoil, degrees, decaying
-    float yawLimit = 60.0f, pitchLimit = 30.0f;
+    static constexpr float kYawLimit = 60.0f, kPitchLimit = 30.0f;
+    float yawLimit = kYawLimit, pitchLimit = kPitchLimit;
     Ref<Transform> view;       // the turning camera rig
     Ref<GameObject> gunModel;  // the active rifle's model, hidden while zoomed
 
