@@ -270,13 +270,18 @@ void GamePlayController::GameOver(int32_t looserId) {
     MConstants::isPlayerWin = looserId != localId;
     Client().SetRoomProperties({{MultiPlayerGame::IS_GAME_OVER, true}});
     ScheduleOutcomeSound();
-    if (MatchHud::instance) MatchHud::instance->GameOverByWait();
+    EndMatch();
 }
 
 void GamePlayController::GameOverOffline() {
     ScheduleOutcomeSound();
     Client().SetRoomProperties({{MultiPlayerGame::IS_GAME_OVER, true}});
+    EndMatch();
+}
+
+void GamePlayController::EndMatch() {
     if (MatchHud::instance) MatchHud::instance->GameOverByWait();
+    onMatchOver.Invoke();
 }
 
 void GamePlayController::GameOverBYForce() {

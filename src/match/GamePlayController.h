@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Event.h"
 #include "match/LiveControls.h"
 #include "services/net/NetworkCallbackBehaviour.h"
 
@@ -57,6 +58,10 @@ public:
     Ref<RivalView> rivalView;
     Ref<GameObject> tapTutorial;
     Ref<GameObject> shootTutorial;
+    // A shooter's shot was counted: its score, 0 for a miss or a turn that ran out.
+    Event<const PlayerInputController&, int32_t> onShotCounted;
+    // The outcome is decided; the game-over screen opens a few seconds later.
+    Event<> onMatchOver;
 
     void Awake() override;
     void OnEnable() override;
@@ -121,6 +126,8 @@ private:
     void EndCloseUps();
     void MarkStarted();
     void ScheduleOutcomeSound();
+    // The HUD marks the match over and opens the game-over screen later; those who listen learn of it.
+    void EndMatch();
     bool ReplaceLeaverByBot(const NetPlayer& leaver);
     void SeatBotInEmptySeat();
 

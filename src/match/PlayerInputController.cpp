@@ -275,6 +275,7 @@ void PlayerInputController::RPCTakeShot(Vector3 fPoint, Quaternion fRoation, con
 void PlayerInputController::OnBulletHit(int32_t targetScore) {
     GamePlayController* controller = Controller();
     if (MultiPlayerGame::isSinglePlayer) {
+        if (controller) controller->onShotCounted.Invoke(*this, targetScore);
         if (controller && controller->OfflineUIController)
             controller->OfflineUIController->OnTargetHit(targetScore);
         ReadyForNextShot();
@@ -302,6 +303,7 @@ void PlayerInputController::RPCShotScore(int32_t targetScore, const NetMessageIn
 
 void PlayerInputController::CountShot(int32_t targetScore) {
     GamePlayController* controller = Controller();
+    if (controller) controller->onShotCounted.Invoke(*this, targetScore);
     pController->OnHitTarget(targetScore);
     if (controller && controller->onlineUIController)
         controller->onlineUIController->OnTargetHit(targetScore, !pController->isAI);

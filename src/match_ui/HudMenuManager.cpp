@@ -65,7 +65,7 @@ void HudMenuManager::OnEnable() {
 }
 
 void HudMenuManager::Start() {
-    if (!LumenAnalyticsScript::instance) return;
+    if (watchOnly || !LumenAnalyticsScript::instance) return;
     LumenAnalyticsScript::instance->AddLevelEvent(
         "level_start", static_cast<int>(MConstants::CurrentGameMode), MultiPlayerGame::isRushMode,
         MConstants::CurrentLevelNumber);
@@ -128,7 +128,7 @@ void HudMenuManager::ShowRoundStartingInfo(bool isPlayerTurn) {
 
 void HudMenuManager::GameOverByWait() {
     MConstants::isGameOver = true;
-    Invoke("GameOver", 3.0f, [this] { GameOver(); });
+    if (!watchOnly) Invoke("GameOver", 3.0f, [this] { GameOver(); });
 }
 
 void HudMenuManager::ShowCancelButton(bool visible) {

@@ -1,0 +1,87 @@
+// A match plays out the same again from its replay: autoplayed matches of every kind of level, range and
+// weather are recorded through the lobby's road, and each replay, played back headless in a fresh engine,
+// counts every shot of either side in the same frame with the same score, and ends as the match ended.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "autoplay/Autoplayer.h"
+#include "engine/core/GameObject.h"
+#include "match/MConstants.h"
+#include "match/MultiPlayerGame.h"
+#include "replay/ReplayRecorder.h"
+#include "scenes/GameScenes.h"
+#include "scenes/LobbyRoad.h"
+#include "scenes/ReplayCheck.h"
+#include "services/net/NetworkClient.h"
+#include "tests/support/Harness.h"
+
+namespace stel::test {
+namespace {
+
+struct Played {
+    const char* mode;
+    int level;
+    int environment;
+    float skill;
+};
+
+// The replay of one autoplayed match, recorded in an engine of its own that is gone once it returns.
+std::optional<Replay> Record(const Played& p, uint32_t seed) {
+    MConstants::ResetToStartValues();
+    MultiPlayerGame::ResetToStartValues();
+    NetworkClient::Instance().Reset();
+    std::optional<Replay> replay;
+    {
+        testing::Harness game(seed);
+        GameScenes::RegisterAll();
+        LobbyRoad::Start(p.mode, p.level, false, p.environment);
+        GameObject* obj = GameObject::Create("Autoplayer");
+        Object::DontDestroyOnLoad(obj);
+        auto* player = obj->AddComponent<Autoplayer>();
+        player->skill = p.skill;
+        player->claimReward = false;
+        game.RunUntil([&] { return ReplayRecorder::instance && ReplayRecorder::instance->Finished(); }, 400.0f);
+        if (ReplayRecorder::instance && ReplayRecorder::instance->Finished())
+            replay = *ReplayRecorder::instance->Finished();
+    }
+    NetworkClient::Instance().Reset();
+    return replay;
+}
+
+class ReplayDeterminismTest : public ::testing::TestWithParam<Played> {};
+
+TEST_P(ReplayDeterminismTest, TheReplayScoresFrameForFrameAsTheMatchDid) {
+    const Played p = GetParam();
+    const std::optional<Replay> replay = Record(p, 11);
+    ASSERT_TRUE(replay) << "the match came to an outcome";
+    ASSERT_FALSE(replay->shots.empty());
+    EXPECT_FALSE(replay->controls.empty());
+    const ReplayCheckResult check = ReplayCheck::Run(*replay);
+    EXPECT_TRUE(check.verdict.replayed) << check.verdict.why;
+    EXPECT_EQ(check.verdict.shots, replay->shots);
+    EXPECT_EQ(check.verdict.rivalShots, replay->rivalShots);
+    EXPECT_EQ(check.verdict.outcome, replay->outcome);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKindOfLevel, ReplayDeterminismTest,
+    ::testing::Values(Played{"ladder", 5, 0, 1.0f},     // rings standing still, in the wind
+                      Played{"ladder", 18, 0, 0.6f},    // a ring on a sine path, shots that miss too
+                      Played{"ladder", 27, 0, 1.0f},    // a ring swinging on its chain
+                      Played{"ladder", 13, 0, 1.0f},    // the hunt: creatures on the move
+                      Played{"bottle", 12, 0, 1.0f},    // bottles and a plate that break
+                      Played{"bottle", 26, 0, 0.8f},    // thrown bottles in the air
+                      Played{"versus", 7, 0, 0.7f},     // the bot's turns between the player's
+                      Played{"rush", 2, 0, 1.0f},       // both shooting against the clock
+                      Played{"ladder", 9, 1, 1.0f},     // the stadium
+                      Played{"ladder", 9, 2, 1.0f},     // the green hills
+                      Played{"versus", 12, 3, 0.9f},    // the winter woods, snowing
+                      Played{"bottle", 21, 4, 1.0f}),   // the rain yard, raining
+    [](const ::testing::TestParamInfo<Played>& info) {
+        return std::string(info.param.mode) + "_" + std::to_string(info.param.level) + "_range" +
+               std::to_string(info.param.environment);
+    });
+
+}  // namespace
+}  // namespace stel::test
