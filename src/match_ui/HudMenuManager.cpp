@@ -132,7 +132,7 @@ void HudMenuManager::GameOverByWait() {
 }
 
 void HudMenuManager::ShowCancelButton(bool visible) {
-    SetActiveIfAlive(cancelBtn, visible);
+    SetActiveIfAlive(cancelBtn, visible && !watchOnly);
 }
 
 void HudMenuManager::ShowGunUpgradeMessage() {

@@ -34,6 +34,8 @@ nlohmann::json ReplayReport::ToJson(const Replay& replay, const ReplayVerdict& v
     r.playerTotal = static_cast<float>(verdict.outcome.playerTotal);
     r.opponentTotal = static_cast<float>(verdict.outcome.rivalTotal);
     nlohmann::json out = r.ToJson();
+    for (const char* payment : {"reward", "goldBefore", "goldAfter", "unlockedLevel"})
+        out.erase(payment);  // a replay pays nothing
     out["replay"] = {{"playsBack", verdict.replayed}, {"why", verdict.why}, {"recordedTotal", replay.outcome.playerTotal}};
     return out;
 }

@@ -20,6 +20,7 @@
 #include "match_ui/ScGoRewardHandler.h"
 #include "progression/SCIslandUIController.h"
 #include "progression/SCMissionManager.h"
+#include "replay/SaveReplayButton.h"
 #include "scenes/UiFactory.h"
 #include "util/GameNames.h"
 #include "util/MainMenuRequests.h"
@@ -138,6 +139,16 @@ GameOverUIController* BuildResultPanel(GameOverMenuManager* manager, GameObject*
     return ui;
 }
 
+// SAVE REPLAY in a row of the screen's buttons, offered when the match was recorded to its end.
+void SaveReplayButtonIn(GameObject* row, const UiPlace& place) {
+    auto* save = row->AddComponent<SaveReplayButton>();
+    Ref<SaveReplayButton> s(save);
+    save->button = UiFactory::LabelledButton("SaveReplay", row, place, SaveReplayButton::kCaption, [s] {
+        if (s) s->Save();
+    });
+    save->caption = save->button->GetComponentInChildren<Text>(true);
+}
+
 // From ladder level 3 the results offer a trip to the island, paid with 250 gold and the next level.
 void BuildIslandEntry(GameObject* layout) {
     auto* entry = layout->AddComponent<SCIslandUIController>();
@@ -201,16 +212,17 @@ void BuildSinglePlayerLayout(GameOverMenuManager* manager, GameObject* panel) {
     manager->coin2xAnimation = CoinBurst("coin2xAnimation", layout, 300);
 
     Ref<GameOverMenuManager> m(manager);
-    GameObject* buttons = UiFactory::Panel("winButton", layout, {UiAnchor::Bottom, {0, 110}, {1200, 110}});
-    UiFactory::LabelledButton("Menu", buttons, {UiAnchor::Centre, {-400, 0}, {340, 100}}, "MENU", [m] {
+    GameObject* buttons = UiFactory::Panel("winButton", layout, {UiAnchor::Bottom, {0, 110}, {1600, 110}});
+    UiFactory::LabelledButton("Menu", buttons, {UiAnchor::Centre, {-600, 0}, {340, 100}}, "MENU", [m] {
         if (m) m->Continue();
     });
-    UiFactory::LabelledButton("Retry", buttons, {UiAnchor::Centre, {0, 0}, {340, 100}}, "RETRY", [m] {
+    UiFactory::LabelledButton("Retry", buttons, {UiAnchor::Centre, {-200, 0}, {340, 100}}, "RETRY", [m] {
         if (m) m->Retry();
     });
-    UiFactory::LabelledButton("Next", buttons, {UiAnchor::Centre, {400, 0}, {340, 100}}, "NEXT", [m] {
+    UiFactory::LabelledButton("Next", buttons, {UiAnchor::Centre, {200, 0}, {340, 100}}, "NEXT", [m] {
         if (m) m->NextLevel();
     });
+    SaveReplayButtonIn(buttons, {UiAnchor::Centre, {600, 0}, {340, 100}});
     manager->winButton = UiFactory::Hidden(buttons);
     BuildIslandEntry(layout);
 }
@@ -221,14 +233,15 @@ void BuildTwoShooterLayout(GameOverMenuManager* manager, GameObject* panel) {
     manager->winnerUiController = BuildResultPanel(manager, layout, "winnerUiController", -320, "WINNER");
     manager->looserUIController = BuildResultPanel(manager, layout, "looserUIController", 320, "LOSER");
     Ref<GameOverMenuManager> m(manager);
-    UiFactory::LabelledButton("Continue", layout, {UiAnchor::Bottom, {-200, 110}, {340, 100}}, "CONTINUE",
-                              [m] {
-                                  if (m) m->ContinueMulti();
-                              });
+    GameObject* buttons = UiFactory::Panel("multiButtons", layout, {UiAnchor::Bottom, {0, 110}, {1200, 110}});
+    UiFactory::LabelledButton("Continue", buttons, {UiAnchor::Centre, {-400, 0}, {340, 100}}, "CONTINUE", [m] {
+        if (m) m->ContinueMulti();
+    });
     manager->retryMultiButton =
-        UiFactory::LabelledButton("Retry", layout, {UiAnchor::Bottom, {200, 110}, {340, 100}}, "RETRY", [m] {
+        UiFactory::LabelledButton("Retry", buttons, {UiAnchor::Centre, {0, 0}, {340, 100}}, "RETRY", [m] {
             if (m) m->Retry();
         })->gameObject();
+    SaveReplayButtonIn(buttons, {UiAnchor::Centre, {400, 0}, {340, 100}});
 }
 
 void BuildRatingPrompt(GameOverMenuManager* manager, GameObject* root) {

@@ -30,6 +30,7 @@
 #include "progression/SCMissionManager.h"
 #include "replay/ReplayPlayback.h"
 #include "replay/ReplayRecorder.h"
+#include "replay/ReplayWatch.h"
 #include "scenes/HudBuilder.h"
 #include "scenes/RangeLook.h"
 
@@ -144,15 +145,14 @@ void MatchSceneBuilder::BuildIn(const RangeLook& look) {
     RoomLevel::ApplyInRoom();
     const uint32_t seed = SeedMatch(replay);
     look.ApplySky();
-    HudObjects hud = HudBuilder::Build({kQuickChat, {}});
-    hud.hud->watchOnly = replay.has_value();
+    HudObjects hud = HudBuilder::Build({kQuickChat, {}, replay.has_value()});
     // The countdown listens before the controller publishes that this player has loaded.
     GameObject::Create("CountdownTimer")->AddComponent<CountdownTimeSC>();
     LevelsManager* levels = BuildLevels(MatchSetup::Current(), look, !replay);
     PlayerCreator* creator = BuildPlayerCreator(hud, replay ? replay->loadout : MatchLoadout::FromProfile());
     GamePlayController* controller = BuildController(hud, levels, creator, BuildTurnTimer(hud.turnClock));
     if (replay)
-        ReplayPlayback::Attach(*controller, std::move(*replay));
+        hud.replayWatch->Follow(*ReplayPlayback::Attach(*controller, std::move(*replay)));
     else
         ReplayRecorder::Attach(*controller, seed, creator->loadout);
 }
