@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "replay/ReplayLaunch.h"
 #include "replay/ReplayPlayback.h"
+#include "replay/ReplayText.h"
 #include "services/net/NetworkClient.h"
 #include "util/GameNames.h"
 #include "util/MainMenuRequests.h"
@@ -40,19 +41,12 @@ void ReplayWatch::WatchAgain() {
     if (playback) ReplayLaunch::Start(playback->replay());
 }
 
-std::string ReplayWatch::OutcomeText(const Replay& replay, const ReplayVerdict& verdict) {
-    const ReplayOutcome& o = verdict.outcome;
-    if (replay.kind == MatchKind::Ladder || replay.kind == MatchKind::Bottle)
-        return std::to_string(o.playerTotal) + " points, " + std::to_string(o.stars) +
-               (o.stars == 1 ? " star" : " stars");
-    return std::string(o.won ? "Won " : "Lost ") + std::to_string(o.playerTotal) + " to " +
-           std::to_string(o.rivalTotal);
-}
-
 void ReplayWatch::ShowEnd(const ReplayVerdict& verdict) {
     SetActiveIfAlive(bar, false);
     SetTextIfAlive(endTitle, verdict.replayed ? kOverTitle : kStoppedTitle);
-    if (playback) SetTextIfAlive(endOutcome, verdict.replayed ? OutcomeText(playback->replay(), verdict) : verdict.why);
+    if (playback)
+        SetTextIfAlive(endOutcome,
+                       verdict.replayed ? ReplayText::Outcome(playback->replay(), verdict.outcome) : verdict.why);
     SetActiveIfAlive(endPanel, true);
 }
 

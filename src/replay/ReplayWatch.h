@@ -2,8 +2,6 @@
 // The replay's own controls over the match it plays back in a window: its progress shot by shot, SKIP
 // SHOT, EXIT (and the back key), and at its end a panel with the outcome, WATCH AGAIN and REPLAYS. A
 // replay that stops playing back as it was recorded says why there.
-#include <string>
-
 #include "engine/core/MonoBehaviour.h"
 
 namespace stel {
@@ -11,7 +9,6 @@ namespace stel {
 class ReplayPlayback;
 class Text;
 struct ReplayVerdict;
-struct Replay;
 
 class ReplayWatch : public MonoBehaviour {
 public:
@@ -33,8 +30,6 @@ public:
     // Back to the menu's list of replays.
     void Exit();
     void WatchAgain();
-    // "40 points, 3 stars" for a ladder level, "Won 45 to 30" for a match against a rival.
-    static std::string OutcomeText(const Replay& replay, const ReplayVerdict& verdict);
 
 private:
     void ShowEnd(const ReplayVerdict& verdict);

@@ -24,7 +24,7 @@
 #include "replay/ReplayCodec.h"
 #include "replay/ReplayLaunch.h"
 #include "replay/ReplayRules.h"
-#include "replay/ReplayWatch.h"
+#include "replay/ReplayText.h"
 #include "scenes/PersistentServices.h"
 #include "scenes/ReplayCheck.h"
 
@@ -75,7 +75,7 @@ int CheckReplay(const Replay& replay, const std::string& reportPath) {
     const ReplayCheckResult result = ReplayCheck::Run(replay);
     int status = result.verdict.replayed ? 0 : 1;
     if (result.verdict.replayed)
-        std::cout << "The replay plays back as it was recorded: " << ReplayWatch::OutcomeText(replay, result.verdict)
+        std::cout << "The replay plays back as it was recorded: " << ReplayText::Outcome(replay, result.verdict.outcome)
                   << ".\n";
     else
         std::cerr << "stelmark: " << result.verdict.why << '\n';

@@ -30,6 +30,7 @@
 #include "scenes/MenuWidgets.h"
 #include "scenes/MissionsScreenBuilder.h"
 #include "scenes/PersistentServices.h"
+#include "scenes/ReplaysScreenBuilder.h"
 
 namespace stel {
 
@@ -232,6 +233,7 @@ void BuildLeaderboard(const MenuParts& parts) {
 void BuildMainScreen(const MenuParts& parts) {
     MainMenuManager* menu = parts.menu;
     const Ref<GameObject> missions = BuildMissions(parts);
+    const Ref<GameObject> replays = ReplaysScreenBuilder::Build(parts);
     const Ref<SCIslandUIController> island = BuildIslandEntry(parts);
     GameObject* screen =
         UiFactory::Panel("MainMenu", parts.panels, {UiAnchor::Centre, {0, -65}, {1920, 950}});
@@ -270,20 +272,26 @@ void BuildMainScreen(const MenuParts& parts) {
          [m] {
              if (m) m->ShowLeaderBoard();
          }},
+        {"REPLAYS",
+         [replays] {
+             if (!replays) return;
+             replays->transform()->SetAsLastSibling();
+             replays->SetActive(true);
+         }},
         {"SETTINGS",
          [m] {
              if (m) m->openSettings();
          }},
     };
-    // Six across between the link drawer on the left and the promotion on the right.
+    // Seven across between the link drawer on the left and the promotion on the right, clear of both.
     constexpr int count = std::size(row);
     Button* buttons[count] = {};
     for (int i = 0; i < count; ++i) {
         buttons[i] = UiFactory::LabelledButton(
             std::string(row[i].caption) + "Button", screen,
-            {UiAnchor::Centre, {(i - (count - 1) / 2.0f) * 258.0f, -250}, {240, 110}}, row[i].caption,
+            {UiAnchor::Centre, {(i - (count - 1) / 2.0f) * 217.0f, -250}, {205, 110}}, row[i].caption,
             row[i].onClick);
-        buttons[i]->GetComponentInChildren<Text>(true)->fontSize = 30;  // "LEADERBOARD" on one line
+        buttons[i]->GetComponentInChildren<Text>(true)->fontSize = 26;  // "LEADERBOARD" on one line
     }
     MissionBadge(buttons[1]->gameObject());
     BuildLinkDrawer(screen, m);

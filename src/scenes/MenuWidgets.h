@@ -36,6 +36,8 @@ struct MenuDialog {
 
 class MenuWidgets {
 public:
+    // The header along the top of every menu screen, in canvas units.
+    static constexpr float kHeaderHeight = 130.0f;
     // A full-screen panel of the menu below the header, hidden, with its title.
     static GameObject* Screen(const std::string& name, GameObject* parent, const std::string& title);
     // "BACK" in the upper left of a screen: one step back in the menu.

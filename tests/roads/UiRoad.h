@@ -59,6 +59,9 @@ public:
         return *this;
     }
 
+    // The road's data directory, there until the road goes.
+    std::string DataFile(const std::string& name) const { return data_.File(name); }
+
     RoadResult Run() const {
         const std::string report = data_.File("report.json");
         ProgramResult run = RunProgram(std::string(STELMARK_BIN) + " --headless --seed " + std::to_string(seed_) + " --data-dir " +
