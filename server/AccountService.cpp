@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "match/MatchSetup.h"
+#include "replay/ReplayCodec.h"
+#include "replay/ReplayRules.h"
 #include "services/net/NetLimits.h"
 #include "services/net/NetValidation.h"
 #include "services/net/SignInProof.h"
@@ -27,14 +30,17 @@ std::string RandomHex() {
 }
 
 AccountAnswer Refusal(NetOperation op, NetErrorCode code, std::string why) {
-    return {OperationFailedMsg{op, code, std::move(why)}, {}};
+    return {OperationFailedMsg{op, code, std::move(why)}, {}, {}};
 }
 
 }  // namespace
 
-AccountService::AccountService(std::unique_ptr<IAccountStore> store, ScoreLimits limits, AccountRules rules)
+AccountService::AccountService(std::unique_ptr<IAccountStore> store, ScoreLimits limits, AccountRules rules,
+                               std::unique_ptr<IReplayStore> replays)
     : store_(std::move(store)),
+      replays_(std::move(replays)),
       limits_(std::move(limits)),
+      replaysPerBoard_(rules.replaysPerBoard),
       newAccounts_(rules.newAccountsPerMinute),
       reports_(rules.reportsPerMinute),
       log_(kStoreLogLinesPerSecond, 2 * kStoreLogLinesPerSecond) {}
@@ -44,7 +50,8 @@ AccountAnswer AccountService::Handle(const AccountRequest& request) {
         [&](const auto& m) -> AccountAnswer {
             using M = std::decay_t<decltype(m)>;
             if constexpr (std::is_same_v<M, RequestChallengeMsg> || std::is_same_v<M, SignInMsg> ||
-                          std::is_same_v<M, ReportScoreMsg> || std::is_same_v<M, FetchLeaderboardMsg>)
+                          std::is_same_v<M, ReportScoreMsg> || std::is_same_v<M, FetchLeaderboardMsg> ||
+                          std::is_same_v<M, FetchReplayMsg>)
                 return Answer(request, m);
             else
                 return Refusal(NetOperation::SignIn, NetErrorCode::BadMessage, "not a game services request");
@@ -62,7 +69,7 @@ AccountAnswer AccountService::Answer(const AccountRequest& r, const RequestChall
     if (nonce.empty())
         return Refusal(NetOperation::SignIn, NetErrorCode::StoreFailed, "no challenge can be made right now");
     sessions_[r.session].challenge = nonce;
-    return {ChallengeMsg{nonce}, {}};
+    return {ChallengeMsg{nonce}, {}, {}};
 }
 
 AccountAnswer AccountService::Answer(const AccountRequest& r, const SignInMsg& m) {
@@ -95,7 +102,7 @@ AccountAnswer AccountService::Answer(const AccountRequest& r, const SignInMsg& m
         return StoreFailed(r, NetOperation::SignIn, "renaming the account");
     log_.Info(r.session, "", "signed in to the account {}", m.userId);
     sessions_[r.session].accountId = m.userId;
-    return {SignedInMsg{m.userId, "", keptName}, m.userId};
+    return {SignedInMsg{m.userId, "", keptName}, m.userId, {}};
 }
 
 AccountAnswer AccountService::NewAccount(const AccountRequest& r, const std::string& name,
@@ -110,7 +117,7 @@ AccountAnswer AccountService::NewAccount(const AccountRequest& r, const std::str
         return StoreFailed(r, NetOperation::SignIn, "making an account");
     log_.Info(r.session, "", "signed in to the new account {}", userId);
     sessions_[r.session].accountId = userId;
-    return {SignedInMsg{userId, secret, name}, userId};
+    return {SignedInMsg{userId, secret, name}, userId, {}};
 }
 
 AccountAnswer AccountService::Answer(const AccountRequest& r, const ReportScoreMsg& m) {
@@ -129,16 +136,74 @@ AccountAnswer AccountService::Answer(const AccountRequest& r, const ReportScoreM
     }
     if (!reports_.Allow(accountId, r.now))
         return refuse(NetErrorCode::RateLimited, "too many scores reported; try again later");
+    ReplayRead read = ReplayCodec::Decode(m.replay);
+    std::optional<std::string> why = read.replay ? Unprovable(m, *read.replay) : read.error;
+    if (m.replay.empty()) why = "a score stands only with the replay of the match that made it";
+    if (why) {  // each refused report counted against the account's rate, so forgeries cost their sender
+        log_.Warn(r.session, "", "refused a score of {} on {} from the account {}: {}", m.score, m.board, accountId,
+                  *why);
+        return refuse(NetErrorCode::ScoreNotProven, *why);
+    }
+    // One proof at a time for an account, however many connections it reports on.
+    if (!proving_.insert(accountId).second)
+        return refuse(NetErrorCode::RateLimited, "a score of this account is being proved; report again once it is answered");
+    AccountAnswer pending;
+    pending.claim = ScoreClaim{accountId, m.board, m.score, std::move(*read.replay), m.replay};
+    return pending;
+}
+
+std::optional<std::string> AccountService::Unprovable(const ReportScoreMsg& m, const Replay& replay) const {
+    if (auto why = ReplayRules::Check(replay)) return why;
+    if (replay.online) return "a score of an online match is not proved: its rival's shots are its rival's own";
+    const MatchSetup setup = MatchSetup::For(replay.kind, replay.level);
+    if (!limits_.Takes(m.board, setup.levelArray))
+        return "the leaderboard " + m.board + " takes no score of a " + MatchSetup::NameOf(replay.kind) + " match";
+    if (replay.outcome.playerTotal != m.score)
+        return "the replay's match scored " + std::to_string(replay.outcome.playerTotal) + ", not the " +
+               std::to_string(m.score) + " reported";
+    return std::nullopt;
+}
+
+AccountAnswer AccountService::ProverBusy(const ScoreClaim& claim) {
+    proving_.erase(claim.accountId);
+    return Refusal(NetOperation::ReportScore, NetErrorCode::RateLimited,
+                   "the server is proving too many scores; try again later");
+}
+
+AccountAnswer AccountService::Settle(const AccountRequest& r, const ScoreClaim& claim, const ReplayVerdict& verdict) {
+    proving_.erase(claim.accountId);
+    if (!verdict.replayed) {
+        log_.Warn(r.session, "", "refused a score of {} on {} from the account {}: {}", claim.score, claim.board,
+                  claim.accountId, verdict.why);
+        return Refusal(NetOperation::ReportScore, NetErrorCode::ScoreNotProven, verdict.why);
+    }
     bool improved = false;
-    switch (store_->KeepBest(m.board, accountId, m.score, improved)) {
+    switch (store_->KeepBest(claim.board, claim.accountId, claim.score, improved)) {
         case StoreStatus::Ok:
-            return {ScoreReportedMsg{m.board, m.score, improved}, {}};
+            if (improved) KeepReplay(r, claim);
+            return {ScoreReportedMsg{claim.board, claim.score, improved}, {}, {}};
         case StoreStatus::NotFound:
-            return refuse(NetErrorCode::NotSignedIn, "the account is gone; sign in again");
+            return Refusal(NetOperation::ReportScore, NetErrorCode::NotSignedIn, "the account is gone; sign in again");
         case StoreStatus::Failed:
             break;
     }
     return StoreFailed(r, NetOperation::ReportScore, "keeping a score");
+}
+
+// A replay that fails to be kept costs its row only the replay: the score stands, and the failure is logged.
+void AccountService::KeepReplay(const AccountRequest& r, const ScoreClaim& claim) {
+    if (!replays_) return;
+    std::vector<LeaderboardEntry> best;
+    if (store_->Top(claim.board, replaysPerBoard_, best) != StoreStatus::Ok)
+        return log_.Warn(r.session, "", "accounts: reading the best rows failed: {}", store_->LastError());
+    std::vector<std::string> kept;
+    for (const LeaderboardEntry& entry : best)
+        kept.push_back(entry.userId);
+    const bool amongBest = std::find(kept.begin(), kept.end(), claim.accountId) != kept.end();
+    const std::string bytes(claim.bytes.begin(), claim.bytes.end());
+    if ((amongBest && replays_->KeepReplay(claim.board, claim.accountId, bytes) != StoreStatus::Ok) ||
+        replays_->KeepOnly(claim.board, kept) != StoreStatus::Ok)
+        log_.Warn(r.session, "", "accounts: keeping a replay failed: {}", replays_->LastError());
 }
 
 AccountAnswer AccountService::Answer(const AccountRequest& r, const FetchLeaderboardMsg& m) {
@@ -149,11 +214,32 @@ AccountAnswer AccountService::Answer(const AccountRequest& r, const FetchLeaderb
     std::vector<LeaderboardEntry> entries;
     if (store_->Top(m.board, limit, entries) != StoreStatus::Ok)
         return StoreFailed(r, NetOperation::FetchLeaderboard, "reading a leaderboard");
+    std::vector<std::string> withReplays;
+    if (replays_ && replays_->WithReplays(m.board, withReplays) != StoreStatus::Ok)
+        log_.Warn(r.session, "", "accounts: reading which rows keep replays failed: {}", replays_->LastError());
     LeaderboardMsg board{m.board, {}};
-    for (const LeaderboardEntry& entry : entries)
+    for (const LeaderboardEntry& entry : entries) {
+        const bool kept = std::find(withReplays.begin(), withReplays.end(), entry.userId) != withReplays.end();
         board.rows.push_back({static_cast<int32_t>(board.rows.size() + 1), entry.userId, entry.name,
-                              entry.country, static_cast<int32_t>(entry.score)});
-    return {board, {}};
+                              entry.country, static_cast<int32_t>(entry.score), kept});
+    }
+    return {board, {}, {}};
+}
+
+AccountAnswer AccountService::Answer(const AccountRequest& r, const FetchReplayMsg& m) {
+    if (!limits_.BoardMaximum(m.board))
+        return Refusal(NetOperation::FetchReplay, NetErrorCode::BadLeaderboard, "no leaderboard of that name");
+    std::string bytes;
+    switch (replays_ ? replays_->FindReplay(m.board, m.userId, bytes) : StoreStatus::NotFound) {
+        case StoreStatus::Ok:
+            return {ReplayMsg{m.board, m.userId, std::vector<uint8_t>(bytes.begin(), bytes.end())}, {}, {}};
+        case StoreStatus::NotFound:
+            return Refusal(NetOperation::FetchReplay, NetErrorCode::NoReplayKept, "no replay is kept for that row");
+        case StoreStatus::Failed:
+            break;
+    }
+    log_.Warn(r.session, "", "accounts: reading a replay failed: {}", replays_->LastError());
+    return Refusal(NetOperation::FetchReplay, NetErrorCode::StoreFailed, "reading a replay failed; try again later");
 }
 
 }  // namespace stel

@@ -1,17 +1,24 @@
 #pragma once
 // The rules of accounts and leaderboards, on the store thread: sign-in by challenge, new accounts at a
 // bounded rate per address, score reports within each board's range and at a bounded rate per
-// account, and leaderboard reads. Each request gets exactly one answer. It keeps what each connection
-// has proved (the account it signed in to, the challenge it was given), which its requests, taken in
-// the order they came, see at once. The store behind it is any IAccountStore; its failures are logged
-// with their cause.
+// account, each proved by its replay before it is kept, and leaderboard and replay reads. Each request
+// gets exactly one answer; a report's waits for its proof, which the store thread asks of the prover and
+// hands back to Settle. It keeps what each connection has proved (the account it signed in to, the
+// challenge it was given), which its requests, taken in the order they came, see at once. The stores
+// behind it are any IAccountStore and IReplayStore; their failures are logged with their cause.
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <optional>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "server/EventLog.h"
+#include "replay/Replay.h"
+#include "replay/ReplayPlayback.h"
 #include "server/IAccountStore.h"
+#include "server/IReplayStore.h"
 #include "server/IServerOutput.h"
 #include "server/KeyedRateLimiter.h"
 #include "server/ScoreLimits.h"
@@ -27,14 +34,26 @@ struct AccountRequest {
     double now = 0;         // server clock when it came
 };
 
+// A report that has passed every rule but its proof: the score stands once its replay plays back.
+struct ScoreClaim {
+    std::string accountId;
+    std::string board;
+    int32_t score = 0;
+    Replay replay;
+    std::vector<uint8_t> bytes;  // the replay as it came, kept with the row when it is near the top
+};
+
 struct AccountAnswer {
     ServerMessage message;
     std::string signedInAs;  // not empty: the connection is now signed in to this account
+    // Set instead of a message: the answer waits for the claim's proof.
+    std::optional<ScoreClaim> claim;
 };
 
 struct AccountRules {
     double newAccountsPerMinute = 0;  // per source address; 0: no limit
     double reportsPerMinute = 0;      // per account; 0: no limit
+    int replaysPerBoard = 10;         // the best rows of each board keep their replays
 };
 
 class AccountService {
@@ -42,9 +61,15 @@ public:
     static constexpr size_t kMaxNameLength = 32;  // display names are cut to this many bytes
     static constexpr size_t kMaxCountryLength = 8;
 
-    AccountService(std::unique_ptr<IAccountStore> store, ScoreLimits limits, AccountRules rules);
+    // Without a replay store no replay is kept and none can be watched.
+    AccountService(std::unique_ptr<IAccountStore> store, ScoreLimits limits, AccountRules rules,
+                   std::unique_ptr<IReplayStore> replays = nullptr);
 
     AccountAnswer Handle(const AccountRequest& request);
+    // The answer to a report whose claim was proved, or not, by verdict.
+    AccountAnswer Settle(const AccountRequest& request, const ScoreClaim& claim, const ReplayVerdict& verdict);
+    // The answer to a report whose claim the prover had no room for.
+    AccountAnswer ProverBusy(const ScoreClaim& claim);
     // The connection closed: what it proved goes with it.
     void Forget(SessionId session) { sessions_.erase(session); }
 
@@ -58,13 +83,21 @@ private:
     AccountAnswer Answer(const AccountRequest& r, const SignInMsg& m);
     AccountAnswer Answer(const AccountRequest& r, const ReportScoreMsg& m);
     AccountAnswer Answer(const AccountRequest& r, const FetchLeaderboardMsg& m);
+    AccountAnswer Answer(const AccountRequest& r, const FetchReplayMsg& m);
+    // Why the report's replay cannot prove it, or nothing.
+    std::optional<std::string> Unprovable(const ReportScoreMsg& m, const Replay& replay) const;
+    // Keeps the claim's replay with its row when the row is among the board's best.
+    void KeepReplay(const AccountRequest& r, const ScoreClaim& claim);
     AccountAnswer NewAccount(const AccountRequest& r, const std::string& name, const std::string& country);
     // The store failed: logged with its cause, and answered as such.
     AccountAnswer StoreFailed(const AccountRequest& r, NetOperation op, const char* what);
 
     std::unique_ptr<IAccountStore> store_;
+    std::unique_ptr<IReplayStore> replays_;
     std::unordered_map<SessionId, Proved> sessions_;
+    std::unordered_set<std::string> proving_;  // accounts with a report waiting for its proof
     ScoreLimits limits_;
+    int replaysPerBoard_;
     KeyedRateLimiter<uint32_t> newAccounts_;
     KeyedRateLimiter<std::string> reports_;
     EventLog log_;

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "server/SqliteStatement.h"
+
 namespace stel {
 
 namespace {
@@ -14,46 +16,6 @@ constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS scores(board TEXT NOT NULL, user_id TEXT NOT NULL REFERENCES "
     "accounts(user_id),"
     " score INTEGER NOT NULL, PRIMARY KEY(board, user_id));";
-
-// One prepared statement, finalised when it goes out of scope.
-class Statement {
-public:
-    Statement(sqlite3* db, const char* sql) {
-        if (sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK) stmt_ = nullptr;
-    }
-    ~Statement() { sqlite3_finalize(stmt_); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-
-    Statement& Bind(int at, const std::string& text) {
-        if (stmt_) sqlite3_bind_text(stmt_, at, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-        return *this;
-    }
-    Statement& BindBlob(int at, const std::string& bytes) {
-        if (stmt_)
-            sqlite3_bind_blob(stmt_, at, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
-        return *this;
-    }
-    Statement& Bind(int at, int64_t value) {
-        if (stmt_) sqlite3_bind_int64(stmt_, at, value);
-        return *this;
-    }
-    int Step() { return stmt_ ? sqlite3_step(stmt_) : SQLITE_ERROR; }
-    std::string Text(int column) const {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
-        return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt_, column)))
-                    : std::string();
-    }
-    std::string Blob(int column) const {
-        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(stmt_, column));
-        return bytes ? std::string(bytes, static_cast<size_t>(sqlite3_column_bytes(stmt_, column)))
-                     : std::string();
-    }
-    int64_t Int(int column) const { return sqlite3_column_int64(stmt_, column); }
-
-private:
-    sqlite3_stmt* stmt_ = nullptr;
-};
 
 }  // namespace
 
@@ -86,13 +48,14 @@ StoreStatus SqliteAccountStore::Failure() {
 }
 
 StoreStatus SqliteAccountStore::AddAccount(const std::string& userId, const AccountRecord& account) {
-    Statement insert(db_, "INSERT INTO accounts(user_id, name, country, secret_hash) VALUES(?1, ?2, ?3, ?4)");
+    SqliteStatement insert(db_,
+                           "INSERT INTO accounts(user_id, name, country, secret_hash) VALUES(?1, ?2, ?3, ?4)");
     insert.Bind(1, userId).Bind(2, account.name).Bind(3, account.country).BindBlob(4, account.secretHash);
     return insert.Step() == SQLITE_DONE ? StoreStatus::Ok : Failure();
 }
 
 StoreStatus SqliteAccountStore::FindAccount(const std::string& userId, AccountRecord& account) {
-    Statement find(db_, "SELECT secret_hash, name, country FROM accounts WHERE user_id = ?1");
+    SqliteStatement find(db_, "SELECT secret_hash, name, country FROM accounts WHERE user_id = ?1");
     switch (find.Bind(1, userId).Step()) {
         case SQLITE_ROW:
             account = {find.Blob(0), find.Text(1), find.Text(2)};
@@ -106,7 +69,7 @@ StoreStatus SqliteAccountStore::FindAccount(const std::string& userId, AccountRe
 
 StoreStatus SqliteAccountStore::UpdateProfile(const std::string& userId, const std::string& name,
                                               const std::string& country) {
-    Statement update(db_, "UPDATE accounts SET name = ?2, country = ?3 WHERE user_id = ?1");
+    SqliteStatement update(db_, "UPDATE accounts SET name = ?2, country = ?3 WHERE user_id = ?1");
     if (update.Bind(1, userId).Bind(2, name).Bind(3, country).Step() != SQLITE_DONE) return Failure();
     return sqlite3_changes(db_) > 0 ? StoreStatus::Ok : StoreStatus::NotFound;
 }
@@ -115,17 +78,17 @@ StoreStatus SqliteAccountStore::KeepBest(const std::string& board, const std::st
                                          bool& improved) {
     AccountRecord account;
     if (StoreStatus found = FindAccount(userId, account); found != StoreStatus::Ok) return found;
-    Statement upsert(db_,
-                     "INSERT INTO scores(board, user_id, score) VALUES(?1, ?2, ?3) "
-                     "ON CONFLICT(board, user_id) DO UPDATE SET score = excluded.score "
-                     "WHERE excluded.score > scores.score");
+    SqliteStatement upsert(db_,
+                           "INSERT INTO scores(board, user_id, score) VALUES(?1, ?2, ?3) "
+                           "ON CONFLICT(board, user_id) DO UPDATE SET score = excluded.score "
+                           "WHERE excluded.score > scores.score");
     if (upsert.Bind(1, board).Bind(2, userId).Bind(3, score).Step() != SQLITE_DONE) return Failure();
     improved = sqlite3_changes(db_) > 0;
     return StoreStatus::Ok;
 }
 
 StoreStatus SqliteAccountStore::Top(const std::string& board, int limit, std::vector<LeaderboardEntry>& entries) {
-    Statement top(
+    SqliteStatement top(
         db_,
         "SELECT s.user_id, a.name, a.country, s.score FROM scores s JOIN accounts a ON a.user_id = s.user_id "
         "WHERE s.board = ?1 ORDER BY s.score DESC, s.user_id LIMIT ?2");

@@ -69,11 +69,24 @@ void SocialManager::SignIn(std::function<void(const ServiceReply&)> done) {
     if (!sent && done) done({false, NetErrorCode{}, "the server could not be reached"});
 }
 
-void SocialManager::OnAddScoreToLeaderBorad(int score) {
+void SocialManager::OnAddScoreToLeaderBorad(int score, std::vector<uint8_t> replay) {
     if (!IsAuthenticated()) return;
-    Client().ReportScore(leaderboard, score, [](const ServiceReply& reply, bool) {
+    Client().ReportScore(leaderboard, score, std::move(replay), [](const ServiceReply& reply, bool) {
         Debug::Log(reply.ok ? "Update Score Success" : "Update Score Fail");
+        if (!reply.ok && reply.code == NetErrorCode::ScoreNotProven)
+            Debug::LogWarning("The score was not kept: " + reply.message);
     });
+}
+
+void SocialManager::FetchRowReplay(const std::string& userId, std::function<void(const std::vector<uint8_t>&)> done) {
+    const bool sent = Client().FetchReplay(leaderboard, userId,
+                                           [done](const ServiceReply& reply, const std::vector<uint8_t>& replay) {
+                                               if (!reply.ok)
+                                                   return ShowNotice("Replay not available: " +
+                                                                     RichText::Escape(reply.message));
+                                               if (done) done(replay);
+                                           });
+    if (!sent) ShowNotice("Replay not available: the server could not be reached");
 }
 
 void SocialManager::OnShowLeaderBoard() {

@@ -20,6 +20,8 @@
 #include "match_ui/ScGoRewardHandler.h"
 #include "progression/SCIslandUIController.h"
 #include "progression/SCMissionManager.h"
+#include "replay/ReplayCodec.h"
+#include "replay/ReplayRecorder.h"
 #include "replay/SaveReplayButton.h"
 #include "scenes/UiFactory.h"
 #include "util/GameNames.h"
@@ -290,10 +292,13 @@ GameOverScreen GameOverScreenBuilder::Build(GameObject* canvas) {
     GameObject* root = UiFactory::Overlay("gameOverMenu", canvas);
     auto* manager = root->AddComponent<GameOverMenuManager>();
     manager->onMatchSettled.AddListener(SCMissionManager::CountMatch);
-    // Every settled match reports the player's total; the board keeps the best.
+    // A settled match reports the player's total with its replay, which the server plays again; the board
+    // keeps the best. An online match is not reported: its rival's shots are its rival's own to prove.
     manager->onMatchSettled.AddListener([](bool) {
-        if (SocialManager::instance)
-            SocialManager::instance->OnAddScoreToLeaderBorad(GameOverMenuManager::PlayerMatchTotal());
+        const Replay* replay = ReplayRecorder::instance ? ReplayRecorder::instance->Finished() : nullptr;
+        if (!SocialManager::instance || !replay || replay->online) return;
+        SocialManager::instance->OnAddScoreToLeaderBorad(GameOverMenuManager::PlayerMatchTotal(),
+                                                         ReplayCodec::Encode(*replay));
     });
     GameObject* panel = UiFactory::Overlay("GameOverMenu", root);
     UiFactory::Picture("Background", panel, {UiAnchor::Centre, {}, {1920, 1080}}, UiFactory::Icon("panel"),

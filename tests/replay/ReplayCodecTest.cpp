@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "replay/ReplayCodec.h"
-#include "tests/replay/ReplaySample.h"
+#include "tests/support/ReplaySample.h"
 #include "tests/support/TempDataDir.h"
 
 namespace stel::test {

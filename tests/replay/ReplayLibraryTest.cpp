@@ -7,7 +7,7 @@
 
 #include "engine/platform/Settings.h"
 #include "replay/ReplayLibrary.h"
-#include "tests/replay/ReplaySample.h"
+#include "tests/support/ReplaySample.h"
 #include "tests/support/TempDataDir.h"
 
 namespace stel::test {

@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "replay/ReplayRules.h"
-#include "tests/replay/ReplaySample.h"
+#include "tests/support/ReplaySample.h"
 
 namespace stel::test {
 namespace {

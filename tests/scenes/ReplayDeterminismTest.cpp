@@ -6,16 +6,8 @@
 #include <functional>
 #include <optional>
 
-#include "autoplay/Autoplayer.h"
-#include "engine/core/GameObject.h"
-#include "match/MConstants.h"
-#include "match/MultiPlayerGame.h"
-#include "replay/ReplayRecorder.h"
-#include "scenes/GameScenes.h"
-#include "scenes/LobbyRoad.h"
 #include "scenes/ReplayCheck.h"
-#include "services/net/NetworkClient.h"
-#include "tests/support/Harness.h"
+#include "tests/support/RecordedReplay.h"
 
 namespace stel::test {
 namespace {
@@ -27,27 +19,8 @@ struct Played {
     float skill;
 };
 
-// The replay of one autoplayed match, recorded in an engine of its own that is gone once it returns.
 std::optional<Replay> Record(const Played& p, uint32_t seed) {
-    MConstants::ResetToStartValues();
-    MultiPlayerGame::ResetToStartValues();
-    NetworkClient::Instance().Reset();
-    std::optional<Replay> replay;
-    {
-        testing::Harness game(seed);
-        GameScenes::RegisterAll();
-        LobbyRoad::Start(p.mode, p.level, false, p.environment);
-        GameObject* obj = GameObject::Create("Autoplayer");
-        Object::DontDestroyOnLoad(obj);
-        auto* player = obj->AddComponent<Autoplayer>();
-        player->skill = p.skill;
-        player->claimReward = false;
-        game.RunUntil([&] { return ReplayRecorder::instance && ReplayRecorder::instance->Finished(); }, 400.0f);
-        if (ReplayRecorder::instance && ReplayRecorder::instance->Finished())
-            replay = *ReplayRecorder::instance->Finished();
-    }
-    NetworkClient::Instance().Reset();
-    return replay;
+    return testing::RecordAutoplayed({p.mode, p.level, p.environment, p.skill}, seed);
 }
 
 // An edited replay's totals made the sums of its shots again, as a forger keeping the rules would.

@@ -1,5 +1,9 @@
 #pragma once
-// A replay of the shape the recorder writes, of a ladder level: four shots, each raised, aimed and let go.
+// A replay of the shape the recorder writes, of a ladder level of five shots: each shot raised, aimed and
+// let go, scoring the points given.
+#include <algorithm>
+#include <vector>
+
 #include "engine/platform/Application.h"
 #include "match/MConstants.h"
 #include "replay/Replay.h"
@@ -7,7 +11,7 @@
 
 namespace stel::test {
 
-inline Replay SampleReplay() {
+inline Replay SampleReplay(const std::vector<int32_t>& points = {10, 9, 8, 7}) {
     Replay r;
     r.gameVersion = Application::version();
     r.recordedAt = 1.7e9;
@@ -22,16 +26,31 @@ inline Replay SampleReplay() {
     r.loadout.countryCode = "GB";
     r.loadout.avatarId = 3;
     r.loadout.lastWinCount = 4;
-    for (int shot = 0; shot < 4; ++shot) {
+    for (int shot = 0; shot < static_cast<int>(points.size()); ++shot) {
         const int32_t raise = 400 + shot * 200;
         r.controls.push_back({raise, ReplayButtons::FireDown | ReplayButtons::FireHeld, {}, 0});
         r.controls.push_back({raise + 30, ReplayButtons::FireHeld | ReplayButtons::ZoomIn, {}, 0});
         r.controls.push_back({raise + 60, ReplayButtons::FireUp, {-1.25f + shot, 3.5f}, 2});
-        r.shots.push_back({raise + 90, 10 - shot});
+        r.shots.push_back({raise + 90, points[shot]});
+        r.outcome.playerTotal += points[shot];
     }
     r.pauses = {{500, true}, {560, false}};
-    r.outcome = {1300, 10 + 9 + 8 + 7, 0, 3, true};
+    r.outcome.endFrame = r.shots.empty() ? 1300 : r.shots.back().frame;
+    r.outcome.stars = 3;
+    r.outcome.won = true;
     return r;
 }
 
 }  // namespace stel::test
+
+namespace stel::testing {
+
+// A ladder replay whose shots (of ten at most, five at most) make total, for reports of that score.
+inline Replay ReplayScoring(int32_t total) {
+    std::vector<int32_t> points;
+    for (; total > 0 && points.size() < 5; total -= points.back())
+        points.push_back(std::min(total, 10));
+    return test::SampleReplay(points);
+}
+
+}  // namespace stel::testing
