@@ -3,6 +3,7 @@
 #include <openssl/rand.h>
 
 #include <algorithm>
+#include <climits>
 #include <utility>
 
 #include "match/MatchSetup.h"
@@ -33,12 +34,22 @@ AccountAnswer Refusal(NetOperation op, NetErrorCode code, std::string why) {
     return {OperationFailedMsg{op, code, std::move(why)}, {}, {}};
 }
 
+// Why a name the accounts keep cannot be kept; empty when it can. Every store takes the same names.
+std::string CheckKept(const std::string& name, const char* what) {
+    if (std::string why = NetValidation::CheckName(name, what); !why.empty()) return why;
+    return NetValidation::IsUtf8(name) ? std::string() : std::string(what) + " is not UTF-8";
+}
+
+LeaderboardRow RowOf(const LeaderboardEntry& entry, int64_t rank, const std::vector<std::string>& withReplays) {
+    const bool kept = std::find(withReplays.begin(), withReplays.end(), entry.userId) != withReplays.end();
+    return {static_cast<int32_t>(std::min<int64_t>(rank, INT32_MAX)), entry.userId, entry.name, entry.country,
+            static_cast<int32_t>(entry.score), kept};
+}
+
 }  // namespace
 
-AccountService::AccountService(std::unique_ptr<IAccountStore> store, ScoreLimits limits, AccountRules rules,
-                               std::unique_ptr<IReplayStore> replays)
+AccountService::AccountService(std::unique_ptr<IAccountStore> store, ScoreLimits limits, AccountRules rules)
     : store_(std::move(store)),
-      replays_(std::move(replays)),
       limits_(std::move(limits)),
       replaysPerBoard_(rules.replaysPerBoard),
       newAccounts_(rules.newAccountsPerMinute),
@@ -73,8 +84,8 @@ AccountAnswer AccountService::Answer(const AccountRequest& r, const RequestChall
 }
 
 AccountAnswer AccountService::Answer(const AccountRequest& r, const SignInMsg& m) {
-    for (const std::string& why : {NetValidation::CheckName(m.displayName, "display name"),
-                                   NetValidation::CheckName(m.countryCode, "country code")})
+    for (const std::string& why :
+         {CheckKept(m.displayName, "display name"), CheckKept(m.countryCode, "country code")})
         if (!why.empty()) return Refusal(NetOperation::SignIn, NetErrorCode::BadMessage, why);
     const std::string name = NetValidation::CutAtCharacter(m.displayName, kMaxNameLength);
     const std::string country = NetValidation::CutAtCharacter(m.countryCode, kMaxCountryLength);
@@ -83,6 +94,7 @@ AccountAnswer AccountService::Answer(const AccountRequest& r, const SignInMsg& m
     // A challenge answers one sign-in, whatever becomes of it.
     const std::string challenge = std::exchange(sessions_[r.session].challenge, {});
     if (challenge.empty()) return refuse("ask for a challenge before signing in");
+    if (!NetValidation::IsUtf8(m.userId)) return refuse("unknown account or wrong proof");  // no id is so
     AccountRecord account;
     switch (store_->FindAccount(m.userId, account)) {
         case StoreStatus::Ok:
@@ -192,18 +204,15 @@ AccountAnswer AccountService::Settle(const AccountRequest& r, const ScoreClaim& 
 
 // A replay that fails to be kept costs its row only the replay: the score stands, and the failure is logged.
 void AccountService::KeepReplay(const AccountRequest& r, const ScoreClaim& claim) {
-    if (!replays_) return;
     std::vector<LeaderboardEntry> best;
     if (store_->Top(claim.board, replaysPerBoard_, best) != StoreStatus::Ok)
         return log_.Warn(r.session, "", "accounts: reading the best rows failed: {}", store_->LastError());
-    std::vector<std::string> kept;
-    for (const LeaderboardEntry& entry : best)
-        kept.push_back(entry.userId);
-    const bool amongBest = std::find(kept.begin(), kept.end(), claim.accountId) != kept.end();
+    const bool amongBest = std::any_of(best.begin(), best.end(),
+                                       [&](const LeaderboardEntry& entry) { return entry.userId == claim.accountId; });
     const std::string bytes(claim.bytes.begin(), claim.bytes.end());
-    if ((amongBest && replays_->KeepReplay(claim.board, claim.accountId, bytes) != StoreStatus::Ok) ||
-        replays_->KeepOnly(claim.board, kept) != StoreStatus::Ok)
-        log_.Warn(r.session, "", "accounts: keeping a replay failed: {}", replays_->LastError());
+    if ((amongBest && store_->KeepReplay(claim.board, claim.accountId, bytes) != StoreStatus::Ok) ||
+        store_->DropReplaysBelow(claim.board, replaysPerBoard_) != StoreStatus::Ok)
+        log_.Warn(r.session, "", "accounts: keeping a replay failed: {}", store_->LastError());
 }
 
 AccountAnswer AccountService::Answer(const AccountRequest& r, const FetchLeaderboardMsg& m) {
@@ -215,14 +224,13 @@ AccountAnswer AccountService::Answer(const AccountRequest& r, const FetchLeaderb
     if (store_->Top(m.board, limit, entries) != StoreStatus::Ok)
         return StoreFailed(r, NetOperation::FetchLeaderboard, "reading a leaderboard");
     std::vector<std::string> withReplays;
-    if (replays_ && replays_->WithReplays(m.board, withReplays) != StoreStatus::Ok)
-        log_.Warn(r.session, "", "accounts: reading which rows keep replays failed: {}", replays_->LastError());
+    if (store_->WithReplays(m.board, withReplays) != StoreStatus::Ok)
+        log_.Warn(r.session, "", "accounts: reading which rows keep replays failed: {}", store_->LastError());
     LeaderboardMsg board{m.board, {}};
-    for (const LeaderboardEntry& entry : entries) {
-        const bool kept = std::find(withReplays.begin(), withReplays.end(), entry.userId) != withReplays.end();
-        board.rows.push_back({static_cast<int32_t>(board.rows.size() + 1), entry.userId, entry.name,
-                              entry.country, static_cast<int32_t>(entry.score), kept});
-    }
+    for (const LeaderboardEntry& entry : entries)
+        board.rows.push_back(RowOf(entry, static_cast<int64_t>(board.rows.size() + 1), withReplays));
+    if (!AppendOwnRow(r.session, board))
+        return StoreFailed(r, NetOperation::FetchLeaderboard, "reading a rank");
     return {board, {}, {}};
 }
 
@@ -230,7 +238,7 @@ AccountAnswer AccountService::Answer(const AccountRequest& r, const FetchReplayM
     if (!limits_.BoardMaximum(m.board))
         return Refusal(NetOperation::FetchReplay, NetErrorCode::BadLeaderboard, "no leaderboard of that name");
     std::string bytes;
-    switch (replays_ ? replays_->FindReplay(m.board, m.userId, bytes) : StoreStatus::NotFound) {
+    switch (store_->FindReplay(m.board, m.userId, bytes)) {
         case StoreStatus::Ok:
             return {ReplayMsg{m.board, m.userId, std::vector<uint8_t>(bytes.begin(), bytes.end())}, {}, {}};
         case StoreStatus::NotFound:
@@ -238,8 +246,28 @@ AccountAnswer AccountService::Answer(const AccountRequest& r, const FetchReplayM
         case StoreStatus::Failed:
             break;
     }
-    log_.Warn(r.session, "", "accounts: reading a replay failed: {}", replays_->LastError());
+    log_.Warn(r.session, "", "accounts: reading a replay failed: {}", store_->LastError());
     return Refusal(NetOperation::FetchReplay, NetErrorCode::StoreFailed, "reading a replay failed; try again later");
+}
+
+bool AccountService::AppendOwnRow(SessionId session, LeaderboardMsg& board) {
+    auto proved = sessions_.find(session);
+    if (proved == sessions_.end() || proved->second.accountId.empty()) return true;
+    const std::string& accountId = proved->second.accountId;
+    for (const LeaderboardRow& row : board.rows)
+        if (row.userId == accountId) return true;
+    LeaderboardEntry own;
+    int64_t rank = 0;
+    switch (store_->RankOf(board.board, accountId, own, rank)) {
+        case StoreStatus::Ok:
+            board.rows.push_back(RowOf(own, rank, {}));
+            return true;
+        case StoreStatus::NotFound:
+            return true;
+        case StoreStatus::Failed:
+            break;
+    }
+    return false;
 }
 
 }  // namespace stel

@@ -4,8 +4,9 @@
 // account, each proved by its replay before it is kept, and leaderboard and replay reads. Each request
 // gets exactly one answer; a report's waits for its proof, which the store thread asks of the prover and
 // hands back to Settle. It keeps what each connection has proved (the account it signed in to, the
-// challenge it was given), which its requests, taken in the order they came, see at once. The stores
-// behind it are any IAccountStore and IReplayStore; their failures are logged with their cause.
+// challenge it was given), which its requests, taken in the order they came, see at once. A signed-in
+// connection reading a board gets its own rank too. The store behind it is any IAccountStore; its
+// failures are logged with their cause.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -18,7 +19,6 @@
 #include "replay/Replay.h"
 #include "replay/ReplayPlayback.h"
 #include "server/IAccountStore.h"
-#include "server/IReplayStore.h"
 #include "server/IServerOutput.h"
 #include "server/KeyedRateLimiter.h"
 #include "server/ScoreLimits.h"
@@ -61,9 +61,7 @@ public:
     static constexpr size_t kMaxNameLength = 32;  // display names are cut to this many bytes
     static constexpr size_t kMaxCountryLength = 8;
 
-    // Without a replay store no replay is kept and none can be watched.
-    AccountService(std::unique_ptr<IAccountStore> store, ScoreLimits limits, AccountRules rules,
-                   std::unique_ptr<IReplayStore> replays = nullptr);
+    AccountService(std::unique_ptr<IAccountStore> store, ScoreLimits limits, AccountRules rules);
 
     AccountAnswer Handle(const AccountRequest& request);
     // The answer to a report whose claim was proved, or not, by verdict.
@@ -88,12 +86,14 @@ private:
     std::optional<std::string> Unprovable(const ReportScoreMsg& m, const Replay& replay) const;
     // Keeps the claim's replay with its row when the row is among the board's best.
     void KeepReplay(const AccountRequest& r, const ScoreClaim& claim);
+    // A signed-in connection's own row, with its rank, after the best when it is not among them and has
+    // a score on the board; false when the store fails.
+    bool AppendOwnRow(SessionId session, LeaderboardMsg& board);
     AccountAnswer NewAccount(const AccountRequest& r, const std::string& name, const std::string& country);
     // The store failed: logged with its cause, and answered as such.
     AccountAnswer StoreFailed(const AccountRequest& r, NetOperation op, const char* what);
 
     std::unique_ptr<IAccountStore> store_;
-    std::unique_ptr<IReplayStore> replays_;
     std::unordered_map<SessionId, Proved> sessions_;
     std::unordered_set<std::string> proving_;  // accounts with a report waiting for its proof
     ScoreLimits limits_;

@@ -5,11 +5,10 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "server/AccountStoreOpener.h"
 #include "server/MetricsServer.h"
 #include "server/RedisDirectory.h"
 #include "server/ScoreLimits.h"
-#include "server/SqliteAccountStore.h"
-#include "server/SqliteReplayStore.h"
 #include "server/StoreThread.h"
 #include "services/net/MessageCodec.h"
 
@@ -39,19 +38,15 @@ ServerNode::~ServerNode() {
 
 bool ServerNode::OpenAccounts(const ScoreLimits& limits) {
     std::string error;
-    auto store = SqliteAccountStore::Open(options_.database, error);
+    auto store = AccountStoreOpener::Open(options_.database, error);
     if (!store) {
-        spdlog::error("cannot open the accounts file {}: {}", options_.database, error);
-        return false;
-    }
-    auto replays = SqliteReplayStore::Open(options_.database, error);
-    if (!replays) {
-        spdlog::error("cannot open the replays in {}: {}", options_.database, error);
+        spdlog::error("cannot open the accounts database {}: {}",
+                      AccountStoreOpener::Label(options_.database), error);
         return false;
     }
     const AccountRules rules{options_.newAccountsPerMinute, options_.reportsPerMinute, options_.replaysPerBoard};
     store_ = std::make_unique<StoreThread>(
-        std::make_unique<AccountService>(std::move(store), limits, rules, std::move(replays)), prover_);
+        std::make_unique<AccountService>(std::move(store), limits, rules), prover_);
     return true;
 }
 

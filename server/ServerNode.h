@@ -55,7 +55,7 @@ public:
 private:
     // A private message a peer process relayed for a chat user of this one.
     void DeliverRelayed(const std::string& target, const ChatPrivateMessageMsg& delivery);
-    // The store thread over the accounts file, bounded by the level catalogue; false when either
+    // The store thread over the accounts database, bounded by the level catalogue; false when either
     // cannot be read.
     bool OpenAccounts(const ScoreLimits& limits);
 

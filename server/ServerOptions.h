@@ -37,7 +37,8 @@ struct ServerOptions {
     double directoryTtlSeconds = 10;
     // "HOST:PORT" of the metrics and health page, or empty for none.
     std::string metrics;
-    // The SQLite file of accounts and leaderboards, or empty to keep none.
+    // Where accounts and leaderboards are kept: a SQLite file, or PostgreSQL as
+    // "postgresql://USER[:PASSWORD]@HOST:PORT/NAME"; empty to keep none.
     std::string database;
     // The folder of the level and leaderboard catalogues, which bound the scores the server takes;
     // empty: $STELMARK_CONTENT_DIR, else the content folder of the build.

@@ -82,7 +82,10 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(1.0, 3600.0))
         ->capture_default_str();
     app.add_option("--metrics", options.metrics, "serve /metrics and /healthz on HOST:PORT");
-    app.add_option("--db", options.database, "SQLite file of accounts and leaderboards (default: none kept)");
+    app.add_option("--db", options.database,
+                   "accounts and leaderboards: a SQLite file, or postgresql://USER[:PASSWORD]@HOST:PORT/NAME "
+                   "(also $STELMARK_DB; default: none kept)")
+        ->envname("STELMARK_DB");
     app.add_option("--content", options.content,
                    "folder of the level and leaderboard catalogues that bound scores "
                    "(default: $STELMARK_CONTENT_DIR, else the build's)");

@@ -14,6 +14,10 @@ bool SdlWindow::Run(Engine& engine, const GameOptions& options,
                     const std::function<bool(long frames, double seconds)>& stop) {
     DisplayOptions window;
     window.fullscreen = options.fullscreen;
+    if (options.screenWidth > 0) {
+        window.width = options.screenWidth;
+        window.height = options.screenHeight;
+    }
     std::unique_ptr<Display> display = Display::Open(window);
     if (!display) return false;
     engine.GetSystem<AudioSystem>().SetOutput(SdlMixerOutput::Open());

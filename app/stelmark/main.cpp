@@ -1,7 +1,11 @@
 // The game: flags in, one run of the game out.
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <iostream>
+#include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "app/stelmark/SdlWindow.h"
@@ -12,8 +16,20 @@
 #include "services/net/NetworkSettings.h"
 #include "uiscript/UiScriptRun.h"
 
+namespace {
+// "1024x768" as a width and a height of at least 64 pixels each.
+std::optional<std::pair<int, int>> ParseScreenSize(const std::string& v) {
+    int width = 0, height = 0;
+    char x = 0, rest = 0;
+    if (std::sscanf(v.c_str(), "%d%c%d%c", &width, &x, &height, &rest) != 3 || x != 'x') return std::nullopt;
+    if (width < 64 || height < 64 || width > 16384 || height > 16384) return std::nullopt;
+    return std::make_pair(width, height);
+}
+}  // namespace
+
 int main(int argc, char** argv) {
     stel::GameOptions o;
+    std::string screen;
     CLI::App app{"Stelmark: look through the scope, allow for the wind, hit the ring.", "stelmark"};
     app.add_flag("--headless", o.headless, "Run with no window (tests, CI, simulation)");
     app.add_flag("--fullscreen", o.fullscreen, "Open the window full screen");
@@ -23,6 +39,10 @@ int main(int argc, char** argv) {
     app.add_option("--seed", o.seed, "Seed of the random generator");
     app.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame when the run ends");
     app.add_option("--hud-rects", o.hudRects, "Write the HUD panels' rectangles as JSON when the run ends");
+    app.add_option("--layout", o.layout,
+                   "Write the layout faults of the screens showing as JSON when the run ends");
+    app.add_option("--screen", screen, "Window size, or the screen a headless run lays out for: WIDTHxHEIGHT")
+        ->check([](const std::string& v) { return ParseScreenSize(v) ? "" : "expected WIDTHxHEIGHT"; });
     app.add_flag("--host", o.host, "Run the room server inside the game");
     app.add_option("--server", o.server, "Room server to play online through, HOST:PORT")
         ->check([](const std::string& v) {
@@ -69,6 +89,7 @@ int main(int argc, char** argv) {
         std::cerr << "stelmark: " << e.what() << "\n\n" << app.help();
         return 2;
     }
+    if (auto size = ParseScreenSize(screen)) std::tie(o.screenWidth, o.screenHeight) = *size;
     for (const std::string& setting : settings) {
         const size_t equals = setting.find('=');
         stel::Settings::Override(setting.substr(0, equals), setting.substr(equals + 1));

@@ -13,8 +13,11 @@
 // second per client on two server threads and two cores is the load the server is sized for, and the
 // same again with the accounts store flooded (40 connections sending 150 requests a second each, new
 // accounts and score reports in turn, every one a write) shows what the store's flood costs the rooms'
-// relay. What one loopback datagram costs the kernel is the floor under all; the last case starts a
-// real stelmark-server process and reads what idle rooms cost it in memory.
+// relay. The scale-out cases run the relay in real stelmark-server processes behind one Redis
+// directory, one process and three (cores 0 to 5, Redis on 6, the clients on 7 to 14), each beside
+// the echo of the same load on as many cores. What one loopback datagram costs the kernel is the floor
+// under all; the last case starts a real stelmark-server process and reads what idle rooms cost it in
+// memory.
 #include <benchmark/benchmark.h>
 #include <enet/enet.h>
 #include <pthread.h>
@@ -26,9 +29,13 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <thread>
+#include <utility>
 
 #include <unistd.h>
 
@@ -38,6 +45,7 @@
 #include "services/net/EnetLibrary.h"
 #include "services/net/MessageCodec.h"
 #include "services/net/NetLimits.h"
+#include "tests/integration/RedisProcess.h"
 #include "tests/integration/ServerProcess.h"
 
 namespace stel {
@@ -60,7 +68,17 @@ constexpr int kStoreCore = kFirstClientCore + kClientCores;
 constexpr int kFloodCore = kStoreCore + 1;
 constexpr int kFloodConnections = 40;
 constexpr auto kFloodPace = std::chrono::microseconds(1'000'000 / 150);  // 150 reports a second each
+// The scale-out cases: three server processes of two threads on cores 0 to 5, one to a core, the shared
+// directory's Redis on core 6, the clients on cores 7 to 14.
+constexpr int kProcessCores = 2;
+constexpr int kDirectoryCore = 6;
+constexpr int kScaleOutFirstClientCore = 7;
+constexpr int kScaleOutClientCores = 8;
 constexpr int kConnectBatch = 200;
+// Rooms a scale-out client worker makes and fills at once: few enough that the open rooms of all the
+// workers stay among those a quick match reads from the directory.
+constexpr int kRoomsPerBatch = 40;
+constexpr auto kQuickMatchRetry = std::chrono::milliseconds(100);
 constexpr auto kSpinAfterDelivery = std::chrono::microseconds(200);
 constexpr auto kTenPerSecond = std::chrono::milliseconds(100);
 
@@ -92,12 +110,14 @@ double MicrosSince(Clock::time_point t) {
     return std::chrono::duration<double, std::micro>(Clock::now() - t).count();
 }
 
-// The threads of a server under measurement: held to the server cores, their CPU time summed.
+// The threads of a server under measurement: held to the server cores, one to a core, their CPU time
+// summed.
 class ServerThreads {
 public:
-    explicit ServerThreads(std::vector<pthread_t> threads) : threads_(std::move(threads)) {
+    explicit ServerThreads(std::vector<pthread_t> threads, int cores = kServerCores)
+        : threads_(std::move(threads)) {
         for (size_t i = 0; i < threads_.size(); ++i) {
-            HoldToCores(threads_[i], kFirstServerCore + static_cast<int>(i) % kServerCores, 1);
+            HoldToCores(threads_[i], kFirstServerCore + static_cast<int>(i) % cores, 1);
             pthread_setname_np(threads_[i], fmt::format("server-{}", i).c_str());
         }
     }
@@ -236,8 +256,11 @@ Figures FiguresOf(std::vector<double>& latencies, double seconds, double cpu) {
 
 // Prepares every load on its own worker, measures for the window, and reports. Flooded: the flood is
 // off and on in turn through the window, and the relay's calls of each phase are figured apart.
+// The CPU seconds the server under measurement has used.
+using CpuClock = std::function<double()>;
+
 void Measure(benchmark::State& state, std::vector<std::unique_ptr<ClientLoad>>& loads,
-             const ServerThreads& server, Anchor anchor) {
+             const CpuClock& serverCpu, Anchor anchor) {
     std::atomic<int> ready{0}, failed{0};
     std::atomic<bool> go{false}, done{false}, flooding{false};
     for (auto& load : loads)
@@ -270,7 +293,7 @@ void Measure(benchmark::State& state, std::vector<std::unique_ptr<ClientLoad>>& 
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     double seconds = 0, cpu = 0;
     for (auto _ : state) {
-        double cpuStart = server.CpuSeconds();
+        double cpuStart = serverCpu();
         auto start = Clock::now();
         go = true;
         if (anchor == Anchor::Flooded) {
@@ -283,7 +306,7 @@ void Measure(benchmark::State& state, std::vector<std::unique_ptr<ClientLoad>>& 
         }
         done = true;
         seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        cpu = server.CpuSeconds() - cpuStart;
+        cpu = serverCpu() - cpuStart;
     }
     for (auto& w : workers)
         w.join();
@@ -431,51 +454,53 @@ private:
 };
 
 // range(0): rooms, whose two clients each make one echo client; range(1): server threads (1: flat out,
-// else ten calls a second).
+// else ten calls a second; beyond two, one to a core on the scale-out cases' cores).
 void BM_EnetEcho(benchmark::State& state) {
     EnsureEnetInitialised();
     const int clients = 2 * static_cast<int>(state.range(0));
     const size_t threads = static_cast<size_t>(state.range(1));
     auto pace = threads == 1 ? std::chrono::microseconds(0) : std::chrono::microseconds(kTenPerSecond);
     EchoServer echo(threads, std::max(4000, clients + 100));
-    ServerThreads server(echo.NativeThreads());
+    // More threads than two stand beside the scale-out cases, on their cores.
+    const bool scaleOut = threads > kServerCores;
+    ServerThreads server(echo.NativeThreads(), std::max<int>(kServerCores, static_cast<int>(threads)));
     std::vector<std::unique_ptr<ClientLoad>> loads;
-    int workers = WorkersFor(clients);
-    for (int w = 0; w < workers; ++w)
+    int workers = scaleOut ? std::min(clients, kScaleOutClientCores) : WorkersFor(clients);
+    for (int w = 0; w < workers; ++w) {
         loads.push_back(
             std::make_unique<EchoLoad>(echo.Port(), clients / workers + (w < clients % workers), pace));
-    Measure(state, loads, server, Anchor::Echo);
+        if (scaleOut) loads.back()->ownCore = kScaleOutFirstClientCore + w;
+    }
+    Measure(
+        state, loads, [&] { return server.CpuSeconds(); }, Anchor::Echo);
 }
 
 // --- the room server's relay ---
 
 class RelayLoad : public ClientLoad {
 public:
-    // Each room's first client calls; its partner answers at once.
-    RelayLoad(uint16_t port, int rooms, int firstRoom, std::chrono::microseconds pace)
+    // Each room's first client calls; its partner answers at once. With several server processes
+    // (ports), each room's first client connects to one and its partner to the next.
+    RelayLoad(const std::vector<uint16_t>& ports, int rooms, int firstRoom, std::chrono::microseconds pace)
         : ClientLoad(rooms),
-          swarm_(port, 2 * rooms),
+          swarm_(ports.front(), 2 * rooms),
           rooms_(rooms),
           firstRoom_(firstRoom),
+          spread_(ports.size() > 1),
           sentAt_(rooms),
           pacer_(rooms, pace),
           partnerIn_(rooms),
-          joining_(2 * rooms) {}
+          joining_(2 * rooms) {
+        for (int r = 0; r < rooms; ++r) {
+            swarm_.Assign(2 * r, ports[static_cast<size_t>(firstRoom + r) % ports.size()]);
+            swarm_.Assign(2 * r + 1, ports[static_cast<size_t>(firstRoom + r + 1) % ports.size()]);
+        }
+    }
 
     bool Prepare() override {
         if (!swarm_.ConnectAll(kConnectBatch, Hello(), Receiver())) return false;
         if (!PumpUntil(*this, [this] { return welcomed_ == swarm_.Count(); })) return false;
-        RoomOptions twoPlayers;
-        twoPlayers.maxPlayers = 2;
-        for (int r = 0; r < rooms_; ++r)
-            swarm_.Send(2 * r, EncodeMessage(ClientMessage{CreateRoomMsg{Name(r), twoPlayers, {}}}));
-        if (!PumpUntil(*this, [this] { return inRoom_ == rooms_; })) return false;
-        for (int r = 0; r < rooms_; ++r)
-            swarm_.Send(2 * r + 1, EncodeMessage(ClientMessage{JoinRoomMsg{Name(r)}}));
-        return PumpUntil(*this, [this] {
-            return inRoom_ == 2 * rooms_ &&
-                   std::all_of(partnerIn_.begin(), partnerIn_.end(), [](bool b) { return b; });
-        });
+        return spread_ ? FillAcrossProcesses() : FillAtOnce();
     }
 
     void Begin() override {
@@ -490,6 +515,58 @@ public:
     }
 
 private:
+    // Every room made, then every partner joins by name.
+    bool FillAtOnce() {
+        RoomOptions twoPlayers;
+        twoPlayers.maxPlayers = 2;
+        for (int r = 0; r < rooms_; ++r)
+            swarm_.Send(2 * r, EncodeMessage(ClientMessage{CreateRoomMsg{Name(r), twoPlayers, {}}}));
+        if (!PumpUntil(*this, [this] { return inRoom_ == rooms_; })) return false;
+        for (int r = 0; r < rooms_; ++r)
+            swarm_.Send(2 * r + 1, EncodeMessage(ClientMessage{JoinRoomMsg{Name(r)}}));
+        return PumpUntil(*this, [this] {
+            return inRoom_ == 2 * rooms_ &&
+                   std::all_of(partnerIn_.begin(), partnerIn_.end(), [](bool b) { return b; });
+        });
+    }
+
+    // A batch of rooms at a time, as players come: each made on one process, then its partner from the
+    // next process joins by name or, every other room, by quick match on the room's own "gameType";
+    // either way redirected to the room's process through the shared directory. A quick match that
+    // came before the directory had the room is made again, as a player would.
+    bool FillAcrossProcesses() {
+        for (int first = 0; first < rooms_; first += kRoomsPerBatch) {
+            const int last = std::min(rooms_, first + kRoomsPerBatch);
+            for (int r = first; r < last; ++r)
+                swarm_.Send(2 * r, EncodeMessage(ClientMessage{CreateRoomMsg{Name(r), SpreadRoom(r), {}}}));
+            if (!PumpUntil(*this, [&] { return inRoom_ == first + last; })) return false;
+            for (int r = first; r < last; ++r)
+                Join(r);
+            const auto deadline = Clock::now() + kSetupTimeout;
+            while (inRoom_ != 2 * last || !std::all_of(partnerIn_.begin() + first, partnerIn_.begin() + last,
+                                                       [](bool b) { return b; })) {
+                if (Clock::now() > deadline) return false;
+                Pump();
+                if (unmatched_.empty() || Clock::now() < retryAt_) continue;
+                for (int r : std::exchange(unmatched_, {}))
+                    Join(r);
+            }
+        }
+        return true;
+    }
+    RoomOptions SpreadRoom(int room) const {
+        RoomOptions twoPlayers;
+        twoPlayers.maxPlayers = 2;
+        if (room % 2 == 1) twoPlayers.customProperties = QuickMatchType(room);
+        return twoPlayers;
+    }
+    PropertyTable QuickMatchType(int room) const { return {{"gameType", NetValue{firstRoom_ + room}}}; }
+    void Join(int room) {
+        const ClientMessage join = room % 2 == 1 ? ClientMessage{JoinRandomRoomMsg{QuickMatchType(room), 2}}
+                                                 : ClientMessage{JoinRoomMsg{Name(room)}};
+        swarm_.Send(2 * room + 1, EncodeMessage(join));
+    }
+
     PeerSwarm::ConnectHandler Hello() {
         return [this](int peer) {
             swarm_.Send(peer,
@@ -516,6 +593,11 @@ private:
             else
                 ++welcomed_;
         }
+        if (auto* failed = std::get_if<OperationFailedMsg>(&*message);
+            failed && failed->code == NetErrorCode::NoMatchFound) {
+            unmatched_.push_back(peer / 2);
+            retryAt_ = Clock::now() + kQuickMatchRetry;
+        }
         if (auto* redirect = std::get_if<RedirectMsg>(&*message)) {
             joining_[peer] = redirect->roomName;
             swarm_.Reconnect(peer, redirect->port);
@@ -535,10 +617,13 @@ private:
     PeerSwarm swarm_;
     int rooms_;
     int firstRoom_;
+    bool spread_;
     std::vector<Clock::time_point> sentAt_;
     Pacer pacer_;
     std::vector<bool> partnerIn_;
     std::vector<std::string> joining_;
+    std::vector<int> unmatched_;  // rooms whose quick match is to be made again
+    Clock::time_point retryAt_;
     const std::vector<uint8_t> call_ = ShotCall();
     int welcomed_ = 0, inRoom_ = 0;
 };
@@ -628,7 +713,7 @@ void RunRelay(benchmark::State& state, bool flooded) {
         int workers = WorkersFor(rooms), first = 0;
         for (int w = 0; w < workers; ++w) {
             int share = rooms / workers + (w < rooms % workers);
-            loads.push_back(std::make_unique<RelayLoad>(node.Port(), share, first, pace));
+            loads.push_back(std::make_unique<RelayLoad>(std::vector{node.Port()}, share, first, pace));
             first += share;
         }
         ReportFlood* flood = nullptr;
@@ -636,7 +721,8 @@ void RunRelay(benchmark::State& state, bool flooded) {
             loads.push_back(std::make_unique<ReportFlood>(node.Port(), kFloodConnections, kFloodPace));
             flood = static_cast<ReportFlood*>(loads.back().get());
         }
-        Measure(state, loads, server, flooded ? Anchor::Flooded : Anchor::Relay);
+        Measure(
+            state, loads, [&] { return server.CpuSeconds(); }, flooded ? Anchor::Flooded : Anchor::Relay);
         state.counters["rooms"] = rooms;
         if (flood)
             state.counters["store_writes_per_s"] =  // over the flood's half of the window
@@ -652,6 +738,80 @@ void BM_RoomRelay(benchmark::State& state) {
 // The relay beside a flood of the accounts store, on and off in turn: its latency in either.
 void BM_RoomRelayStoreFlooded(benchmark::State& state) {
     RunRelay(state, true);
+}
+
+// --- several server processes behind one shared room directory ---
+
+// The CPU time of a whole process, every thread of it.
+double ProcessCpuSeconds(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const size_t name = text.rfind(')');
+    if (name == std::string::npos) return 0;
+    // After the name: state, then ten fields, then user and system time in clock ticks.
+    std::istringstream fields(text.substr(name + 2));
+    std::string field;
+    double ticks = 0;
+    for (int i = 0; i <= 12 && fields >> field; ++i)
+        if (i >= 11) ticks += std::stod(field);
+    return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// Starts a process held to cores first to first + count - 1, as a fork inherits the cores of the thread
+// that forks; the benchmark's thread then goes back to the client cores.
+template <class Made>
+std::unique_ptr<Made> StartHeldTo(int first, int count, const std::function<std::unique_ptr<Made>()>& start) {
+    HoldToCores(pthread_self(), first, count);
+    std::unique_ptr<Made> made = start();
+    HoldToCores(pthread_self(), kFirstClientCore, kClientCores);
+    return made;
+}
+
+// range(0): rooms of two clients, ten calls a second; range(1): server threads in all, two to a
+// stelmark-server process, all behind one Redis. Each room is made on one process and joined from the
+// next, by name or by quick match, through the directory.
+void BM_RoomRelayAcrossProcesses(benchmark::State& state) {
+    EnsureEnetInitialised();
+    const int rooms = static_cast<int>(state.range(0));
+    const int processes = static_cast<int>(state.range(1)) / kProcessCores;
+    auto redis =
+        StartHeldTo<RedisProcess>(kDirectoryCore, 1, [] { return std::make_unique<RedisProcess>(); });
+    if (!redis->Running()) {
+        state.SkipWithError("redis-server did not start");
+        return;
+    }
+    std::vector<std::unique_ptr<ServerProcess>> servers;
+    std::vector<uint16_t> ports;
+    for (int p = 0; p < processes; ++p) {
+        const std::vector<std::string> args{
+            "--threads",     std::to_string(kProcessCores),   "--directory", redis->Address(),
+            "--max-clients", std::to_string(2 * rooms + 100), "--max-rooms", std::to_string(rooms)};
+        servers.push_back(StartHeldTo<ServerProcess>(p * kProcessCores, kProcessCores,
+                                                     [&] { return std::make_unique<ServerProcess>(args); }));
+        if (!servers.back()->Started()) {
+            state.SkipWithError("stelmark-server did not start");
+            return;
+        }
+        ports.push_back(servers.back()->Port());
+    }
+    std::vector<std::unique_ptr<ClientLoad>> loads;
+    const int workers = std::min(rooms, kScaleOutClientCores);
+    for (int w = 0, first = 0; w < workers; ++w) {
+        const int share = rooms / workers + (w < rooms % workers);
+        loads.push_back(
+            std::make_unique<RelayLoad>(ports, share, first, std::chrono::microseconds(kTenPerSecond)));
+        loads.back()->ownCore = kScaleOutFirstClientCore + w;
+        first += share;
+    }
+    const CpuClock serversCpu = [&] {
+        double sum = 0;
+        for (const auto& server : servers)
+            sum += ProcessCpuSeconds(server->Pid());
+        return sum;
+    };
+    Measure(state, loads, serversCpu, Anchor::Relay);
+    state.counters["rooms"] = rooms;
+    state.counters["processes"] = processes;
 }
 
 // What the relay does to each call beyond the echo: read it, and write the copy its room receives.
@@ -733,7 +893,7 @@ void BM_IdleRoomMemory(benchmark::State& state) {
     size_t before = ResidentBytes(server.Pid()), after = 0;
     for (auto _ : state) {
         // The relay's setup without its calls: rooms of two, then silence.
-        RelayLoad idle(server.Port(), rooms, 0, std::chrono::microseconds(kTenPerSecond));
+        RelayLoad idle({server.Port()}, rooms, 0, std::chrono::microseconds(kTenPerSecond));
         if (!idle.Prepare()) {
             state.SkipWithError("the rooms did not fill");
             return;
@@ -773,6 +933,14 @@ BENCHMARK(BM_RoomRelay)
     ->Args({1000, 2})
     ->Args({5000, 2})
     ->Args({10000, 2})
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
+// One process and three behind one directory, each beside the echo of the same load on as many cores.
+BENCHMARK(BM_EnetEcho)->Args({3000, 6})->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_RoomRelayAcrossProcesses)
+    ->Args({1000, 2})
+    ->Args({3000, 6})
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kSecond);

@@ -11,7 +11,7 @@ constexpr auto kRetryAfter = std::chrono::seconds(2);
 }  // namespace
 
 PeerSwarm::PeerSwarm(uint16_t port, int count, int peersPerHost)
-    : peersPerHost_(peersPerHost), peers_(count) {
+    : ports_(count, port), peersPerHost_(peersPerHost), peers_(count) {
     enet_address_set_host(&address_, "127.0.0.1");
     address_.port = port;
     for (int i = 0; i < count; i += peersPerHost) {
@@ -21,14 +21,15 @@ PeerSwarm::PeerSwarm(uint16_t port, int count, int peersPerHost)
 }
 
 void PeerSwarm::Connect(int peer) {
-    ConnectTo(peer, address_);
+    ENetAddress address = address_;
+    address.port = ports_[peer];
+    ConnectTo(peer, address);
 }
 
 void PeerSwarm::Reconnect(int peer, uint16_t port) {
     enet_peer_reset(peers_[peer]);
-    ENetAddress address = address_;
-    address.port = port;
-    ConnectTo(peer, address);
+    ports_[peer] = port;
+    Connect(peer);
 }
 
 void PeerSwarm::ConnectTo(int peer, const ENetAddress& address) {

@@ -20,6 +20,8 @@ public:
 
     // Makes room for count peers; none connects until asked.
     PeerSwarm(uint16_t port, int count, int peersPerHost = 2);
+    // The port of the same host the peer connects to from now on, in place of the swarm's.
+    void Assign(int peer, uint16_t port) { ports_[peer] = port; }
     void Connect(int peer);
     // Drops the peer's connection at once and connects it to another port of the same host.
     void Reconnect(int peer, uint16_t port);
@@ -40,6 +42,7 @@ private:
     void ConnectTo(int peer, const ENetAddress& address);
 
     ENetAddress address_{};
+    std::vector<uint16_t> ports_;  // each peer's
     int peersPerHost_;
     std::vector<ENetHost*> hosts_;
     std::vector<ENetPeer*> peers_;

@@ -1,18 +1,16 @@
 // Frames of a range of a few hundred meshes with a HUD, of the HUD alone, of the game's own match scene
 // (waiting, and with a shot at the ten every 4 s), of its menu scene and of its island scene while
-// building, and the wait from start to the menu's first frame, drawn at 1280 x 720 in a real window.
-// Without a display it runs itself again under a virtual X server with software OpenGL, the setting the
-// game must keep 60 frames per second in.
+// building, and the wait from start to the menu's first frame, drawn at 1280 x 720 in a real window
+// (under a virtual X server when there is no display).
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <cstdlib>
+#include <cstdio>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "ads/AdsManager.h"
 #include "art/GamePictures.h"
+#include "bench/VirtualDisplay.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -114,20 +112,6 @@ void BuildHud() {
         bar->fillMethod = Image::FillMethod::Horizontal;
         bar->fillAmount = 0.1f * i;
     }
-}
-
-bool EnsureDisplay(char** argv) {
-    if (std::getenv("DISPLAY")) return true;
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) return false;
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    std::vector<char*> args{const_cast<char*>("xvfb-run"), const_cast<char*>("-a"), const_cast<char*>("-s"),
-                            const_cast<char*>("-screen 0 1280x720x24")};
-    for (char** a = argv; *a; ++a)
-        args.push_back(*a);
-    args.push_back(nullptr);
-    execvp("xvfb-run", args.data());
-    return false;
 }
 
 enum class Scene { Range, HudOnly, Match, MatchShots, Menu, IslandBuilding, AdvertOverlay };
@@ -322,7 +306,7 @@ BENCHMARK(BM_StartToFirstMenuFrame)->Unit(benchmark::kMillisecond)->UseRealTime(
 }  // namespace stel
 
 int main(int argc, char** argv) {
-    if (!stel::EnsureDisplay(argv))
+    if (!stel::bench::EnsureDisplay(argv))
         std::fprintf(stderr, "bench_render: no display and no xvfb-run; frames will be skipped\n");
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -18,9 +18,13 @@ const AdsList* GameFor(int sequence) {
 }
 }  // namespace
 
+// A rewarded advert counts down to its reward; an interstitial to the moment it closes on its own.
 std::string AdOverlay::CountdownText(const AdShowing& showing) {
-    const int seconds = static_cast<int>(std::ceil(showing.remaining()));
-    if (showing.rewarded) return seconds > 0 ? "Reward in " + std::to_string(seconds) : "Reward earned";
+    if (showing.rewarded) {
+        const int seconds = static_cast<int>(std::ceil(showing.remaining()));
+        return seconds > 0 ? "Reward in " + std::to_string(seconds) : "Reward earned";
+    }
+    const int seconds = static_cast<int>(std::ceil(showing.closesIn()));
     return seconds > 0 ? "Ends in " + std::to_string(seconds) : "";
 }
 

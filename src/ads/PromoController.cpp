@@ -7,6 +7,7 @@
 #include "engine/platform/Content.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/Painter.h"
+#include "engine/render/PictureLibrary.h"
 
 namespace stel {
 
@@ -19,47 +20,39 @@ Color HexColour(const std::string& hex) {
     return Color::FromRGBA8((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
 }
 
-SpritePtr ToSprite(const std::string& name, const Texture2D& picture) {
-    auto sprite = std::make_shared<Sprite>();
-    sprite->name = name;
-    sprite->width = picture.width();
-    sprite->height = picture.height();
-    sprite->pixels.reserve(static_cast<size_t>(picture.width()) * picture.height() * 4);
-    for (const Color32& p : picture.GetPixels32())
-        sprite->pixels.insert(sprite->pixels.end(), {p.r, p.g, p.b, p.a});
-    return sprite;
-}
-
 // A rounded tile in the game's two colours with its initials; wide ones carry the whole name.
-SpritePtr PaintIcon(const std::string& name, const std::string& label, Color top, Color bottom, int width,
-                    int height) {
-    Texture2D picture(width, height);
+PictureLibrary::Picture PaintIcon(const std::string& label, Color top, Color bottom, int width, int height) {
+    auto picture = std::make_shared<Texture2D>(width, height);
     Texture2D gradient(width, height);
     Painter(gradient).VerticalGradient(top, bottom);
-    Painter painter(picture);
+    Painter painter(*picture);
     painter.Box(0, 0, static_cast<float>(width), static_cast<float>(height), Color::white(), height * 0.18f);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
-            Color32 mask = picture.GetPixel(x, y);
+            Color32 mask = picture->GetPixel(x, y);
             Color32 fill = gradient.GetPixel(x, y);
             fill.a = mask.a;
-            picture.SetPixel(x, y, fill);
+            picture->SetPixel(x, y, fill);
         }
     painter.Circle({width * 0.5f, height * 0.5f}, height * 0.36f, Color(1.0f, 1.0f, 1.0f, 0.18f));
     const float em = width > height ? height * 0.28f : height * 0.42f;
     painter.Text(label, {width * 0.5f, height * 0.52f}, em, Color::white(), true);
-    return ToSprite(name, picture);
+    return picture;
 }
 
-// Each icon is painted once per run, however often the catalogue is loaded (every boot of an engine).
-SpritePtr Icon(const std::string& name, const std::string& label, const std::string& top,
-               const std::string& bottom, int width, int height) {
-    static std::map<std::string, SpritePtr> painted;
-    const std::string key =
-        name + '\n' + label + '\n' + top + bottom + std::to_string(width) + 'x' + std::to_string(height);
-    auto [it, fresh] = painted.try_emplace(key);
-    if (fresh) it->second = PaintIcon(name, label, HexColour(top), HexColour(bottom), width, height);
-    return it->second;
+// Each icon is a picture of the library, painted as its pictures are: once per run, however often the
+// catalogue is loaded (every boot of an engine), and in a run that draws nothing only to be measured.
+SpritePtr Icon(const std::string& label, const std::string& top, const std::string& bottom, int width,
+               int height) {
+    static std::map<std::string, std::string> ids;
+    const std::string key = label + '\n' + top + bottom + std::to_string(width) + 'x' + std::to_string(height);
+    auto [it, fresh] = ids.try_emplace(key, "promo_icon_" + std::to_string(ids.size()));
+    if (fresh) {
+        PictureLibrary::Register(it->second, [=] {
+            return PaintIcon(label, HexColour(top), HexColour(bottom), width, height);
+        });
+    }
+    return PictureLibrary::Sprite(it->second);
 }
 
 std::string Initials(const std::string& name) {
@@ -99,8 +92,8 @@ std::vector<AdsList> PromoController::LoadCatalogue() {
         if (entry.Name.empty() || entry.BundleId.empty()) continue;
         const std::string top = g.value("top", "#3a6ea5");
         const std::string bottom = g.value("bottom", "#1d2f4a");
-        entry.Icon = Icon(entry.Name, Initials(entry.Name), top, bottom, 128, 128);
-        if (g.value("wide", false)) entry.RectangleIcon = Icon(entry.Name, entry.Name, top, bottom, 512, 192);
+        entry.Icon = Icon(Initials(entry.Name), top, bottom, 128, 128);
+        if (g.value("wide", false)) entry.RectangleIcon = Icon(entry.Name, top, bottom, 512, 192);
         out.push_back(std::move(entry));
     }
     return out;

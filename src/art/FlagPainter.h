@@ -1,6 +1,6 @@
 #pragma once
-// National flags drawn in code for the country table's two-letter codes, "EW" being the world flag.
-// Well-known designs are drawn as they are; other codes get a plain banded flag of their own colours.
+// National flags drawn in code for the country table's two-letter codes, "EW" being the world flag: each
+// in its own colours and layout, its emblems simplified to their main shapes. Other codes show the world.
 #include <string>
 
 #include "engine/platform/Texture2D.h"

@@ -46,9 +46,19 @@ const std::array<RifleLook, 10> kLooks{{
     {0.76f, 0.032f, kWalnut, kStainless, 0.40f, 0.044f, 0.08f, true, true, true, true},
 }};
 
-const RifleLook& LookOf(int weaponId) {
+// Named after their looks, in the order of kLooks.
+const std::array<const char*, 10> kNames{{"Walnut Scout", "Beech Stalker", "Night Hawk", "Olive Marksman",
+                                          "Ember Varmint", "Desert Viper", "Slate Lancer", "Arctic Fox",
+                                          "Bronze Longshot", "Grand Warden"}};
+static_assert(kNames.size() == kLooks.size());
+
+int LookIndex(int weaponId) {
     const int n = static_cast<int>(kLooks.size());
-    return kLooks[((weaponId - 1) % n + n) % n];
+    return ((weaponId - 1) % n + n) % n;
+}
+
+const RifleLook& LookOf(int weaponId) {
+    return kLooks[LookIndex(weaponId)];
 }
 
 Color Shade(Color c, float k) {
@@ -177,6 +187,12 @@ void AddFittings(std::vector<RiflePart>& parts, const RifleLook& look) {
     }
 }
 }  // namespace
+
+std::string RifleDesign::Name(int weaponId) {
+    const std::string name = kNames[LookIndex(weaponId)];
+    const int mark = weaponId > 0 ? (weaponId - 1) / static_cast<int>(kLooks.size()) + 1 : 1;
+    return mark > 1 ? name + " Mk " + std::to_string(mark) : name;
+}
 
 std::vector<RiflePart> RifleDesign::Parts(int weaponId) {
     const RifleLook& look = LookOf(weaponId);

@@ -26,6 +26,9 @@ struct RifleDesign {
     static constexpr float StockEnd = 0.5f;
     // Any id builds a rifle; ids past the catalogue repeat its looks.
     static std::vector<RiflePart> Parts(int weaponId);
+    // What the screens call the rifle; ids past the catalogue add a mark to the name of the look they
+    // repeat.
+    static std::string Name(int weaponId);
     static float BarrelLength(int weaponId);
     // Where the bore ends, for the flash and the smoke.
     static Vector3 MuzzleEnd(int weaponId);

@@ -1,6 +1,9 @@
 #include "frontend/CharacterSlectionMenuManager.h"
 
+#include <cmath>
+
 #include "ads/AdsManager.h"
+#include "art/RifleDesign.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -20,6 +23,7 @@ constexpr float kTurnSpeed = 25.0f;  // degrees a second of the shown model's sl
 constexpr float kRankStep = 150.0f;
 constexpr float kRankFloorHealth = 500.0f;
 constexpr int kFullUpgradeLevel = 4;
+constexpr float kWidestZoomFov = 30.0f;  // an empty zoom bar
 
 void ShowAtOnce(const Ref<SlidingNumber>& figure, float value) {
     if (!figure) return;
@@ -111,6 +115,7 @@ void CharacterSlectionMenuManager::refreshContent() {
     const SCPlayerDataContainer* shown = playerData ? Weapon(currentCharacter) : nullptr;
     if (!shown) return;
     ShowButtons(*shown, currentCharacter == playerData->CurrentSelectedCharacter);
+    SetTextIfAlive(rifleName, RifleDesign::Name(currentCharacter));
     SetTextIfAlive(BuyPrice, std::to_string(shown->UnlockPrice));
     SetTextIfAlive(UpgradePrice, std::to_string(shown->UpgradePrice));
     Weapon(currentCharacter)->ZoomValue = ZoomFov(shown->ZoomIndex);
@@ -139,15 +144,28 @@ void CharacterSlectionMenuManager::ShowButtons(const SCPlayerDataContainer& show
     SetActiveIfAlive(selectedBtn, equipped);
 }
 
+float CharacterSlectionMenuManager::ZoomFill(int fieldOfView) {
+    return Mathf::Clamp01(1.0f - static_cast<float>(fieldOfView) / kWidestZoomFov);
+}
+
+int CharacterSlectionMenuManager::ZoomFigure(int fieldOfView) {
+    return static_cast<int>(std::lround(ZoomFill(fieldOfView) * 100.0f));
+}
+
+// Each figure moves with its bar: range in metres fills the bar by hundredths, and zoom is shown as
+// the share of its bar filled, since the field of view it stands for shrinks as the zoom grows.
 void CharacterSlectionMenuManager::ShowFigures(const SCPlayerDataContainer& shown) {
     if (rangeImage) rangeImage->SetFillAmount(shown.Range / 100.0f);
-    if (zoomImage) zoomImage->SetFillAmount(1.0f - static_cast<float>(shown.ZoomValue) / 30.0f);
+    if (zoomImage) zoomImage->SetFillAmount(ZoomFill(shown.ZoomValue));
     if (isUpgrade) {
         if (rangeSlidingNumber) rangeSlidingNumber->AddToNumber(static_cast<float>(rangeValue));
-        if (powerSlidingNumber) powerSlidingNumber->AddToNumber(zoomValue);
+        const int fovBefore = shown.ZoomValue - static_cast<int>(zoomValue);
+        if (powerSlidingNumber)
+            powerSlidingNumber->AddToNumber(
+                static_cast<float>(ZoomFigure(shown.ZoomValue) - ZoomFigure(fovBefore)));
     } else {
         ShowAtOnce(rangeSlidingNumber, shown.Range);
-        ShowAtOnce(powerSlidingNumber, static_cast<float>(shown.ZoomValue));
+        ShowAtOnce(powerSlidingNumber, static_cast<float>(ZoomFigure(shown.ZoomValue)));
     }
     isUpgrade = false;
 }

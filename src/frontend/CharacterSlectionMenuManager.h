@@ -27,6 +27,7 @@ public:
     Ref<GameObject> carLock;
     Ref<GameObject> BuyButton, UpgradeButton, FullyUpgradedButton, selectBtn, selectedBtn;
     Ref<Text> BuyPrice, UpgradePrice;
+    Ref<Text> rifleName;  // the shown rifle's name
     Ref<SlidingNumber> rangeSlidingNumber, powerSlidingNumber;
     Ref<Image> rangeImage, zoomImage;
     std::vector<int> ZoomFOVLists;  // field of view of each zoom step, by ZoomIndex
@@ -60,6 +61,10 @@ public:
 
     // The field of view of a zoom step; a step past the list logs and keeps the last one.
     int ZoomFov(int zoomIndex) const;
+    // The zoom bar's fill for a field of view, and the zoom figure beside it: the fill in hundredths,
+    // so the figure grows with the bar as the field of view narrows.
+    static float ZoomFill(int fieldOfView);
+    static int ZoomFigure(int fieldOfView);
     // The match rank a weapon's Health gives: Health / 150, and 1 below 500.
     static int RankFromHealth(float health);
 

@@ -23,6 +23,7 @@ void DropdownFilter::TakeOptions() {
 void DropdownFilter::FilterDropdown(const std::string& input) {
     if (!dropdown) return;
     if (dropdownOptions.empty()) TakeOptions();
+    if (dropdown->value() >= 0) chosen_ = FullIndexOf(dropdown->value());
     std::vector<Dropdown::OptionData> kept;
     shown_.clear();
     for (size_t i = 0; i < dropdownOptions.size(); ++i) {
@@ -31,7 +32,10 @@ void DropdownFilter::FilterDropdown(const std::string& input) {
         shown_.push_back(static_cast<int>(i));
     }
     dropdown->options = std::move(kept);
-    dropdown->RefreshShownValue();
+    if (const int shownAt = ShownPositionOf(chosen_); shownAt >= 0)
+        dropdown->SetValueWithoutNotify(shownAt);
+    else
+        dropdown->ClearChoice();
 }
 
 int DropdownFilter::FullIndexOf(int shownPosition) const {

@@ -1,7 +1,8 @@
 #pragma once
 // Type-to-filter for a drop-down: the options whose text contains what was typed (case-sensitive), in
 // the list's own order; an empty text brings them all back. It remembers which entry of the full list
-// each shown option is, so a choice made in a filtered list still means the right entry.
+// each shown option is, so a choice made in a filtered list still means the right entry, and keeps the
+// choice through the filtering: the caption shows it, chosen again once it shows.
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@ public:
 
 private:
     std::vector<int> shown_;  // full-list entry of each shown position
+    int chosen_ = -1;         // full-list entry of the choice
 };
 
 }  // namespace stel

@@ -1,7 +1,6 @@
 #include "frontend/MainMenuManager.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "ads/AdsManager.h"
 #include "analytics/LumenAnalyticsScript.h"
@@ -12,8 +11,11 @@
 #include "engine/platform/Settings.h"
 #include "engine/render/Material.h"
 #include "engine/tween/GlideTween.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Utf8.h"
 #include "frontend/CharacterSlectionMenuManager.h"
 #include "frontend/MenuChat.h"
 #include "frontend/MenuLobby.h"
@@ -66,10 +68,11 @@ void Animate(const Ref<GlideTween>& tween, bool on) {
     }
 }
 
-std::string Upper(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::toupper(c); });
-    return s;
+void ShowFigure(const Ref<Text>& label, int64_t value) {
+    const std::string shown = std::to_string(value);
+    if (label && label->text != shown) label->text = shown;
 }
+
 }  // namespace
 
 void MainMenuManager::Awake() {
@@ -137,8 +140,33 @@ void MainMenuManager::DisconnectChat() {
     if (ChatManager && ProfileChats()) ChatManager->DisconnectChat();
 }
 
+// An open drop-down list is closed by the back key before anything else.
 void MainMenuManager::Update() {
-    if (Input::GetKeyDown(KeyCode::Escape)) handleBackMenu();
+    if (!Input::GetKeyDown(KeyCode::Escape)) return;
+    if (Dropdown* list = EventSystem::current().openDropdown())
+        list->Hide();
+    else
+        handleBackMenu();
+}
+
+// A slide already on its way to the gold (a purchase's) goes on; otherwise the figure is set at once.
+void MainMenuManager::ShowGoldAtOnce(int gold) {
+    if (goldValueSlider && static_cast<int>(goldValueSlider->desiredNumber) == gold) return;
+    if (goldValueSlider) goldValueSlider->SetDefault(static_cast<float>(gold));
+    SetTextIfAlive(PlayerGoldText, std::to_string(gold));
+}
+
+void MainMenuManager::LateUpdate() {
+    const PlayerDataSerializeable* p = Profile();
+    if (!p) return;
+    if (goldValueSlider) {
+        if (static_cast<int64_t>(goldValueSlider->desiredNumber) != p->PlayerGold)
+            goldValueSlider->SetNumber(static_cast<float>(p->PlayerGold));
+    } else {
+        ShowFigure(PlayerGoldText, p->PlayerGold);
+    }
+    ShowFigure(PlayerCashText, p->PlayerCash);
+    ShowFigure(PlayerRankText, p->Rank);
 }
 
 void MainMenuManager::ShowNameMenuLater() {
@@ -277,11 +305,11 @@ void MainMenuManager::StartOnlineRoute(bool quickMatch) {
 void MainMenuManager::RefreshData() {
     PlayerDataSerializeable* p = Profile();
     if (!p) return;
-    SetTextIfAlive(PlayerGoldText, std::to_string(p->PlayerGold));
+    ShowGoldAtOnce(p->PlayerGold);
     SetTextIfAlive(PlayerCashText, std::to_string(p->PlayerCash));
     SetTextIfAlive(PlayerRankText, std::to_string(p->Rank));
     SetTextIfAlive(PlayerNitrosText, std::to_string(p->NitrosCount));
-    SetPlainTextIfAlive(playerName, Upper(p->playerName));
+    SetPlainTextIfAlive(playerName, Utf8::Upper(p->playerName));
     ShowHeaderPicture();
     Animate(freeCoinsBtn, p->PlayerGold < kAttentionGold);
     Animate(UpgradeBtn, p->PlayerGold >= kAttentionGold);

@@ -56,8 +56,11 @@ public:
     void OnEnable() override;
     void Start() override;
     void OnDestroy() override;
-    // The back key steps back like the screens' back buttons.
+    // The back key steps back like the screens' back buttons, closing an open list first.
     void Update() override;
+    // Gold, cash and rank change wherever the game pays or charges (claims, rewards, purchases, rank
+    // ups); the header follows the profile, the gold sliding to its new value.
+    void LateUpdate() override;
 
     void showMenu(MenuNames m);
     void showSubMenu(SubMenuNames s);
@@ -110,6 +113,7 @@ private:
     // True, with the no-internet overlay shown, when the device has no network.
     bool RefuseWithoutNetwork();
     void ShowHeaderPicture();
+    void ShowGoldAtOnce(int gold);
     void ShowNameMenuLater();
     // The chat belongs to profiles signed in to their account.
     static bool ProfileChats();

@@ -17,9 +17,11 @@ void SettingMenuManger::OnEnable() {
     if (!store) return;
     if (toggleSound) toggleSound->SetIsOnWithoutNotify(store->playerData.isSoundOn);
     if (toggleQuality) toggleQuality->SetIsOnWithoutNotify(store->playerData.isHighQuality);
-    SetPlainTextIfAlive(accountText, store->playerData.isLogedInWithFB
-                                         ? "Signed in as " + store->playerData.playerName
-                                         : "Playing as a guest");
+    const bool signedIn = store->playerData.isLogedInWithFB;
+    SetPlainTextIfAlive(accountText,
+                        signedIn ? "Signed in as " + store->playerData.playerName : "Playing as a guest");
+    SetActiveIfAlive(signInButton, !signedIn);
+    SetActiveIfAlive(logOutButton, signedIn);
     SetActiveIfAlive(qualityDialog, false);
 }
 

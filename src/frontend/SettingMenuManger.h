@@ -16,6 +16,8 @@ public:
     Ref<Toggle> toggleQuality;
     Ref<GameObject> qualityDialog;
     Ref<Text> accountText;  // who the player plays as: the signed-in account's name, or a guest
+    // A guest is offered the sign-in, a signed-in player the log-out.
+    Ref<GameObject> signInButton, logOutButton;
 
     void OnEnable() override;
     void ToggleSound();

@@ -16,7 +16,9 @@ public:
     static inline Ref<SocialManager> instance;
 
     std::string leaderboard;  // the build's leaderboard identifier
-    // How the scene on screen shows a fetched leaderboard (the menu wires its modal); empty: nowhere.
+    // How the scene on screen shows a fetched leaderboard (the menu wires its modal): the best
+    // kRowsShown rows, then the signed-in player's own with its rank when it is not among them; empty:
+    // nowhere.
     std::function<void(const std::vector<LeaderboardRow>&, const std::string& localUserId)> showLeaderboard;
 
     void Awake() override;

@@ -3,6 +3,7 @@
 #include "engine/render/Material.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "frontend/ShownName.h"
 #include "frontend/SpriteAnimator.h"
 #include "frontend/TextureSprite.h"
 #include "lobby/MultiLobbyPanel.h"
@@ -21,7 +22,7 @@ bool SCPlayerListEntry::IsLocalPlayer() const {
 
 void SCPlayerListEntry::Initialize(int playerId, const std::string& playerName) {
     ownerId = playerId;
-    SetPlainTextIfAlive(PlayerNameText, playerName);
+    SetPlainTextIfAlive(PlayerNameText, ShownName::Of(playerName));
 }
 
 void SCPlayerListEntry::OnEnable() {

@@ -296,6 +296,7 @@ void GameOverMenuManager::UnlockDoubleRewardMultiplayerButton() {
 
 void GameOverMenuManager::SetEarenedGold(int amount) {
     SetTextIfAlive(totalAmountText, std::to_string(amount));
+    SetActiveIfAlive(totalAmountLine, true);
 }
 void GameOverMenuManager::OnClaim() {
     SetActiveIfAlive(winButton, true);

@@ -37,6 +37,7 @@ public:
     Ref<Text> winScoreText;
     Ref<Text> RewatdText;
     Ref<Text> totalAmountText;
+    Ref<GameObject> totalAmountLine;  // totalAmountText with its caption, shown once a claim starts
     int reward = 0;
     bool _startAddingCoins = false;
     float currentNumber = 0.0f;

@@ -4,6 +4,7 @@
 #include "engine/render/Material.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "frontend/ShownName.h"
 #include "frontend/TextureSprite.h"
 #include "match/MConstants.h"
 #include "match/PlayerController.h"
@@ -31,7 +32,7 @@ void GameOverUIController::ShowDoubleRewardOffer() {
 
 void GameOverUIController::InitData(PlayerController* p, int reward) {
     infoController = p;
-    SetPlainTextIfAlive(nameText, p->playerName);
+    SetPlainTextIfAlive(nameText, ShownName::Of(p->playerName));
     const auto flag = CountriesFlags::LoadFlag(p->countryCode);
     if (mCountryFlag) mCountryFlag->mainTexture = flag;
     if (flagImage) flagImage->sprite = CountriesFlags::LoadFlagSprite(p->countryCode);

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "frontend/ShownName.h"
 #include "match_ui/LeaderboardUIElement.h"
 #include "profile/CountriesFlags.h"
 
@@ -28,7 +29,7 @@ void LeaderboardUI::Setup(const std::vector<LeaderboardElement>& list) {
 
 void LeaderboardUI::Fill(LeaderboardUIElement& row, const LeaderboardElement& element) {
     if (row.m_Description) {
-        SetPlainTextIfAlive(row.m_Description, element.description());
+        SetPlainTextIfAlive(row.m_Description, ShownName::Of(element.description()));
         row.m_Description->color = element.color();
     } else {
         Debug::LogWarning("No description text UI");

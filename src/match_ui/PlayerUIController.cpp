@@ -5,6 +5,7 @@
 #include "engine/render/Material.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "frontend/ShownName.h"
 #include "frontend/SlidingNumber.h"
 #include "frontend/TextureSprite.h"
 #include "match/GamePlayController.h"
@@ -30,7 +31,7 @@ const T* EntryOf(const std::vector<T>& list, int msgId) {
 
 void PlayerUIController::InitData(PlayerController* pInfoController) {
     infoController = pInfoController;
-    SetPlainTextIfAlive(nameText, pInfoController->playerName);
+    SetPlainTextIfAlive(nameText, ShownName::Of(pInfoController->playerName));
     const int wholeScore = static_cast<int>(std::trunc(pInfoController->Score));
     if (ScoreText) ScoreText->text = std::to_string(wholeScore);
     const auto flag = CountriesFlags::LoadFlag(pInfoController->countryCode);

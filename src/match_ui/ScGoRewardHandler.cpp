@@ -22,23 +22,31 @@ void ScGoRewardHandler::Awake() {
         SetActiveIfAlive(effect, false);
 }
 
-// While the player chooses, the multiplied claim is offered exactly while a video is ready.
+// While the player chooses, the multiplied claim and what it pays are offered exactly while a video is
+// ready and there is a reward to multiply: a lost level's nothing is not worth a video.
 void ScGoRewardHandler::Update() {
     if (claimStarted_ || videoPending_) return;
-    SetActiveIfAlive(btnWatchVideo, AdsManager::instance && AdsManager::instance->isAdReady());
+    const bool ready = levelReward > 0 && AdsManager::instance && AdsManager::instance->isAdReady();
+    SetActiveIfAlive(btnWatchVideo, ready);
+    SetActiveIfAlive(videoOffer, ready);
 }
 
 void ScGoRewardHandler::AnimationIndex(int animIndex) {
     aniamtionIndex = animIndex;
     if (animIndex < 0 || animIndex >= static_cast<int>(textList.size())) return;
+    DimSlots();
+    if (const auto& current = textList[animIndex]) {
+        current->color = Color::white();
+        current->fontSize = BigFontsize;
+    }
+    MoveScopeOver(animIndex);
+}
+
+void ScGoRewardHandler::DimSlots() {
     for (const auto& label : textList) {
         if (!label) continue;
         label->color = kDimmedSlot;
         label->fontSize = defaultFontsize;
-    }
-    if (const auto& current = textList[animIndex]) {
-        current->color = Color::white();
-        current->fontSize = BigFontsize;
     }
 }
 
@@ -89,8 +97,12 @@ void ScGoRewardHandler::BurstSlot(int slot) {
     if (slot < 0) return;
     if (slot < static_cast<int>(bottle.size())) SetActiveIfAlive(bottle[slot], false);
     if (slot < static_cast<int>(particleEffects.size())) SetActiveIfAlive(particleEffects[slot], true);
-    // The crosshair moves across to the bottle, keeping its height.
-    if (!scopeTransform || slot >= static_cast<int>(bottle.size()) || !bottle[slot]) return;
+    MoveScopeOver(slot);
+}
+
+// The crosshair stands over the slot's bottle, keeping its height: it is where the meter rests.
+void ScGoRewardHandler::MoveScopeOver(int slot) {
+    if (!scopeTransform || slot < 0 || slot >= static_cast<int>(bottle.size()) || !bottle[slot]) return;
     auto* scope = scopeTransform->gameObject()->GetComponent<RectTransform>();
     auto* target = bottle[slot]->GetComponent<RectTransform>();
     if (scope && target)
@@ -109,9 +121,13 @@ void ScGoRewardHandler::SetButtonsTakeInput(bool take) {
     }
 }
 
+// The plain claim ends the sweep: the meter no longer offers a multiple.
 void ScGoRewardHandler::OnNoThanks() {
     if (claimStarted_ || videoPending_) return;
     claimStarted_ = true;
+    if (animator) animator->Stop();
+    SetActiveIfAlive(videoOffer, false);
+    DimSlots();
     StartCoroutine(Claim(levelReward, false));
 }
 

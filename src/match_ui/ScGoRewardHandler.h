@@ -19,6 +19,9 @@ public:
     int levelReward = 0;
     int totalReward = 0;
     Ref<Text> rewardTex;
+    // The line that offers the multiple under the cursor for a video, rewardTex its figure; it goes
+    // once the plain claim is chosen.
+    Ref<GameObject> videoOffer;
     Ref<RewardMeterSweep> animator;
     Ref<GameObject> parentObject;
     std::vector<Ref<GameObject>> bottle;
@@ -53,6 +56,8 @@ private:
     Routine Claim(int amount, bool multiplied);
     void OnVideoResult(bool success);
     void BurstSlot(int slot);
+    void MoveScopeOver(int slot);
+    void DimSlots();
     void SetButtonsTakeInput(bool take);
 
     bool claimStarted_ = false;

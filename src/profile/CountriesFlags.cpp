@@ -295,8 +295,14 @@ std::string CountriesFlags::CodeOf(int index) {
     return index >= 0 && index < kCount ? kCountries[index].code : "";
 }
 
+// A code that is empty or not in the table, such as one another player sent, shows the world's flag.
+int CountriesFlags::FlagIndexOf(const std::string& CountryShortCode) {
+    const int index = IndexOf(CountryShortCode);
+    return index >= 0 ? index : IndexOf(kWorldCode);
+}
+
 std::shared_ptr<const Texture2D> CountriesFlags::LoadFlag(const std::string& CountryShortCode) {
-    return LoadFlag(IndexOf(CountryShortCode.empty() ? kWorldCode : CountryShortCode));
+    return LoadFlag(FlagIndexOf(CountryShortCode));
 }
 
 std::shared_ptr<const Texture2D> CountriesFlags::LoadFlag(int name) {
@@ -305,9 +311,7 @@ std::shared_ptr<const Texture2D> CountriesFlags::LoadFlag(int name) {
 }
 
 SpritePtr CountriesFlags::LoadFlagSprite(const std::string& CountryShortCode) {
-    const int index = IndexOf(CountryShortCode.empty() ? kWorldCode : CountryShortCode);
-    if (index < 0) return nullptr;
-    return GamePictures::Sprite(std::string("flag_") + kCountries[index].code);
+    return GamePictures::Sprite(std::string("flag_") + kCountries[FlagIndexOf(CountryShortCode)].code);
 }
 
 std::string CountriesFlags::GetNameOfCountry(const std::string& CountryShortCode) {

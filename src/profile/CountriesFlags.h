@@ -281,8 +281,10 @@ public:
     static std::string CodeOf(int index);
     // The list position of a code, -1 outside the table.
     static int IndexOf(const std::string& code);
+    // The list position of the flag a code shows: the world's for a code that is empty or not in the table.
+    static int FlagIndexOf(const std::string& CountryShortCode);
 
-    // The flag of a code; the world flag for an empty code, nothing for a code not in the table.
+    // The flag of a code; the world flag for a code that is empty or not in the table.
     static std::shared_ptr<const Texture2D> LoadFlag(const std::string& CountryShortCode);
     // The flag of a list position; nothing outside the table.
     static std::shared_ptr<const Texture2D> LoadFlag(int name);

@@ -181,7 +181,7 @@ void PlayerDataController::HandleIncreamentData() {
 }
 
 void PlayerDataController::SaveTextureToFile(const Texture2D& texture) {
-    if (const auto failure = AtomicFile::Write(ProfilePicPath(), AsText(texture.EncodeToPNG()))) {
+    if (const auto failure = texture.WritePNG(ProfilePicPath())) {
         Debug::LogError("Profile picture not saved: " + *failure);
     }
 }

@@ -8,6 +8,7 @@
 
 #include "profile/nrbf/ByteWriter.h"
 #include "profile/nrbf/FormatError.h"
+#include "profile/nrbf/KnownLayouts.h"
 #include "profile/nrbf/NrbfReader.h"
 #include "profile/nrbf/StreamView.h"
 #include "profile/nrbf/StreamWriter.h"
@@ -271,9 +272,10 @@ public:
 
 private:
     static constexpr size_t kMaxMembers = 64;
+    // Filled for every member of the record before it is read, so left unset until then.
     struct Plan {
-        std::array<int16_t, kMaxMembers> positions{};  // of each member of the record in the layout
-        std::array<uint32_t, kMaxMembers> offsets{};   // of its value, in an object that lies in place
+        std::array<int16_t, kMaxMembers> positions;  // of each member of the record in the layout
+        std::array<uint32_t, kMaxMembers> offsets;   // of its value, in an object that lies in place
     };
 
     // A layout of the stream checked once against Record: its class, where each member stands and
@@ -422,6 +424,8 @@ private:
 
     template <class Record>
     struct KnownPlan {
+        // Written out so that the plan is not zeroed first: every decode starts with four of them.
+        KnownPlan() {}
         uint32_t layout = UINT32_MAX;
         Plan plan;
     };
@@ -433,6 +437,21 @@ private:
         known_;
 };
 
+// The metadata of the classes we write, learnt from a record holding one of each, so that reading a save
+// we wrote meets every class as a known layout.
+const nrbf::KnownLayouts& OwnLayouts() {
+    static const nrbf::KnownLayouts known = [] {
+        PlayerDataSerializeable sample;
+        sample.PlayersList.resize(1);
+        sample.envioronmentList.resize(1);
+        sample.promoList.resize(1);
+        nrbf::KnownLayouts layouts;
+        layouts.Learn(PlayerDataSerializer::Serialize(sample));
+        return layouts;
+    }();
+    return known;
+}
+
 }  // namespace
 
 std::vector<uint8_t> PlayerDataSerializer::Serialize(const PlayerDataSerializeable& record) {
@@ -440,7 +459,7 @@ std::vector<uint8_t> PlayerDataSerializer::Serialize(const PlayerDataSerializeab
 }
 
 PlayerDataReadResult PlayerDataSerializer::Deserialize(std::span<const uint8_t> bytes) {
-    nrbf::ViewResult read = nrbf::NrbfReader::ReadView(bytes);
+    nrbf::ViewResult read = nrbf::NrbfReader::ReadView(bytes, &OwnLayouts());
     if (!read.view) return {std::nullopt, std::move(read.error)};
     try {
         PlayerDataSerializeable record;

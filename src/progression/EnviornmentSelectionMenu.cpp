@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "frontend/MainMenuManager.h"
 #include "profile/PlayerDataController.h"
+#include "progression/EnvironmentLockController.h"
 #include "util/GameNames.h"
 
 namespace stel {
@@ -43,8 +44,12 @@ void EnviornmentSelectionMenu::UnlockEnviornment() {
     store->AddGold(-static_cast<int64_t>(environment->UnlockPrice), "environment purchase");
     environment->isLocked = false;
     store->Save();
-    if (menuManger) menuManger->RefreshData();
-    SelectEnviornMent(store->playerData.CurrentEnvironment);
+    if (menuManger) {
+        menuManger->RefreshData();
+        menuManger->CloseSubMenu();
+    }
+    for (EnvironmentLockController* card : GetComponentsInChildren<EnvironmentLockController>())
+        card->Refresh();
 }
 
 }  // namespace stel

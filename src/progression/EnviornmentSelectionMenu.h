@@ -1,6 +1,7 @@
 #pragma once
 // The environment screen: an open environment starts an offline match in its own scene, a locked one is
-// bought with gold after a price confirmation.
+// bought with gold after a price confirmation and is then the chosen one, open on its card, for the
+// player to start.
 #include <cstdint>
 
 #include "engine/core/MonoBehaviour.h"

@@ -9,12 +9,13 @@
 
 namespace stel {
 
-void EnvironmentLockController::OnEnable() {
+void EnvironmentLockController::Refresh() {
     if (!PlayerDataController::Instance) return;
     const PlayerDataSerializeable& p = PlayerDataController::Instance->playerData;
     const PlayerEnvironment* environment = EnviornmentSelectionMenu::Record(p, EnvironmentId);
     if (!environment) return;
     SetTextIfAlive(priceText, std::to_string(environment->UnlockPrice));
+    SetActiveIfAlive(selectedMark, !environment->isLocked && p.CurrentEnvironment == EnvironmentId);
     if (environment->isLocked) return;  // the card stays as built: the overlay shows
     SetActiveIfAlive(lockOverLay, false);
     const size_t slot = static_cast<size_t>(EnvironmentId - 1);

@@ -1,5 +1,7 @@
 #include "progression/Island.h"
 
+#include <cctype>
+
 #include "engine/core/GameObject.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "progression/IslandBuildController.h"
@@ -81,6 +83,16 @@ void Island::OnObjectCompleteted() {
     PlayerPrefs::Save();
     SCMissionManager::SaveMissionData(MISSIONS::BUILD_ISLAND);
     if (buildController) buildController->OnIslandCompleted();
+}
+
+std::string Island::Title() const {
+    std::string title;
+    for (size_t i = 0; i < islandName.size(); ++i) {
+        const auto c = static_cast<unsigned char>(islandName[i]);
+        if (i > 0 && std::isupper(c)) title += ' ';
+        title += static_cast<char>(std::toupper(c));
+    }
+    return title;
 }
 
 }  // namespace stel

@@ -31,6 +31,8 @@ public:
     // Every object back to nothing built, in memory only.
     void ResetIsland();
     std::string CompletedKey() const { return islandName + "cmp"; }
+    // The name as the player reads it: "PalmCove" shows as "PALM COVE".
+    std::string Title() const;
 
 private:
     void ShowEveryObject();

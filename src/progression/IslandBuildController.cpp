@@ -120,6 +120,10 @@ void IslandBuildController::OnCurrentIslandSellected() {
     SetActiveIfAlive(btnBuild, open && goldAmmount > 0.0f && !complete);
     SetActiveIfAlive(btnFreeGold, open && goldAmmount <= 0.0f && !complete);
     SetActiveIfAlive(percentageObject, open && !complete);
+    if (island) SetTextIfAlive(islandTitle, island->Title());
+    SetActiveIfAlive(lockedNotice, island && !open);
+    if (island && island->previousIsland)
+        SetTextIfAlive(lockedText, "Finish " + island->previousIsland->Title() + " to build here");
     if (bgAnimator) bgAnimator->SetInteger("State", currentItem % 2);
     SetActiveIfAlive(btnPrev, currentItem != 0);
     SetActiveIfAlive(btnNext, currentItem != static_cast<int>(islandsList.size()) - 1);

@@ -49,6 +49,10 @@ public:
     Ref<GameObject> btnBuild, btnFreeGold, BuildComplete, highlighterImage, noVideoPopup, confettiObject,
         tutorialAnim;
     Ref<GameObject> btnNext, btnPrev;
+    Ref<Text> islandTitle;  // the island on show
+    // On an island that waits for the one before it: what opens it.
+    Ref<GameObject> lockedNotice;
+    Ref<Text> lockedText;
     Ref<GameObject> btnExitMainMenu, btnMainMenu, btnExitGamePlay, BtnMainMenuGamePlay;
     std::shared_ptr<Material> blackMaterial;
     Ref<Animator> bgAnimator;

@@ -49,7 +49,7 @@ void SCMissionUIItem::SetData() {
         rewardFillImage->SetFillAmount(target > 0 ? static_cast<float>(shown) / target : 1.0f);
 
     const bool claimed = IsItemClaimed();
-    SetActiveIfAlive(collected, claimed);
+    ShowClaimed(claimed);
     ShowClaimState(!claimed && getMissionCount() >= target);
     if (getRewardBtn) rewardBtnTranform = getRewardBtn->gameObject()->GetComponent<RectTransform>();
     if (get2XRewardBtn) reward2xBtnTranform = get2XRewardBtn->gameObject()->GetComponent<RectTransform>();
@@ -62,6 +62,13 @@ void SCMissionUIItem::ShowClaimState(bool active) {
     const Color figures = active ? Color::white() : textColor;
     if (rewardAmountTex) rewardAmountTex->color = figures;
     if (reward2xAmountTex) reward2xAmountTex->color = figures;
+}
+
+// A claimed mission's mark takes the place of its two buttons.
+void SCMissionUIItem::ShowClaimed(bool claimed) {
+    SetActiveIfAlive(collected, claimed);
+    if (getRewardBtn) getRewardBtn->gameObject()->SetActive(!claimed);
+    if (get2XRewardBtn) get2XRewardBtn->gameObject()->SetActive(!claimed);
 }
 
 void SCMissionUIItem::OnClaim() {
@@ -91,7 +98,7 @@ void SCMissionUIItem::GiveReward(int amount, RectTransform* pressed) {
     if (sCMissionManager) sCMissionManager->PlayCointEffect(pressed);
     if (LumenAnalyticsScript::instance) LumenAnalyticsScript::instance->AddQuantaEvent("ClaimMission");
     ShowClaimState(false);
-    SetActiveIfAlive(collected, true);
+    ShowClaimed(true);
     if (sCMissionManager) sCMissionManager->CheckNoMissionComplete();
 }
 

@@ -38,6 +38,7 @@ public:
 private:
     void GiveReward(int amount, RectTransform* pressed);
     void ShowClaimState(bool active);
+    void ShowClaimed(bool claimed);
 };
 
 }  // namespace stel

@@ -13,6 +13,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frontend/MainMenuManager.h"
 #include "match_ui/HudMenuManager.h"
@@ -43,11 +44,13 @@ HudMenuManager* MatchHudMenu() {
 
 // The dialog is its own top-level object; each use shows a copy, which its OK button destroys.
 GameObject* BuildNoVideoDialog() {
-    GameObject* dialog = UiFactory::Canvas("NoVideoPopUp", kAdvertSortingOrder - 1);
+    GameObject* dialog =
+        UiFactory::Canvas("NoVideoPopUp", kAdvertSortingOrder - 1, Canvas::ScaleMode::Expand);
     GameObject* shade = UiFactory::Overlay("Shade", dialog);
-    UiFactory::Picture("Background", shade, {UiAnchor::Centre, {}, {1920, 1080}}, UiFactory::Icon("white"),
-                       {0.0f, 0.0f, 0.0f, 0.6f})
-        ->raycastTarget = true;
+    Image* veil =
+        UiFactory::Picture("Background", shade, {}, UiFactory::Icon("white"), {0.0f, 0.0f, 0.0f, 0.6f});
+    veil->GetComponent<RectTransform>()->StretchToParent();
+    veil->raycastTarget = true;
     GameObject* box = UiFactory::Panel("Box", shade, {UiAnchor::Centre, {}, {900, 440}});
     UiFactory::Picture("Panel", box, {UiAnchor::Centre, {}, {900, 440}}, UiFactory::Icon("panel"),
                        kCardColour);
@@ -111,9 +114,9 @@ void BuildPromoController() {
 
 void BuildAdvertCard(AdOverlay* overlay, GameObject* canvas) {
     GameObject* card = UiFactory::Overlay("AdvertCard", canvas);
-    UiFactory::Picture("Background", card, {UiAnchor::Centre, {}, {1920, 1080}}, UiFactory::Icon("white"),
-                       kCardColour)
-        ->raycastTarget = true;  // the screen under the advert takes no clicks
+    Image* background = UiFactory::Picture("Background", card, {}, UiFactory::Icon("white"), kCardColour);
+    background->GetComponent<RectTransform>()->StretchToParent();
+    background->raycastTarget = true;  // the screen under the advert takes no clicks
     overlay->kindText =
         UiFactory::Label("kindText", card, {UiAnchor::TopLeft, {200, -50}, {360, 50}}, "ADVERT", 30);
     overlay->icon = UiFactory::Picture("icon", card, {UiAnchor::Centre, {0, 120}, {320, 320}}, nullptr);
@@ -132,7 +135,7 @@ void BuildAdvertCard(AdOverlay* overlay, GameObject* canvas) {
 }
 
 void BuildOverlay() {
-    GameObject* canvas = UiFactory::Canvas("AdvertOverlay", kAdvertSortingOrder);
+    GameObject* canvas = UiFactory::Canvas("AdvertOverlay", kAdvertSortingOrder, Canvas::ScaleMode::Expand);
     auto* overlay = canvas->AddComponent<AdOverlay>();
     BuildAdvertCard(overlay, canvas);
     KeptAcrossScenes(canvas);

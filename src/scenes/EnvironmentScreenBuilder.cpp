@@ -37,12 +37,7 @@ GameObject* LockOverlay(GameObject* card, Ref<Text>& price) {
                                      UiFactory::Icon("white"), Color(0.0f, 0.0f, 0.0f, 0.55f));
     GameObject* overlay = veil->gameObject();
     UiFactory::Picture("LockIcon", overlay, {UiAnchor::Centre, {0, 75}, {90, 90}}, UiFactory::Icon("lock"));
-    UiFactory::Picture("PriceCoin", overlay, {UiAnchor::Centre, {-70, -105}, {56, 56}},
-                       UiFactory::Icon("coin"));
-    Text* figure = UiFactory::Label("Price", overlay, {UiAnchor::Centre, {40, -105}, {180, 60}}, "0", 44,
-                                    TextAnchor::MiddleLeft);
-    figure->color = kUiGold;
-    price = figure;
+    price = UiFactory::CoinFigure("Price", overlay, {UiAnchor::Centre, {0, -105}, {0, 60}}, 44, 4);
     return overlay;
 }
 
@@ -52,6 +47,11 @@ void Card(GameObject* screen, int id, const Ref<EnviornmentSelectionMenu>& menu)
                          {UiAnchor::Centre, {(id - 2.5f) * kCardPitch, 0}, {kPictureSize.x, 560}});
     auto* lock = card->AddComponent<EnvironmentLockController>();
     lock->EnvironmentId = id;
+    // A gold frame round the picture of the range chosen.
+    lock->selectedMark = UiFactory::Hidden(
+        UiFactory::Picture("Selected", card, {UiAnchor::Centre, {0, 80}, kPictureSize + Vector2{24, 24}},
+                           UiFactory::Icon("panel"), kUiGold)
+            ->gameObject());
     Preview(card, RangeLook::ForEnvironment(id));
     lock->lockOverLay = LockOverlay(card, lock->priceText);
     UiFactory::LabelledButton(std::string(kRangeNames[id - 1]) + "Card", card,

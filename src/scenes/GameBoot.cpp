@@ -18,8 +18,12 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/render/PictureLibrary.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "scenes/GameScenes.h"
 #include "scenes/HudReport.h"
+#include "scenes/LayoutReport.h"
 #include "scenes/LobbyRoad.h"
 #include "replay/ReplayCodec.h"
 #include "replay/ReplayLaunch.h"
@@ -47,6 +51,8 @@ void RunHeadless(Engine& engine, const GameOptions& options) {
     double seconds = 0.0;
     const auto start = std::chrono::steady_clock::now();
     while (!engine.quitRequested() && !interrupted && !LimitReached(options, frames, seconds)) {
+        // As a window does before each frame, so the screens lay out for the screen asked for.
+        Canvas::SizeRootCanvases({static_cast<float>(Screen::width), static_cast<float>(Screen::height)});
         engine.Tick(frame);
         ++frames;
         seconds += frame;
@@ -109,6 +115,10 @@ void StartAutoplayer(const GameOptions& options, int& status) {
 int GameBoot::Run(const GameOptions& options, const WindowedLoop& windowed,
                   const std::function<void()>& onStarted) {
     if (!options.dataDir.empty()) Application::SetPersistentDataPath(options.dataDir);
+    if (options.screenWidth > 0) {
+        Screen::width = options.screenWidth;
+        Screen::height = options.screenHeight;
+    }
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
@@ -128,6 +138,8 @@ int GameBoot::Run(const GameOptions& options, const WindowedLoop& windowed,
     GameOptions run = options;
     if (run.autoplay && !run.seconds && !run.frames) run.seconds = kAutoplayLimitSeconds;
     int status = 0;
+    // With no window nothing draws: sprites need their pictures' sizes, not their pixels.
+    if (options.headless) PictureLibrary::SetDrawing(false);
     Engine engine;
     Random::InitState(options.seed ? *options.seed : std::random_device{}());
     GameScenes::RegisterAll();
@@ -153,6 +165,10 @@ int GameBoot::Run(const GameOptions& options, const WindowedLoop& windowed,
 
     if (!run.hudRects.empty() && !HudReport::Write(run.hudRects)) {
         std::cerr << "stelmark: no HUD to write to " << run.hudRects << '\n';
+        status = 1;
+    }
+    if (!run.layout.empty() && !LayoutReport::Write(run.layout)) {
+        std::cerr << "stelmark: cannot write the layout faults to " << run.layout << '\n';
         status = 1;
     }
     engine.ApplicationQuit();

@@ -15,9 +15,12 @@ struct GameOptions {
     std::optional<std::uint32_t> seed;
     std::string screenshot;  // PNG of the last frame, written when the run ends
     std::string hudRects;    // JSON of the HUD panels showing when the run ends, for the layout checks
-    bool host = false;       // run the room server inside the game
-    std::string server;      // HOST:PORT of the room server; empty: the serverAddress setting
-    bool online = false;     // the match asked for is a quick match through the room server
+    std::string layout;      // JSON of the layout faults of the screens showing when the run ends
+    // The window's size in pixels, or the screen a headless run lays its canvases out for; 0: 1280 x 720.
+    int screenWidth = 0, screenHeight = 0;
+    bool host = false;    // run the room server inside the game
+    std::string server;   // HOST:PORT of the room server; empty: the serverAddress setting
+    bool online = false;  // the match asked for is a quick match through the room server
 
     // A match straight from the command line (until the menus lead there).
     std::string mode;  // ladder | bottle | versus | rush; empty: the normal start

@@ -9,6 +9,8 @@
 #include "engine/render/Material.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScaleToFit.h"
 #include "engine/ui/Text.h"
 #include "frontend/GunUnlocked.h"
 #include "frontend/NoIncreamentor.h"
@@ -33,7 +35,8 @@ namespace {
 
 constexpr Color kScreenPanelColour{0.05f, 0.08f, 0.12f, 0.85f};
 // The screen and its dialogs hide what lies under them.
-constexpr Color kSolidColour{0.05f, 0.08f, 0.12f, 0.97f};
+constexpr Color kSolidColour{0.05f, 0.08f, 0.12f, 1.0f};
+constexpr Color kMutedText{0.7f, 0.76f, 0.85f, 1.0f};
 constexpr int kMeters = 4;
 constexpr float kCoinBurstSeconds = 2.5f;
 
@@ -76,7 +79,7 @@ void BuildMeter(GameOverMenuManager* manager, GameObject* parent, int index, con
     for (int i = 0; i < slots; ++i) {
         const float x = (static_cast<float>(i) - (slots - 1) / 2.0f) * 160.0f;
         GameObject* slot =
-            UiFactory::Panel("Slot" + std::to_string(i), root, {UiAnchor::Centre, {x, 60}, {150, 120}});
+            UiFactory::Panel("Slot" + std::to_string(i), root, {UiAnchor::Centre, {x, 80}, {150, 120}});
         meter->bottle.push_back(
             UiFactory::Picture("bottle", slot, {UiAnchor::Centre, {}, {60, 110}}, UiFactory::Icon("bottle"))
                 ->gameObject());
@@ -87,16 +90,22 @@ void BuildMeter(GameOverMenuManager* manager, GameObject* parent, int index, con
                                                    std::string("x").append(std::to_string(data.slots[i])),
                                                    meter->defaultFontsize));
     }
-    meter->scopeTransform = UiFactory::Picture("scopeMarker", root, {UiAnchor::Centre, {0, 60}, {90, 90}},
+    meter->scopeTransform = UiFactory::Picture("scopeMarker", root, {UiAnchor::Centre, {0, 80}, {90, 90}},
                                                UiFactory::Icon("crosshair"))
                                 ->transform();
-    meter->rewardTex = UiFactory::Label("rewardTex", root, {UiAnchor::Centre, {0, -50}, {400, 60}}, "0", 48);
+    // What the video claim pays for the slot under the cursor.
+    GameObject* offer = UiFactory::Panel("VideoOffer", root, {UiAnchor::Centre, {0, -70}, {900, 60}});
+    UiFactory::Label("VideoOfferTitle", offer, {UiAnchor::Centre, {-200, 0}, {380, 60}}, "WITH A VIDEO", 34,
+                     TextAnchor::MiddleRight)
+        ->color = kMutedText;
+    meter->rewardTex = UiFactory::CoinFigure("rewardTex", offer, {UiAnchor::Centre, {120, 0}, {0, 60}}, 44);
+    meter->videoOffer = offer;
     Ref<ScGoRewardHandler> meterRef(meter);
-    Button* watch = UiFactory::LabelledButton("WatchVideo", root, {UiAnchor::Centre, {-200, -125}, {340, 80}},
+    Button* watch = UiFactory::LabelledButton("WatchVideo", root, {UiAnchor::Centre, {-200, -145}, {340, 80}},
                                               "CLAIM MORE", [meterRef] {
                                                   if (meterRef) meterRef->OnWatchVidoAd();
                                               });
-    Button* plain = UiFactory::LabelledButton("btnNext", root, {UiAnchor::Centre, {200, -125}, {340, 80}},
+    Button* plain = UiFactory::LabelledButton("btnNext", root, {UiAnchor::Centre, {200, -145}, {340, 80}},
                                               "NO THANKS", [meterRef] {
                                                   if (meterRef) meterRef->OnNoThanks();
                                               });
@@ -121,18 +130,19 @@ GameOverUIController* BuildResultPanel(GameOverMenuManager* manager, GameObject*
     UiFactory::Picture("Background", panel, {UiAnchor::Centre, {}, {560, 520}}, UiFactory::Icon("panel"),
                        kScreenPanelColour);
     UiFactory::Label("Title", panel, {UiAnchor::Top, {0, -45}, {520, 70}}, title, 56)->color = kUiGold;
-    ui->awatarImg = UiFactory::Picture("awatarImg", panel, {UiAnchor::Centre, {0, 90}, {160, 160}}, nullptr);
+    ui->awatarImg = UiFactory::Picture("awatarImg", panel, {UiAnchor::Centre, {0, 100}, {160, 160}}, nullptr);
     ui->mCountryFlag = std::make_shared<Material>();
     ui->flagImage =
-        UiFactory::Picture("flagImage", panel, {UiAnchor::Centre, {-200, -20}, {72, 48}}, nullptr);
-    ui->nameText = UiFactory::Label("nameText", panel, {UiAnchor::Centre, {30, -20}, {400, 56}}, "", 40);
-    ui->scoreTxt = UiFactory::Label("scoreTxt", panel, {UiAnchor::Centre, {0, -90}, {400, 70}}, "0", 56);
-    ui->rewardText = UiFactory::Label("rewardText", panel, {UiAnchor::Centre, {0, -160}, {400, 56}}, "0", 44);
+        UiFactory::Picture("flagImage", panel, {UiAnchor::Centre, {-200, -10}, {72, 48}}, nullptr);
+    ui->nameText = UiFactory::Shrinking(
+        UiFactory::Label("nameText", panel, {UiAnchor::Centre, {30, -10}, {400, 56}}, "", 40), 24);
+    ui->scoreTxt = UiFactory::Label("scoreTxt", panel, {UiAnchor::Centre, {0, -75}, {400, 70}}, "0", 56);
+    ui->rewardText = UiFactory::Label("rewardText", panel, {UiAnchor::Centre, {0, -140}, {400, 56}}, "0", 44);
     ui->rewardText->color = kUiGold;
     Ref<GameOverMenuManager> managerRef(manager);
     ui->DoubleRewardButtonMulti =
         UiFactory::Hidden(UiFactory::LabelledButton("DoubleRewardButtonMulti", panel,
-                                                    {UiAnchor::Bottom, {0, 50}, {360, 70}}, "DOUBLE IT",
+                                                    {UiAnchor::Bottom, {0, 45}, {360, 70}}, "DOUBLE IT",
                                                     [managerRef] {
                                                         if (managerRef)
                                                             managerRef->UnlockDoubleRewardMultiplayerButton();
@@ -208,8 +218,15 @@ void BuildSinglePlayerLayout(GameOverMenuManager* manager, GameObject* panel) {
     const std::vector<MeterData> meters = LoadMeters();
     for (int i = 0; i < kMeters; ++i)
         BuildMeter(manager, layout, i, meters[i]);
+    // What the claim chosen pays, once it is chosen.
+    GameObject* claimed = UiFactory::Panel("TotalAmount", layout, {UiAnchor::Bottom, {0, 250}, {900, 60}});
+    UiFactory::Label("TotalAmountTitle", claimed, {UiAnchor::Centre, {-200, 0}, {380, 60}}, "YOU GET", 34,
+                     TextAnchor::MiddleRight)
+        ->color = kMutedText;
     manager->totalAmountText =
-        UiFactory::Label("totalAmountText", layout, {UiAnchor::Bottom, {0, 250}, {500, 60}}, "", 48);
+        UiFactory::CoinFigure("totalAmountText", claimed, {UiAnchor::Centre, {120, 0}, {0, 60}}, 48);
+    manager->totalAmountText->text = "";
+    manager->totalAmountLine = UiFactory::Hidden(claimed);
     manager->coin1xAnimation = CoinBurst("coin1xAnimation", layout, 200);
     manager->coin2xAnimation = CoinBurst("coin2xAnimation", layout, 300);
 
@@ -246,10 +263,22 @@ void BuildTwoShooterLayout(GameOverMenuManager* manager, GameObject* panel) {
     SaveReplayButtonIn(buttons, {UiAnchor::Centre, {400, 0}, {340, 100}});
 }
 
-void BuildRatingPrompt(GameOverMenuManager* manager, GameObject* root) {
-    GameObject* prompt = UiFactory::Panel("RateUsUI", root, {UiAnchor::Centre, {}, {900, 500}});
-    UiFactory::Picture("Background", prompt, {UiAnchor::Centre, {}, {900, 500}}, UiFactory::Icon("panel"),
+// A pop-up over the results: a veil over the whole screen, which takes the pointer, and the pop-up's box.
+GameObject* PopUp(const std::string& name, GameObject* root, GameObject*& box) {
+    GameObject* popUp = UiFactory::Overlay(name, root);
+    Image* veil = UiFactory::Picture("Veil", popUp, {}, UiFactory::Icon("white"), Color(0, 0, 0, 0.6f));
+    veil->GetComponent<RectTransform>()->StretchToParent();
+    veil->raycastTarget = true;
+    box = UiFactory::Panel("Box", popUp, {UiAnchor::Centre, {}, {900, 500}});
+    box->AddComponent<ScaleToFit>();
+    UiFactory::Picture("Background", box, {UiAnchor::Centre, {}, {900, 500}}, UiFactory::Icon("panel"),
                        kSolidColour);
+    return popUp;
+}
+
+void BuildRatingPrompt(GameOverMenuManager* manager, GameObject* root) {
+    GameObject* prompt = nullptr;
+    GameObject* popUp = PopUp("RateUsUI", root, prompt);
     UiFactory::Label("Question", prompt, {UiAnchor::Top, {0, -100}, {860, 120}},
                      "Enjoying the game? Rate it!", 56);
     Ref<GameOverMenuManager> m(manager);
@@ -262,13 +291,12 @@ void BuildRatingPrompt(GameOverMenuManager* manager, GameObject* root) {
     UiFactory::LabelledButton("Never", prompt, {UiAnchor::Bottom, {280, 90}, {250, 90}}, "NEVER", [m] {
         if (m) m->NeverShoRateUS();
     });
-    manager->RateUsUI = UiFactory::Hidden(prompt);
+    manager->RateUsUI = UiFactory::Hidden(popUp);
 }
 
 void BuildGunPanel(GameOverMenuManager* manager, GameObject* root) {
-    GameObject* panel = UiFactory::Panel("gunPanel", root, {UiAnchor::Centre, {}, {900, 500}});
-    UiFactory::Picture("Background", panel, {UiAnchor::Centre, {}, {900, 500}}, UiFactory::Icon("panel"),
-                       kSolidColour);
+    GameObject* panel = nullptr;
+    GameObject* popUp = PopUp("gunPanel", root, panel);
     UiFactory::Label("Title", panel, {UiAnchor::Top, {0, -90}, {860, 100}}, "NEW RIFLE UNLOCKED!", 64)
         ->color = kUiGold;
     UiFactory::Picture("Rifle", panel, {UiAnchor::Centre, {0, 10}, {640, 240}},
@@ -276,14 +304,14 @@ void BuildGunPanel(GameOverMenuManager* manager, GameObject* root) {
     auto* grant = panel->AddComponent<GunUnlocked>();
     grant->gunId = GunUnlocked::FirstWinGunId;
     Ref<GameOverMenuManager> m(manager);
-    Ref<GameObject> p(panel);
+    Ref<GameObject> p(popUp);
     UiFactory::LabelledButton("SeeIt", panel, {UiAnchor::Bottom, {-180, 90}, {300, 90}}, "SEE IT", [m] {
         if (m) m->SeeUnlockedGun();
     });
     UiFactory::LabelledButton("Close", panel, {UiAnchor::Bottom, {180, 90}, {300, 90}}, "LATER", [p] {
         if (p) p->SetActive(false);
     });
-    manager->gunPanel = UiFactory::Hidden(panel);
+    manager->gunPanel = UiFactory::Hidden(popUp);
 }
 
 }  // namespace
@@ -300,15 +328,21 @@ GameOverScreen GameOverScreenBuilder::Build(GameObject* canvas) {
         SocialManager::instance->OnAddScoreToLeaderBorad(GameOverMenuManager::PlayerMatchTotal(),
                                                          ReplayCodec::Encode(*replay));
     });
+    // The screen covers the match; its layout keeps its 1920 x 1080 shape, shrunk to fit the screen.
     GameObject* panel = UiFactory::Overlay("GameOverMenu", root);
-    UiFactory::Picture("Background", panel, {UiAnchor::Centre, {}, {1920, 1080}}, UiFactory::Icon("panel"),
-                       kSolidColour);
+    UiFactory::Picture("Background", panel, {}, UiFactory::Icon("white"), kSolidColour)
+        ->GetComponent<RectTransform>()
+        ->StretchToParent();
     manager->GameOverMenu = UiFactory::Hidden(panel);
-    BuildSinglePlayerLayout(manager, panel);
-    BuildTwoShooterLayout(manager, panel);
+    GameObject* frame = UiFactory::Panel("Layout", panel, {UiAnchor::Centre, {}, {1920, 1080}});
+    frame->AddComponent<ScaleToFit>();
+    BuildSinglePlayerLayout(manager, frame);
+    BuildTwoShooterLayout(manager, frame);
 
-    auto* gold = UiFactory::Label("GoldCounter", root, {UiAnchor::Top, {700, -60}, {360, 70}}, "", 48);
-    gold->color = kUiGold;
+    // The player's gold, which a claim counts up.
+    GameObject* goldLine = UiFactory::Panel("Gold", root, {UiAnchor::TopRight, {-230, -60}, {400, 70}});
+    Text* gold = UiFactory::CoinFigure("GoldCounter", goldLine, {UiAnchor::Centre, {}, {0, 70}}, 48, 7);
+    gold->text = "";
     auto* counter = gold->gameObject()->AddComponent<NoIncreamentor>();
     counter->goldText = gold;
     manager->animatorScript = counter;

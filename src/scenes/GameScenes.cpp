@@ -17,7 +17,7 @@ namespace stel {
 
 namespace {
 void BuildSplash(Scene&) {
-    GameObject* canvas = UiFactory::Canvas("SplashCanvas");
+    GameObject* canvas = UiFactory::Canvas("SplashCanvas", 0, Canvas::ScaleMode::Expand);
     Image* back = UiFactory::Picture("Backdrop", canvas, {UiAnchor::Centre, {}, {1920, 1080}},
                                      UiFactory::Icon("white"), MenuStyle::Backdrop);
     back->GetComponent<RectTransform>()->StretchToParent();

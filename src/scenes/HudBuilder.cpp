@@ -44,6 +44,8 @@ constexpr Color kPanelColour{0.05f, 0.08f, 0.12f, 0.65f};
 constexpr float kPopupSeconds = 1.2f;
 constexpr float kChatBubbleSeconds = 3.0f;
 constexpr float kHintSeconds = 4.0f;
+// The font size at which the longest name a player can have, of the widest letters, fits its panel.
+constexpr int kSmallestName = 16;
 
 // The HUD's panels by precedence: the top row keeps its place and the rest make way, on any screen.
 constexpr const char* kTopPanels[] = {"ScorePanel",  "PlayerPanel0", "PlayerPanel1", "WindPanel",
@@ -277,8 +279,11 @@ PlayerUIController* BuildPlayerPanel(GameObject* layout, int id) {
     ui->mCountryFlag = std::make_shared<Material>();
     ui->flagImage =
         UiFactory::Picture("flagImage", panel, {UiAnchor::Centre, {side * -60, 40}, {72, 48}}, nullptr);
-    ui->nameText =
-        UiFactory::Label("nameText", panel, {UiAnchor::Centre, {side * 90, 40}, {300, 50}}, "", 34);
+    // From the flag to the panel's inner edge, beside the flag: the longest name shrinks to fit there.
+    ui->nameText = UiFactory::Shrinking(
+        UiFactory::Label("nameText", panel, {UiAnchor::Centre, {side * 123, 40}, {270, 50}}, "", 34,
+                         left ? TextAnchor::MiddleLeft : TextAnchor::MiddleRight),
+        kSmallestName);
     ui->ScoreText =
         UiFactory::Label("ScoreText", panel, {UiAnchor::Centre, {side * 60, -35}, {240, 80}}, "0", 64);
     ui->ScoreText->color = kUiGold;

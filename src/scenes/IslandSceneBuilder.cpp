@@ -135,7 +135,7 @@ GameObject* Notice(GameObject* canvas, const std::string& text) {
 }
 
 void BuildControls(IslandBuildController* c) {
-    GameObject* canvas = UiFactory::Canvas("IslandCanvas", 5);
+    GameObject* canvas = UiFactory::Canvas("IslandCanvas", 5, Canvas::ScaleMode::Expand);
     c->canvasRect = canvas->GetComponent<RectTransform>();
 
     GameObject* goldPanel = UiFactory::Panel("Gold", canvas, {UiAnchor::TopLeft, {330, -70}, {520, 90}});
@@ -167,6 +167,13 @@ void BuildControls(IslandBuildController* c) {
     c->BtnMainMenuGamePlay =
         TextButton(canvas, {UiAnchor::TopRight, {-110, -70}, {180, 90}}, "MENU", [c] { c->OnExitBtn(); });
 
+    c->islandTitle = UiFactory::Label("IslandTitle", canvas, {UiAnchor::Top, {0, -70}, {800, 90}}, "", 60);
+    c->islandTitle->color = kUiGold;
+    Image* notice = UiFactory::Picture("Locked", canvas, {UiAnchor::Bottom, {0, 140}, {1100, 110}},
+                                       UiFactory::Icon("panel"), {0.06f, 0.08f, 0.12f, 0.9f});
+    c->lockedText =
+        UiFactory::Label("LockedText", notice->gameObject(), {UiAnchor::Centre, {}, {1060, 80}}, "", 44);
+    c->lockedNotice = UiFactory::Hidden(notice->gameObject());
     Text* banner = UiFactory::Label("BuildComplete", canvas, {UiAnchor::Top, {0, -200}, {1000, 110}},
                                     "ISLAND COMPLETE!", 80);
     banner->color = kUiGold;

@@ -43,11 +43,14 @@ SCPlayerListEntry* Card(const std::string& name, GameObject* screen, float x, Mu
     auto* animator = shuffling->gameObject()->AddComponent<SpriteAnimator>();
     animator->animatedImages = {shuffling};
     card->SpriteAnimator = animator;
-    card->PlayerNameText = UiFactory::Label("PlayerName", box, {UiAnchor::Top, {0, -310}, {520, 64}}, "", 48);
+    card->PlayerNameText = UiFactory::Shrinking(
+        UiFactory::Label("PlayerName", box, {UiAnchor::Top, {0, -310}, {520, 64}}, "", 48), 28);
     card->PlayerCountry =
         UiFactory::Picture("Flag", box, {UiAnchor::Top, {-170, -390}, {84, 56}}, UiFactory::Icon("flag_EW"));
-    card->countryName = UiFactory::Label("Country", box, {UiAnchor::Top, {50, -390}, {360, 56}}, "", 34,
-                                         TextAnchor::MiddleLeft);
+    card->countryName =
+        UiFactory::Shrinking(UiFactory::Label("Country", box, {UiAnchor::Top, {65, -390}, {350, 56}}, "", 34,
+                                              TextAnchor::MiddleLeft),
+                             18);
     card->countryName->color = MenuStyle::Muted;
     GameObject* fee =
         UiFactory::Hidden(UiFactory::Panel("FeePanel", box, {UiAnchor::Top, {0, -465}, {520, 56}}));
@@ -143,8 +146,10 @@ void BuildRoomList(const MenuParts& parts, MultiLobbyPanel* lobby) {
                                              UiFactory::Icon("panel"), MenuStyle::Card)
                               ->gameObject());
     auto* entry = row->AddComponent<SCRoomListEntry>();
-    entry->RoomNameText = UiFactory::Label("RoomName", row, {UiAnchor::Centre, {-280, 0}, {560, 80}}, "", 44,
-                                           TextAnchor::MiddleLeft);
+    entry->RoomNameText =
+        UiFactory::Shrinking(UiFactory::Label("RoomName", row, {UiAnchor::Centre, {-280, 0}, {560, 80}}, "",
+                                              44, TextAnchor::MiddleLeft),
+                             26);
     entry->RoomPlayersText =
         UiFactory::Label("RoomPlayers", row, {UiAnchor::Centre, {150, 0}, {200, 80}}, "", 44);
     entry->JoinRoomButton = UiFactory::LabelledButton(
@@ -175,7 +180,10 @@ void BuildInfoPopup(const MenuParts& parts, MultiLobbyPanel* lobby) {
     auto* info = d.root->AddComponent<MultiInfoPanel>();
     info->HeadingText = d.title;
     info->msgTextView = d.message;
-    info->Spinner = UiFactory::Picture("Spinner", d.box, {UiAnchor::Centre, {0, -40}, {90, 90}},
+    // The message over the spinner, clear of each other.
+    d.message->GetComponent<RectTransform>()->anchoredPosition = {0, 70};
+    d.message->GetComponent<RectTransform>()->sizeDelta = {780, 120};
+    info->Spinner = UiFactory::Picture("Spinner", d.box, {UiAnchor::Centre, {0, -50}, {90, 90}},
                                        UiFactory::Icon("crosshair"))
                         ->gameObject();
     Ref<MultiInfoPanel> i(info);
@@ -189,28 +197,29 @@ void BuildInfoPopup(const MenuParts& parts, MultiLobbyPanel* lobby) {
 void BuildNamePanel(const MenuParts& parts, MultiLobbyPanel* lobby) {
     MenuDialog d = MenuWidgets::Dialog("NamePanel", parts.overlays, "YOUR NAME", "", {1300, 960});
     auto* name = d.root->AddComponent<PlayerNameHandler>();
+    // Rows from the top: the name, finding the country, the country with its filter, the avatar.
     name->m_NameInput =
-        MenuWidgets::TextField("NameInput", d.box, {UiAnchor::Top, {0, -190}, {800, 100}}, "Type a name");
-    name->toggleAutoSelect = MenuWidgets::Switch(d.box, "FIND MY COUNTRY", 200);
+        MenuWidgets::TextField("NameInput", d.box, {UiAnchor::Centre, {0, 270}, {800, 100}}, "Type a name");
+    name->toggleAutoSelect = MenuWidgets::Switch(d.box, "FIND MY COUNTRY", 145);
     Ref<PlayerNameHandler> n(name);
     name->toggleAutoSelect->onValueChanged.AddListener([n](bool) {
         if (n) n->OnToggleAutoselect();
     });
 
     auto* pickers = d.root->AddComponent<CountrySelector>();
-    pickers->Flag = UiFactory::Picture("Flag", d.box, {UiAnchor::Centre, {-520, 70}, {120, 80}},
+    pickers->Flag = UiFactory::Picture("Flag", d.box, {UiAnchor::Centre, {-520, 15}, {120, 80}},
                                        UiFactory::Icon("flag_EW"));
     pickers->CountryList =
-        MenuWidgets::Picker("CountryList", d.box, {UiAnchor::Centre, {-60, 70}, {700, 90}});
+        MenuWidgets::Picker("CountryList", d.box, {UiAnchor::Centre, {-60, 15}, {700, 90}});
     auto* filter = d.root->AddComponent<DropdownFilter>();
     filter->dropdown = pickers->CountryList;
     filter->inputField =
-        MenuWidgets::TextField("CountryFilter", d.box, {UiAnchor::Centre, {470, 70}, {300, 90}}, "Filter");
+        MenuWidgets::TextField("CountryFilter", d.box, {UiAnchor::Centre, {470, 15}, {300, 90}}, "Filter");
     pickers->countryFilter = filter;
     pickers->profilePic = UiFactory::Picture(
-        "ProfilePicture", d.box, {UiAnchor::Centre, {-520, -110}, {150, 150}}, UiFactory::Icon("avatar_0"));
+        "ProfilePicture", d.box, {UiAnchor::Centre, {-520, -165}, {150, 150}}, UiFactory::Icon("avatar_0"));
     pickers->awatarList =
-        MenuWidgets::Picker("AvatarList", d.box, {UiAnchor::Centre, {-200, -110}, {300, 120}});
+        MenuWidgets::Picker("AvatarList", d.box, {UiAnchor::Centre, {-200, -165}, {300, 120}});
 
     Ref<MainMenuManager> m(parts.menu);
     name->okButton = MenuWidgets::DialogButton(d, "OK", 0, 2, [n, m] {

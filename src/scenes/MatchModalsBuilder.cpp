@@ -4,6 +4,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScaleToFit.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "match_ui/AnnouncerModal.h"
@@ -16,6 +18,7 @@
 #include "match_ui/LeaderboardUIElement.h"
 #include "match_ui/MatchPayout.h"
 #include "match_ui/MultiplayerEndGameModal.h"
+#include "scenes/MenuWidgets.h"
 #include "scenes/UiFactory.h"
 
 namespace stel {
@@ -41,10 +44,11 @@ GameObject* BuildRowTemplate(GameObject* parent) {
     ui->m_Badge =
         UiFactory::Picture("m_Badge", row, {UiAnchor::Centre, {-410, 0}, {48, 48}}, UiFactory::Icon("star"));
     ui->m_flag = UiFactory::Picture("m_flag", row, {UiAnchor::Centre, {-340, 0}, {66, 44}}, nullptr);
-    ui->m_Description =
-        UiFactory::Label("m_Description", row, {UiAnchor::Centre, {-120, 0}, {360, 60}}, "", 36);
-    ui->m_CountryName =
-        UiFactory::Label("m_CountryName", row, {UiAnchor::Centre, {190, 0}, {260, 60}}, "", 28);
+    // Names and countries of any length shrink to their boxes.
+    ui->m_Description = UiFactory::Shrinking(
+        UiFactory::Label("m_Description", row, {UiAnchor::Centre, {-120, 0}, {360, 60}}, "", 36), 20);
+    ui->m_CountryName = UiFactory::Shrinking(
+        UiFactory::Label("m_CountryName", row, {UiAnchor::Centre, {190, 0}, {260, 60}}, "", 28), 16);
     ui->m_Score = UiFactory::Label("m_Score", row, {UiAnchor::Centre, {380, 0}, {140, 60}}, "0", 40);
     ui->m_Score->color = kUiGold;
     return UiFactory::Hidden(row);
@@ -64,18 +68,26 @@ MultiplayerEndGameModal* BuildEndGameModal(GameObject* canvas, MatchPayout* payo
     auto* modal = root->AddComponent<MultiplayerEndGameModal>();
     modal->m_CanvasGroup = root->AddComponent<CanvasGroup>();
     modal->m_Payout = payout;
+    // The results cover the match's HUD, and take the pointer from it.
+    Image* veil = UiFactory::Picture("Veil", root, {}, UiFactory::Icon("white"), Color(0, 0, 0, 0.6f));
+    veil->GetComponent<RectTransform>()->StretchToParent();
+    veil->raycastTarget = true;
     GameObject* panel = Backdrop("Panel", root, {1100, 900});
+    panel->AddComponent<ScaleToFit>();  // whole on a screen narrower than it was laid out for
     modal->m_TitleTextbox =
         UiFactory::Label("m_TitleTextbox", panel, {UiAnchor::Top, {0, -60}, {1000, 90}}, "RESULTS", 72);
     modal->m_Leaderboard = BuildRows(panel, {UiAnchor::Top, {0, -300}, {960, 320}});
 
     GameObject* award = UiFactory::Panel("m_RewardParent", panel, {UiAnchor::Bottom, {0, 260}, {900, 160}});
     modal->m_AwardText = UiFactory::Label("m_AwardText", award, {UiAnchor::Top, {0, -30}, {900, 60}}, "", 44);
+    // The award in gold, and beside it, named, the gold the player now holds.
     modal->m_AwardAmountText =
-        UiFactory::Label("m_AwardAmountText", award, {UiAnchor::Bottom, {-120, 40}, {300, 70}}, "", 56);
-    modal->m_AwardAmountText->color = kUiGold;
+        UiFactory::CoinFigure("m_AwardAmountText", award, {UiAnchor::Bottom, {-200, 40}, {0, 70}}, 56, 4);
+    UiFactory::Label("CurrencyTitle", award, {UiAnchor::Bottom, {110, 40}, {220, 60}}, "YOUR GOLD", 28,
+                     TextAnchor::MiddleRight)
+        ->color = MenuStyle::Muted;
     modal->m_CurrencyDisplay =
-        UiFactory::Label("m_CurrencyDisplay", award, {UiAnchor::Bottom, {200, 40}, {300, 60}}, "", 36);
+        UiFactory::CoinFigure("m_CurrencyDisplay", award, {UiAnchor::Bottom, {330, 40}, {0, 60}}, 36, 6);
     modal->m_RewardParent = UiFactory::Hidden(award);
 
     Text* seconds =
@@ -118,18 +130,21 @@ InGameNotificationManager* BuildNotifications(GameObject* canvas) {
 
 }  // namespace
 
-InGameLeaderboardModal* MatchModalsBuilder::BuildLeaderboard(GameObject* canvas, int rows) {
+LeaderboardModal MatchModalsBuilder::BuildLeaderboard(GameObject* canvas, int rows) {
     const float listHeight = rows * (kLeaderboardRowSize.y + kLeaderboardRowSpacing);
-    GameObject* panel = Backdrop("InGameLeaderboardModal", canvas, {1000, listHeight + 200});
-    auto* modal = panel->AddComponent<InGameLeaderboardModal>();
+    // Over the whole screen, so that what is shown beneath it can be veiled.
+    GameObject* root = UiFactory::Overlay("InGameLeaderboardModal", canvas);
+    auto* modal = root->AddComponent<InGameLeaderboardModal>();
+    GameObject* panel = Backdrop("Panel", root, {1000, listHeight + 200});
+    panel->AddComponent<ScaleToFit>();
     modal->m_Heading = UiFactory::Label("m_Heading", panel, {UiAnchor::Top, {0, -50}, {900, 70}}, "", 56);
     modal->m_Leaderboard = BuildRows(panel, {UiAnchor::Top, {0, -80 - listHeight / 2}, {960, listHeight}});
-    return modal;
+    return {modal, panel};
 }
 
 MatchModals MatchModalsBuilder::Build(GameObject* canvas, MatchPayout* payout) {
     MatchModals out;
-    out.leaderboard = BuildLeaderboard(canvas, kMatchLeaderboardRows);
+    out.leaderboard = BuildLeaderboard(canvas, kMatchLeaderboardRows).modal;
     out.announcer = BuildAnnouncer(canvas);
     out.notifications = BuildNotifications(canvas);
     out.endGame = BuildEndGameModal(canvas, payout);

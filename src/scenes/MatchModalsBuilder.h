@@ -11,6 +11,12 @@ class InGameNotificationManager;
 class MatchPayout;
 class MultiplayerEndGameModal;
 
+// A leaderboard modal: its component on a root over the whole screen, and the panel that holds the rows.
+struct LeaderboardModal {
+    InGameLeaderboardModal* modal = nullptr;
+    GameObject* panel = nullptr;
+};
+
 struct MatchModals {
     MultiplayerEndGameModal* endGame = nullptr;
     InGameLeaderboardModal* leaderboard = nullptr;
@@ -23,7 +29,7 @@ public:
     // The end-of-game modal pays through payout, which the game-over screen shares.
     static MatchModals Build(GameObject* canvas, MatchPayout* payout);
     // A leaderboard modal with room for that many rows, hidden (the menu's leaderboard too).
-    static InGameLeaderboardModal* BuildLeaderboard(GameObject* canvas, int rows);
+    static LeaderboardModal BuildLeaderboard(GameObject* canvas, int rows);
 };
 
 }  // namespace stel

@@ -18,6 +18,7 @@
 #include "frontend/OutOfGoldMenu.h"
 #include "frontend/RateUIMenuManager.h"
 #include "frontend/SettingMenuManger.h"
+#include "match_ui/LevelUpMenuManager.h"
 #include "progression/ModeInfoController.h"
 #include "scenes/MenuSceneBuilder.h"
 #include "scenes/MenuWidgets.h"
@@ -35,9 +36,6 @@ struct NoticeOverlay {
 constexpr NoticeOverlay kNotices[] = {
     {SubMenuNames::CAR_UPGRADE_POPUP, "UPGRADE RIFLE",
      "Equip a rifle on the WEAPONS screen to upgrade it.\nEach upgrade adds range, zoom and accuracy."},
-    {SubMenuNames::FREE_GOLD_POPUP, "FREE GOLD",
-     "Watch a video for free gold.\nVideos are not available yet."},
-    {SubMenuNames::LEVEL_UP, "RANK UP!", "You reached a new rank.\nNew rifles and ranges await."},
     {SubMenuNames::NO_VIDEO_POPUP, "NO VIDEO", "No video is available right now.\nPlease try again later."},
     {SubMenuNames::VIEWING_AD, "ADVERT", "An advert is about to play."},
     {SubMenuNames::NO_INTERNET, "NO INTERNET", "Connect to the internet to play online."},
@@ -71,15 +69,16 @@ void BuildSettings(const MenuParts& parts) {
     settings->toggleQuality->onValueChanged.AddListener([s](bool) {
         if (s) s->ToggleQuality();
     });
+    // One place for the account's button: SIGN IN for a guest, LOG OUT once signed in.
     Ref<FaceBookManager> account(parts.account);
-    MenuWidgets::DialogButton(d, "SIGN IN", 0, 3, [account] {
-        if (account) account->OnLoginClick();
-    });
-    MenuWidgets::DialogButton(d, "LOG OUT", 1, 3, [s] {
-        if (s) s->LogOut();
-    });
+    settings->signInButton = MenuWidgets::DialogButton(d, "SIGN IN", 0, 2, [account] {
+                                 if (account) account->OnLoginClick();
+                             })->gameObject();
+    settings->logOutButton = MenuWidgets::DialogButton(d, "LOG OUT", 0, 2, [s] {
+                                 if (s) s->LogOut();
+                             })->gameObject();
     Ref<MainMenuManager> m = Menu(parts);
-    MenuWidgets::DialogButton(d, "CLOSE", 2, 3, [m] {
+    MenuWidgets::DialogButton(d, "CLOSE", 1, 2, [m] {
         if (m) m->CloseSubMenu();
     });
     MenuDialog applying = MenuWidgets::Dialog("QualityDialog", d.box, "", "Applying quality...", {700, 260});
@@ -102,6 +101,9 @@ void BuildExitDialog(const MenuParts& parts) {
 void BuildLoading(const MenuParts& parts) {
     MenuDialog d = MenuWidgets::Dialog("Loading", parts.overlays, "LOADING", "Setting up the range...");
     auto* loading = d.root->AddComponent<Loading>();
+    // The message over the spinner, clear of each other.
+    d.message->GetComponent<RectTransform>()->anchoredPosition = {0, 90};
+    d.message->GetComponent<RectTransform>()->sizeDelta = {860, 100};
     loading->flagSytem = UiFactory::Picture("Spinner", d.box, {UiAnchor::Centre, {0, -40}, {100, 100}},
                                             UiFactory::Icon("crosshair"))
                              ->gameObject();
@@ -174,14 +176,15 @@ void BuildUnlockConfirmation(const MenuParts& parts) {
     Put(parts, SubMenuNames::CAR_UNLOCK_POPUP, d.root);
 }
 
-// Both shortfall dialogs: what is missing, what the player has, and a video for free gold.
+// Both shortfall dialogs: what is missing, what the player has (gold, or cash), and a video for free gold.
 template <typename Shortfall>
-void BuildShortfall(const MenuParts& parts, SubMenuNames slot, const std::string& title, const char* have) {
+void BuildShortfall(const MenuParts& parts, SubMenuNames slot, const std::string& title, const char* have,
+                    bool gold) {
     Ref<MainMenuManager> m = Menu(parts);
     MenuDialog d = MenuWidgets::Dialog(title, parts.overlays, title, "");
     auto* dialog = d.root->AddComponent<Shortfall>();
-    dialog->requiredCoins = MenuWidgets::DialogFigure(d, "YOU NEED", 40);
-    dialog->totalCoins = MenuWidgets::DialogFigure(d, have, -30);
+    dialog->requiredCoins = MenuWidgets::DialogFigure(d, "YOU NEED", 40, gold);
+    dialog->totalCoins = MenuWidgets::DialogFigure(d, have, -30, gold);
     MenuWidgets::DialogButton(d, "FREE GOLD", 0, 2, OnGarage(m, [](CharacterSlectionMenuManager& garage) {
                                   garage.ShowRewardedAdd();
                               }));
@@ -189,6 +192,22 @@ void BuildShortfall(const MenuParts& parts, SubMenuNames slot, const std::string
         if (m) m->CloseSubMenu();
     });
     Put(parts, slot, d.root);
+}
+
+// The header's "+": a video whose reward is the congratulations' gift of gold.
+void BuildFreeGold(const MenuParts& parts) {
+    Ref<MainMenuManager> m = Menu(parts);
+    MenuDialog d = MenuWidgets::Dialog("FreeGold", parts.overlays, "FREE GOLD",
+                                       "Watch a short video for a gift of gold.");
+    MenuWidgets::DialogButton(d, "WATCH", 0, 2, [m] {
+        if (!m) return;
+        m->CloseSubMenu();
+        if (m->characterSlection) m->characterSlection->ShowRewardedAdd();
+    });
+    MenuWidgets::DialogButton(d, "CLOSE", 1, 2, [m] {
+        if (m) m->CloseSubMenu();
+    });
+    Put(parts, SubMenuNames::FREE_GOLD_POPUP, d.root);
 }
 
 void BuildCongrats(const MenuParts& parts) {
@@ -209,9 +228,28 @@ void BuildCongrats(const MenuParts& parts) {
 
 void BuildShopDialogs(const MenuParts& parts) {
     BuildUnlockConfirmation(parts);
-    BuildShortfall<OutOfCashMenu>(parts, SubMenuNames::OUT_OF_CASH, "NOT ENOUGH GOLD", "YOUR GOLD");
-    BuildShortfall<OutOfGoldMenu>(parts, SubMenuNames::OUT_OF_CASH_UPGRADE, "NOT ENOUGH CASH", "YOUR CASH");
+    BuildShortfall<OutOfCashMenu>(parts, SubMenuNames::OUT_OF_CASH, "NOT ENOUGH GOLD", "YOUR GOLD", true);
+    BuildShortfall<OutOfGoldMenu>(parts, SubMenuNames::OUT_OF_CASH_UPGRADE, "NOT ENOUGH CASH", "YOUR CASH",
+                                  false);
     BuildCongrats(parts);
+    BuildFreeGold(parts);
+}
+
+// The rank reached and its reward; the claim pays it and moves the rank on.
+void BuildRankUp(const MenuParts& parts) {
+    Ref<MainMenuManager> m = Menu(parts);
+    MenuDialog d = MenuWidgets::Dialog("RankUp", parts.overlays, "RANK UP!", "You reached a new rank.");
+    d.message->GetComponent<RectTransform>()->anchoredPosition = {0, 110};
+    auto* rankUp = d.root->AddComponent<LevelUpMenuManager>();
+    rankUp->rankText = MenuWidgets::DialogFigure(d, "NEW RANK", 20, false);
+    rankUp->requiredCoins = MenuWidgets::DialogFigure(d, "REWARD", -50);
+    rankUp->goldDisplay = parts.menu->goldValueSlider;
+    Ref<LevelUpMenuManager> r(rankUp);
+    MenuWidgets::DialogButton(d, "CLAIM", 0, 1, [m, r] {
+        if (r) r->giveReward();
+        if (m) m->CloseSubMenu();
+    });
+    Put(parts, SubMenuNames::LEVEL_UP, d.root);
 }
 
 void BuildLockInfo(MenuParts& parts) {
@@ -237,6 +275,7 @@ void MenuOverlaysBuilder::Build(MenuParts& parts) {
     BuildRateUs(parts);
     BuildInfoPanel(parts);
     BuildLockInfo(parts);
+    BuildRankUp(parts);
     for (const NoticeOverlay& n : kNotices)
         Put(parts, n.slot, MenuWidgets::Notice(n.title, parts.overlays, n.title, n.message, parts.menu).root);
 }

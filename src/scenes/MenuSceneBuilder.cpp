@@ -1,11 +1,13 @@
 #include "scenes/MenuSceneBuilder.h"
 
 #include <iterator>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/GlideTween.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -16,6 +18,7 @@
 #include "frontend/MenuDrawer.h"
 #include "frontend/MessageDialogInfo.h"
 #include "frontend/PlayBtnWait.h"
+#include "frontend/RifleStand.h"
 #include "frontend/SlidingNumber.h"
 #include "frontend/SocialManager.h"
 #include "match_ui/InGameLeaderboardModal.h"
@@ -37,10 +40,14 @@ namespace stel {
 namespace {
 
 // The backdrop is the camera's clear colour: a software renderer pays for every covered pixel it blends.
-void Backdrop(GameObject* canvas) {
+// The camera also draws the rifles, on the stand that follows the screens' slots for them.
+void Backdrop(MenuParts& parts) {
+    GameObject* canvas = parts.canvas;
     auto* camera = GameObject::Create("MenuCamera")->AddComponent<Camera>();
     camera->clearFlags = CameraClearFlags::SolidColor;
     camera->backgroundColor = MenuStyle::Backdrop;
+    parts.rifleStand = camera->gameObject()->AddComponent<RifleStand>();
+    parts.rifleStand->view = camera;
     UiFactory::Picture("TargetArt", canvas, {UiAnchor::Centre, {620, -120}, {760, 760}},
                        UiFactory::Icon("target"), Color(1, 1, 1, 0.05f));
 }
@@ -57,9 +64,15 @@ Text* Figure(const std::string& name, GameObject* header, float x, const std::st
 
 void BuildHeader(const MenuParts& parts) {
     MainMenuManager* menu = parts.menu;
+    // Across the top of any screen, its figures at its ends.
     GameObject* header = UiFactory::Panel("Header", parts.canvas, {UiAnchor::Top, {0, -65}, {1920, 130}});
-    UiFactory::Picture("HeaderBar", header, {UiAnchor::Centre, {}, {1920, 130}}, UiFactory::Icon("white"),
-                       Color(0.02f, 0.04f, 0.07f, 0.85f));
+    auto* headerRect = header->GetComponent<RectTransform>();
+    headerRect->anchorMin = {0, 1};
+    headerRect->anchorMax = {1, 1};
+    headerRect->sizeDelta = {0, 130};
+    UiFactory::Picture("HeaderBar", header, {}, UiFactory::Icon("white"), Color(0.02f, 0.04f, 0.07f, 0.85f))
+        ->GetComponent<RectTransform>()
+        ->StretchToParent();
     GameObject* picture =
         UiFactory::Picture("ProfilePicture", header, {UiAnchor::TopLeft, {85, -65}, {104, 104}},
                            UiFactory::Icon("avatar_0"))
@@ -68,8 +81,10 @@ void BuildHeader(const MenuParts& parts) {
     menu->profilePic = picture->GetComponent<Image>();
     menu->flagImage = UiFactory::Picture("Flag", header, {UiAnchor::TopLeft, {195, -42}, {66, 44}},
                                          UiFactory::Icon("flag_EW"));
-    menu->playerName = UiFactory::Label("PlayerName", header, {UiAnchor::TopLeft, {440, -42}, {400, 56}},
-                                        "PLAYER", 44, TextAnchor::MiddleLeft);
+    menu->playerName = UiFactory::Shrinking(
+        UiFactory::Label("PlayerName", header, {UiAnchor::TopLeft, {440, -42}, {400, 56}}, "PLAYER", 44,
+                         TextAnchor::MiddleLeft),
+        26);
     UiFactory::Label("RankTitle", header, {UiAnchor::TopLeft, {300, -97}, {240, 40}}, "RANK", 32,
                      TextAnchor::MiddleLeft)
         ->color = MenuStyle::Muted;
@@ -99,9 +114,9 @@ void BuildHeader(const MenuParts& parts) {
     menu->warninMsg = UiFactory::Hidden(warning->gameObject());
 }
 
-// The play button rises into place a moment after the menu opens.
+// The play button rises into place a moment after the menu opens, beside the equipped rifle.
 void BuildPlayButton(GameObject* screen, const Ref<MainMenuManager>& m) {
-    constexpr Vector2 place{0, -40};
+    constexpr Vector2 place{-330, -40};
     Button* play = MenuWidgets::GoldButton(
         "PlayButton", screen, {UiAnchor::Centre, place - Vector2{0, 700}, {560, 160}}, "PLAY", [m] {
             if (m) m->openGameModesMenu();
@@ -117,10 +132,10 @@ void BuildPlayButton(GameObject* screen, const Ref<MainMenuManager>& m) {
     wait->PlayButton = rise;
 }
 
-// The links fold out upwards from "MORE" in the lower left, clear of the banner advert along the bottom.
+// The links fold out to the right of "MORE" along the bottom, clear of the buttons above them.
 void BuildLinkDrawer(GameObject* screen, const Ref<MainMenuManager>& m) {
     constexpr Vector2 size{236, 80};
-    constexpr float x = 134.0f, bottom = 60.0f, pitch = 96.0f;
+    constexpr float x = 134.0f, bottom = 60.0f, pitch = 256.0f;
     auto* drawer = screen->AddComponent<MenuDrawer>();
     Ref<MenuDrawer> d(drawer);
     UiFactory::LabelledButton("MoreButton", screen, {UiAnchor::BottomLeft, {x, bottom}, size}, "MORE", [d] {
@@ -138,7 +153,7 @@ void BuildLinkDrawer(GameObject* screen, const Ref<MainMenuManager>& m) {
     for (int i = 0; i < 5; ++i) {
         auto action = links[i].action;
         Button* b = UiFactory::LabelledButton(std::string(links[i].caption) + "Link", screen,
-                                              {UiAnchor::BottomLeft, {x, bottom + (i + 1) * pitch}, size},
+                                              {UiAnchor::BottomLeft, {x + (i + 1) * pitch, bottom}, size},
                                               links[i].caption, [m, action] {
                                                   if (m) (m.get()->*action)();
                                               });
@@ -185,11 +200,12 @@ Ref<SCIslandUIController> BuildIslandEntry(const MenuParts& parts) {
     return entry;
 }
 
-// The rows of a fetched board, the player's own in gold.
+// The best rows of a fetched board, the player's own in gold.
 std::vector<LeaderboardElement> BoardElements(const std::vector<LeaderboardRow>& rows,
                                               const std::string& localUserId) {
     std::vector<LeaderboardElement> list;
     for (const LeaderboardRow& row : rows) {
+        if (list.size() == SocialManager::kRowsShown) break;  // what follows is the player's own rank
         const bool local = !localUserId.empty() && row.userId == localUserId;
         LeaderboardElement& element = list.emplace_back(row.displayName, local ? kUiGold : Color(1, 1, 1, 1),
                                                         row.score, row.countryCode);
@@ -199,32 +215,48 @@ std::vector<LeaderboardElement> BoardElements(const std::vector<LeaderboardRow>&
     return list;
 }
 
-// The server's leaderboard over the menu, which takes no clicks beneath it; closed by its button or the
-// back key.
+// "YOUR RANK N" when the board has the player's row, among the best or under them; else empty.
+std::string OwnRankLine(const std::vector<LeaderboardRow>& rows, const std::string& localUserId) {
+    for (const LeaderboardRow& row : rows)
+        if (!localUserId.empty() && row.userId == localUserId) return "YOUR RANK " + std::to_string(row.rank);
+    return {};
+}
+
+// The server's leaderboard over the menu, which takes no clicks beneath it, with the player's own rank
+// under the best; closed by its button or the back key.
 void BuildLeaderboard(const MenuParts& parts) {
-    InGameLeaderboardModal* modal =
-        MatchModalsBuilder::BuildLeaderboard(parts.overlays, SocialManager::kRowsShown);
-    GameObject* panel = modal->gameObject();
-    Image* veil = UiFactory::Picture("Veil", panel, {UiAnchor::Centre, {}, {1920, 1080}},
-                                     UiFactory::Icon("white"), Color(0, 0, 0, 0.5f));
+    // A row's room more than the best take, for the player's own rank.
+    const LeaderboardModal board =
+        MatchModalsBuilder::BuildLeaderboard(parts.overlays, SocialManager::kRowsShown + 1);
+    InGameLeaderboardModal* modal = board.modal;
+    GameObject* panel = board.panel;
+    Image* veil =
+        UiFactory::Picture("Veil", modal->gameObject(), {}, UiFactory::Icon("white"), Color(0, 0, 0, 0.5f));
+    veil->GetComponent<RectTransform>()->StretchToParent();
     veil->raycastTarget = true;
     veil->transform()->SetAsFirstSibling();
     Text* empty =
         UiFactory::Label("EmptyBoard", panel, {UiAnchor::Centre, {}, {900, 70}}, "No scores yet", 40);
     empty->color = MenuStyle::Muted;
+    Text* ownRank = UiFactory::Label("OwnRank", panel, {UiAnchor::Bottom, {0, 160}, {900, 60}}, "", 36);
+    ownRank->color = kUiGold;
     Ref<InGameLeaderboardModal> m(modal);
     UiFactory::LabelledButton("CloseLeaderboard", panel, {UiAnchor::Bottom, {0, 70}, {300, 90}}, "CLOSE",
                               [m] {
                                   if (m) m->Hide();
                               });
-    parts.menu->screensAbove.emplace_back(panel);
+    parts.menu->screensAbove.emplace_back(modal->gameObject());
     if (!SocialManager::instance) return;
-    SocialManager::instance->showLeaderboard = [m, hint = Ref<Text>(empty)](
+    SocialManager::instance->showLeaderboard = [m, hint = Ref<Text>(empty), own = Ref<Text>(ownRank)](
                                                    const std::vector<LeaderboardRow>& rows,
                                                    const std::string& localUserId) {
         if (!m || !m->m_Leaderboard) return;
         m->m_Leaderboard->Setup(BoardElements(rows, localUserId));
         if (hint) hint->gameObject()->SetActive(rows.empty());
+        if (own) {
+            own->text = OwnRankLine(rows, localUserId);
+            own->gameObject()->SetActive(!own->text.empty());
+        }
         m->transform()->SetAsLastSibling();
         m->Show("LEADERBOARD");
     };
@@ -235,16 +267,18 @@ void BuildMainScreen(const MenuParts& parts) {
     const Ref<GameObject> missions = BuildMissions(parts);
     const Ref<GameObject> replays = ReplaysScreenBuilder::Build(parts);
     const Ref<SCIslandUIController> island = BuildIslandEntry(parts);
-    GameObject* screen =
-        UiFactory::Panel("MainMenu", parts.panels, {UiAnchor::Centre, {0, -65}, {1920, 950}});
+    GameObject* screen = MenuWidgets::ScreenArea("MainMenu", parts.panels);
     menu->menusList[Index(MenuNames::MAIN_MENU)] = UiFactory::Hidden(screen);
-    UiFactory::Label("GameTitle", screen, {UiAnchor::Centre, {0, 250}, {1400, 190}}, "STELMARK", 170)->color =
+    UiFactory::Label("GameTitle", screen, {UiAnchor::Centre, {0, 250}, {1400, 220}}, "STELMARK", 170)->color =
         kUiGold;
     UiFactory::Label("Tagline", screen, {UiAnchor::Centre, {0, 130}, {1200, 60}},
                      "ONE SHOT. ONE WIND. ONE SCORE.", 40)
         ->color = MenuStyle::Muted;
     Ref<MainMenuManager> m(menu);
     BuildPlayButton(screen, m);
+    parts.rifleStand->slots.emplace_back(
+        UiFactory::Panel("RifleSlot", screen, {UiAnchor::Centre, {330, -40}, {620, 220}})
+            ->GetComponent<RectTransform>());
     struct Entry {
         const char* caption;
         std::function<void()> onClick;
@@ -283,16 +317,22 @@ void BuildMainScreen(const MenuParts& parts) {
              if (m) m->openSettings();
          }},
     };
-    // Seven across between the link drawer on the left and the promotion on the right, clear of both.
+    // A row across the middle, between the link drawer on the left and the promotion on the right; a
+    // button not yet offered (the island, before ladder level 3) leaves no gap.
+    GameObject* rowPanel =
+        UiFactory::Panel("MainButtons", screen, {UiAnchor::Centre, {0, -250}, {1600, 110}});
+    auto* layout = rowPanel->AddComponent<HorizontalLayoutGroup>();
+    layout->spacing = 16.0f;
+    layout->childAlignment = TextAnchor::MiddleCenter;
     constexpr int count = std::size(row);
     Button* buttons[count] = {};
     for (int i = 0; i < count; ++i) {
-        buttons[i] = UiFactory::LabelledButton(
-            std::string(row[i].caption) + "Button", screen,
-            {UiAnchor::Centre, {(i - (count - 1) / 2.0f) * 217.0f, -250}, {205, 110}}, row[i].caption,
-            row[i].onClick);
+        buttons[i] =
+            UiFactory::LabelledButton(std::string(row[i].caption) + "Button", rowPanel,
+                                      {UiAnchor::Centre, {}, {200, 110}}, row[i].caption, row[i].onClick);
         buttons[i]->GetComponentInChildren<Text>(true)->fontSize = 26;  // "LEADERBOARD" on one line
     }
+    if (island) island->tapToBuildMain = buttons[3]->gameObject();
     MissionBadge(buttons[1]->gameObject());
     BuildLinkDrawer(screen, m);
     AdWidgets::PromoButton(screen, {UiAnchor::BottomRight, {-110, 110}, {150, 150}});
@@ -303,8 +343,8 @@ void BuildMainScreen(const MenuParts& parts) {
 void MenuSceneBuilder::Build(Scene&) {
     PersistentServices::Create();
     MenuParts parts;
-    parts.canvas = UiFactory::Canvas("MenuCanvas");
-    Backdrop(parts.canvas);
+    parts.canvas = UiFactory::Canvas("MenuCanvas", 0, Canvas::ScaleMode::Expand);
+    Backdrop(parts);
     parts.panels = UiFactory::Overlay("Panels", parts.canvas);
     // The controller wakes once its panels are wired, as a scene editor leaves it.
     GameObject* controller = GameObject::Create("MainMenuManager");

@@ -8,6 +8,7 @@ class FaceBookManager;
 class MainMenuManager;
 class Scene;
 class ModeInfoController;
+class RifleStand;
 class Text;
 
 class MenuSceneBuilder {
@@ -23,6 +24,7 @@ struct MenuParts {
     MainMenuManager* menu = nullptr;
     FaceBookManager* account = nullptr;  // the account state and the settings' sign-in
     Text* lockInfoText = nullptr;        // the lock overlay's message, filled by the lock pressed
+    RifleStand* rifleStand = nullptr;    // where the screens show the rifles, each adding its slot
     ModeInfoController* lockRank = nullptr;
 };
 

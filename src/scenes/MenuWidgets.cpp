@@ -1,5 +1,7 @@
 #include "scenes/MenuWidgets.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
@@ -16,9 +18,16 @@ namespace {
 constexpr float kDialogButtonHeight = 96.0f;
 }  // namespace
 
+GameObject* MenuWidgets::ScreenArea(const std::string& name, GameObject* parent) {
+    GameObject* area = UiFactory::Overlay(name, parent);
+    auto* rect = area->GetComponent<RectTransform>();
+    rect->anchoredPosition = {0, -kHeaderHeight / 2};
+    rect->sizeDelta = {0, -kHeaderHeight};
+    return area;
+}
+
 GameObject* MenuWidgets::Screen(const std::string& name, GameObject* parent, const std::string& title) {
-    GameObject* screen = UiFactory::Panel(
-        name, parent, {UiAnchor::Centre, {0, -kHeaderHeight / 2}, {1920, 1080 - kHeaderHeight}});
+    GameObject* screen = ScreenArea(name, parent);
     UiFactory::Label("Title", screen, {UiAnchor::Top, {0, -70}, {1100, 100}}, title, 72)->color = kUiGold;
     return UiFactory::Hidden(screen);
 }
@@ -53,7 +62,10 @@ MenuDialog MenuWidgets::Dialog(const std::string& name, GameObject* parent, cons
 
 Button* MenuWidgets::DialogButton(const MenuDialog& dialog, const std::string& caption, int column, int count,
                                   std::function<void()> onClick) {
-    constexpr float width = 300.0f, gap = 60.0f;
+    // As wide as the box leaves room for, up to the usual width.
+    constexpr float widest = 300.0f, gap = 60.0f, margin = 40.0f;
+    const float box = dialog.box->GetComponent<RectTransform>()->sizeDelta.x;
+    const float width = std::min(widest, (box - 2 * margin - gap * static_cast<float>(count - 1)) / count);
     const float x = (static_cast<float>(column) - (count - 1) / 2.0f) * (width + gap);
     return UiFactory::LabelledButton(caption + "Button", dialog.box,
                                      {UiAnchor::Bottom, {x, 90}, {width, kDialogButtonHeight}}, caption,
@@ -70,11 +82,14 @@ MenuDialog MenuWidgets::Notice(const std::string& name, GameObject* parent, cons
     return d;
 }
 
-Text* MenuWidgets::DialogFigure(const MenuDialog& d, const std::string& caption, float y) {
-    UiFactory::Label(caption + "Title", d.box, {UiAnchor::Centre, {-120, y}, {360, 56}}, caption, 40,
+// The caption ends left of the middle and the figure starts right of it, a clear gap between.
+Text* MenuWidgets::DialogFigure(const MenuDialog& d, const std::string& caption, float y, bool gold) {
+    UiFactory::Label(caption + "Title", d.box, {UiAnchor::Centre, {-200, y}, {360, 56}}, caption, 40,
                      TextAnchor::MiddleRight)
         ->color = MenuStyle::Muted;
-    Text* value = UiFactory::Label(caption + "Value", d.box, {UiAnchor::Centre, {160, y}, {240, 56}}, "0", 44,
+    if (gold)
+        return UiFactory::CoinFigure(caption + "Value", d.box, {UiAnchor::Centre, {120, y}, {0, 56}}, 44);
+    Text* value = UiFactory::Label(caption + "Value", d.box, {UiAnchor::Centre, {140, y}, {240, 56}}, "0", 44,
                                    TextAnchor::MiddleLeft);
     value->color = kUiGold;
     return value;

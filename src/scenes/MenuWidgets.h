@@ -38,6 +38,8 @@ class MenuWidgets {
 public:
     // The header along the top of every menu screen, in canvas units.
     static constexpr float kHeaderHeight = 130.0f;
+    // The whole canvas below the header, on any screen shape.
+    static GameObject* ScreenArea(const std::string& name, GameObject* parent);
     // A full-screen panel of the menu below the header, hidden, with its title.
     static GameObject* Screen(const std::string& name, GameObject* parent, const std::string& title);
     // "BACK" in the upper left of a screen: one step back in the menu.
@@ -51,8 +53,10 @@ public:
     // A dialog with a single "CLOSE" that closes it.
     static MenuDialog Notice(const std::string& name, GameObject* parent, const std::string& title,
                              const std::string& message, MainMenuManager* menu);
-    // A figure of a dialog at height y of its box: the caption, and a number in gold beside it.
-    static Text* DialogFigure(const MenuDialog& dialog, const std::string& caption, float y);
+    // A figure of a dialog at height y of its box: the caption, and a number in gold beside it, after a
+    // coin when it counts gold.
+    static Text* DialogFigure(const MenuDialog& dialog, const std::string& caption, float y,
+                              bool gold = true);
     // A button with the gold face of the main actions and dark letters.
     static Button* GoldButton(const std::string& name, GameObject* parent, const UiPlace& place,
                               const std::string& caption, std::function<void()> onClick);

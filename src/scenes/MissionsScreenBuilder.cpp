@@ -59,7 +59,8 @@ GameObject* RowTemplate() {
     item->rewardAmountTex = UiFactory::Label("Reward", row, {{1.0f, 0.5f}, {-186, 40}, {90, 44}}, "", 26);
     item->reward2xAmountTex =
         UiFactory::Label("Reward2x", row, {{1.0f, 0.5f}, {-186, -40}, {90, 44}}, "", 26);
-    Text* claimed = UiFactory::Label("Collected", row, {{1.0f, 0.5f}, {-128, 0}, {230, 60}}, "CLAIMED", 34);
+    // Where the buttons stood once the mission is claimed.
+    Text* claimed = UiFactory::Label("Collected", row, {{1.0f, 0.5f}, {-72, 0}, {130, 60}}, "CLAIMED", 26);
     claimed->color = kUiGold;
     item->collected = UiFactory::Hidden(claimed->gameObject());
     return row;

@@ -30,7 +30,7 @@ namespace {
 
 constexpr int kLadderButtons = 30;
 constexpr int kVersusCards = 30;
-constexpr Vector2 kCardSize{360, 520};
+constexpr Vector2 kCardSize{360, 560};
 constexpr float kCardSpacing = 40.0f;
 
 struct ModeCard {
@@ -47,25 +47,30 @@ constexpr ModeCard kModes[] = {
     {4, "RUSH", "burst", "Reach level 11 of the rifle or bottle ladder to play rush."},
 };
 
-// A lock over a mode button: pressing it says why, through the lock information overlay.
-GameObject* ModeLock(GameObject* card, ModeSelectionMenu* modes, const MenuParts& parts,
-                     const std::string& reason) {
+// A lock over the whole of a mode's card, the mode named on it; pressing it says why, through the lock
+// information overlay.
+GameObject* ModeLock(GameObject* card, const ModeCard& mode, ModeSelectionMenu* modes,
+                     const MenuParts& parts) {
     Image* cover = UiFactory::Picture("Lock", card, {UiAnchor::Centre, {}, {360, 460}},
-                                      UiFactory::Icon("panel"), Color(0.02f, 0.03f, 0.05f, 0.8f));
+                                      UiFactory::Icon("panel"), Color(0.06f, 0.08f, 0.12f, 1.0f));
     cover->raycastTarget = true;
-    UiFactory::Picture("LockIcon", cover->gameObject(), {UiAnchor::Centre, {0, 40}, {120, 120}},
-                       UiFactory::Icon("lock"));
-    UiFactory::Label("LockedText", cover->gameObject(), {UiAnchor::Centre, {0, -80}, {320, 60}}, "LOCKED", 40)
-        ->color = MenuStyle::Muted;
+    GameObject* lock = cover->gameObject();
+    UiFactory::Picture("ModeIcon", lock, {UiAnchor::Centre, {0, 70}, {200, 200}}, UiFactory::Icon(mode.icon),
+                       Color(1, 1, 1, 0.25f));
+    UiFactory::Picture("LockIcon", lock, {UiAnchor::Centre, {0, 70}, {120, 120}}, UiFactory::Icon("lock"));
+    UiFactory::Label("LockedText", lock, {UiAnchor::Centre, {0, -60}, {320, 50}}, "LOCKED", 36)->color =
+        MenuStyle::Muted;
+    UiFactory::Label("ModeName", lock, {UiAnchor::Bottom, {0, 80}, {300, 100}}, mode.caption, 45)->color =
+        MenuStyle::Muted;
     Ref<ModeSelectionMenu> m(modes);
     Ref<Text> info(parts.lockInfoText);
     Ref<ModeInfoController> rank(parts.lockRank);
-    cover->gameObject()->AddComponent<Button>()->onClick.AddListener([m, info, rank, reason] {
+    lock->AddComponent<Button>()->onClick.AddListener([m, info, rank, reason = std::string(mode.lockReason)] {
         SetTextIfAlive(info, reason);
         if (rank) rank->setRankInfo("");
         if (m) m->ShowModeLockInfo();
     });
-    return cover->gameObject();
+    return lock;
 }
 
 void BuildModeScreen(const MenuParts& parts) {
@@ -86,9 +91,9 @@ void BuildModeScreen(const MenuParts& parts) {
                                 {UiAnchor::Bottom, {0, 80}, {300, 100}}, mode.caption, [m, id] {
                                     if (m) m->SelectMode(id);
                                 });
-        if (id == 3) modes->modeLockFunmode = ModeLock(card, modes, parts, mode.lockReason);
-        if (id == 2) modes->modeLock = ModeLock(card, modes, parts, mode.lockReason);
-        if (id == 4) modes->modeLockRushmode = ModeLock(card, modes, parts, mode.lockReason);
+        if (id == 3) modes->modeLockFunmode = ModeLock(card, mode, modes, parts);
+        if (id == 2) modes->modeLock = ModeLock(card, mode, modes, parts);
+        if (id == 4) modes->modeLockRushmode = ModeLock(card, mode, modes, parts);
     }
     // The house promotion along the bottom, below the mode cards.
     AdWidgets::CrossPromotionStrip(screen, {UiAnchor::Bottom, {0, 103}, {1500, 160}});
@@ -172,14 +177,10 @@ void BuildLevelGrid(const MenuParts& parts) {
 
 // A label and its figure on a versus card, with a coin before the figure.
 Text* CardFigure(GameObject* card, const std::string& name, float y) {
-    UiFactory::Label(name + "Title", card, {UiAnchor::Centre, {-80, y}, {160, 50}},
+    UiFactory::Label(name + "Title", card, {UiAnchor::Centre, {-95, y}, {130, 50}},
                      name == "Fee" ? "ENTRY" : "PRIZE", 34, TextAnchor::MiddleLeft)
         ->color = MenuStyle::Muted;
-    UiFactory::Picture(name + "Coin", card, {UiAnchor::Centre, {30, y}, {44, 44}}, UiFactory::Icon("coin"));
-    Text* figure = UiFactory::Label(name + "Text", card, {UiAnchor::Centre, {110, y}, {110, 50}}, "0", 40,
-                                    TextAnchor::MiddleLeft);
-    figure->color = kUiGold;
-    return figure;
+    return UiFactory::CoinFigure(name + "Text", card, {UiAnchor::Centre, {70, y}, {0, 50}}, 40, 3);
 }
 
 MTLevelUIController* VersusCard(GameObject* content, MTLevelSelectionManager* strip, int level) {
@@ -194,18 +195,19 @@ MTLevelUIController* VersusCard(GameObject* content, MTLevelSelectionManager* st
     ui->prizeText = CardFigure(card, "Prize", 10);
     Ref<MTLevelSelectionManager> s(strip);
     Ref<MTLevelUIController> self(ui);
-    Button* play = MenuWidgets::GoldButton("LevelButton", card, {UiAnchor::Bottom, {0, 130}, {280, 110}},
+    // The level's button, and under it the free entry a video pays for.
+    Button* play = MenuWidgets::GoldButton("LevelButton", card, {UiAnchor::Bottom, {0, 165}, {280, 110}},
                                            std::to_string(level), [s, self] {
                                                if (s && self) s->onLevelClick(self.get());
                                            });
     ui->levelButton = play;
     ui->freeEntryBtn = UiFactory::Hidden(
-        UiFactory::LabelledButton("FreeEntry", card, {UiAnchor::Bottom, {0, 50}, {280, 70}}, "FREE ENTRY",
+        UiFactory::LabelledButton("FreeEntry", card, {UiAnchor::Bottom, {0, 55}, {280, 70}}, "FREE ENTRY",
                                   [s, self] {
                                       if (s && self) s->OnFreeEntryClick(self.get());
                                   })
             ->gameObject());
-    GameObject* lock = UiFactory::Picture("Lock", card, {UiAnchor::Bottom, {0, 130}, {280, 110}},
+    GameObject* lock = UiFactory::Picture("Lock", card, {UiAnchor::Bottom, {0, 165}, {280, 110}},
                                           UiFactory::Icon("button"), Color(0.02f, 0.03f, 0.05f, 0.8f))
                            ->gameObject();
     UiFactory::Picture("LockIcon", lock, {UiAnchor::Centre, {}, {64, 64}}, UiFactory::Icon("lock"));

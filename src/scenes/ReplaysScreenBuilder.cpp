@@ -70,8 +70,6 @@ RectTransform* ScrollingList(GameObject* screen) {
 
 Ref<GameObject> ReplaysScreenBuilder::Build(const MenuParts& parts) {
     GameObject* screen = MenuWidgets::Screen("Replays", parts.panels, "REPLAYS");
-    // The whole canvas under the header, whatever its shape, so its corners hold what they should.
-    StretchWithin(screen->GetComponent<RectTransform>(), 0, 0, MenuWidgets::kHeaderHeight, 0);
     Image* back = UiFactory::Picture("Backdrop", screen, {}, UiFactory::Icon("white"), MenuStyle::Backdrop);
     back->raycastTarget = true;  // what lies beneath takes no clicks
     back->GetComponent<RectTransform>()->StretchToParent();

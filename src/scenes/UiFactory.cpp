@@ -1,5 +1,7 @@
 #include "scenes/UiFactory.h"
 
+#include <algorithm>
+
 #include "art/GamePictures.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -10,10 +12,12 @@
 
 namespace stel {
 
-GameObject* UiFactory::Canvas(const std::string& name, int sortingOrder) {
+GameObject* UiFactory::Canvas(const std::string& name, int sortingOrder, stel::Canvas::ScaleMode mode) {
     GameObject* obj = GameObject::Create(name);
     obj->AddComponent<RectTransform>();
-    obj->AddComponent<stel::Canvas>()->sortingOrder = sortingOrder;
+    auto* canvas = obj->AddComponent<stel::Canvas>();
+    canvas->sortingOrder = sortingOrder;
+    canvas->scaleMode = mode;
     return obj;
 }
 
@@ -62,6 +66,28 @@ Button* UiFactory::LabelledButton(const std::string& name, GameObject* parent, c
     UiPlace whole{{0.5f, 0.5f}, {}, place.size};
     Label("Text", face->gameObject(), whole, caption, static_cast<int>(place.size.y * 0.45f));
     return button;
+}
+
+Text* UiFactory::CoinFigure(const std::string& name, GameObject* parent, const UiPlace& place, int fontSize,
+                            int digits) {
+    const float coin = static_cast<float>(fontSize) * 1.25f, gap = coin * 0.3f;
+    const float figure = static_cast<float>(fontSize) * 0.65f * static_cast<float>(digits);
+    const float left = place.position.x - (coin + gap + figure) / 2;
+    Picture(name + "Coin", parent, {place.anchor, {left + coin / 2, place.position.y}, {coin, coin}},
+            Icon("coin"));
+    Text* value = Label(name, parent,
+                        {place.anchor,
+                         {left + coin + gap + figure / 2, place.position.y},
+                         {figure, std::max(place.size.y, static_cast<float>(fontSize) * 1.4f)}},
+                        "0", fontSize, TextAnchor::MiddleLeft);
+    value->color = kUiGold;
+    return value;
+}
+
+Text* UiFactory::Shrinking(Text* label, int minSize) {
+    label->resizeTextForBestFit = true;
+    label->resizeTextMinSize = minSize;
+    return label;
 }
 
 GameObject* UiFactory::Hidden(GameObject* obj) {

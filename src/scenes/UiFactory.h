@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextAnchor.h"
 
@@ -37,8 +38,10 @@ struct UiPlace {
 
 class UiFactory {
 public:
-    // A canvas of 1920 x 1080 reference units.
-    static GameObject* Canvas(const std::string& name, int sortingOrder = 0);
+    // A canvas of 1920 x 1080 reference units. The screens around the match expand it, so that their
+    // 1920 x 1080 layout fits whole on any screen shape, the spare room going along the longer side.
+    static GameObject* Canvas(const std::string& name, int sortingOrder = 0,
+                              stel::Canvas::ScaleMode mode = stel::Canvas::ScaleMode::MatchWidthOrHeight);
     static GameObject* Panel(const std::string& name, GameObject* parent, const UiPlace& place);
     // A panel covering its parent.
     static GameObject* Overlay(const std::string& name, GameObject* parent);
@@ -50,8 +53,14 @@ public:
     // A button with a caption; onClick, when given, is wired to the button's click.
     static Button* LabelledButton(const std::string& name, GameObject* parent, const UiPlace& place,
                                   const std::string& caption, std::function<void()> onClick);
+    // A figure in gold: a coin, then the number to its right, the pair centred on place's centre with room
+    // for numbers of up to digits digits; the number's label is returned.
+    static Text* CoinFigure(const std::string& name, GameObject* parent, const UiPlace& place, int fontSize,
+                            int digits = 5);
     // A picture of the game's picture library, by id.
     static SpritePtr Icon(const std::string& id);
+    // A label for text of any length (a name, a country): it shrinks down to minSize to fit its box.
+    static Text* Shrinking(Text* label, int minSize);
     // The object, switched off: shown later by the game.
     static GameObject* Hidden(GameObject* obj);
 };

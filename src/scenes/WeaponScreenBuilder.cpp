@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "ads/AdsManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Light.h"
@@ -8,6 +10,7 @@
 #include "frontend/CharacterSlectionMenuManager.h"
 #include "frontend/GunUnlocked.h"
 #include "frontend/MainMenuManager.h"
+#include "frontend/RifleStand.h"
 #include "frontend/SlidingNumber.h"
 #include "match/scene/RifleModel.h"
 #include "profile/PlayerDataController.h"
@@ -20,14 +23,15 @@ namespace {
 // The field of view of each zoom step. The catalogue's rifles start at steps 0 to 4 and take four
 // upgrades each, so steps 0 to 8 are all reachable.
 const std::vector<int> kZoomFovSteps = {30, 26, 22, 19, 16, 14, 12, 10, 8};
-// Where the rifle stands before the menu camera: right of the centre, 2.4 m away, seen from the side.
-constexpr Vector3 kGaragePlace{1.08f, -0.1f, 2.4f};
-constexpr float kRifleX = 420.0f;  // the same place on the canvas, for the arrows and buttons
+// Where the rifle shows on the canvas, between the arrows and above the buttons.
+constexpr float kRifleX = 420.0f;
+constexpr Vector2 kRifleSlot{640, 260};
 
-// One rifle model per weapon, hidden; the carousel shows one at a time.
-std::vector<Ref<GameObject>> BuildGarage() {
+// One rifle model per weapon, hidden, seen from the side; the carousel shows one at a time, and the
+// menu's stand keeps them in the slot of the screen on show.
+std::vector<Ref<GameObject>> BuildGarage(RifleStand& rifleStand) {
     GameObject* garage = GameObject::Create("Garage");
-    garage->transform()->SetLocalPosition(kGaragePlace);
+    rifleStand.stand = garage;
     GameObject* light = GameObject::Create("GarageLight");
     light->AddComponent<Light>()->intensity = 1.2f;
     light->transform()->SetEulerAngles({35.0f, -40.0f, 0.0f});
@@ -42,6 +46,7 @@ std::vector<Ref<GameObject>> BuildGarage() {
         const float middle = (RifleModel::Length(id) * 0.5f) - RifleModel::StockEnd;
         model->transform()->SetLocalPosition({-middle, 0.0f, 0.0f});
         cars.emplace_back(UiFactory::Hidden(stand));
+        rifleStand.modelSize.x = std::max(rifleStand.modelSize.x, RifleModel::Length(id));
     }
     return cars;
 }
@@ -72,12 +77,7 @@ GameObject* Action(GameObject* screen, const std::string& caption, std::function
                                              {UiAnchor::Centre, {kRifleX - 60, -300}, {380, 110}}, caption,
                                              std::move(onClick));
     GameObject* obj = button->gameObject();
-    if (price) {
-        UiFactory::Picture("PriceCoin", obj, {UiAnchor::Centre, {250, 0}, {56, 56}}, UiFactory::Icon("coin"));
-        *price = UiFactory::Label("Price", obj, {UiAnchor::Centre, {370, 0}, {180, 60}}, "0", 44,
-                                  TextAnchor::MiddleLeft);
-        price->get()->color = kUiGold;
-    }
+    if (price) *price = UiFactory::CoinFigure("Price", obj, {UiAnchor::Centre, {330, 0}, {0, 60}}, 44);
     return UiFactory::Hidden(obj);
 }
 
@@ -113,14 +113,14 @@ void BuildActions(GameObject* screen, CharacterSlectionMenuManager* garage, cons
     garage->selectedBtn = Badge(screen, "SELECTED", -180, 80);
     garage->FullyUpgradedButton = Badge(screen, "FULLY UPGRADED", -300, 110);
     garage->carLock =
-        UiFactory::Hidden(UiFactory::Picture("Lock", screen, {UiAnchor::Centre, {kRifleX, 180}, {120, 120}},
+        UiFactory::Hidden(UiFactory::Picture("Lock", screen, {UiAnchor::Centre, {kRifleX, 20}, {120, 120}},
                                              UiFactory::Icon("lock"))
                               ->gameObject());
-    UiFactory::LabelledButton("PreviousButton", screen, {UiAnchor::Centre, {kRifleX - 400, -40}, {110, 130}},
+    UiFactory::LabelledButton("PreviousButton", screen, {UiAnchor::Centre, {kRifleX - 400, 20}, {110, 130}},
                               "<", [g] {
                                   if (g) g->loadPreviousCar();
                               });
-    UiFactory::LabelledButton("NextButton", screen, {UiAnchor::Centre, {kRifleX + 400, -40}, {110, 130}}, ">",
+    UiFactory::LabelledButton("NextButton", screen, {UiAnchor::Centre, {kRifleX + 400, 20}, {110, 130}}, ">",
                               [g] {
                                   if (g) g->loadNextCar();
                               });
@@ -177,7 +177,14 @@ void WeaponScreenBuilder::Build(const MenuParts& parts) {
     Ref<MainMenuManager> m(parts.menu);
     garage->menuManger = parts.menu;
     garage->ZoomFOVLists = kZoomFovSteps;
-    garage->GarageCars = BuildGarage();
+    garage->GarageCars = BuildGarage(*parts.rifleStand);
+    parts.rifleStand->slots.insert(
+        parts.rifleStand->slots.begin(),
+        UiFactory::Panel("RifleSlot", screen, {UiAnchor::Centre, {kRifleX, 20}, kRifleSlot})
+            ->GetComponent<RectTransform>());
+    garage->rifleName =
+        UiFactory::Label("RifleName", screen, {UiAnchor::Centre, {kRifleX, 205}, {kRifleSlot.x, 70}}, "", 52);
+    garage->rifleName->color = kUiGold;
     Figure(screen, "RANGE", 120, garage->rangeImage, garage->rangeSlidingNumber);
     Figure(screen, "ZOOM", -20, garage->zoomImage, garage->powerSlidingNumber);
     BuildActions(screen, garage, m);

@@ -28,6 +28,14 @@ void ScriptInput::Release(Vector2 screen) {
     input_.Handle(Mouse(PlatformEvent::Kind::MouseUp, screen));
 }
 
+void ScriptInput::Wheel(Vector2 screen, float steps) {
+    input_.Handle(Mouse(PlatformEvent::Kind::MouseMove, screen));
+    PlatformEvent e;
+    e.kind = PlatformEvent::Kind::Wheel;
+    e.wheel = steps;
+    input_.Handle(e);
+}
+
 void ScriptInput::Key(UiCommand::KeyName key, bool down) {
     PlatformEvent e;
     e.kind = down ? PlatformEvent::Kind::KeyDown : PlatformEvent::Kind::KeyUp;
@@ -48,9 +56,7 @@ Vector2 ScriptInput::FromTopLeft(Vector2 point) {
 }
 
 void ScriptInput::SizeCanvasesToScreen() {
-    Vector2 size{static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
-    for (Canvas* canvas : Canvas::RootCanvasesInDrawOrder())
-        canvas->SetScreenSize(size);
+    Canvas::SizeRootCanvases({static_cast<float>(Screen::width), static_cast<float>(Screen::height)});
 }
 
 }  // namespace stel

@@ -15,6 +15,8 @@ public:
     void Press(Vector2 screen);
     void MoveTo(Vector2 screen);
     void Release(Vector2 screen);
+    // Steps of the wheel with the pointer at the point; positive turns it away from the player.
+    void Wheel(Vector2 screen, float steps);
     void Key(UiCommand::KeyName key, bool down);
     void Type(const std::string& utf8);
 

@@ -83,25 +83,43 @@ LineResult ParseKey(UiCommand c, std::string_view rest) {
     return {c, {}};
 }
 
-LineResult ParseDrag(UiCommand c, std::string_view rest) {
+// Exactly count numbers, and nothing else, after the command.
+std::optional<std::vector<float>> Numbers(std::string_view rest, size_t count) {
     std::vector<std::string_view> words = Words(rest);
     std::vector<float> v;
     for (std::string_view w : words)
         if (auto n = Number(w)) v.push_back(*n);
-    if (words.size() != 4 || v.size() != 4) return Fail("needs four numbers: X1 Y1 X2 Y2");
-    c.from = {v[0], v[1]};
-    c.to = {v[2], v[3]};
+    if (words.size() != count || v.size() != count) return std::nullopt;
+    return v;
+}
+
+LineResult ParseDrag(UiCommand c, std::string_view rest) {
+    auto v = Numbers(rest, 4);
+    if (!v) return Fail("needs four numbers: X1 Y1 X2 Y2");
+    c.from = {(*v)[0], (*v)[1]};
+    c.to = {(*v)[2], (*v)[3]};
     return {c, {}};
 }
 
 // "press X Y", "release X Y": one point, kept in from (press) or to (release).
 LineResult ParsePoint(UiCommand c, std::string_view rest) {
-    std::vector<std::string_view> words = Words(rest);
-    std::vector<float> v;
-    for (std::string_view w : words)
-        if (auto n = Number(w)) v.push_back(*n);
-    if (words.size() != 2 || v.size() != 2) return Fail("needs two numbers: X Y");
-    (c.kind == UiCommand::Kind::Press ? c.from : c.to) = {v[0], v[1]};
+    auto v = Numbers(rest, 2);
+    if (!v) return Fail("needs two numbers: X Y");
+    (c.kind == UiCommand::Kind::Press ? c.from : c.to) = {(*v)[0], (*v)[1]};
+    return {c, {}};
+}
+
+// "scroll X Y STEPS": steps of the wheel at a point, positive away from the player.
+LineResult ParseScroll(UiCommand c, std::string_view rest) {
+    auto v = Numbers(rest, 3);
+    if (!v) return Fail("needs three numbers: X Y STEPS");
+    c.from = {(*v)[0], (*v)[1]};
+    c.steps = (*v)[2];
+    return {c, {}};
+}
+
+LineResult ParseBare(UiCommand c, std::string_view rest) {
+    if (!rest.empty()) return Fail("takes nothing after it");
     return {c, {}};
 }
 
@@ -138,6 +156,8 @@ constexpr CommandSyntax kCommands[] = {
     {"drag", UiCommand::Kind::Drag, ParseDrag},
     {"press", UiCommand::Kind::Press, ParsePoint},
     {"release", UiCommand::Kind::Release, ParsePoint},
+    {"scroll", UiCommand::Kind::Scroll, ParseScroll},
+    {"layout", UiCommand::Kind::Layout, ParseBare},
     {"autoplay", UiCommand::Kind::Autoplay, ParseAutoplay},
     {"screenshot", UiCommand::Kind::Screenshot, ParseFile},
 };

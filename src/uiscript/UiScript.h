@@ -1,7 +1,7 @@
 #pragma once
 // A UI script: plain text, one command a line, that plays the game through its screens the way a
-// player would (click, expect, hold, wait, type, key, drag, press, release, autoplay, screenshot; # starts a
-// comment).
+// player would (click, expect, hold, wait, type, key, drag, press, release, scroll, autoplay, screenshot)
+// and checks the layout of what shows (layout); # starts a comment.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,7 +12,9 @@
 namespace stel {
 
 struct UiCommand {
-    enum class Kind { Click, Expect, Hold, Wait, Type, Key, Drag, Press, Release, Autoplay, Screenshot };
+    enum class Kind {
+        Click, Expect, Hold, Wait, Type, Key, Drag, Press, Release, Scroll, Autoplay, Screenshot, Layout
+    };
     enum class KeyName { Back, Enter };
 
     Kind kind = Kind::Wait;
@@ -21,7 +23,8 @@ struct UiCommand {
     std::string text;      // the label, typed text or file
     float seconds = 0.0f;  // hold, wait
     KeyName key = KeyName::Back;
-    Vector2 from, to;            // drag, press (from), release (to): pixels from the top left of the screen
+    Vector2 from, to;            // drag, scroll and press (from), release (to): pixels from the top left
+    float steps = 0.0f;          // scroll: wheel steps, positive away from the player
     std::optional<float> skill;  // autoplay
 };
 

@@ -3,6 +3,8 @@
 #include "autoplay/Autoplayer.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
+#include "engine/render/LayoutCheck.h"
+#include "engine/render/Screen.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/ui/EventSystem.h"
 #include "match/GamePlayController.h"
@@ -65,6 +67,10 @@ bool UiScriptRunner::Step(const UiCommand& c) {
             return PressAt(c);
         case Kind::Release:
             return ReleaseAt(c);
+        case Kind::Scroll:
+            return Scroll(c);
+        case Kind::Layout:
+            return Layout();
         case Kind::Autoplay:
             return Autoplay(c);
         case Kind::Screenshot:
@@ -142,6 +148,22 @@ bool UiScriptRunner::ReleaseAt(const UiCommand& c) {
     input_.Release(to);
     held_.reset();
     return true;
+}
+
+bool UiScriptRunner::Scroll(const UiCommand& c) {
+    input_.Wheel(ScriptInput::FromTopLeft(c.from), c.steps);
+    return true;
+}
+
+bool UiScriptRunner::Layout() {
+    const std::vector<LayoutFault> faults = LayoutCheck::Run();
+    if (faults.empty()) return true;
+    if (elapsed_ < LayoutSettle) return false;
+    std::string list;
+    for (const LayoutFault& f : faults)
+        list += "\n  " + f.ToString();
+    return Fail(std::to_string(faults.size()) + " layout faults at " + std::to_string(Screen::width) + "x" +
+                std::to_string(Screen::height) + ":" + list);
 }
 
 bool UiScriptRunner::Autoplay(const UiCommand& c) {

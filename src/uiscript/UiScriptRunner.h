@@ -32,6 +32,9 @@ public:
     static constexpr float MatchLimit = 900.0f;
     // Frames a drag takes from its first point to its last.
     static constexpr int DragFrames = 10;
+    // How long a layout step lets the screen settle (a panel sliding in, a burst of coins) before the
+    // faults still there fail it.
+    static constexpr float LayoutSettle = 3.0f;
 
     UiScript script;
     // Called once, when the last step has passed or one has failed.
@@ -52,6 +55,8 @@ private:
     bool Drag(const UiCommand& c);
     bool PressAt(const UiCommand& c);
     bool ReleaseAt(const UiCommand& c);
+    bool Scroll(const UiCommand& c);
+    bool Layout();
     bool Autoplay(const UiCommand& c);
     bool Screenshot(const UiCommand& c);
     // Ends the script at the current step; false, so a step can return it.

@@ -1,5 +1,6 @@
 // The ad facade: placements guarded by readiness, the reward hand-over by callback or by flagged
 // kind, one answer per video, the no-video dialog and the foreground app-open advert.
+#include "ads/AdOverlay.h"
 #include "ads/NoVideoAlertDialogManager.h"
 #include "tests/ads/AdsFixture.h"
 
@@ -159,6 +160,27 @@ TEST_F(AdsManagerTest, TheLoadingAppOpenFallsBackToAnInterstitialButTheForegroun
     facade.ShowAppOpen(true);
     ASSERT_TRUE(network.showing());
     EXPECT_EQ(network.showing()->format, AdFormat::Interstitial);
+}
+
+// The countdown on an advert's card is true: an interstitial's reaches nothing as it closes on its own,
+// a rewarded one's as it pays.
+TEST_F(AdsManagerTest, TheAdvertCardsCountdownEndsWhenItsAdvertDoes) {
+    network.settings.autoCloseSeconds = 5.0;
+    AdsManager& facade = ReadyFacade();
+    facade.ShowPlacementAd();
+    ASSERT_TRUE(network.showing());
+    EXPECT_EQ(AdOverlay::CountdownText(*network.showing()), "Ends in 8");
+    h.RunFor(7.1f);
+    ASSERT_TRUE(network.showing());
+    EXPECT_EQ(AdOverlay::CountdownText(*network.showing()), "Ends in 1");
+    h.RunFor(1.0f);
+    EXPECT_FALSE(network.showing()) << "it closed as its countdown ran out";
+
+    facade.ShowRewardBasedVideo([](bool) {});
+    ASSERT_TRUE(network.showing());
+    EXPECT_EQ(AdOverlay::CountdownText(*network.showing()), "Reward in 5");
+    h.RunFor(5.1f);
+    EXPECT_EQ(AdOverlay::CountdownText(*network.showing()), "Reward earned");
 }
 
 TEST_F(AdsManagerTest, SetPositionFalseNeverHidesTheBanner) {

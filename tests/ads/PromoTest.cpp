@@ -3,6 +3,7 @@
 #include "ads/CrossPromotion.h"
 #include "ads/PromoButton.h"
 #include "ads/PromoController.h"
+#include "engine/render/PictureLibrary.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -58,7 +59,10 @@ TEST_F(PromoTest, TheCatalogueOfTheGameHasPaintedIconsAndWideOnesWhereItSaysSo) 
     bool anyWide = false;
     for (const AdsList& g : games) {
         ASSERT_TRUE(g.Icon) << g.Name;
-        EXPECT_EQ(g.Icon->pixels.size(), static_cast<size_t>(g.Icon->width * g.Icon->height * 4)) << g.Name;
+        const auto picture = PictureLibrary::Get(g.Icon->proceduralId);  // what the renderer draws it with
+        ASSERT_TRUE(picture) << g.Name;
+        EXPECT_EQ(picture->width(), g.Icon->width) << g.Name;
+        EXPECT_EQ(picture->height(), g.Icon->height) << g.Name;
         EXPECT_FALSE(g.BundleId.empty());
         anyWide = anyWide || g.RectangleIcon;
     }

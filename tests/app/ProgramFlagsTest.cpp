@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
+
+#include "engine/platform/AtomicFile.h"
 
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TempDataDir.h"
@@ -27,12 +31,28 @@ TEST(ProgramFlagsTest, HeadlessRunStopsAfterItsFramesAndLogsTheStart) {
 TEST(ProgramFlagsTest, BadFlagsPrintOneLineAndTheUsageAndExitTwo) {
     for (const char* flags :
          {"--bogus", "--frames abc", "--seconds -1", "--mode golf", "--autoplay 2", "--then sideways",
-          "--ui-script road.ui --autoplay", "--ui-script road.ui --then next"}) {
+          "--ui-script road.ui --autoplay", "--ui-script road.ui --then next", "--screen 1024",
+          "--screen 10x10", "--screen 800x600x2"}) {
         RunResult r = Game(flags);
         EXPECT_EQ(r.status, 2) << flags;
         EXPECT_EQ(r.output.rfind("stelmark: ", 0), 0u) << flags;
         EXPECT_NE(r.output.find("Usage:"), std::string::npos) << flags;
     }
+}
+
+// The first screen of a new player, laid out for a tall phone screen, as the layout check reads it.
+TEST(ProgramFlagsTest, LayoutWritesTheFaultsOfTheScreenShowingAtTheScreenSizeAsked) {
+    testing::TempDataDir dir;
+    const std::string report = dir.File("layout.json");
+    RunResult r =
+        Game("--headless --frames 30 --screen 720x1280 --layout " + report + " --data-dir " + dir.path());
+    ASSERT_EQ(r.status, 0) << r.output;
+    const std::optional<std::string> text = AtomicFile::Read(report);
+    ASSERT_TRUE(text) << r.output;
+    const auto json = nlohmann::json::parse(*text, nullptr, false);
+    ASSERT_TRUE(json.is_object()) << *text;
+    EXPECT_EQ(json["screen"], nlohmann::json::array({720, 1280}));
+    EXPECT_TRUE(json["faults"].is_array());
 }
 
 TEST(ProgramFlagsTest, HelpExitsCleanly) {

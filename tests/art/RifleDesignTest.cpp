@@ -33,6 +33,17 @@ TEST(RifleDesign, EveryCatalogueRifleIsWholeAndLooksItsOwn) {
     EXPECT_EQ(RifleDesign::Parts(kCatalogueRifles + 1).size(), RifleDesign::Parts(1).size());
 }
 
+TEST(RifleDesign, EveryCatalogueRifleHasANameOfItsOwnThatFitsTheWeaponScreen) {
+    std::set<std::string> names;
+    for (int id = 1; id <= kCatalogueRifles; ++id) {
+        const std::string name = RifleDesign::Name(id);
+        EXPECT_FALSE(name.empty()) << "rifle " << id;
+        EXPECT_LE(name.size(), 16u) << name;
+        EXPECT_TRUE(names.insert(name).second) << name << " twice";
+    }
+    EXPECT_EQ(RifleDesign::Name(kCatalogueRifles + 3), RifleDesign::Name(3) + " Mk 2");
+}
+
 TEST(RifleDesign, TheBarrelLiesAlongTheBoreAndEndsAtTheMuzzle) {
     for (int id = 1; id <= kCatalogueRifles; ++id) {
         const auto parts = RifleDesign::Parts(id);

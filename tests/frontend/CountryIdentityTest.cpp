@@ -7,6 +7,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "frontend/CountrySelector.h"
 #include "frontend/DropdownFilter.h"
@@ -99,6 +100,24 @@ TEST_F(CountryPickerTest, FilteringKeepsMatchingNamesInOrderAndAChoiceStillMeans
     EXPECT_EQ(Chosen(), "CD");
     EXPECT_EQ(store->playerData.countryCode, "CD");
     EXPECT_EQ(picker->CountryList->options.size(), static_cast<size_t>(CountriesFlags::kCount));
+}
+
+// The choice shows through a filter that hides it, and is the one chosen again when the filter clears.
+TEST_F(CountryPickerTest, FilteringKeepsTheChoiceOnTheCaptionAndClearingItBringsItBack) {
+    picker->CountryList->captionText = GameObject::Create("Caption")->AddComponent<Text>();
+    Show("PK");
+    ASSERT_EQ(picker->CountryList->captionText->text, " Pakistan");
+    for (const char* typed : {"United", "Ger", ""}) {
+        filter->FilterDropdown(typed);
+        EXPECT_EQ(picker->CountryList->captionText->text, " Pakistan") << '"' << typed << '"';
+        EXPECT_EQ(store->playerData.countryCode, "PK") << '"' << typed << '"';
+    }
+    EXPECT_EQ(Chosen(), "PK");
+    filter->FilterDropdown("Chile");
+    picker->CountryList->SetValue(0);
+    filter->FilterDropdown("");
+    EXPECT_EQ(Chosen(), "CL");
+    EXPECT_EQ(picker->CountryList->captionText->text, " Chile");
 }
 
 TEST_F(CountryPickerTest, TheAvatarPickerShowsAndSetsTheProfilesAvatar) {

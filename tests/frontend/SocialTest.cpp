@@ -107,6 +107,10 @@ TEST_F(SocialTest, SigningInKeepsTheIssuedAccountAndOnlyLaterScoresReachTheBoard
     EXPECT_EQ(SavedAccount::Load().userId, userId);
     EXPECT_EQ(SavedAccount::Load().secret.size(), 32u);
 
+    // A score its replay does not make is not kept, and the log says why.
+    social->OnAddScoreToLeaderBorad(40, ReplayCodec::Encode(testing::ReplayScoring(30)));
+    ASSERT_TRUE(PumpUntilLogged("The score was not kept: the replay's match scored 30, not the 40 reported"));
+    EXPECT_TRUE(ShownBoard().empty());
     social->OnAddScoreToLeaderBorad(40, ReplayCodec::Encode(testing::ReplayScoring(40)));
     ASSERT_TRUE(PumpUntilLogged("Update Score Success"));
     EXPECT_EQ(prover.asked().size(), 1u) << "the score was proved";

@@ -1,12 +1,19 @@
 // The weapon carousel: stepping, the button states, buying, upgrading, equipping and the match rank.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "art/RifleDesign.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/input/InputDriver.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frontend/CharacterSlectionMenuManager.h"
 #include "frontend/OutOfCashMenu.h"
+#include "frontend/SlidingNumber.h"
 #include "match/MultiPlayerGame.h"
 #include "tests/support/Harness.h"
 #include "tests/support/TestMenu.h"
@@ -184,6 +191,32 @@ TEST_F(WeaponScreenTest, EachUpgradeAddsRangeZoomAndAccuracyAndTheFourthIsTheLas
     EXPECT_EQ(saved.PlayerGold, 3800);
     EXPECT_EQ(saved.PlayersList[1].UpgradeLevel, 4);
     EXPECT_TRUE(saved.PlayersList[1].isFullyUpgraded);
+}
+
+// The zoom figure grows as its bar does while the field of view narrows, and the rifle shows its name.
+TEST_F(WeaponScreenTest, TheFiguresMoveWithTheirBarsAndTheRifleIsNamed) {
+    garage->rifleName = Object("RifleName")->AddComponent<Text>();
+    for (auto [figure, name] :
+         {std::pair{&garage->rangeSlidingNumber, "Range"}, {&garage->powerSlidingNumber, "Zoom"}}) {
+        auto* number = Object(name)->AddComponent<SlidingNumber>();
+        number->numberText = number->gameObject()->AddComponent<Text>();
+        *figure = number;
+    }
+    Open();
+    EXPECT_EQ(garage->rifleName->text, RifleDesign::Name(2));
+    int lastZoom = -1;
+    for (int i = 0; i < 4; ++i) {
+        menu->openCarUpGradePopup();
+        h.RunFor(2.0f);  // the figures slide to their new values
+        const int zoom = std::stoi(garage->powerSlidingNumber->numberText->text);
+        EXPECT_GT(zoom, lastZoom) << "upgrade " << i + 1;
+        EXPECT_EQ(zoom, static_cast<int>(std::lround(garage->zoomImage->fillAmount * 100.0f)))
+            << "upgrade " << i + 1;
+        EXPECT_EQ(std::stoi(garage->rangeSlidingNumber->numberText->text), static_cast<int>(Rifle(2).Range));
+        lastZoom = zoom;
+    }
+    garage->loadNextCar();
+    EXPECT_EQ(garage->rifleName->text, RifleDesign::Name(3));
 }
 
 TEST_F(WeaponScreenTest, AnUpgradeWithTooLittleGoldOpensTheUpgradeShortfallAndChangesNothing) {

@@ -10,9 +10,9 @@
 #include <thread>
 
 #include "replay/ReplayCodec.h"
-#include "services/gameservices/GameServicesClient.h"
 #include "services/net/NetLimits.h"
 #include "services/net/SignInProof.h"
+#include "tests/integration/GameServicesPlayer.h"
 #include "tests/integration/RawClient.h"
 #include "tests/integration/ServerProcess.h"
 #include "tests/support/RecordedReplay.h"
@@ -21,67 +21,7 @@ namespace stel {
 namespace {
 
 constexpr const char* kBoard = "stelmark_total_score";  // the build's leaderboard setting
-
-struct Player {
-    explicit Player(uint16_t port) {
-        NetworkSettings settings;
-        settings.serverPort = port;
-        client.SetSettings(settings);
-    }
-    bool ServiceUntil(const std::function<bool()>& done) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (std::chrono::steady_clock::now() < deadline) {
-            client.Service();
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return false;
-    }
-    // Signs in and waits for the answer.
-    ServiceReply SignIn(const AccountCredentials& account, const std::string& name) {
-        std::optional<ServiceReply> reply;
-        EXPECT_TRUE(
-            client.SignIn(account, name, "pk", [&](const ServiceReply& r, const AccountCredentials& issued) {
-                reply = r;
-                if (r.ok && !issued.secret.empty()) credentials = issued;
-            }));
-        EXPECT_TRUE(ServiceUntil([&] { return reply.has_value(); }));
-        return reply.value_or(ServiceReply{});
-    }
-    ServiceReply Report(const std::string& board, int32_t score, const std::vector<uint8_t>& replay) {
-        std::optional<ServiceReply> reply;
-        EXPECT_TRUE(client.ReportScore(board, score, replay, [&](const ServiceReply& r, bool) { reply = r; }));
-        EXPECT_TRUE(ServiceUntil([&] { return reply.has_value(); }));
-        return reply.value_or(ServiceReply{});
-    }
-    ServiceReply Report(const Replay& replay) {
-        return Report(kBoard, replay.outcome.playerTotal, ReplayCodec::Encode(replay));
-    }
-    std::vector<uint8_t> FetchReplay(const std::string& userId) {
-        std::optional<ServiceReply> reply;
-        std::vector<uint8_t> bytes;
-        EXPECT_TRUE(client.FetchReplay(kBoard, userId, [&](const ServiceReply& r, const std::vector<uint8_t>& b) {
-            reply = r;
-            bytes = b;
-        }));
-        EXPECT_TRUE(ServiceUntil([&] { return reply.has_value(); }));
-        return bytes;
-    }
-    std::vector<LeaderboardRow> Board(const std::string& board) {
-        std::optional<ServiceReply> reply;
-        std::vector<LeaderboardRow> rows;
-        EXPECT_TRUE(client.FetchLeaderboard(board, 10, [&](const ServiceReply& r, const auto& fetched) {
-            reply = r;
-            rows = fetched;
-        }));
-        EXPECT_TRUE(ServiceUntil([&] { return reply.has_value(); }));
-        EXPECT_TRUE(reply && reply->ok) << (reply ? reply->message : "no answer");
-        return rows;
-    }
-
-    GameServicesClient client;
-    AccountCredentials credentials;
-};
+using Player = GameServicesPlayer;
 
 class GameServicesIntegrationTest : public ::testing::Test {
 protected:
@@ -108,7 +48,7 @@ TEST_F(GameServicesIntegrationTest, AReportedScoreOutlivesARestartOfTheServer) {
         ann = player.credentials;
         EXPECT_EQ(player.client.UserId(), ann.userId);
         ASSERT_TRUE(played);
-        const ServiceReply reported = player.Report(*played);
+        const ServiceReply reported = player.Report(kBoard, *played);
         EXPECT_TRUE(reported.ok) << reported.message;
         EXPECT_EQ(server.Stop(), 0);
     }
@@ -123,7 +63,7 @@ TEST_F(GameServicesIntegrationTest, AReportedScoreOutlivesARestartOfTheServer) {
     EXPECT_EQ(rows[0].countryCode, "pk");
     EXPECT_EQ(rows[0].score, played->outcome.playerTotal);
     EXPECT_TRUE(rows[0].hasReplay) << "the best row keeps its replay";
-    EXPECT_EQ(player.FetchReplay(ann.userId), ReplayCodec::Encode(*played)) << "any player may watch it";
+    EXPECT_EQ(player.FetchReplay(kBoard, ann.userId), ReplayCodec::Encode(*played)) << "any player may watch it";
 }
 
 TEST_F(GameServicesIntegrationTest, ForgedAndOversizedReportsAreRefused) {
@@ -132,7 +72,7 @@ TEST_F(GameServicesIntegrationTest, ForgedAndOversizedReportsAreRefused) {
     Player ann(server.Port());
     ASSERT_TRUE(ann.SignIn({}, "Ann").ok);
     ASSERT_TRUE(played);
-    ASSERT_TRUE(ann.Report(*played).ok);
+    ASSERT_TRUE(ann.Report(kBoard, *played).ok);
 
     // Knowing Ann's id is not being Ann: a report on a connection that never proved it is refused.
     RawClient forger(server.Port());
@@ -160,7 +100,7 @@ TEST_F(GameServicesIntegrationTest, ForgedAndOversizedReportsAreRefused) {
     Replay forged = *played;
     forged.shots.back().score -= 1;
     forged.outcome.playerTotal -= 1;
-    const ServiceReply unproved = ann.Report(forged);
+    const ServiceReply unproved = ann.Report(kBoard, forged);
     EXPECT_EQ(unproved.code, NetErrorCode::ScoreNotProven);
     EXPECT_EQ(unproved.message.rfind("The replay does not play back as it was recorded", 0), 0u) << unproved.message;
     const ServiceReply another = ann.Report(kBoard, played->outcome.playerTotal - 5, ReplayCodec::Encode(*played));
@@ -177,7 +117,7 @@ TEST_F(GameServicesIntegrationTest, ARecordedSignInReplayedFromAnotherConnection
     Player ann(server.Port());
     ASSERT_TRUE(ann.SignIn({}, "Ann").ok);
     ASSERT_TRUE(played);
-    ASSERT_TRUE(ann.Report(*played).ok);
+    ASSERT_TRUE(ann.Report(kBoard, *played).ok);
 
     // Ann's own sign-in on a second connection, as a listener on the wire sees it go by.
     RawClient second(server.Port());

@@ -2,9 +2,7 @@
 
 #include <fcntl.h>
 #include <hiredis/hiredis.h>
-#include <netinet/in.h>
 #include <signal.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,24 +10,12 @@
 #include <cstdlib>
 #include <thread>
 
+#include "tests/integration/LoopbackPort.h"
+
 namespace stel {
 namespace {
 
 constexpr auto kRedisStartTimeout = std::chrono::seconds(10);
-
-uint16_t FreeLoopbackPort() {
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    uint16_t port = 0;
-    if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-        getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-        port = ntohs(address.sin_port);
-    close(fd);
-    return port;
-}
 
 // The integer reply of one command, 0 for a status, or -1 when Redis does not answer or refuses.
 long long Query(uint16_t port, const std::string& password, const std::vector<std::string>& args) {

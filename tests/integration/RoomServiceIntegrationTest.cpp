@@ -47,6 +47,16 @@ protected:
         b.log.clear();
     }
 
+    // a makes "Room 9", and mallory, a client written by hand, joins it as its second player.
+    void MalloryJoins(TestClient& a, RawClient& mallory) {
+        ASSERT_TRUE(a.client.CreateRoom("Room 9", TwoPlayerRoom(1)));
+        ASSERT_TRUE(PumpUntil({&a}, [&] { return a.client.InRoom(); }));
+        ASSERT_TRUE(mallory.WaitConnected());
+        mallory.Send(HelloMsg{NetLimits::kProtocolVersion, "1.0", "mallory", "mallory"});
+        mallory.Send(JoinRoomMsg{"Room 9"});
+        ASSERT_TRUE(mallory.Wait([&] { return mallory.Find<JoinedRoomMsg>() != nullptr; }));
+    }
+
     ServerProcess server;
 };
 
@@ -232,13 +242,8 @@ TEST_F(RoomServiceIntegrationTest, AMemberWritesOnlyTheRoomKeysTheMatchAsksOfIt)
 
 TEST_F(RoomServiceIntegrationTest, AClaimedSenderIsRefusedAndNeverReachesAnyone) {
     auto a = Connected("a");
-    ASSERT_TRUE(a->client.CreateRoom("Room 9", TwoPlayerRoom(1)));
-    ASSERT_TRUE(PumpUntil({a.get()}, [&] { return a->client.InRoom(); }));
     RawClient mallory(server.Port());
-    ASSERT_TRUE(mallory.WaitConnected());
-    mallory.Send(HelloMsg{NetLimits::kProtocolVersion, "1.0", "mallory", "mallory"});
-    mallory.Send(JoinRoomMsg{"Room 9"});
-    ASSERT_TRUE(mallory.Wait([&] { return mallory.Find<JoinedRoomMsg>() != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(MalloryJoins(*a, mallory));
     // A call dressed as the server's delivery, claiming actor 1 sent it.
     mallory.SendBytes(EncodeMessage(ServerMessage{RpcReceivedMsg{1, 0, 1001, "RPCTakeShot", {}}}));
     ASSERT_TRUE(mallory.Wait([&] { return mallory.Find<ErrorNoticeMsg>() != nullptr; }));
@@ -252,13 +257,8 @@ TEST_F(RoomServiceIntegrationTest, AClaimedSenderIsRefusedAndNeverReachesAnyone)
 
 TEST_F(RoomServiceIntegrationTest, AShotScoreNoShotCanMakeNeverReachesTheRival) {
     auto a = Connected("a");
-    ASSERT_TRUE(a->client.CreateRoom("Room 9", TwoPlayerRoom(1)));
-    ASSERT_TRUE(PumpUntil({a.get()}, [&] { return a->client.InRoom(); }));
     RawClient mallory(server.Port());
-    ASSERT_TRUE(mallory.WaitConnected());
-    mallory.Send(HelloMsg{NetLimits::kProtocolVersion, "1.0", "mallory", "mallory"});
-    mallory.Send(JoinRoomMsg{"Room 9"});
-    ASSERT_TRUE(mallory.Wait([&] { return mallory.Find<JoinedRoomMsg>() != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(MalloryJoins(*a, mallory));
     for (int32_t forged : {INT32_MAX, INT32_MIN, 11, -1})
         mallory.Send(RpcMsg{2001, "RPCShotScore", RpcTarget::Others, {forged}});
     mallory.Send(RpcMsg{2001, "RPCShotScore", RpcTarget::Others, {int32_t{7}}});

@@ -58,10 +58,10 @@ TEST(SignInRoad, ASignedInPlayersLadderTotalIsOnTheBoardAndStaysThroughARestartO
         ServerProcess server({"--db", db});
         ASSERT_TRUE(server.Started());
         const fs::path script = GameProcess::WriteScript(
-            base / "first.ui",
-            {"expect PLAY", "click SETTINGS", "click SIGN IN", "click PLAY", "click RIFLE", "click 1",
-             "autoplay", "expect LEVEL COMPLETE", "click NO THANKS", "click MENU", "expect SELECT MODE",
-             "key back", "click LEADERBOARD", "expect Marksman Quill", "click CLOSE", "expect PLAY"});
+            base / "first.ui", {"expect PLAY", "click SETTINGS", "click SIGN IN", "click PLAY", "click RIFLE",
+                                "click 1", "autoplay", "expect LEVEL COMPLETE", "click NO THANKS",
+                                "click LATER", "click MENU", "expect SELECT MODE", "key back",
+                                "click LEADERBOARD", "expect Marksman Quill", "click CLOSE", "expect PLAY"});
         GameProcess first(game, Playing(script, server.Port(), game / "report.json"), kRoadLimitSeconds);
         ASSERT_EQ(first.Wait(), 0) << first.Log();
         EXPECT_NE(first.Log().find("Login Success"), std::string::npos);
@@ -85,8 +85,8 @@ TEST(SignInRoad, ASignedInPlayersLadderTotalIsOnTheBoardAndStaysThroughARestartO
     ServerProcess server({"--db", db});
     ASSERT_TRUE(server.Started());
     const fs::path script = GameProcess::WriteScript(
-        base / "again.ui",
-        {"expect PLAY", "click LEADERBOARD", "expect Marksman Quill", "click CLOSE", "wait 1"});
+        base / "again.ui", {"expect PLAY", "click LEADERBOARD", "expect Marksman Quill", "expect YOUR RANK 1",
+                            "click CLOSE", "wait 1"});
     GameProcess again(game, Playing(script, server.Port(), base / "again.json"), kRoadLimitSeconds);
     ASSERT_EQ(again.Wait(), 0) << again.Log();
     EXPECT_NE(again.Log().find("Login Sucess"), std::string::npos) << "the saved account signs in at start";
@@ -99,6 +99,7 @@ TEST(SignInRoad, ASignedInPlayersLadderTotalIsOnTheBoardAndStaysThroughARestartO
     EXPECT_EQ(rows[0].displayName, "Marksman Quill");
     EXPECT_EQ(rows[0].countryCode, "ie");
     EXPECT_EQ(rows[0].score, total);
+    EXPECT_TRUE(rows[0].hasReplay) << "the server kept the score once the game's replay of it played back";
     fs::remove_all(base);
 }
 

@@ -89,6 +89,19 @@ TEST_F(AdvertHooksTest, ClaimMoreWatchedToItsEndPaysTheMultipleOnce) {
     EXPECT_EQ(Gold(), 1000 + total);
 }
 
+// A lost level pays nothing, and nothing multiplied is still nothing: no video is offered for it.
+TEST_F(AdvertHooksTest, ALostLevelOffersNoVideoForItsNothing) {
+    MConstants::CurrentLevelNumber = 7;
+    MConstants::isPlayerWin = false;
+    hud.gameOverMenu->SetActive(true);
+    h.Frame();
+    ScGoRewardHandler& meter = Meter();
+    EXPECT_EQ(meter.levelReward, 0);
+    EXPECT_FALSE(meter.btnWatchVideo->activeSelf());
+    EXPECT_FALSE(meter.videoOffer->activeSelf());
+    ASSERT_TRUE(AdsManager::instance->isAdReady()) << "though a video is ready";
+}
+
 TEST_F(AdvertHooksTest, ClaimMoreClosedEarlyPaysNothingAndLeavesThePlainClaimAndTheWayOut) {
     LadderWin(7, 2);
     ScGoRewardHandler& meter = Meter();

@@ -53,12 +53,14 @@ TEST(CountriesFlags, UnknownCodeIsUnitedStatesAndLogged) {
     EXPECT_TRUE(log.Contains("CountryShortCode XX"));
 }
 
+// A code that is empty or not in the table (another player's "fr" or "XX") shows the world's flag, never
+// an empty box.
 TEST(CountriesFlags, FlagsByCodeAndByPosition) {
     auto world = CountriesFlags::LoadFlag(std::string(""));
     ASSERT_NE(world, nullptr);
     EXPECT_EQ(world, CountriesFlags::LoadFlag(std::string("EW")));
     EXPECT_EQ(world, CountriesFlags::LoadFlag(249));
-    EXPECT_EQ(CountriesFlags::LoadFlag(std::string("XX")), nullptr);
+    EXPECT_EQ(CountriesFlags::LoadFlag(std::string("XX")), world);
     EXPECT_EQ(CountriesFlags::LoadFlag(250), nullptr);
     auto france = CountriesFlags::LoadFlag(std::string("FR"));
     auto germany = CountriesFlags::LoadFlag(std::string("DE"));
@@ -70,7 +72,7 @@ TEST(CountriesFlags, FlagsByCodeAndByPosition) {
     ASSERT_NE(worldSprite, nullptr);
     EXPECT_EQ(worldSprite->proceduralId, "flag_EW");
     EXPECT_EQ(CountriesFlags::LoadFlagSprite("FR")->proceduralId, "flag_FR");
-    EXPECT_EQ(CountriesFlags::LoadFlagSprite("fr"), nullptr);
+    EXPECT_EQ(CountriesFlags::LoadFlagSprite("fr")->proceduralId, "flag_EW");
 }
 
 TEST(CountriesFlags, IndexByNameFindsTheFirstOptionOfThatName) {

@@ -9,6 +9,7 @@
 #include "engine/platform/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frontend/GunUnlocked.h"
 #include "frontend/NoIncreamentor.h"
@@ -384,6 +385,35 @@ TEST_F(GameOverTest, MeterSweepHighlightsTheSlotUnderTheCursor) {
     }
     const std::vector<int>& slots = meter->animator->slotMultipliers;
     EXPECT_EQ(meter->currentX, slots[slot]);
+}
+
+// The crosshair rides with the highlighted slot; the plain claim stops the sweep, takes the video's
+// offer away and shows what it pays.
+TEST_F(GameOverTest, TheMeterRestsWhereItPointsAndStopsOnThePlainClaim) {
+    LadderResult(7, 2, 30.0f, true);
+    Open();
+    ScGoRewardHandler* meter = ShownMeter();
+    auto centreX = [](const GameObject* obj) {
+        return obj->GetComponent<RectTransform>()->GetWorldRect().center().x;
+    };
+    for (int step = 0; step < 6; ++step) {
+        h.RunFor(meter->animator->stepSeconds);
+        EXPECT_NEAR(centreX(meter->scopeTransform->gameObject()),
+                    centreX(meter->bottle[meter->aniamtionIndex].get()), 0.01f)
+            << "step " << step;
+    }
+    EXPECT_FALSE(screen->totalAmountLine->activeSelf()) << "nothing is claimed yet";
+    meter->OnNoThanks();
+    const int rested = meter->aniamtionIndex;
+    h.RunFor(1.0f);
+    EXPECT_EQ(meter->aniamtionIndex, rested) << "the sweep stopped";
+    EXPECT_FALSE(meter->videoOffer->activeSelf());
+    for (const auto& label : meter->textList)
+        EXPECT_EQ(label->color.r, 0.5f) << "no slot is chosen";
+    EXPECT_TRUE(screen->totalAmountLine->activeInHierarchy());
+    EXPECT_EQ(screen->totalAmountText->text, "300");
+    h.RunFor(3.0f);
+    EXPECT_EQ(profile().PlayerGold, 1300);
 }
 
 TEST_F(GameOverTest, TwoShooterWinPaysAtOnceAndTheDoubleRewardPaysItAgain) {

@@ -5,9 +5,11 @@
 
 #include "engine/render/TextFit.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frontend/PlayerNameHandler.h"
+#include "match/PlayerController.h"
 #include "match_ui/HudMenuManager.h"
 #include "match_ui/HudPanelLayout.h"
 #include "match_ui/OfflineUIController.h"
@@ -152,6 +154,44 @@ TEST_F(HudTest, TheLongHintNarrowsToAPhoneScreenAndWrapsInsideItsStrip) {
     EXPECT_LT(strip->GetWorldRect().width, 1400.0f);
     auto* label = strip->transform()->GetChild(1)->gameObject()->GetComponent<RectTransform>();
     EXPECT_EQ(label->GetWorldRect(), strip->GetWorldRect());
+}
+
+// A rival's name may be of any length and in any script: on either panel, at any screen shape, it fits
+// its box, which keeps clear of the flag and the avatar and inside the panel.
+TEST_F(HudTest, ANameOfAnyLengthOrScriptFitsBesideItsFlagAndAvatar) {
+    hud.loadingScreen->SetActive(false);
+    hud.multiplayerModeUI->SetActive(true);
+    Canvas* canvas = hud.canvas->GetComponent<Canvas>();
+    const std::string names[] = {"Ayla",
+                                 "WWWWWWWWWWWWWWWW",
+                                 std::string(64, 'W'),
+                                 "Plate_Smasher2",
+                                 "李伟",
+                                 "さくらさくらさくらさくらさくら",
+                                 "Kim 민준"};
+    for (const Vector2 screen :
+         {Vector2{1280, 720}, Vector2{1920, 1080}, Vector2{1024, 768}, Vector2{720, 1280}})
+        for (const std::string& name : names)
+            for (int id = 0; id < 2; ++id) {
+                const std::string what = name + " on panel " + std::to_string(id) + " at " +
+                                         std::to_string(static_cast<int>(screen.x));
+                canvas->SetScreenSize(screen);
+                PlayerUIController* panel = hud.playerPanels[id];
+                GameObject* shooter = GameObject::Create("Shooter");
+                shooter->SetActive(false);
+                auto* player = shooter->AddComponent<PlayerController>();
+                player->playerName = name;
+                player->countryCode = "JP";
+                panel->InitData(player);
+                h.Frame();
+                EXPECT_TRUE(TextFit::Fits(*panel->nameText, canvas->scaleFactor())) << what;
+                const Rect box = panel->nameText->GetComponent<RectTransform>()->GetWorldRect();
+                for (const Image* picture : {panel->flagImage.get(), panel->awatarImg.get()})
+                    EXPECT_FALSE(Overlap(box, picture->GetComponent<RectTransform>()->GetWorldRect()))
+                        << what << " runs into " << picture->gameObject()->name;
+                const Rect outline = panel->GetComponent<RectTransform>()->GetWorldRect();
+                EXPECT_TRUE(outline.Contains(box.min()) && outline.Contains(box.max())) << what;
+            }
 }
 
 }  // namespace

@@ -72,20 +72,34 @@ TEST_F(EnvironmentTest, ALockedEnvironmentAsksToConfirmThePriceOrTellsTheShortfa
     }
 }
 
-TEST_F(EnvironmentTest, BuyingWithExactlyThePriceLeavesNoGoldUnlocksAndStartsTheMatch) {
+// A bought range is the one chosen, open on its card; its match starts from the card.
+TEST_F(EnvironmentTest, BuyingWithExactlyThePriceLeavesNoGoldUnlocksAndSelectsTheRangeWithoutStartingIt) {
     Profile().PlayerGold = 3000;
+    GameObject* cardObject = GameObject::Create("Card");
+    cardObject->transform()->SetParent(screen->transform(), false);
+    auto* card = cardObject->AddComponent<EnvironmentLockController>();
+    card->EnvironmentId = 3;
+    card->lockOverLay = GameObject::Create("Lock");
+    card->selectedMark = testing::HiddenObject("Selected");
     screen->SelectEnviornMent(3);
+    ASSERT_TRUE(testing::IsOpen(menu, SubMenuNames::ENVIRONMENT_POPUP));
     screen->UnlockEnviornment();
     EXPECT_EQ(Profile().PlayerGold, 0);
     EXPECT_FALSE(Profile().envioronmentList[2].isLocked);
-    EXPECT_EQ(lobby->levelsToLoad, "Track01_Mobile");
-    EXPECT_EQ(lobby->offline, 1);
+    EXPECT_EQ(Profile().CurrentEnvironment, 3);
+    EXPECT_EQ(lobby->offline, 0) << "buying starts no match";
+    EXPECT_FALSE(menu->isSubMenuVisible) << "the confirmation closes";
+    EXPECT_FALSE(card->lockOverLay->activeSelf());
+    EXPECT_TRUE(card->selectedMark->activeSelf());
     const PlayerDataSerializeable saved = testing::SavedProfile();
     EXPECT_EQ(saved.PlayerGold, 0);
     EXPECT_FALSE(saved.envioronmentList[2].isLocked);
-    // A second confirmation charges nothing more.
+    // A second confirmation charges nothing more; the card then starts the match.
     screen->UnlockEnviornment();
     EXPECT_EQ(testing::SavedProfile().PlayerGold, 0);
+    screen->SelectEnviornMent(3);
+    EXPECT_EQ(lobby->levelsToLoad, "Track01_Mobile");
+    EXPECT_EQ(lobby->offline, 1);
 }
 
 TEST_F(EnvironmentTest, AnIdWithNoEnvironmentIsRefusedWithALogLine) {

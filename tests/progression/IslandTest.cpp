@@ -150,6 +150,21 @@ TEST_F(IslandTest, QuittingMidBuildKeepsTheGoldSpentAndTheProgressItBought) {
     EXPECT_NEAR(PlayerPrefs::GetFloat("PalmCoveHut0Progress"), progress, 1e-4f);
 }
 
+// Every island says its name; one that waits for the island before it says which, in the build
+// button's place.
+TEST_F(IslandTest, AnIslandShowsItsNameAndALockedOneWhatOpensIt) {
+    IslandBuildController* c = Load();
+    ASSERT_TRUE(c && c->islandTitle && c->lockedNotice && c->lockedText);
+    EXPECT_EQ(c->islandTitle->text, "PALM COVE");
+    EXPECT_FALSE(c->lockedNotice->activeSelf());
+    c->OnIslandSelected(1);
+    h.Frame();
+    EXPECT_EQ(c->islandTitle->text, "FISHERS BAY");
+    EXPECT_TRUE(c->lockedNotice->activeSelf());
+    EXPECT_EQ(c->lockedText->text, "Finish PALM COVE to build here");
+    EXPECT_FALSE(c->btnBuild->activeSelf());
+}
+
 TEST_F(IslandTest, LeavingForTheMenuWritesTheGoldBack) {
     IslandBuildController* c = Load();
     Hold(c, 2.0f);

@@ -83,12 +83,16 @@ const std::vector<Road>& Roads() {
          {"MissionScreen", "ClaimMission", "RD_Mission"}},
         {"island_first_island.ui",
          "",
-         [](PlayerDataSerializeable& p) { p.PlayerGold = 2000; },
+         [](PlayerDataSerializeable& p) {
+             p.PlayerGold = 2000;
+             p.LastUnlockedLevel = 3;
+         },
          {"BuildTut", "OBJECT_CMP", "PalmCoveCMP"}},
         {"island_free_gold.ui",
          "",
          [](PlayerDataSerializeable& p) {
              p.PlayerGold = 0;
+             p.LastUnlockedLevel = 3;
              p.isTapToBuildTutorialDone = true;
          },
          {"BuildDone", "RD_COINBUILD"}},

@@ -274,11 +274,15 @@ TEST(MenuRoadTest, TheMainMenuAndTheModeScreenLeadToTheRangesAndTheirMatches) {
     EXPECT_EQ(r.profile->PlayerGold, matches[1]["goldAfter"]);
 }
 
-// A profile with gold goes from the menu to the island, builds the first island whole, and comes back
-// to find the island mission done; the gold saved is what the building left.
+// A profile with gold, at rifle level 3 where the island opens, goes from the menu to the island, builds
+// the first island whole, and comes back to find the island mission done; the gold saved is what the
+// building left.
 TEST(IslandRoadTest, TheFirstIslandIsBuiltWithGoldAndCountsForItsMission) {
     RoadResult r = UiRoad("island_first_island.ui")
-                       .WithProfile([](PlayerDataSerializeable& p) { p.PlayerGold = 2000; })
+                       .WithProfile([](PlayerDataSerializeable& p) {
+                           p.PlayerGold = 2000;
+                           p.LastUnlockedLevel = 3;
+                       })
                        .Run();
     ASSERT_EQ(r.status, 0) << r.output;
     ASSERT_TRUE(r.profile && r.prefs.is_object()) << r.output;

@@ -849,20 +849,28 @@ TEST_F(BotMatch, TheBotShootsFourSecondsIntoItsTurnAndItsRifleIsHeard) {
     EXPECT_EQ(sounds.shots(), 1);
 }
 
-// A versus 10 lingers only when the bot shoots next, and its close-up is gone before the bot's shot; after
-// the bot's 10 its close-up gives way as soon as the player's turn begins, so the player aims from the
-// start, and the turns go on as ever.
+// A versus 10 lingers only when the bot shoots next, and its close-up is gone before the bot's shot; the
+// screen that goes up before the player's target at the hand-over does not darken the close-up. After the
+// bot's 10 its close-up gives way as soon as the player's turn begins, so the player aims from the start,
+// and the turns go on as ever.
 TEST_F(BotMatch, AVersusTenLingersOnlyWhileTheBotIsNextAndNeverIntoItsShot) {
     StartMatch("versus", 2);
     Controller().OnShotTaken(Shooter());
     FireAt(TargetOfScore(10)->transform()->position());
-    bool botShotDuringCloseUp = false;
+    bool botShotDuringCloseUp = false, screenedCloseUp = false, lingeredIntoBotsTurn = false;
+    const GameObject* screen = Controller().CurrentLevel()->playerTargetBlocker.get();
     const float mine = CloseUpSeconds(game, TargetOfScore(10), [&] {
-        botShotDuringCloseUp =
-            botShotDuringCloseUp || (Controller().lastPlayerTurnId == 1 && !Controller().isRoundStarted);
+        const bool botsTurn = Controller().lastPlayerTurnId == 1;
+        botShotDuringCloseUp = botShotDuringCloseUp || (botsTurn && !Controller().isRoundStarted);
+        lingeredIntoBotsTurn = lingeredIntoBotsTurn || (botsTurn && screen->activeSelf());
+        const Camera* seen = Camera::onTop();
+        screenedCloseUp = screenedCloseUp ||
+                          (screen->activeSelf() && seen && (seen->cullingMask & (1 << screen->layer)) != 0);
     });
     EXPECT_NEAR(mine, 3.0f + TargetTemplates::TenCloseUpLinger, 0.05f);
     EXPECT_FALSE(botShotDuringCloseUp);
+    EXPECT_TRUE(lingeredIntoBotsTurn) << "the screen went up under the close-up";
+    EXPECT_FALSE(screenedCloseUp) << "the close-up sees the target through its screen";
     EXPECT_EQ(Controller().lastPlayerTurnId, 1) << "the turn passed to the bot as ever";
     ASSERT_TRUE(game.RunUntil([] { return !Controller().isRoundStarted; }, 2.0f)) << "the bot shot on time";
 

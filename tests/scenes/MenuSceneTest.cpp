@@ -31,6 +31,8 @@
 #include "progression/MTLevelSelectionManager.h"
 #include "progression/MTLevelUIController.h"
 #include "progression/ModeSelectionMenu.h"
+#include "progression/SCMissionManager.h"
+#include "progression/SCMissionUIItem.h"
 #include "scenes/AdsBuilder.h"
 #include "scenes/GameScenes.h"
 #include "services/ads/AdNetwork.h"
@@ -409,6 +411,56 @@ TEST_F(MenuScene, TheAdvertSlotAndThePromotionsSitClearOfTheButtonsAndGoWithTheA
         }
     }
     network.settings.mode = before;
+}
+
+// The menu's way to the island opens with rifle level 3, as the results' does; the row closes up without it.
+TEST_F(MenuScene, TheIslandButtonShowsFromRifleLevelThree) {
+    for (const int level : {2, 3}) {
+        Profile().LastUnlockedLevel = level;
+        SceneManager::LoadScene(SceneNames::Menu);
+        game.RunFor(0.1f);
+        Button* island = Find("ISLAND");
+        EXPECT_EQ(island != nullptr, level >= 3) << "level " << level;
+        Button* settings = Find("SETTINGS");
+        ASSERT_NE(settings, nullptr);
+        const float rowCentre =
+            settings->transform()->parent()->GetComponent<RectTransform>()->GetWorldRect().center().x;
+        Button* weapons = Find("WEAPONS");
+        const float left = weapons->GetComponent<RectTransform>()->GetWorldRect().x;
+        const float right = settings->GetComponent<RectTransform>()->GetWorldRect().max().x;
+        EXPECT_NEAR((left + right) / 2, rowCentre, 0.5f) << "the row stays centred at level " << level;
+    }
+}
+
+// A mission's claim pays straight into the profile and the rank-up screen moves the rank on; the header
+// reads both from the profile, the gold sliding to its new value.
+TEST_F(MenuScene, TheHeaderFollowsTheGoldOfAMissionClaimAndTheRankOfARankUp) {
+    SCMissionManager::SaveMissionData(MISSIONS::WATCH_AD, 1);
+    Click("MISSIONS");
+    game.RunFor(0.5f);
+    SCMissionUIItem* video = nullptr;
+    for (GameObject* root : SceneManager::GetActiveScene()->GetRootGameObjects())
+        for (SCMissionUIItem* item : root->GetComponentsInChildren<SCMissionUIItem>())
+            if (item->missionItem.itemMission == MISSIONS::WATCH_AD) video = item;
+    ASSERT_NE(video, nullptr);
+    ASSERT_EQ(video->missionItem.countToGetreward, 1);
+    const int before = Profile().PlayerGold;
+    ASSERT_TRUE(video->getRewardBtn && video->getRewardBtn->AcceptsInput());
+    video->getRewardBtn->Click();
+    game.RunFor(2.0f);
+    EXPECT_EQ(Profile().PlayerGold, before + video->missionItem.reward);
+    EXPECT_EQ(Menu().PlayerGoldText->text, std::to_string(Profile().PlayerGold));
+
+    Menu().handleBackMenu();  // the missions close
+    Menu().showSubMenu(SubMenuNames::LEVEL_UP);
+    game.Frame();
+    Button* claim = Find("CLAIM", Menu().subMenusList[Index(SubMenuNames::LEVEL_UP)].get());
+    ASSERT_NE(claim, nullptr);
+    claim->Click();
+    game.RunFor(2.0f);
+    EXPECT_EQ(Profile().Rank, 2);
+    EXPECT_EQ(Menu().PlayerRankText->text, "2");
+    EXPECT_EQ(Menu().PlayerGoldText->text, std::to_string(Profile().PlayerGold));
 }
 
 // A rifle granted by a match greets the player on the weapon screen, the carousel turned to it; a rank-up

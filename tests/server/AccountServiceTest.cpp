@@ -14,7 +14,6 @@
 #include "replay/ReplayCodec.h"
 #include "server/AccountService.h"
 #include "server/SqliteAccountStore.h"
-#include "server/SqliteReplayStore.h"
 #include "services/net/SignInProof.h"
 #include "tests/support/ReplaySample.h"
 #include "tests/support/ScriptedProver.h"
@@ -41,9 +40,7 @@ protected:
         std::string error;
         auto store = SqliteAccountStore::Open(path, error, lockWait);
         ASSERT_TRUE(store) << error;
-        auto replays = SqliteReplayStore::Open(path, error, lockWait);
-        ASSERT_TRUE(replays) << error;
-        service = std::make_unique<AccountService>(std::move(store), Limits(), rules, std::move(replays));
+        service = std::make_unique<AccountService>(std::move(store), Limits(), rules);
     }
     // A request of the connection session.
     AccountAnswer Ask(SessionId session, const ClientMessage& m, uint32_t address = kHome) {
@@ -155,6 +152,37 @@ TEST_F(AccountServiceTest, ASignInTakesTheNameAndCountryGivenCutAtACharacterAndK
     EXPECT_EQ(std::get<SignedInMsg>(in.message).displayName, std::string(31, 'x'));
     EXPECT_EQ(std::get<SignedInMsg>(SignIn(2, ann, secret, "").message).displayName, std::string(31, 'x'));
     EXPECT_EQ(Failure(Ask(3, SignInMsg{"", "", "bad\nname", ""})), NetErrorCode::BadMessage);
+    // Names are UTF-8, which every store keeps as text: a stray byte, an overlong slash, a surrogate.
+    for (const char* name : {"Ann\xff", "\xc0\xaf", "\xed\xa0\x80", "\xe9t\xe9"})
+        EXPECT_EQ(Failure(Ask(3, SignInMsg{"", "", name, ""})), NetErrorCode::BadMessage) << name;
+    EXPECT_EQ(Failure(Ask(3, SignInMsg{"", "", "Ann", "i\xe9"})), NetErrorCode::BadMessage);
+    Challenge(3);
+    EXPECT_EQ(Failure(Ask(3, SignInMsg{"\xff", std::string(64, '0'), "", ""})), NetErrorCode::SignInRefused);
+    EXPECT_TRUE(std::holds_alternative<SignedInMsg>(
+        Ask(4, SignInMsg{"", "", "\xf0\x9f\x8e\xaf Zo\xc3\xab", ""}).message));
+}
+
+TEST_F(AccountServiceTest, ASignedInReaderOfABoardGetsItsOwnRankUnderTheBest) {
+    const std::string ann = NewAccount(1, "Ann").first;
+    Report(1, "ladder", 10);
+    for (SessionId other = 2; other <= 4; ++other) {
+        NewAccount(other, "p" + std::to_string(other), kAway + static_cast<uint32_t>(other));
+        Report(other, "ladder", static_cast<int32_t>(10 * other));
+    }
+    const AccountAnswer fetched = Ask(1, FetchLeaderboardMsg{"ladder", 2});
+    const auto* board = std::get_if<LeaderboardMsg>(&fetched.message);
+    ASSERT_TRUE(board);
+    ASSERT_EQ(board->rows.size(), 3u);
+    EXPECT_EQ(board->rows[0].score, 40);
+    EXPECT_EQ(board->rows[1].score, 30);
+    EXPECT_EQ(board->rows[2].userId, ann);
+    EXPECT_EQ(board->rows[2].rank, 4);
+    EXPECT_EQ(board->rows[2].displayName, "Ann");
+    EXPECT_EQ(board->rows[2].score, 10);
+    NewAccount(5, "Noscore");
+    const AccountAnswer unranked = Ask(5, FetchLeaderboardMsg{"ladder", 2});
+    ASSERT_TRUE(std::holds_alternative<LeaderboardMsg>(unranked.message));
+    EXPECT_EQ(std::get<LeaderboardMsg>(unranked.message).rows.size(), 2u) << "no score, no rank";
 }
 
 TEST_F(AccountServiceTest, AReportCountsForTheConnectionsAccountWithinTheBoardsRange) {

@@ -544,7 +544,7 @@ TEST_F(AccountMessagesTest, AnswersComeInTheOrderAskedAndAConnectionHoldsOnlySoM
     EXPECT_EQ(output.received[1].size(), 9u);
 }
 
-TEST_F(AccountMessagesTest, AFetchIsBoundedAndRankedBestFirst) {
+TEST_F(AccountMessagesTest, AFetchIsBoundedAndRankedBestFirstThenTheAskersOwnRank) {
     for (SessionId id = 1; id <= 4; ++id) {
         NewAccount(id, "p" + std::to_string(id));
         Send(id, Scored(static_cast<int32_t>(id * 10)));
@@ -552,11 +552,16 @@ TEST_F(AccountMessagesTest, AFetchIsBoundedAndRankedBestFirst) {
     Send(1, FetchLeaderboardMsg{"ladder", 3});
     const LeaderboardMsg* board = Last<LeaderboardMsg>(1);
     ASSERT_TRUE(board);
-    ASSERT_EQ(board->rows.size(), 3u);
-    for (int i = 0; i < 3; ++i) {
+    ASSERT_EQ(board->rows.size(), 4u);
+    for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(board->rows[i].rank, i + 1);
         EXPECT_EQ(board->rows[i].score, (4 - i) * 10);
     }
+    EXPECT_EQ(board->rows[3].displayName, "p1") << "the asker's own, under the best";
+    Send(4, FetchLeaderboardMsg{"ladder", 3});
+    board = Last<LeaderboardMsg>(4);
+    ASSERT_TRUE(board);
+    EXPECT_EQ(board->rows.size(), 3u) << "one among the best has no row of its own";
 }
 
 TEST_F(RoomServerTest, WithoutAStoreAccountsAndLeaderboardsAreNotAvailable) {

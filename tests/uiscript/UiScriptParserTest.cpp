@@ -55,6 +55,13 @@ TEST(UiScriptParserTest, EachCommandKeepsWhatItNeeds) {
     EXPECT_EQ(c.kind, K::Release);
     EXPECT_EQ(c.to, (Vector2{113.5f, 620}));
 
+    c = ParseOne("scroll 640 400 -3");
+    EXPECT_EQ(c.kind, K::Scroll);
+    EXPECT_EQ(c.from, (Vector2{640, 400}));
+    EXPECT_FLOAT_EQ(c.steps, -3.0f);
+
+    EXPECT_EQ(ParseOne("layout").kind, K::Layout);
+
     EXPECT_FALSE(ParseOne("autoplay").skill);
     EXPECT_FLOAT_EQ(ParseOne("autoplay 0.8").skill.value_or(-1), 0.8f);
 
@@ -103,6 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"press 1", "line 1: press needs two numbers: X Y"},
                       BadLine{"release 1 2 3", "line 1: release needs two numbers: X Y"},
                       BadLine{"release here", "line 1: release needs two numbers: X Y"},
+                      BadLine{"scroll 1 2", "line 1: scroll needs three numbers: X Y STEPS"},
+                      BadLine{"layout now", "line 1: layout takes nothing after it"},
                       BadLine{"autoplay 1.5", "line 1: autoplay takes a skill from 0 to 1"},
                       BadLine{"type", "line 1: type needs the text to type"},
                       BadLine{"screenshot", "line 1: screenshot needs a file name"}));

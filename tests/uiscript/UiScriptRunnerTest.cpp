@@ -17,6 +17,7 @@
 #include "engine/ui/PressEvents.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "tests/support/Harness.h"
@@ -294,6 +295,37 @@ TEST_F(UiScriptRunnerTest, APressStaysDownThroughLaterStepsUntilAReleaseLetsItGo
     Play("release 10 10\n");
     ASSERT_TRUE(outcome);
     EXPECT_NE(outcome->failure.find("nothing is pressed"), std::string::npos) << outcome->failure;
+}
+
+// The layout step lets a screen settle, then fails on what is still wrong, naming it.
+TEST_F(UiScriptRunnerTest, LayoutPassesATidyScreenAndFailsOnAButtonOnAnother) {
+    MakeButton("Play", "PLAY", {-400, 0});
+    Button* more = MakeButton("More", "MORE", {400, 0});
+    Play("layout\n");
+    EXPECT_TRUE(Passed()) << Failure();
+
+    more->GetComponent<RectTransform>()->anchoredPosition = {-300, 30};
+    outcome.reset();
+    Play("layout\n");
+    ASSERT_FALSE(Passed());
+    EXPECT_NE(Failure().find("layout faults at"), std::string::npos) << Failure();
+    EXPECT_NE(Failure().find("Play \"PLAY\" lies on the button More \"MORE\""), std::string::npos)
+        << Failure();
+    EXPECT_GE(Time::unscaledTime, UiScriptRunner::LayoutSettle);
+}
+
+// The wheel reaches the scroll view under the point.
+TEST_F(UiScriptRunnerTest, ScrollTurnsTheWheelWhereThePointerIs) {
+    GameObject* view = Rect("View", canvasObject, {}, {1920, 1080})->gameObject();
+    view->AddComponent<Image>();
+    auto* scroll = view->AddComponent<ScrollRect>();
+    scroll->content = Rect("Content", view, {}, {1920, 4000});
+    scroll->horizontal = false;
+    scroll->inertia = false;
+    scroll->movementType = ScrollRect::MovementType::Unrestricted;
+    Play("scroll 640 360 -2\n");
+    EXPECT_TRUE(Passed()) << Failure();
+    EXPECT_GT(scroll->content->anchoredPosition.y, 0.0f) << "a turn towards the player moves the content up";
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/platform/AtomicFile.h"
+
 namespace stel {
 namespace {
 // Larger pictures are refused rather than allocated: a profile picture is far smaller.
@@ -38,6 +40,11 @@ std::vector<uint8_t> Texture2D::EncodeToPNG() const {
     if (!png_image_write_to_memory(&image, png.data(), &size, 0, pixels_.data(), 0, nullptr)) return {};
     png.resize(size);
     return png;
+}
+
+std::optional<std::string> Texture2D::WritePNG(const std::string& path) const {
+    const std::vector<uint8_t> png = EncodeToPNG();
+    return AtomicFile::Write(path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
 }
 
 bool Texture2D::LoadImage(std::span<const uint8_t> png) {

@@ -1,7 +1,9 @@
 #pragma once
 // An RGBA8 picture in memory, with PNG encoding and decoding.
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace stel {
@@ -22,6 +24,8 @@ public:
     const std::vector<Color32>& GetPixels32() const { return pixels_; }
 
     std::vector<uint8_t> EncodeToPNG() const;
+    // Replaces the file at path with the picture as a PNG; on failure the reason, the old file untouched.
+    std::optional<std::string> WritePNG(const std::string& path) const;
     // Replaces size and pixels with the decoded PNG; false, and the texture unchanged, when the bytes
     // are no PNG.
     bool LoadImage(std::span<const uint8_t> png);

@@ -3,10 +3,9 @@
 #include <stb_truetype.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 
 #include "engine/core/Debug.h"
+#include "engine/platform/MappedFile.h"
 
 namespace stel {
 
@@ -20,8 +19,11 @@ std::string FontDirectory() {
     return dir && *dir ? dir : "/usr/share/fonts/truetype/dejavu";
 }
 
-const Font* LoadOnce(const char* file) {
-    std::string path = FontDirectory() + "/" + file;
+// Debian's fonts-droid-fallback: Chinese, Japanese and Korean, which DejaVu lacks. Of its two faces this
+// one holds every Korean syllable; the other, fontconfig's, only a few.
+constexpr const char* kFallbackPath = "/usr/share/fonts-droid-fallback/truetype/DroidSansFallback.ttf";
+
+const Font* LoadOnce(const std::string& path) {
     std::unique_ptr<Font> font = Font::Load(path);
     if (!font) Debug::LogError("Font not found: " + path);
     return font.release();  // kept for the whole run
@@ -29,24 +31,29 @@ const Font* LoadOnce(const char* file) {
 }  // namespace
 
 std::unique_ptr<Font> Font::Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return nullptr;
     std::unique_ptr<Font> font(new Font());
-    font->data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // Mapped, not read: a run rasterises a few dozen glyphs and needs few of the file's pages.
+    font->file_ = MappedFile::Open(path);
+    if (!font->file_) return nullptr;
     font->face_ = std::make_unique<Face>();
-    int offset = stbtt_GetFontOffsetForIndex(font->data_.data(), 0);
-    if (font->data_.empty() || offset < 0 || !stbtt_InitFont(&font->face_->info, font->data_.data(), offset))
-        return nullptr;
+    const unsigned char* data = font->file_->bytes().data();
+    int offset = stbtt_GetFontOffsetForIndex(data, 0);
+    if (offset < 0 || !stbtt_InitFont(&font->face_->info, data, offset)) return nullptr;
     return font;
 }
 
 const Font* Font::Regular() {
-    static const Font* font = LoadOnce("DejaVuSans.ttf");
+    static const Font* font = LoadOnce(FontDirectory() + "/DejaVuSans.ttf");
     return font;
 }
 
 const Font* Font::Bold() {
-    static const Font* font = LoadOnce("DejaVuSans-Bold.ttf");
+    static const Font* font = LoadOnce(FontDirectory() + "/DejaVuSans-Bold.ttf");
+    return font;
+}
+
+const Font* Font::Fallback() {
+    static const Font* font = LoadOnce(kFallbackPath);
     return font;
 }
 

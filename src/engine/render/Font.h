@@ -1,12 +1,14 @@
 #pragma once
-// A TrueType face (DejaVu from the system's fonts), measured and rasterised with stb_truetype. Sizes are
-// em sizes in pixels, as a label's font size is.
+// A TrueType face (DejaVu from the system's fonts, and a fallback face for the scripts DejaVu lacks),
+// measured and rasterised with stb_truetype. Sizes are em sizes in pixels, as a label's font size is.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace stel {
+
+class MappedFile;
 
 struct GlyphImage {
     int width = 0, height = 0;
@@ -24,6 +26,9 @@ public:
     // The game's faces; null, with the reason logged once, when the font file is missing.
     static const Font* Regular();
     static const Font* Bold();
+    // The face for letters the game's faces lack (Chinese, Japanese, Korean names), opened on the first
+    // call, so that a run showing none of them never maps its file; null, logged once, when missing.
+    static const Font* Fallback();
     // A face from a file; null when the file is no TrueType font.
     static std::unique_ptr<Font> Load(const std::string& path);
     ~Font();
@@ -38,7 +43,7 @@ private:
     Font() = default;
     float Scale(float emPixels) const;
     struct Face;
-    std::vector<unsigned char> data_;
+    std::unique_ptr<MappedFile> file_;  // the face reads from it, so it outlives the face
     std::unique_ptr<Face> face_;
 };
 

@@ -9,9 +9,14 @@
 namespace stel {
 
 namespace {
+// Rounds half away from zero as std::lround does, without its library call: a channel is at most 255, so
+// adding the half in double precision is exact.
+uint8_t ToByte(float v) {
+    return static_cast<uint8_t>(static_cast<double>(Mathf::Clamp01(v) * 255.0f) + 0.5);
+}
+
 Color32 ToColor32(Color c) {
-    auto b = [](float v) { return static_cast<uint8_t>(std::lround(Mathf::Clamp01(v) * 255.0f)); };
-    return {b(c.r), b(c.g), b(c.b), b(c.a)};
+    return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
 }
 
 float SegmentDistance(Vector2 p, Vector2 a, Vector2 b) {
@@ -35,6 +40,8 @@ void Painter::Blend(int x, int y, Color c, float coverage) {
     if (x < 0 || y < 0 || x >= target_.width() || y >= target_.height()) return;
     float a = Mathf::Clamp01(c.a * coverage);
     if (a <= 0.0f) return;
+    // Wholly opaque: the blend below comes out as the colour itself, whatever was there.
+    if (a >= 1.0f) return target_.SetPixel(x, y, ToColor32({c.r, c.g, c.b, 1.0f}));
     Color32 d = target_.GetPixel(x, y);
     float da = d.a / 255.0f, outA = a + da * (1.0f - a);
     auto mix = [&](float src, uint8_t dst) {

@@ -52,6 +52,8 @@ struct Library {
     std::map<std::string, Entry> fixed = WidgetPictures();
     std::vector<std::pair<std::string, PictureLibrary::FamilyRecipe>> families;
     std::map<std::string, std::shared_ptr<const Texture2D>> painted;
+    bool drawing = true;
+    std::map<std::string, std::pair<int, int>> measured;  // the sizes of pictures not kept, by id
 
     Picture Paint(const std::string& id) const {
         if (auto it = fixed.find(id); it != fixed.end()) return it->second.recipe();
@@ -73,6 +75,7 @@ void PictureLibrary::Register(const std::string& id, Recipe recipe, int border) 
     std::lock_guard<std::mutex> lock(library.guard);
     library.fixed[id] = {std::move(recipe), border};
     library.painted.erase(id);
+    library.measured.erase(id);
 }
 
 void PictureLibrary::RegisterFamily(const std::string& prefix, FamilyRecipe recipe) {
@@ -92,9 +95,27 @@ std::shared_ptr<const Texture2D> PictureLibrary::Get(const std::string& id) {
 }
 
 SpritePtr PictureLibrary::Sprite(const std::string& id) {
-    std::shared_ptr<const Texture2D> picture = Get(id);
-    if (!picture) return nullptr;
-    return Sprite::Procedural(id, id, picture->width(), picture->height());
+    Library& library = TheLibrary();
+    std::unique_lock<std::mutex> lock(library.guard);
+    if (library.drawing || library.painted.contains(id)) {
+        lock.unlock();
+        std::shared_ptr<const Texture2D> picture = Get(id);
+        if (!picture) return nullptr;
+        return Sprite::Procedural(id, id, picture->width(), picture->height());
+    }
+    auto size = library.measured.find(id);
+    if (size == library.measured.end()) {
+        std::shared_ptr<const Texture2D> picture = library.Paint(id);
+        if (!picture) return nullptr;
+        size = library.measured.emplace(id, std::make_pair(picture->width(), picture->height())).first;
+    }
+    return Sprite::Procedural(id, id, size->second.first, size->second.second);
+}
+
+void PictureLibrary::SetDrawing(bool drawing) {
+    Library& library = TheLibrary();
+    std::lock_guard<std::mutex> lock(library.guard);
+    library.drawing = drawing;
 }
 
 std::vector<std::string> PictureLibrary::FixedIds() {

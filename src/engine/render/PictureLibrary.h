@@ -33,6 +33,10 @@ public:
     static std::shared_ptr<const Texture2D> Get(const std::string& id);
     // A UI sprite that the renderer draws with that picture; null for an unknown id.
     static SpritePtr Sprite(const std::string& id);
+    // Whether anything draws pictures in this run (the default). A run with no renderer turns it off:
+    // a sprite then needs only its picture's size, so that picture is painted once to measure it and
+    // not kept, unless a caller of Get keeps it.
+    static void SetDrawing(bool drawing);
     // The ids with a fixed picture (families aside).
     static std::vector<std::string> FixedIds();
     // Pixels at each edge of the picture that keep their size when it is stretched; 0 for pictures

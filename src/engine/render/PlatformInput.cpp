@@ -8,8 +8,10 @@
 
 namespace stel {
 
+// An open drop-down list takes the whole pointer, wheel included.
 bool PlatformInput::OverUi(Vector2 position) const {
-    return EventSystem::current().Raycast(position).graphic != nullptr;
+    const EventSystem& events = EventSystem::current();
+    return events.openDropdown() || events.Raycast(position).graphic != nullptr;
 }
 
 void PlatformInput::Handle(const PlatformEvent& e) {

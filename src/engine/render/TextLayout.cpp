@@ -7,6 +7,7 @@
 
 #include "engine/render/Font.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/Utf8.h"
 
 namespace stel {
 
@@ -17,17 +18,6 @@ struct StyledChar {
     float size;
     bool bold;
 };
-
-std::uint32_t DecodeUtf8(const std::string& s, std::size_t& i) {
-    auto byte = [&](std::size_t k) { return k < s.size() ? static_cast<unsigned char>(s[k]) : 0u; };
-    unsigned c = byte(i);
-    int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
-    std::uint32_t cp = extra == 0 ? c : c & (0x3Fu >> extra);
-    for (int k = 1; k <= extra; ++k)
-        cp = (cp << 6) | (byte(i + k) & 0x3Fu);
-    i += 1 + extra;
-    return cp;
-}
 
 bool ParseColor(const std::string& v, Color& out) {
     static const std::map<std::string, Color> named{
@@ -80,7 +70,7 @@ public:
                 }
                 if (TakeTag(text, i)) continue;
             }
-            std::uint32_t cp = DecodeUtf8(text, i);
+            std::uint32_t cp = Utf8::Decode(text, i);
             out.push_back({cp, colors_.back(), sizes_.back(), bold_ > 0});
         }
         return out;
@@ -132,9 +122,14 @@ private:
     int bold_ = 0;
 };
 
-const Font* FaceFor(bool bold) {
-    const Font* f = bold ? Font::Bold() : nullptr;
-    return f ? f : Font::Regular();
+// The label's face, or the fallback face for a letter it lacks (a name in Chinese, say). DejaVu has every
+// letter of ASCII, so the fallback is not looked for there, nor opened before a label needs it.
+const Font* FaceFor(std::uint32_t codepoint, bool bold) {
+    const Font* own = bold ? Font::Bold() : nullptr;
+    if (!own) own = Font::Regular();
+    if (codepoint < 0x80 || !own || own->HasGlyph(codepoint)) return own;
+    const Font* fallback = Font::Fallback();
+    return fallback && fallback->HasGlyph(codepoint) ? fallback : own;
 }
 
 struct Line {
@@ -151,7 +146,7 @@ public:
     float Advance(std::size_t i) const {
         const StyledChar& c = chars_[i];
         if (c.codepoint == '\n') return 0.0f;
-        const Font* f = FaceFor(c.bold);
+        const Font* f = FaceFor(c.codepoint, c.bold);
         return f ? f->Advance(c.codepoint, c.size * style_.pixelsPerUnit) / style_.pixelsPerUnit : 0.0f;
     }
 
@@ -213,24 +208,8 @@ private:
 std::string TextLayout::StripTags(const std::string& text) {
     TextStyle style;
     std::string out;
-    for (const StyledChar& c : RichTextReader(style).Read(text, true)) {
-        std::uint32_t cp = c.codepoint;
-        if (cp < 0x80) {
-            out += static_cast<char>(cp);
-        } else if (cp < 0x800) {
-            out += static_cast<char>(0xC0 | (cp >> 6));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            out += static_cast<char>(0xE0 | (cp >> 12));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (cp >> 18));
-            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        }
-    }
+    for (const StyledChar& c : RichTextReader(style).Read(text, true))
+        Utf8::Append(out, c.codepoint);
     return out;
 }
 
@@ -255,7 +234,7 @@ TextLayout TextLayout::Build(const std::string& text, Vector2 box, const TextSty
         for (std::size_t i = line.begin; i < line.end; ++i) {
             const StyledChar& c = chars[i];
             out.caretStops[i] = {pen, baseline};
-            const Font* face = FaceFor(c.bold);
+            const Font* face = FaceFor(c.codepoint, c.bold);
             int pixels = std::max(1, static_cast<int>(std::lround(c.size * style.pixelsPerUnit)));
             GlyphAtlas& atlas = GlyphAtlas::For(*face, pixels);
             const AtlasGlyph& g = atlas.Glyph(c.codepoint);

@@ -324,35 +324,49 @@ private:
              Scaled(label->color, 1.0f, alpha));
     }
 
+    // The rows in view, cut at the list's edges, and a scroll bar along its right side when the list
+    // holds more rows than it shows.
     void DropdownList(const Dropdown& d) {
-        clip_.reset();
+        const Rect list = d.ListRect();
+        clip_ = list;
         spin_ = 0.0f;
         for (int i = 0; i < static_cast<int>(d.options.size()); ++i) {
-            Rect row = d.OptionRect(i);
-            bool hover = pointer_.present && row.Contains(pointer_.position / scale_);
-            Quad(nullptr, row, {0, 0, 1, 1}, hover ? Color::FromRGBA8(214, 234, 250) : Color::white());
-            Quad(nullptr, {row.x, row.y, row.width, 1.0f / scale_}, {0, 0, 1, 1},
-                 Color::FromRGBA8(210, 214, 220));
-            float pad = row.height * 0.15f, x = row.x + pad;
-            if (auto picture = PictureOf(d.options[i].image)) {
-                Rect icon =
-                    Fitted({x, row.y + pad, row.height - 2 * pad, row.height - 2 * pad}, *d.options[i].image);
-                Quad(picture, icon, {0, 0, 1, 1}, Color::white());
-                x += row.height;
-            }
-            if (i == d.value())
-                Picture("check",
-                        {row.max().x - row.height, row.y + pad, row.height - 2 * pad, row.height - 2 * pad},
-                        kAccent);
-            TextStyle style;
-            style.fontSize = row.height * 0.45f;
-            style.color = kInk;
-            style.alignment = TextAnchor::MiddleLeft;
-            style.wrap = false;
-            style.pixelsPerUnit = scale_;
-            Glyphs(TextLayout::Build(d.options[i].text, {row.max().x - x, row.height}, style), {x, row.y},
-                   1.0f);
+            const Rect row = d.OptionRect(i);
+            if (row.max().y > list.y && row.y < list.max().y) DropdownRow(d, i, row);
         }
+        const float total = d.RowHeight() * static_cast<float>(d.options.size());
+        if (total <= list.height + 0.5f) return;
+        const float width = std::max(6.0f / scale_, list.width * 0.012f);
+        const float thumb = std::max(list.height * list.height / total, list.height * 0.1f);  // easy to see
+        const float top = list.max().y - (list.height - thumb) * d.scrollRows() * d.RowHeight() /
+                                             std::max(total - list.height, 1.0f);
+        Picture("bar", {list.max().x - width * 1.5f, top - thumb, width, thumb},
+                Color::FromRGBA8(150, 156, 164));
+    }
+
+    void DropdownRow(const Dropdown& d, int i, Rect row) {
+        bool hover = pointer_.present && d.OptionAt(pointer_.position / scale_) == i;
+        Quad(nullptr, row, {0, 0, 1, 1}, hover ? Color::FromRGBA8(214, 234, 250) : Color::white());
+        Quad(nullptr, {row.x, row.y, row.width, 1.0f / scale_}, {0, 0, 1, 1},
+             Color::FromRGBA8(210, 214, 220));
+        float pad = row.height * 0.15f, x = row.x + pad;
+        if (auto picture = PictureOf(d.options[i].image)) {
+            Rect icon =
+                Fitted({x, row.y + pad, row.height - 2 * pad, row.height - 2 * pad}, *d.options[i].image);
+            Quad(picture, icon, {0, 0, 1, 1}, Color::white());
+            x += row.height;
+        }
+        if (i == d.value())
+            Picture("check",
+                    {row.max().x - row.height, row.y + pad, row.height - 2 * pad, row.height - 2 * pad},
+                    kAccent);
+        TextStyle style;
+        style.fontSize = row.height * 0.45f;
+        style.color = kInk;
+        style.alignment = TextAnchor::MiddleLeft;
+        style.wrap = false;
+        style.pixelsPerUnit = scale_;
+        Glyphs(TextLayout::Build(d.options[i].text, {row.max().x - x, row.height}, style), {x, row.y}, 1.0f);
     }
 
     UiDrawList& out_;

@@ -28,10 +28,17 @@ std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
     return found;
 }
 
+void Canvas::SizeRootCanvases(Vector2 pixels) {
+    for (Canvas* canvas : RootCanvasesInDrawOrder())
+        canvas->SetScreenSize(pixels);
+}
+
 float Canvas::scaleFactor() const {
     Vector2 screen = screenSize();
     if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0)
         return 1.0f;
+    if (scaleMode == ScaleMode::Expand)
+        return std::min(screen.x / referenceResolution.x, screen.y / referenceResolution.y);
     // Blended in log space, so a screen twice as wide and half as high keeps the scale at 1.
     float w = std::log2(screen.x / referenceResolution.x);
     float h = std::log2(screen.y / referenceResolution.y);

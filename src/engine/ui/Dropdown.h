@@ -1,6 +1,7 @@
 #pragma once
-// A choice among options of text and picture. A click opens the list below the caption; a click on a
-// row chooses it, a click anywhere else closes the list.
+// A choice among options of text and picture. A click opens the list below the caption (above it when
+// there is more room there), as many rows as the canvas has room for; the wheel or a drag scrolls a
+// longer list. A click on a row chooses it, a click anywhere else closes the list.
 #include <string>
 #include <vector>
 
@@ -31,11 +32,16 @@ public:
     float itemHeight = 0.0f;
     Event<int> onValueChanged;
 
+    // The chosen option; -1 once ClearChoice has been called, until the next choice.
     int value() const { return value_; }
     // Clamped to the options; raises onValueChanged when it changes, and shows the chosen option.
     void SetValue(int index) { Set(index, true); }
     void SetValueWithoutNotify(int index) { Set(index, false); }
-    // Puts the chosen option's text and picture on the caption (empty when there is no such option).
+    // No option of the list is the choice (a filter hid it); the caption keeps what it shows, and any
+    // row chosen next raises onValueChanged.
+    void ClearChoice() { value_ = -1; }
+    // Puts the chosen option's text and picture on the caption (empty when there is no such option;
+    // unchanged while no option is the choice).
     void RefreshShownValue();
     void AddOptions(const std::vector<OptionData>& more);
     void AddOptions(const std::vector<std::string>& texts);
@@ -44,17 +50,32 @@ public:
     void ClearOptions();
 
     bool isExpanded() const;
+    // Opens the list scrolled so that the chosen row shows.
     void Show();
     void Hide();
     void OnPointerClick() override { Show(); }
-    // Row i of the open list, on the canvas.
+    // The area the open list takes on the canvas.
+    Rect ListRect() const;
+    // Row i of the open list, on the canvas, where the scrolling puts it (it may lie outside ListRect).
     Rect OptionRect(int i) const;
-    // The row under a canvas point, or -1.
+    // The row shown under a canvas point, or -1.
     int OptionAt(Vector2 point) const;
+    // Moves the list by that many rows (positive: towards the last), kept within the options.
+    void ScrollRows(float rows);
+    // Rows scrolled past the first: 0 shows the first option in the top row.
+    float scrollRows() const { return scroll_; }
+    float RowHeight() const;
 
 private:
+    struct Placement {
+        int rows = 0;       // rows the list shows at once
+        bool below = true;  // opens under the caption
+    };
+    Placement Place() const;
+    float MaxScroll() const;
     void Set(int index, bool notify);
     int value_ = 0;
+    float scroll_ = 0.0f;
 };
 
 }  // namespace stel

@@ -123,6 +123,7 @@ void EventSystem::PointerDown(Vector2 screen) {
     if (open_) {
         closingList_ = true;
         pressCanvas_ = Canvas::RootOf(open_->gameObject());
+        listPointer_ = PressCanvasPoint(screen);
         return;
     }
     Hit hit = Raycast(screen);
@@ -145,16 +146,17 @@ void EventSystem::BeginDrag() {
 
 void EventSystem::PointerMove(Vector2 screen) {
     if (!down_) return;
+    if (closingList_) return DragList(screen);
     if (!dragging_ && drag_ && (screen - downScreen_).magnitude() >= pixelDragThreshold) BeginDrag();
     if (auto* d = As<DragHandler>(drag_); dragging_ && d) d->OnDrag(PressCanvasPoint(screen));
 }
 
 void EventSystem::PointerUp(Vector2 screen) {
     if (!down_) return;
-    if (closingList_)
-        CloseList(screen);
-    else
+    if (!closingList_)
         Release(screen);
+    else if (!draggingList_)  // a drag only scrolled the list, which stays open
+        CloseList(screen);
     ResetPointer();
 }
 
@@ -180,7 +182,26 @@ void EventSystem::CloseList(Vector2 screen) {
     if (sameRow) d->SetValue(row);
 }
 
+// A press begun on the open list and moved past the drag threshold scrolls it with the pointer.
+void EventSystem::DragList(Vector2 screen) {
+    Dropdown* d = open_.get();
+    if (!d) return;
+    const Vector2 point = PressCanvasPoint(screen);
+    if (!draggingList_) {
+        if ((screen - downScreen_).magnitude() < pixelDragThreshold ||
+            !d->ListRect().Contains(PressCanvasPoint(downScreen_)))
+            return;
+        draggingList_ = true;
+    }
+    d->ScrollRows((point.y - listPointer_.y) / d->RowHeight());
+    listPointer_ = point;
+}
+
 void EventSystem::Scroll(Vector2 screen, Vector2 delta) {
+    if (Dropdown* d = open_.get()) {
+        d->ScrollRows(-delta.y * listRowsPerWheelStep);
+        return;
+    }
     Hit hit = Raycast(screen);
     Component* c = FindHandler<ScrollHandler>(hit.graphic ? hit.graphic->gameObject() : nullptr);
     if (auto* s = dynamic_cast<ScrollHandler*>(c)) s->OnScroll(delta);
@@ -212,7 +233,7 @@ void EventSystem::ResetPointer() {
     down_ = dragging_ = false;
     pressCanvas_ = nullptr;
     press_ = drag_ = dropAtPress_ = nullptr;
-    closingList_ = false;
+    closingList_ = draggingList_ = false;
 }
 
 }  // namespace stel

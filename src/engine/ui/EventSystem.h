@@ -37,6 +37,8 @@ public:
 
     // Pixels the pointer must move after a press before a drag starts.
     float pixelDragThreshold = 10.0f;
+    // Rows an open drop-down list moves for one step of the wheel.
+    float listRowsPerWheelStep = 2.0f;
 
     void PointerDown(Vector2 screen);
     void PointerMove(Vector2 screen);
@@ -69,6 +71,7 @@ private:
     void BeginDrag();
     void Release(Vector2 screen);
     void CloseList(Vector2 screen);
+    void DragList(Vector2 screen);
     Vector2 PressCanvasPoint(Vector2 screen) const;
     void ResetPointer();
 
@@ -79,11 +82,13 @@ private:
     bool dragging_ = false;
     Vector2 downScreen_;
     Ref<Canvas> pressCanvas_;
-    Ref<Component> press_;      // the click handler pressed, cleared when a drag takes over
-    Ref<Component> drag_;       // the drag handler under the press
-    Ref<Component> held_;       // the press handler under the press, told when the press ends
+    Ref<Component> press_;        // the click handler pressed, cleared when a drag takes over
+    Ref<Component> drag_;         // the drag handler under the press
+    Ref<Component> held_;         // the press handler under the press, told when the press ends
     Ref<Component> dropAtPress_;  // the drop handler the press began on, which its release does not drop on
-    bool closingList_ = false;  // the press belongs to an open drop-down list
+    bool closingList_ = false;    // the press belongs to an open drop-down list
+    bool draggingList_ = false;   // that press, begun on the list, scrolls it
+    Vector2 listPointer_;         // where the list drag last was, in canvas units
 };
 
 }  // namespace stel

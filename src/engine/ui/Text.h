@@ -14,6 +14,9 @@ public:
     int fontSize = 14;
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool supportRichText = true;
+    // The text shrinks, down to resizeTextMinSize, until it fits its box (names of any length).
+    bool resizeTextForBestFit = false;
+    int resizeTextMinSize = 10;
 };
 
 // Sets a label that a reference may have lost; does nothing once it is gone.

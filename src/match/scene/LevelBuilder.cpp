@@ -172,6 +172,7 @@ void LevelBuilder::AddThrower(GameObject* env, float distance, const nlohmann::j
 GameObject* LevelBuilder::AddBlocker(GameObject* env, float x, float y, float distance) {
     GameObject* blocker = SceneParts::Part(env, "TargetBlocker", PrimitiveMesh::Box, kBlocker,
                                            {x, y, distance - 1.0f}, {3.0f, 3.0f, 0.1f});
+    blocker->layer = TargetTemplates::ScreenLayer;
     blocker->SetActive(false);
     return blocker;
 }

@@ -93,6 +93,7 @@ GameObject* TargetTemplates::CloseUpCamera(GameObject* parent, Vector3 at) {
     GameObject* obj = SceneParts::Child(parent, "ActionCamera", at);
     auto* camera = obj->AddComponent<Camera>();
     camera->depth = 3.0f;
+    camera->cullingMask = ~(1 << ScreenLayer);
     // The close-up closes in on the hit while it shows.
     auto* zoom = obj->AddComponent<FieldOfViewWithTime>();
     zoom->camera = camera;

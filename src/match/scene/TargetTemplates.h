@@ -12,6 +12,9 @@ struct TargetTemplates {
     static constexpr float RingStagger = 0.01f;  // a better ring sits this much nearer the shooter
     static constexpr float RingThickness = 0.008f;
     static constexpr float TenCloseUpLinger = 1.5f;  // seconds a 10's close-up stays beyond the usual 3
+    // The render layer of the screens that hide a target while it is not its shooter's turn. A close-up
+    // sees through them: a hit's close-up may linger into the rival's turn, when the screen is up.
+    static constexpr int ScreenLayer = 8;
 
     static GameObject* RingTarget();
     // The close-up that shows a hit on a target for a moment, hidden until then.

@@ -52,6 +52,8 @@ public:
     // counted item can take (when that is above 0), so that no count promises more than the stream holds.
     int32_t Count(const char* what, size_t minItemSize);
 
+    // The bytes not read yet, seen in place.
+    std::span<const uint8_t> Rest() const { return bytes_.subspan(pos_); }
     size_t Offset() const { return pos_; }
     size_t Remaining() const { return bytes_.size() - pos_; }
     size_t Size() const { return bytes_.size(); }

@@ -39,9 +39,9 @@ Value CopyOut(const ValueView& value) {
 
 }  // namespace
 
-ViewResult NrbfReader::ReadView(std::span<const uint8_t> bytes) {
+ViewResult NrbfReader::ReadView(std::span<const uint8_t> bytes, const KnownLayouts* known) {
     try {
-        return {NrbfReader(bytes).Run(), {}};
+        return {NrbfReader(bytes, known).Run(), {}};
     } catch (const std::exception& error) {
         return {std::nullopt, error.what()};
     }
@@ -136,10 +136,10 @@ void NrbfReader::ReadLibrary() {
 }
 
 std::string_view NrbfReader::Library(int32_t id, const char* kind, std::string_view name) {
-    const std::optional<uint32_t> library = libraryIndex_.Find(id);
-    if (!library)
+    const uint32_t library = libraryIndex_.Find(id);
+    if (library == IdIndex::kNone)
         Fail(std::string(kind) + " " + std::string(name) + " names undeclared library " + std::to_string(id));
-    return libraries_[*library];
+    return libraries_[library];
 }
 
 ValueView NrbfReader::ReadObject(RecordType type, int depth) {
@@ -169,12 +169,16 @@ void NrbfReader::TakeSlots(int32_t length) {
     slotBudget_ -= length;
 }
 
-ValueView NrbfReader::Register(const ObjectView& object) {
-    if (object.id == 0) Fail("object id 0");
-    if (!view_.index_.Insert(object.id, static_cast<uint32_t>(view_.objects_.size())))
-        Fail("object id " + std::to_string(object.id) + " used twice");
-    view_.objects_.push_back(object);
-    return ValueView::Of(ValueView::Kind::Ref, object.id);
+// Filled in where it lies, not copied in from the caller's stack: an object just written field by field
+// and read back whole stalls on every one of the stream's objects.
+ObjectView& NrbfReader::Register(ObjectView::Kind kind, int32_t id) {
+    if (id == 0) Fail("object id 0");
+    if (!view_.index_.Insert(id, static_cast<uint32_t>(view_.objects_.size())))
+        Fail("object id " + std::to_string(id) + " used twice");
+    ObjectView& object = view_.objects_.emplace_back();
+    object.kind = kind;
+    object.id = id;
+    return object;
 }
 
 ValueView NrbfReader::Reference(int32_t id) {
@@ -183,8 +187,30 @@ ValueView NrbfReader::Reference(int32_t id) {
     return ValueView::Of(ValueView::Kind::Ref, id);
 }
 
-uint32_t NrbfReader::ReadClassInfo(int32_t& objectId) {
-    objectId = in_.I32();
+uint32_t NrbfReader::ReadClassMetadata() {
+    if (known_) {
+        if (const KnownLayouts::Known* known = known_->Match(in_.Rest())) return AdoptKnown(*known);
+    }
+    const size_t start = in_.Offset();
+    const uint32_t layout = ReadClassInfo();
+    ReadMemberTypes(view_.layouts_[layout]);
+    view_.layouts_[layout].metadata = {reinterpret_cast<const char*>(view_.bytes_.data()) + start,
+                                       in_.Offset() - start};
+    return layout;
+}
+
+// The same bytes read the same way: the learnt layout and its members are copied in whole.
+uint32_t NrbfReader::AdoptKnown(const KnownLayouts::Known& known) {
+    LayoutView layout = *known.layout;
+    layout.library = {};  // the record that follows names its own
+    layout.firstMember = static_cast<uint32_t>(view_.members_.size());
+    view_.members_.insert(view_.members_.end(), known.members.begin(), known.members.end());
+    in_.Bytes(layout.metadata.size(), "class metadata");
+    view_.layouts_.push_back(layout);
+    return static_cast<uint32_t>(view_.layouts_.size() - 1);
+}
+
+uint32_t NrbfReader::ReadClassInfo() {
     LayoutView layout;
     layout.name = in_.String();
     // Each member takes at least its name's length byte and its type byte.
@@ -201,9 +227,8 @@ uint32_t NrbfReader::ReadClassInfo(int32_t& objectId) {
 }
 
 ValueView NrbfReader::ReadClass(RecordType type, int depth) {
-    int32_t objectId = 0;
-    const uint32_t layout = ReadClassInfo(objectId);
-    ReadMemberTypes(view_.layouts_[layout]);
+    const int32_t objectId = in_.I32();
+    const uint32_t layout = ReadClassMetadata();
     if (type == RecordType::ClassWithMembersAndTypes) {
         LayoutView& seen = view_.layouts_[layout];
         seen.library = Library(in_.I32(), "class", seen.name);
@@ -225,8 +250,7 @@ ValueView NrbfReader::ReadClassWithId(int depth) {
 ValueView NrbfReader::ReadMembers(int32_t objectId, uint32_t layout, bool declaresLayout, int depth) {
     const LayoutView& seen = view_.layouts_[layout];
     const uint32_t memberCount = seen.memberCount, firstMember = seen.firstMember;
-    ObjectView object;
-    object.id = objectId;
+    ObjectView& object = Register(ObjectView::Kind::Class, objectId);
     object.layout = layout;
     object.declaresLayout = declaresLayout;
     object.count = memberCount;
@@ -234,18 +258,18 @@ ValueView NrbfReader::ReadMembers(int32_t objectId, uint32_t layout, bool declar
         object.inPlace = true;
         object.first = static_cast<uint32_t>(in_.Offset());
         in_.Bytes(seen.primitiveBytes, "an object");
-        return Register(object);
+        return ValueView::Of(ValueView::Kind::Ref, objectId);
     }
-    object.first = static_cast<uint32_t>(view_.values_.size());
-    view_.values_.resize(object.first + memberCount);
-    const ValueView registered = Register(object);
+    const auto first = static_cast<uint32_t>(view_.values_.size());
+    object.first = first;
+    view_.values_.resize(first + memberCount);
     for (uint32_t i = 0; i < memberCount; ++i) {
-        // Nested objects add members and values: look both up again after each read.
+        // Nested objects add objects, members and values: look them up again after each read.
         const TypeView& type = view_.members_[firstMember + i].type;
         const ValueView value = ReadValue(type.binaryType, type.primitive, depth);
-        view_.values_[object.first + i] = value;
+        view_.values_[first + i] = value;
     }
-    return registered;
+    return ValueView::Of(ValueView::Kind::Ref, objectId);
 }
 
 void NrbfReader::ReadMemberTypes(LayoutView& layout) {
@@ -343,19 +367,16 @@ ValueView NrbfReader::ReadValueRecord(BinaryType binaryType, int depth) {
 }
 
 ValueView NrbfReader::ReadString() {
-    ObjectView string;
-    string.kind = ObjectView::Kind::String;
-    string.id = in_.I32();
+    const int32_t id = in_.I32();
     const std::string_view text = in_.String();
+    ObjectView& string = Register(ObjectView::Kind::String, id);
     string.first = static_cast<uint32_t>(text.data() - reinterpret_cast<const char*>(view_.bytes_.data()));
     string.count = static_cast<uint32_t>(text.size());
-    return Register(string);
+    return ValueView::Of(ValueView::Kind::Ref, id);
 }
 
 ValueView NrbfReader::ReadPrimitiveArray() {
-    ObjectView array;
-    array.kind = ObjectView::Kind::Array;
-    array.id = in_.I32();
+    const int32_t id = in_.I32();
     const size_t at = in_.Offset();
     const int32_t length = in_.I32();
     const PrimitiveType element = ReadPrimitiveType();
@@ -363,15 +384,13 @@ ValueView NrbfReader::ReadPrimitiveArray() {
         throw FormatError("array length " + std::to_string(length) + " at offset " + std::to_string(at) +
                           " exceeds the stream");
     }
-    array.count = static_cast<uint32_t>(length);
-    ReadElements(array, {BinaryType::Primitive, element, {}, {}}, 0);
-    return Register(array);
+    ReadElements(Register(ObjectView::Kind::Array, id), static_cast<uint32_t>(length),
+                 {BinaryType::Primitive, element, {}, {}}, 0);
+    return ValueView::Of(ValueView::Kind::Ref, id);
 }
 
 ValueView NrbfReader::ReadArray(RecordType type, int depth) {
-    ObjectView array;
-    array.kind = ObjectView::Kind::Array;
-    array.id = in_.I32();
+    const int32_t id = in_.I32();
     int32_t length = 0;
     TypeView elementType;
     if (type == RecordType::BinaryArray) {
@@ -394,34 +413,36 @@ ValueView NrbfReader::ReadArray(RecordType type, int depth) {
             type == RecordType::ArraySingleString ? BinaryType::String : BinaryType::Object;
     }
     if (HoldsObjects(elementType.binaryType)) TakeSlots(length);
-    array.count = static_cast<uint32_t>(length);
-    ReadElements(array, elementType, depth);
-    return Register(array);
+    ReadElements(Register(ObjectView::Kind::Array, id), static_cast<uint32_t>(length), elementType, depth);
+    return ValueView::Of(ValueView::Kind::Ref, id);
 }
 
-void NrbfReader::ReadElements(ObjectView& array, const TypeView& elementType, int depth) {
+// The array is filled in before its elements are read: an object among them moves it.
+void NrbfReader::ReadElements(ObjectView& array, uint32_t count, const TypeView& elementType, int depth) {
+    array.count = count;
     array.layout = static_cast<uint32_t>(view_.elementTypes_.size());
     view_.elementTypes_.push_back(elementType);
     if (!HoldsObjects(elementType.binaryType)) {
         // Checked against the bytes left by the caller; the elements stay where they are.
         array.inPlace = true;
         array.first = static_cast<uint32_t>(in_.Offset());
-        in_.Bytes(array.count * SizeOf(elementType.primitive), "an array");
+        in_.Bytes(count * SizeOf(elementType.primitive), "an array");
         return;
     }
-    array.first = static_cast<uint32_t>(view_.values_.size());
-    view_.values_.resize(array.first + array.count);
+    const auto first = static_cast<uint32_t>(view_.values_.size());
+    array.first = first;
+    view_.values_.resize(first + count);
     uint32_t filled = 0;
-    while (filled < array.count) {
+    while (filled < count) {
         const auto record = static_cast<RecordType>(in_.Peek());
         if (record != RecordType::ObjectNullMultiple256 && record != RecordType::ObjectNullMultiple) {
             const ValueView value = ReadValueRecord(elementType.binaryType, depth);
-            view_.values_[array.first + filled++] = value;
+            view_.values_[first + filled++] = value;
             continue;
         }
         in_.U8();
         const int64_t nulls = record == RecordType::ObjectNullMultiple256 ? in_.U8() : in_.I32();
-        if (nulls < 1 || nulls > static_cast<int64_t>(array.count - filled))
+        if (nulls < 1 || nulls > static_cast<int64_t>(count - filled))
             Fail("null run of " + std::to_string(nulls) + " overruns its array");
         filled += static_cast<uint32_t>(nulls);  // the slots are null already
     }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "profile/nrbf/ByteReader.h"
+#include "profile/nrbf/KnownLayouts.h"
 #include "profile/nrbf/ObjectGraph.h"
 #include "profile/nrbf/StreamView.h"
 
@@ -28,8 +29,9 @@ struct ViewResult {
 // Bytes after the message end are ignored, as the runtime does.
 class NrbfReader {
 public:
-    // The objects seen in place: nothing is copied, so the bytes must outlive the view.
-    static ViewResult ReadView(std::span<const uint8_t> bytes);
+    // The objects seen in place: nothing is copied, so the bytes must outlive the view. Class metadata
+    // found among the known layouts is taken from there, which must then outlive the view too.
+    static ViewResult ReadView(std::span<const uint8_t> bytes, const KnownLayouts* known = nullptr);
     // The objects copied out into a graph of their own.
     static ReadResult Read(std::span<const uint8_t> bytes);
 
@@ -39,8 +41,9 @@ private:
     // far below what a hostile length could ask for.
     static constexpr size_t kSlotsPerByte = 8;
 
-    explicit NrbfReader(std::span<const uint8_t> bytes)
-        : in_(bytes),
+    NrbfReader(std::span<const uint8_t> bytes, const KnownLayouts* known)
+        : known_(known),
+          in_(bytes),
           view_(bytes),
           libraries_(view_.memory_.get()),
           references_(view_.memory_.get()),
@@ -58,21 +61,26 @@ private:
     ValueView ReadString();
     ValueView ReadPrimitiveArray();
     ValueView ReadArray(RecordType type, int depth);
-    uint32_t ReadClassInfo(int32_t& objectId);
+    // The class name, member names and member types that open a class record; its layout's index.
+    uint32_t ReadClassMetadata();
+    uint32_t AdoptKnown(const KnownLayouts::Known& known);
+    uint32_t ReadClassInfo();
     void ReadMemberTypes(LayoutView& layout);
     TypeView ReadAdditionalInfo(BinaryType binaryType);
     PrimitiveType ReadPrimitiveType();
     ValueView ReadPrimitive(PrimitiveType type);
     ValueView ReadValue(BinaryType binaryType, PrimitiveType primitive, int depth);
     ValueView ReadValueRecord(BinaryType binaryType, int depth);
-    void ReadElements(ObjectView& array, const TypeView& elementType, int depth);
+    void ReadElements(ObjectView& array, uint32_t count, const TypeView& elementType, int depth);
     ValueView ReadMembers(int32_t objectId, uint32_t layout, bool declaresLayout, int depth);
     void TakeSlots(int32_t length);
-    ValueView Register(const ObjectView& object);
+    // Adds an object under its id, for the caller to fill in before it reads anything further.
+    ObjectView& Register(ObjectView::Kind kind, int32_t id);
     ValueView Reference(int32_t id);
     [[noreturn]] void Fail(const std::string& why) const;
     [[noreturn, gnu::noinline]] void Unsupported(uint8_t primitiveCode) const;
 
+    const KnownLayouts* known_;
     ByteReader in_;
     StreamView view_;
     std::pmr::vector<std::string_view> libraries_;

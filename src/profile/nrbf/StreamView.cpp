@@ -9,11 +9,10 @@ void IdIndex::Grow(size_t at) {
     dense_.resize(std::min(grown, denseLimit_ + 1), kNone);
 }
 
-std::optional<uint32_t> IdIndex::FindSparse(int32_t id) const {
-    if (id > 0 && static_cast<size_t>(id) <= denseLimit_) return std::nullopt;  // dense, not yet seen
+uint32_t IdIndex::FindSparse(int32_t id) const {
+    if (id > 0 && static_cast<size_t>(id) <= denseLimit_) return kNone;  // dense, not yet seen
     const auto found = sparse_.find(id);
-    if (found == sparse_.end()) return std::nullopt;
-    return found->second;
+    return found == sparse_.end() ? kNone : found->second;
 }
 
 std::optional<std::string_view> StreamView::FindString(const ValueView& value) const {

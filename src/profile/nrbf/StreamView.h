@@ -19,6 +19,8 @@ namespace stel::nrbf {
 // any others, so that a stream of a few hundred objects is indexed without a node per object.
 class IdIndex {
 public:
+    static constexpr uint32_t kNone = UINT32_MAX;
+
     IdIndex(size_t denseLimit, std::pmr::memory_resource* memory)
         : denseLimit_(denseLimit), dense_(memory), sparse_(memory) {}
     // False when the id is taken; the first position stays.
@@ -30,19 +32,16 @@ public:
         dense_[at] = position;
         return true;
     }
-    std::optional<uint32_t> Find(int32_t id) const {
-        if (id > 0 && static_cast<size_t>(id) < dense_.size()) {
-            const uint32_t position = dense_[static_cast<size_t>(id)];
-            if (position != kNone) return position;
-            return std::nullopt;
-        }
+    // The position of an id, or kNone. A plain number, not an optional: the reader looks up every
+    // reference, and an optional handed back through memory stalls each lookup on its flag byte.
+    uint32_t Find(int32_t id) const {
+        if (id > 0 && static_cast<size_t>(id) < dense_.size()) return dense_[static_cast<size_t>(id)];
         return FindSparse(id);
     }
 
 private:
-    static constexpr uint32_t kNone = UINT32_MAX;
     static constexpr size_t kFirstDenseSize = 64;  // ids of a profile's stream, at one allocation
-    std::optional<uint32_t> FindSparse(int32_t id) const;
+    uint32_t FindSparse(int32_t id) const;
     bool InsertSparse(int32_t id, uint32_t position) { return sparse_.emplace(id, position).second; }
     void Grow(size_t at);
     size_t denseLimit_;
@@ -89,7 +88,8 @@ struct LayoutView {
     std::string_view library;  // empty for the runtime's own classes
     uint32_t firstMember = 0;
     uint32_t memberCount = 0;
-    std::string_view names;  // the member names as written, each after its length
+    std::string_view names;     // the member names as written, each after its length
+    std::string_view metadata;  // as written from the class name to the last member type
     // Every member a primitive: the values of an object lie in place, in this many bytes.
     bool primitivesOnly = false;
     uint32_t primitiveBytes = 0;
@@ -113,8 +113,8 @@ public:
     int32_t RootId() const { return rootId_; }
     std::span<const ObjectView> Objects() const { return objects_; }
     const ObjectView* Find(int32_t id) const {
-        const std::optional<uint32_t> position = index_.Find(id);
-        return position ? &objects_[*position] : nullptr;
+        const uint32_t position = index_.Find(id);
+        return position == IdIndex::kNone ? nullptr : &objects_[position];
     }
     // The object a reference value names, when it is of the kind asked for.
     const ObjectView* FindClass(const ValueView& value) const {
@@ -126,6 +126,7 @@ public:
     // The text of a reference to a string object.
     std::optional<std::string_view> FindString(const ValueView& value) const;
 
+    size_t LayoutCount() const { return layouts_.size(); }
     const LayoutView& Layout(uint32_t index) const { return layouts_[index]; }
     const LayoutView& Layout(const ObjectView& object) const { return layouts_[object.layout]; }
     std::span<const MemberView> Members(const LayoutView& layout) const {

@@ -39,6 +39,11 @@ public:
 
     double elapsed() const { return elapsed_; }
     double remaining() const { return countdownSeconds > elapsed_ ? countdownSeconds - elapsed_ : 0.0; }
+    // Until it closes unattended.
+    double closesIn() const {
+        const double end = countdownSeconds + autoCloseSeconds;
+        return end > elapsed_ ? end - elapsed_ : 0.0;
+    }
     bool rewardEarned() const { return rewardEarned_; }
 
 private:

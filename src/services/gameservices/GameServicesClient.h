@@ -69,6 +69,7 @@ public:
 
 private:
     struct Pending {
+        explicit Pending(NetOperation op) : operation(op) {}
         NetOperation operation;
         SignInDone signedIn;
         ReportDone reported;

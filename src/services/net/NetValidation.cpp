@@ -17,6 +17,25 @@ std::string CheckValue(const NetValue& value) {
     return {};
 }
 
+// A UTF-8 character's length from its first byte (0: no character starts so), and the range its second
+// byte must fall in; the bytes after it are 0x80 to 0xBF.
+struct Utf8Lead {
+    size_t length;
+    unsigned char low, high;
+};
+
+Utf8Lead LeadOf(unsigned char b) {
+    if (b < 0x80) return {1, 0, 0};
+    if (b >= 0xC2 && b <= 0xDF) return {2, 0x80, 0xBF};
+    if (b == 0xE0) return {3, 0xA0, 0xBF};  // not an overlong form
+    if (b == 0xED) return {3, 0x80, 0x9F};  // not a surrogate
+    if (b >= 0xE1 && b <= 0xEF) return {3, 0x80, 0xBF};
+    if (b == 0xF0) return {4, 0x90, 0xBF};  // not an overlong form
+    if (b >= 0xF1 && b <= 0xF3) return {4, 0x80, 0xBF};
+    if (b == 0xF4) return {4, 0x80, 0x8F};  // nothing above U+10FFFF
+    return {0, 0, 0};
+}
+
 }  // namespace
 
 std::string CheckName(const std::string& name, const char* what) {
@@ -41,6 +60,19 @@ std::string CheckArgs(const NetArgs& args) {
     for (const NetValue& v : args)
         if (auto why = CheckValue(v); !why.empty()) return why;
     return {};
+}
+
+bool IsUtf8(const std::string& text) {
+    for (size_t i = 0; i < text.size();) {
+        const Utf8Lead lead = LeadOf(static_cast<unsigned char>(text[i]));
+        if (lead.length == 0 || i + lead.length > text.size()) return false;
+        for (size_t k = 1; k < lead.length; ++k) {
+            const auto c = static_cast<unsigned char>(text[i + k]);
+            if (c < (k == 1 ? lead.low : 0x80) || c > (k == 1 ? lead.high : 0xBF)) return false;
+        }
+        i += lead.length;
+    }
+    return true;
 }
 
 std::string CutAtCharacter(const std::string& text, size_t maxBytes) {

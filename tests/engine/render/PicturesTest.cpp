@@ -23,6 +23,21 @@ TEST(Painter, ShapesBlendWithSoftEdgesOverWhatIsThere) {
     EXPECT_EQ(t.GetPixel(3, 3).a, 0);
 }
 
+// An opaque colour takes a pixel over whatever was there, clear or see-through, and a channel half way
+// between two steps rounds up.
+TEST(Painter, AnOpaqueColourReplacesThePixelAndHalvesRoundUp) {
+    Texture2D t(8, 8);
+    Painter p(t);
+    p.Fill({1, 0, 0, 0.3f}).Box(0, 0, 8, 4, {0.5f, 2.0f, -1.0f, 1.0f});
+    EXPECT_EQ(t.GetPixel(3, 1), (Color32{128, 255, 0, 255}));  // 127.5 up, the others clamped
+    EXPECT_EQ(t.GetPixel(3, 6), (Color32{255, 0, 0, 77}));     // 76.5 up, and untouched below the box
+    p.Box(0, 4, 8, 4, {0, 0, 1, 0.5f});
+    const Color32 blended = t.GetPixel(3, 6);  // half blue over 0.3 red: a blend, not a replacement
+    EXPECT_EQ(blended.a, 166);                  // 0.5 + 0.3 * 0.5 = 0.65 of 255, to the nearest
+    EXPECT_GT(blended.r, 0);
+    EXPECT_GT(blended.b, 0);
+}
+
 TEST(Painter, TextLeavesInkOnlyAroundItsCentre) {
     Texture2D t(128, 64);
     Painter(t).Fill(Color::white()).Text("88", {64, 32}, 40, Color::black(), true);
@@ -69,6 +84,34 @@ TEST(PictureLibrary, PaintsRegisteredRecipesOnceAndFamiliesFromTheRestOfTheId) {
     EXPECT_EQ(s->proceduralId, "test_tile");
     EXPECT_EQ(s->width, 8);
     EXPECT_FALSE(PictureLibrary::Sprite("nope"));
+}
+
+// With nothing drawing, a sprite's picture is painted to be measured and let go; one that is asked for
+// itself is painted again then, and kept.
+TEST(PictureLibrary, ARunThatDrawsNothingKeepsOnlyTheSizesItsSpritesNeed) {
+    int painted = 0;
+    PictureLibrary::Register("test_unseen", [&] {
+        ++painted;
+        return PictureLibrary::Blank(6, 9, Color::red());
+    });
+    PictureLibrary::SetDrawing(false);
+    for (int i = 0; i < 2; ++i) {
+        const SpritePtr sprite = PictureLibrary::Sprite("test_unseen");
+        ASSERT_TRUE(sprite);
+        EXPECT_EQ(sprite->proceduralId, "test_unseen");
+        EXPECT_EQ(sprite->width, 6);
+        EXPECT_EQ(sprite->height, 9);
+    }
+    EXPECT_EQ(painted, 1) << "measured once";
+    EXPECT_FALSE(PictureLibrary::Sprite("test_nowhere"));
+    const auto picture = PictureLibrary::Get("test_unseen");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->GetPixel(5, 8), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(painted, 2);
+    EXPECT_EQ(PictureLibrary::Sprite("test_unseen")->width, 6);
+    EXPECT_EQ(PictureLibrary::Get("test_unseen"), picture);
+    EXPECT_EQ(painted, 2) << "kept once asked for";
+    PictureLibrary::SetDrawing(true);
 }
 
 TEST(PictureLibrary, TheWidgetsOwnPicturesNeedNoGame) {

@@ -1,6 +1,8 @@
 // Whether a label's text fits its box as it is drawn, and which of a canvas's showing labels spill over.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/render/TextFit.h"
 #include "engine/ui/Canvas.h"
@@ -43,6 +45,49 @@ TEST_P(TextFitTest, FitsWhenItsLinesStayInsideTheBox) {
     EXPECT_EQ(TextFit::Overflowing(*canvas, 1.0f).size(), GetParam().fits ? 0u : 1u);
     label->gameObject()->SetActive(false);
     EXPECT_TRUE(TextFit::Overflowing(*canvas, 1.0f).empty()) << "a hidden label spills nothing";
+}
+
+// A best-fit label shrinks until its text fits, and no further; below its smallest size it still spills.
+TEST(TextFit, ABestFitLabelShrinksToFitItsBox) {
+    testing::Harness h;
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<RectTransform>();
+    canvas->AddComponent<Canvas>();
+    Text* name = Label(canvas, FitCase{" United States of America", {360, 56}, 34, false});
+    EXPECT_FALSE(TextFit::Fits(*name, 1.0f));
+    name->resizeTextForBestFit = true;
+    name->resizeTextMinSize = 20;
+    EXPECT_TRUE(TextFit::Fits(*name, 1.0f));
+    const float shrunk = TextFit::StyleOf(*name, 1.0f).fontSize;
+    EXPECT_LT(shrunk, 34.0f);
+    EXPECT_GE(shrunk, 20.0f);
+    name->text = " Chile";
+    EXPECT_EQ(TextFit::StyleOf(*name, 1.0f).fontSize, 34.0f) << "a name that fits keeps its size";
+    name->text = " United Kingdom of Great Britain and Northern Ireland";
+    name->resizeTextMinSize = 30;
+    EXPECT_FALSE(TextFit::Fits(*name, 1.0f));
+}
+
+// A word too wide for the box would be broken across lines, which two lines' height could hold: a
+// best-fit label shrinks on until each word stays whole on its line. Words may still go to lines of
+// their own.
+TEST(TextFit, ABestFitLabelShrinksUntilNoWordIsBrokenAcrossLines) {
+    testing::Harness h;
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<RectTransform>();
+    canvas->AddComponent<Canvas>();
+    for (const char* text : {"WWWWWWWWWWWWWWWW", "Bartholomew Featherstonehaugh"}) {
+        Text* name = Label(canvas, FitCase{text, {360, 60}, 36, false});
+        name->resizeTextForBestFit = true;
+        name->resizeTextMinSize = 16;
+        EXPECT_TRUE(TextFit::Fits(*name, 1.0f)) << text;
+        TextStyle oneLine = TextFit::StyleOf(*name, 1.0f);
+        oneLine.wrap = false;
+        for (const char* word : {"WWWWWWWWWWWWWWWW", "Bartholomew", "Featherstonehaugh"}) {
+            if (std::string(text).find(word) == std::string::npos) continue;
+            EXPECT_LE(TextLayout::Build(word, {360, 60}, oneLine).width, 360.5f) << word;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -282,5 +282,39 @@ TEST_F(PointerWidgetTest, ADropDownListChoosesTheTappedRowAndClosesOnATapElsewhe
     EXPECT_EQ(underClicks, 0);
 }
 
+// Twelve rows under a caption near the bottom: the list opens upwards, as far as the canvas has room,
+// opened at the chosen row; the wheel and a drag bring the other rows into view without choosing.
+TEST_F(PointerWidgetTest, ALongDropDownListOpensOnTheCanvasAndScrollsByWheelAndDrag) {
+    auto* dropdown = Widget<Dropdown>("avatars", canvas, {0, -400}, {300, 120});  // caption y 80..200
+    for (int i = 0; i < 12; ++i)
+        dropdown->options.push_back({"Avatar " + std::to_string(i), nullptr});
+    dropdown->SetValueWithoutNotify(11);
+    std::vector<int> seen;
+    dropdown->onValueChanged.AddListener([&](int v) { seen.push_back(v); });
+
+    Tap(Centre({0, -400}));
+    ASSERT_TRUE(dropdown->isExpanded());
+    const Rect list = dropdown->ListRect();
+    EXPECT_FLOAT_EQ(list.y, 200.0f);  // above the caption: more room there
+    EXPECT_LE(list.max().y, 1080.0f);
+    EXPECT_EQ(list.height, 7 * 120.0f);
+    EXPECT_EQ(dropdown->OptionAt(list.center() + Vector2{0, -list.height / 2 + 10}), 11)
+        << "opened on the choice";
+
+    events().Scroll(list.center(), {0, 1});  // wheel away: earlier rows
+    EXPECT_FLOAT_EQ(dropdown->scrollRows(), 5.0f - 2.0f);
+    events().Scroll(list.center(), {0, 10});
+    EXPECT_FLOAT_EQ(dropdown->scrollRows(), 0.0f) << "no further than the first row";
+    EXPECT_EQ(dropdown->OptionAt({960, list.max().y - 10}), 0);
+
+    Drag(list.center(), list.center() + Vector2{0, 360});  // up by three rows
+    EXPECT_TRUE(dropdown->isExpanded()) << "a drag only scrolls";
+    EXPECT_FLOAT_EQ(dropdown->scrollRows(), 3.0f);
+    EXPECT_TRUE(seen.empty());
+    Tap({960, list.max().y - 10});  // the top row now shows option 3
+    EXPECT_EQ(seen, (std::vector<int>{3}));
+    EXPECT_FALSE(dropdown->isExpanded());
+}
+
 }  // namespace
 }  // namespace stel

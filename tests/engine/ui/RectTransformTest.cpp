@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/ScaleToFit.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace stel {
@@ -23,6 +24,45 @@ TEST_F(RectTransformTest, CanvasCoversTheScreenInReferenceUnits) {
     canvas->SetScreenSize({3840, 1080});
     EXPECT_NEAR(canvas->scaleFactor(), 1.41421f, 1e-4f);
     EXPECT_NEAR(canvas->ScreenToCanvas({3840, 1080}).x, 3840 / 1.41421f, 0.01f);
+}
+
+// An expanding canvas holds the whole reference layout on every screen shape.
+TEST_F(RectTransformTest, AnExpandingCanvasIsAtLeastTheReferenceSizeBothWays) {
+    canvas->scaleMode = Canvas::ScaleMode::Expand;
+    const struct {
+        Vector2 screen, size;
+    } shapes[] = {{{1280, 720}, {1920, 1080}},
+                  {{1024, 768}, {1920, 1440}},
+                  {{720, 1280}, {1920, 3413.33f}},
+                  {{2560, 1080}, {2560, 1080}}};
+    for (const auto& s : shapes) {
+        canvas->SetScreenSize(s.screen);
+        EXPECT_NEAR(canvas->size().x, s.size.x, 0.01f) << s.screen.x << "x" << s.screen.y;
+        EXPECT_NEAR(canvas->size().y, s.size.y, 0.01f) << s.screen.x << "x" << s.screen.y;
+    }
+}
+
+// A 1920 x 1080 layout on a narrower or taller canvas shrinks evenly to fit, and never grows.
+TEST_F(RectTransformTest, ScaleToFitShrinksALayoutEvenlyIntoItsParent) {
+    RectTransform* layout = Make("layout", canvas, {}, {1920, 1080});
+    auto* fit = layout->gameObject()->AddComponent<ScaleToFit>();
+    const struct {
+        Vector2 screen;
+        float scale;
+    } shapes[] = {{{1920, 1080}, 1.0f}, {{1080, 1920}, 0.5625f}, {{3840, 1080}, 0.70711f}};
+    for (const auto& s : shapes) {
+        canvas->SetScreenSize(s.screen);
+        fit->Fit();
+        const Rect r = layout->GetWorldRect();
+        EXPECT_NEAR(r.width, 1920 * s.scale, 0.1f) << s.screen.x << "x" << s.screen.y;
+        EXPECT_NEAR(r.height, 1080 * s.scale, 0.1f);
+        const Vector2 size = canvas->size();
+        EXPECT_NEAR(r.center().x, size.x / 2, 0.01f) << "it stays centred";
+        EXPECT_NEAR(r.center().y, size.y / 2, 0.01f);
+    }
+    layout->sizeDelta = {600, 400};
+    fit->Fit();
+    EXPECT_NEAR(layout->GetWorldRect().width, 600, 0.01f) << "room to spare leaves it as it is";
 }
 
 TEST_F(RectTransformTest, PlacesThroughParentsAnchorsPivotsAndScale) {

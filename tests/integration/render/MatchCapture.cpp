@@ -37,14 +37,6 @@ bool BulletCameraOn() {
     return false;
 }
 
-bool Save(const stel::Texture2D& picture, const std::string& path) {
-    std::vector<uint8_t> png = picture.EncodeToPNG();
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    bool ok = f && std::fwrite(png.data(), 1, png.size(), f) == png.size();
-    if (f) std::fclose(f);
-    return ok;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -101,10 +93,11 @@ int main(int argc, char** argv) {
         }
         if (struckAt >= 0 && frame - struckAt >= kAfterStrike) break;
     }
-    bool saved = scope && Save(*scope, out + "/scope.png") && bullet && Save(*bullet, out + "/bullet.png");
+    bool saved =
+        scope && !scope->WritePNG(out + "/scope.png") && bullet && !bullet->WritePNG(out + "/bullet.png");
     const size_t frames = flight.size();
     for (int i = 0; i < kShotFrames && frames >= kShotFrames; ++i)
-        saved = saved && Save(flight[i * (frames - 1) / (kShotFrames - 1)],
-                              out + "/shot-" + std::to_string(i + 1) + ".png");
+        saved = saved && !flight[i * (frames - 1) / (kShotFrames - 1)].WritePNG(
+                             out + "/shot-" + std::to_string(i + 1) + ".png");
     return saved && frames >= kShotFrames ? 0 : 1;
 }

@@ -93,9 +93,7 @@ int main(int argc, char** argv) {
         }
     }
     if (!picture || watched < breath) return 1;
-    std::vector<uint8_t> png = picture->EncodeToPNG();
-    std::ofstream(out + "/rival.png", std::ios::binary)
-        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    if (picture->WritePNG(out + "/rival.png")) return 1;
     std::ofstream(out + "/rival.json") << where.dump(2);
     return 0;
 }

@@ -3,10 +3,8 @@
 // OUTDIR/waiting.png, the rival's firing line a second into its turn, and OUTDIR/flight.png, a frame of
 // the bot's bullet on its way under its bullet camera.
 #include <cstdio>
-#include <fstream>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -40,13 +38,6 @@ bool BotBulletInFlight(const stel::GamePlayController& game) {
             if (camera && camera->activeInHierarchy()) return true;
     }
     return false;
-}
-
-bool Write(const std::string& file, const stel::Texture2D& picture) {
-    std::vector<uint8_t> png = picture.EncodeToPNG();
-    std::ofstream out(file, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    return static_cast<bool>(out);
 }
 
 }  // namespace
@@ -85,5 +76,5 @@ int main(int argc, char** argv) {
         }
     }
     if (!waiting || !flight) return 1;
-    return Write(out + "/waiting.png", *waiting) && Write(out + "/flight.png", *flight) ? 0 : 1;
+    return !waiting->WritePNG(out + "/waiting.png") && !flight->WritePNG(out + "/flight.png") ? 0 : 1;
 }

@@ -8,7 +8,6 @@
 #include "engine/core/Engine.h"
 #include "engine/input/InputDriver.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/AtomicFile.h"
 #include "engine/render/PlatformInput.h"
 #include "engine/render/SceneDrawList.h"
 #include "engine/render/Screen.h"
@@ -189,9 +188,7 @@ bool Display::SaveScreenshot(const std::string& path, int scale) const {
     if (scale > 1 && !enlarged)
         Debug::LogWarning("Screenshot drawn at the screen's size: no frame " + std::to_string(scale) +
                           " times as large could be made");
-    std::vector<uint8_t> png = (enlarged ? *enlarged : ReadLastFrame()).EncodeToPNG();
-    if (auto error = AtomicFile::Write(
-            path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()))) {
+    if (auto error = (enlarged ? *enlarged : ReadLastFrame()).WritePNG(path)) {
         Debug::LogError("Screenshot not written to " + path + ": " + *error);
         return false;
     }

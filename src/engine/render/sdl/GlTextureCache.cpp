@@ -1,6 +1,10 @@
 #include "engine/render/sdl/GlTextureCache.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <vector>
+
+#include "engine/render/MipChain.h"
 
 namespace stel {
 
@@ -25,16 +29,26 @@ GLuint GlTextureCache::Upload(const Texture2D& picture, GLuint reuse) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    // Rows are stored from the top; texture coordinate v = 0 is the bottom, so each row goes up to
-    // its mirrored place, without a flipped copy of the whole picture.
+    // Rows are stored from the top; texture coordinate v = 0 is the bottom, so the rows go up mirrored.
     const int w = picture.width(), h = picture.height();
-    const Color32* rows = picture.GetPixels32().data();
+    const std::vector<Color32>& rows = picture.GetPixels32();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     for (int y = 0; y < h; ++y)
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, h - 1 - y, w, 1, GL_RGBA, GL_UNSIGNED_BYTE,
-                        rows + static_cast<std::size_t>(y) * w);
-    glGenerateMipmap(GL_TEXTURE_2D);
-    return id;
+                        rows.data() + static_cast<std::size_t>(y) * w);
+    if (w == 1 && h == 1) return id;
+    // The smaller levels are made here, not by glGenerateMipmap: a software renderer makes each level
+    // with a draw of its own and waits for its threads to finish it, milliseconds for every picture,
+    // which were most of the wait for the first frame. The first is made from the picture read
+    // bottom-up, as the texture holds it; each goes up before the next is made, so that no copy of
+    // the picture and no more than two smaller levels are held at once.
+    MipLevel level = MipChain::Half(rows.data() + static_cast<std::size_t>(h - 1) * w, -w, w, h);
+    for (int n = 1;; ++n) {
+        glTexImage2D(GL_TEXTURE_2D, n, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level.pixels.data());
+        if (level.width == 1 && level.height == 1) return id;
+        level = MipChain::Half(level.pixels.data(), level.width, level.height);
+    }
 }
 
 GLuint GlTextureCache::Get(const std::shared_ptr<const Texture2D>& picture) {
