@@ -78,14 +78,13 @@ void SocialManager::OnAddScoreToLeaderBorad(int score, std::vector<uint8_t> repl
     });
 }
 
-void SocialManager::FetchRowReplay(const std::string& userId, std::function<void(const std::vector<uint8_t>&)> done) {
-    const bool sent = Client().FetchReplay(leaderboard, userId,
-                                           [done](const ServiceReply& reply, const std::vector<uint8_t>& replay) {
-                                               if (!reply.ok)
-                                                   return ShowNotice("Replay not available: " +
-                                                                     RichText::Escape(reply.message));
-                                               if (done) done(replay);
-                                           });
+void SocialManager::FetchRowReplay(const std::string& userId,
+                                   std::function<std::string(const std::vector<uint8_t>&)> watch) {
+    auto shown = [watch](const ServiceReply& reply, const std::vector<uint8_t>& replay) {
+        const std::string why = !reply.ok ? reply.message : watch ? watch(replay) : std::string();
+        if (!why.empty()) ShowNotice("Replay not available: " + RichText::Escape(why));
+    };
+    const bool sent = Client().FetchReplay(leaderboard, userId, shown);
     if (!sent) ShowNotice("Replay not available: the server could not be reached");
 }
 

@@ -26,6 +26,9 @@
 #include "match_ui/LeaderboardUI.h"
 #include "progression/SCIslandUIController.h"
 #include "progression/SCMissionBadge.h"
+#include "replay/ReplayCodec.h"
+#include "replay/ReplayLaunch.h"
+#include "replay/ReplayRules.h"
 #include "scenes/AdWidgets.h"
 #include "scenes/ChatBuilder.h"
 #include "scenes/LobbyScreensBuilder.h"
@@ -200,7 +203,19 @@ Ref<SCIslandUIController> BuildIslandEntry(const MenuParts& parts) {
     return entry;
 }
 
-// The best rows of a fetched board, the player's own in gold.
+// A row's kept replay fetched and watched, as any player may watch the board's best.
+void WatchRowReplay(const std::string& userId) {
+    if (!SocialManager::instance) return;
+    SocialManager::instance->FetchRowReplay(userId, [](const std::vector<uint8_t>& bytes) {
+        ReplayRead read = ReplayCodec::Decode(bytes);
+        if (!read.replay) return read.error;
+        if (auto why = ReplayRules::Check(*read.replay)) return *why;
+        ReplayLaunch::Start(std::move(*read.replay));
+        return std::string();
+    });
+}
+
+// The best rows of a fetched board, the player's own in gold; those that keep their replays offer WATCH.
 std::vector<LeaderboardElement> BoardElements(const std::vector<LeaderboardRow>& rows,
                                               const std::string& localUserId) {
     std::vector<LeaderboardElement> list;
@@ -211,6 +226,7 @@ std::vector<LeaderboardElement> BoardElements(const std::vector<LeaderboardRow>&
                                                         row.score, row.countryCode);
         element.SetRank(row.rank);
         element.SetLocal(local);
+        if (row.hasReplay) element.SetWatch([userId = row.userId] { WatchRowReplay(userId); });
     }
     return list;
 }
@@ -227,7 +243,7 @@ std::string OwnRankLine(const std::vector<LeaderboardRow>& rows, const std::stri
 void BuildLeaderboard(const MenuParts& parts) {
     // A row's room more than the best take, for the player's own rank.
     const LeaderboardModal board =
-        MatchModalsBuilder::BuildLeaderboard(parts.overlays, SocialManager::kRowsShown + 1);
+        MatchModalsBuilder::BuildLeaderboard(parts.overlays, SocialManager::kRowsShown + 1, true);
     InGameLeaderboardModal* modal = board.modal;
     GameObject* panel = board.panel;
     Image* veil =
