@@ -40,10 +40,15 @@ std::string CheckKept(const std::string& name, const char* what) {
     return NetValidation::IsUtf8(name) ? std::string() : std::string(what) + " is not UTF-8";
 }
 
-LeaderboardRow RowOf(const LeaderboardEntry& entry, int64_t rank, const std::vector<std::string>& withReplays) {
+LeaderboardRow RowOf(const LeaderboardEntry& entry, int64_t rank,
+                     const std::vector<std::string>& withReplays) {
     const bool kept = std::find(withReplays.begin(), withReplays.end(), entry.userId) != withReplays.end();
-    return {static_cast<int32_t>(std::min<int64_t>(rank, INT32_MAX)), entry.userId, entry.name, entry.country,
-            static_cast<int32_t>(entry.score), kept};
+    return {static_cast<int32_t>(std::min<int64_t>(rank, INT32_MAX)),
+            entry.userId,
+            entry.name,
+            entry.country,
+            static_cast<int32_t>(entry.score),
+            kept};
 }
 
 }  // namespace
@@ -152,13 +157,14 @@ AccountAnswer AccountService::Answer(const AccountRequest& r, const ReportScoreM
     std::optional<std::string> why = read.replay ? Unprovable(m, *read.replay) : read.error;
     if (m.replay.empty()) why = "a score stands only with the replay of the match that made it";
     if (why) {  // each refused report counted against the account's rate, so forgeries cost their sender
-        log_.Warn(r.session, "", "refused a score of {} on {} from the account {}: {}", m.score, m.board, accountId,
-                  *why);
+        log_.Warn(r.session, "", "refused a score of {} on {} from the account {}: {}", m.score, m.board,
+                  accountId, *why);
         return refuse(NetErrorCode::ScoreNotProven, *why);
     }
     // One proof at a time for an account, however many connections it reports on.
     if (!proving_.insert(accountId).second)
-        return refuse(NetErrorCode::RateLimited, "a score of this account is being proved; report again once it is answered");
+        return refuse(NetErrorCode::RateLimited,
+                      "a score of this account is being proved; report again once it is answered");
     AccountAnswer pending;
     pending.claim = ScoreClaim{accountId, m.board, m.score, std::move(*read.replay), m.replay};
     return pending;
@@ -166,10 +172,12 @@ AccountAnswer AccountService::Answer(const AccountRequest& r, const ReportScoreM
 
 std::optional<std::string> AccountService::Unprovable(const ReportScoreMsg& m, const Replay& replay) const {
     if (auto why = ReplayRules::Check(replay)) return why;
-    if (replay.online) return "a score of an online match is not proved: its rival's shots are its rival's own";
+    if (replay.online)
+        return "a score of an online match is not proved: its rival's shots are its rival's own";
     const MatchSetup setup = MatchSetup::For(replay.kind, replay.level);
     if (!limits_.Takes(m.board, setup.levelArray))
-        return "the leaderboard " + m.board + " takes no score of a " + MatchSetup::NameOf(replay.kind) + " match";
+        return "the leaderboard " + m.board + " takes no score of a " + MatchSetup::NameOf(replay.kind) +
+               " match";
     if (replay.outcome.playerTotal != m.score)
         return "the replay's match scored " + std::to_string(replay.outcome.playerTotal) + ", not the " +
                std::to_string(m.score) + " reported";
@@ -182,11 +190,12 @@ AccountAnswer AccountService::ProverBusy(const ScoreClaim& claim) {
                    "the server is proving too many scores; try again later");
 }
 
-AccountAnswer AccountService::Settle(const AccountRequest& r, const ScoreClaim& claim, const ReplayVerdict& verdict) {
+AccountAnswer AccountService::Settle(const AccountRequest& r, const ScoreClaim& claim,
+                                     const ReplayVerdict& verdict) {
     proving_.erase(claim.accountId);
     if (!verdict.replayed) {
-        log_.Warn(r.session, "", "refused a score of {} on {} from the account {}: {}", claim.score, claim.board,
-                  claim.accountId, verdict.why);
+        log_.Warn(r.session, "", "refused a score of {} on {} from the account {}: {}", claim.score,
+                  claim.board, claim.accountId, verdict.why);
         return Refusal(NetOperation::ReportScore, NetErrorCode::ScoreNotProven, verdict.why);
     }
     bool improved = false;
@@ -195,7 +204,8 @@ AccountAnswer AccountService::Settle(const AccountRequest& r, const ScoreClaim& 
             if (improved) KeepReplay(r, claim);
             return {ScoreReportedMsg{claim.board, claim.score, improved}, {}, {}};
         case StoreStatus::NotFound:
-            return Refusal(NetOperation::ReportScore, NetErrorCode::NotSignedIn, "the account is gone; sign in again");
+            return Refusal(NetOperation::ReportScore, NetErrorCode::NotSignedIn,
+                           "the account is gone; sign in again");
         case StoreStatus::Failed:
             break;
     }
@@ -207,8 +217,9 @@ void AccountService::KeepReplay(const AccountRequest& r, const ScoreClaim& claim
     std::vector<LeaderboardEntry> best;
     if (store_->Top(claim.board, replaysPerBoard_, best) != StoreStatus::Ok)
         return log_.Warn(r.session, "", "accounts: reading the best rows failed: {}", store_->LastError());
-    const bool amongBest = std::any_of(best.begin(), best.end(),
-                                       [&](const LeaderboardEntry& entry) { return entry.userId == claim.accountId; });
+    const bool amongBest = std::any_of(best.begin(), best.end(), [&](const LeaderboardEntry& entry) {
+        return entry.userId == claim.accountId;
+    });
     const std::string bytes(claim.bytes.begin(), claim.bytes.end());
     if ((amongBest && store_->KeepReplay(claim.board, claim.accountId, bytes) != StoreStatus::Ok) ||
         store_->DropReplaysBelow(claim.board, replaysPerBoard_) != StoreStatus::Ok)
@@ -236,18 +247,21 @@ AccountAnswer AccountService::Answer(const AccountRequest& r, const FetchLeaderb
 
 AccountAnswer AccountService::Answer(const AccountRequest& r, const FetchReplayMsg& m) {
     if (!limits_.BoardMaximum(m.board))
-        return Refusal(NetOperation::FetchReplay, NetErrorCode::BadLeaderboard, "no leaderboard of that name");
+        return Refusal(NetOperation::FetchReplay, NetErrorCode::BadLeaderboard,
+                       "no leaderboard of that name");
     std::string bytes;
     switch (store_->FindReplay(m.board, m.userId, bytes)) {
         case StoreStatus::Ok:
             return {ReplayMsg{m.board, m.userId, std::vector<uint8_t>(bytes.begin(), bytes.end())}, {}, {}};
         case StoreStatus::NotFound:
-            return Refusal(NetOperation::FetchReplay, NetErrorCode::NoReplayKept, "no replay is kept for that row");
+            return Refusal(NetOperation::FetchReplay, NetErrorCode::NoReplayKept,
+                           "no replay is kept for that row");
         case StoreStatus::Failed:
             break;
     }
     log_.Warn(r.session, "", "accounts: reading a replay failed: {}", store_->LastError());
-    return Refusal(NetOperation::FetchReplay, NetErrorCode::StoreFailed, "reading a replay failed; try again later");
+    return Refusal(NetOperation::FetchReplay, NetErrorCode::StoreFailed,
+                   "reading a replay failed; try again later");
 }
 
 bool AccountService::AppendOwnRow(SessionId session, LeaderboardMsg& board) {

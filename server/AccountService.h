@@ -9,15 +9,15 @@
 // failures are logged with their cause.
 #include <cstdint>
 #include <memory>
-#include <string>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
-#include "server/EventLog.h"
 #include "replay/Replay.h"
 #include "replay/ReplayPlayback.h"
+#include "server/EventLog.h"
 #include "server/IAccountStore.h"
 #include "server/IServerOutput.h"
 #include "server/KeyedRateLimiter.h"
@@ -65,7 +65,8 @@ public:
 
     AccountAnswer Handle(const AccountRequest& request);
     // The answer to a report whose claim was proved, or not, by verdict.
-    AccountAnswer Settle(const AccountRequest& request, const ScoreClaim& claim, const ReplayVerdict& verdict);
+    AccountAnswer Settle(const AccountRequest& request, const ScoreClaim& claim,
+                         const ReplayVerdict& verdict);
     // The answer to a report whose claim the prover had no room for.
     AccountAnswer ProverBusy(const ScoreClaim& claim);
     // The connection closed: what it proved goes with it.

@@ -36,7 +36,8 @@ constexpr const char* kPostgresSteps[AccountSchema::kVersion] = {
     " RETURN NULL; END $$;"
     "CREATE TRIGGER scores_counted AFTER INSERT OR UPDATE OR DELETE ON scores"
     " FOR EACH ROW EXECUTE FUNCTION stelmark_count_score();",
-    "CREATE TABLE replays(board TEXT NOT NULL, user_id TEXT COLLATE \"C\" NOT NULL REFERENCES accounts(user_id),"
+    "CREATE TABLE replays(board TEXT NOT NULL, user_id TEXT COLLATE \"C\" NOT NULL REFERENCES "
+    "accounts(user_id),"
     " replay BYTEA NOT NULL, PRIMARY KEY(board, user_id));",
 };
 
@@ -315,7 +316,8 @@ StoreStatus PostgresAccountStore::KeepReplay(const std::string& board, const std
 }
 
 StoreStatus PostgresAccountStore::DropReplaysBelow(const std::string& board, int best) {
-    return Run(Query::DropReplaysBelow, {{board}, {std::to_string(best)}}) ? StoreStatus::Ok : StoreStatus::Failed;
+    return Run(Query::DropReplaysBelow, {{board}, {std::to_string(best)}}) ? StoreStatus::Ok
+                                                                           : StoreStatus::Failed;
 }
 
 StoreStatus PostgresAccountStore::FindReplay(const std::string& board, const std::string& userId,

@@ -44,9 +44,10 @@ bool ServerNode::OpenAccounts(const ScoreLimits& limits) {
                       AccountStoreOpener::Label(options_.database), error);
         return false;
     }
-    const AccountRules rules{options_.newAccountsPerMinute, options_.reportsPerMinute, options_.replaysPerBoard};
-    store_ = std::make_unique<StoreThread>(
-        std::make_unique<AccountService>(std::move(store), limits, rules), prover_);
+    const AccountRules rules{options_.newAccountsPerMinute, options_.reportsPerMinute,
+                             options_.replaysPerBoard};
+    store_ = std::make_unique<StoreThread>(std::make_unique<AccountService>(std::move(store), limits, rules),
+                                           prover_);
     return true;
 }
 

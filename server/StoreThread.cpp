@@ -71,12 +71,14 @@ void StoreThread::Serve(Job job) {
         Answer(job, service_->Settle(job.request, *job.claim, *job.verdict));
         return Release(session);
     }
-    if (auto held = heldBack_.find(session); held != heldBack_.end()) return held->second.push_back(std::move(job));
+    if (auto held = heldBack_.find(session); held != heldBack_.end())
+        return held->second.push_back(std::move(job));
     if (!job.done) return service_->Forget(session);
     AccountAnswer answer = service_->Handle(job.request);
     if (!answer.claim) return Answer(job, std::move(answer));
-    if (!prover_) return Answer(job, service_->Settle(job.request, *answer.claim,
-                                                      {false, "scores are not proved on this server", {}, {}, {}}));
+    if (!prover_)
+        return Answer(job, service_->Settle(job.request, *answer.claim,
+                                            {false, "scores are not proved on this server", {}, {}, {}}));
     Prove(job, std::move(*answer.claim));
 }
 
@@ -104,7 +106,8 @@ void StoreThread::Release(SessionId session) {
     std::deque<Job> waiting = std::move(held->second);
     heldBack_.erase(held);
     std::lock_guard lock(mutex_);
-    jobs_.insert(jobs_.begin(), std::make_move_iterator(waiting.begin()), std::make_move_iterator(waiting.end()));
+    jobs_.insert(jobs_.begin(), std::make_move_iterator(waiting.begin()),
+                 std::make_move_iterator(waiting.end()));
 }
 
 }  // namespace stel

@@ -18,8 +18,8 @@
 #include "replay/ReplayCodec.h"
 #include "replay/ReplayRecorder.h"
 #include "scenes/GameScenes.h"
-#include "scenes/ReplayCheck.h"
 #include "scenes/LobbyRoad.h"
+#include "scenes/ReplayCheck.h"
 #include "services/net/NetworkClient.h"
 
 namespace stel {
@@ -94,7 +94,8 @@ bool AutoplayMatch(const char* mode, int level, std::optional<Replay>* replay = 
 
 void PlayWholeMatch(benchmark::State& state, const char* mode) {
     for (auto _ : state)
-        if (!AutoplayMatch(mode, static_cast<int>(state.range(0)))) state.SkipWithError("the match did not finish");
+        if (!AutoplayMatch(mode, static_cast<int>(state.range(0))))
+            state.SkipWithError("the match did not finish");
 }
 
 void BM_AutoplayWholeLadderLevel(benchmark::State& state) {

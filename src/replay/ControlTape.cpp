@@ -30,7 +30,8 @@ ShooterControls ControlTape::ControlsOf(uint16_t buttons) {
     in.zoomStep = axis(ZoomOut, ZoomIn);
     in.reload = on(Reload);
     in.switchGun = on(SwitchGun);
-    in.sightOffset = {static_cast<float>(axis(SightLeft, SightRight)), static_cast<float>(axis(SightDown, SightUp))};
+    in.sightOffset = {static_cast<float>(axis(SightLeft, SightRight)),
+                      static_cast<float>(axis(SightDown, SightUp))};
     return in;
 }
 

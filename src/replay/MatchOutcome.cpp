@@ -24,7 +24,8 @@ uint8_t StarsFor(int32_t total, const Level* level) {
 }
 }  // namespace
 
-ReplayOutcome MatchOutcome::Now(const GamePlayController& match, MatchKind kind, const std::vector<ReplayScore>& shots,
+ReplayOutcome MatchOutcome::Now(const GamePlayController& match, MatchKind kind,
+                                const std::vector<ReplayScore>& shots,
                                 const std::vector<ReplayScore>& rivalShots) {
     ReplayOutcome o;
     o.endFrame = static_cast<int32_t>(match.MatchFrame());

@@ -11,7 +11,8 @@ namespace stel {
 class GamePlayController;
 
 struct MatchOutcome {
-    static ReplayOutcome Now(const GamePlayController& match, MatchKind kind, const std::vector<ReplayScore>& shots,
+    static ReplayOutcome Now(const GamePlayController& match, MatchKind kind,
+                             const std::vector<ReplayScore>& shots,
                              const std::vector<ReplayScore>& rivalShots);
 };
 

@@ -112,7 +112,8 @@ ReplayRead ReplayCodec::Decode(std::span<const uint8_t> bytes) {
                        std::to_string(kFormatVersion) + ".");
     if (bytes.size() > kMaxBytes) return Refused("This replay is too large to be a Stelmark replay.");
     const size_t payloadBytes = GetU32(bytes.data() + 6);
-    if (bytes.size() < kHeaderBytes + kChecksumBytes || payloadBytes > bytes.size() - kHeaderBytes - kChecksumBytes)
+    if (bytes.size() < kHeaderBytes + kChecksumBytes ||
+        payloadBytes > bytes.size() - kHeaderBytes - kChecksumBytes)
         return Refused("This replay is cut short.");
     if (bytes.size() != kHeaderBytes + payloadBytes + kChecksumBytes)
         return Refused("This replay has bytes after its end.");
@@ -128,7 +129,8 @@ ReplayRead ReplayCodec::Decode(std::span<const uint8_t> bytes) {
     ReplayFields(reader, r, kind, seed);
     if (!reader.Ok()) return Refused("This replay is malformed: " + reader.Error() + ".");
     if (!reader.AtEnd()) return Refused("This replay is malformed: bytes left over.");
-    if (kind > static_cast<uint8_t>(MatchKind::Rush)) return Refused("This replay is of no kind of match the game has.");
+    if (kind > static_cast<uint8_t>(MatchKind::Rush))
+        return Refused("This replay is of no kind of match the game has.");
     r.kind = static_cast<MatchKind>(kind);
     r.seed = static_cast<uint32_t>(seed);
     if (r.gameVersion != Application::version())

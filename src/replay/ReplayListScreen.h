@@ -10,7 +10,8 @@ class Text;
 
 class ReplayListScreen : public MonoBehaviour {
 public:
-    static constexpr const char* kNoReplays = "No replays yet: SAVE REPLAY on a game-over screen keeps one here";
+    static constexpr const char* kNoReplays =
+        "No replays yet: SAVE REPLAY on a game-over screen keeps one here";
 
     Ref<RectTransform> content;  // the rows' column, inside the scroll view
     Ref<GameObject> rowTemplate;

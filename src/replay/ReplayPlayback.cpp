@@ -26,7 +26,8 @@ std::string Describe(const ReplayScore& s) {
 
 std::string Describe(const ReplayOutcome& o) {
     return "in frame " + std::to_string(o.endFrame) + ", " + std::to_string(o.playerTotal) + " to " +
-           std::to_string(o.rivalTotal) + " with " + std::to_string(o.stars) + " stars, " + (o.won ? "won" : "lost");
+           std::to_string(o.rivalTotal) + " with " + std::to_string(o.stars) + " stars, " +
+           (o.won ? "won" : "lost");
 }
 
 constexpr const char* kDiffers = "The replay does not play back as it was recorded: ";
@@ -72,7 +73,8 @@ void ReplayPlayback::Update() {
     if (done_) return;
     const int32_t frame = Frame();
     if (frame > replay_.outcome.endFrame || frame > ReplayRules::kMaxFrames)
-        Fail("it went on past frame " + std::to_string(replay_.outcome.endFrame) + ", where its match ended.");
+        Fail("it went on past frame " + std::to_string(replay_.outcome.endFrame) +
+             ", where its match ended.");
 }
 
 void ReplayPlayback::OnShotCounted(const PlayerInputController& shooter, int32_t score) {
@@ -92,8 +94,8 @@ void ReplayPlayback::Check(const std::vector<ReplayScore>& recorded, std::vector
         return Fail(std::string(whose) + " " + std::to_string(n + 1) + " scored " + Describe(now) +
                     ", where there was no such shot.");
     if (!(recorded[n] == now))
-        Fail(std::string(whose) + " " + std::to_string(n + 1) + " scored " + Describe(now) + ", where it scored " +
-             Describe(recorded[n]) + ".");
+        Fail(std::string(whose) + " " + std::to_string(n + 1) + " scored " + Describe(now) +
+             ", where it scored " + Describe(recorded[n]) + ".");
 }
 
 void ReplayPlayback::OnMatchOver() {
@@ -101,11 +103,13 @@ void ReplayPlayback::OnMatchOver() {
     verdict_.outcome = MatchOutcome::Now(*match_, replay_.kind, verdict_.shots, verdict_.rivalShots);
     const ReplayOutcome& o = verdict_.outcome;
     const ReplayOutcome& was = replay_.outcome;
-    if (verdict_.shots.size() != replay_.shots.size() || verdict_.rivalShots.size() != replay_.rivalShots.size())
+    if (verdict_.shots.size() != replay_.shots.size() ||
+        verdict_.rivalShots.size() != replay_.rivalShots.size())
         return Fail("its match ended in frame " + std::to_string(o.endFrame) + " after " +
                     std::to_string(verdict_.shots.size()) + " shots, where it ended after " +
                     std::to_string(replay_.shots.size()) + ".");
-    if (!(o == was)) return Fail("its match ended " + Describe(o) + ", where it ended " + Describe(was) + ".");
+    if (!(o == was))
+        return Fail("its match ended " + Describe(o) + ", where it ended " + Describe(was) + ".");
     verdict_.replayed = true;
     Finish();
 }

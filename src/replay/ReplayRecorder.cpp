@@ -16,7 +16,8 @@
 
 namespace stel {
 
-ReplayRecorder* ReplayRecorder::Attach(GamePlayController& match, uint32_t seed, const MatchLoadout& loadout) {
+ReplayRecorder* ReplayRecorder::Attach(GamePlayController& match, uint32_t seed,
+                                       const MatchLoadout& loadout) {
     auto* recorder = GameObject::Create("ReplayRecorder")->AddComponent<ReplayRecorder>();
     recorder->match_ = &match;
     recorder->controls_ = std::make_shared<RecordingControls>(match.SharedControls(), match);

@@ -11,14 +11,16 @@ namespace stel {
 void ReplayReport::Watch(GamePlayController& match) {
     Ref<GamePlayController> game(&match);
     report_->distance = match.currentLevelDistance;
-    match.onShotCounted.AddListener([report = report_, game](const PlayerInputController& shooter, int32_t score) {
-        const ShotRecord shot{HudReadout::WindStrength(), HudReadout::WindAngle(), score};
-        if (game && &shooter == game->localPlayer.get()) return report->shots.push_back(shot);
-        if (!report->opponent && shooter.pController)
-            report->opponent = OpponentRecord{shooter.pController->playerName, shooter.pController->countryCode, {}};
-        if (report->opponent) report->opponent->shots.push_back(score);
-        report->rivalShots.push_back(shot);
-    });
+    match.onShotCounted.AddListener(
+        [report = report_, game](const PlayerInputController& shooter, int32_t score) {
+            const ShotRecord shot{HudReadout::WindStrength(), HudReadout::WindAngle(), score};
+            if (game && &shooter == game->localPlayer.get()) return report->shots.push_back(shot);
+            if (!report->opponent && shooter.pController)
+                report->opponent =
+                    OpponentRecord{shooter.pController->playerName, shooter.pController->countryCode, {}};
+            if (report->opponent) report->opponent->shots.push_back(score);
+            report->rivalShots.push_back(shot);
+        });
 }
 
 nlohmann::json ReplayReport::ToJson(const Replay& replay, const ReplayVerdict& verdict) const {
@@ -36,7 +38,8 @@ nlohmann::json ReplayReport::ToJson(const Replay& replay, const ReplayVerdict& v
     nlohmann::json out = r.ToJson();
     for (const char* payment : {"reward", "goldBefore", "goldAfter", "unlockedLevel"})
         out.erase(payment);  // a replay pays nothing
-    out["replay"] = {{"playsBack", verdict.replayed}, {"why", verdict.why}, {"recordedTotal", replay.outcome.playerTotal}};
+    out["replay"] = {
+        {"playsBack", verdict.replayed}, {"why", verdict.why}, {"recordedTotal", replay.outcome.playerTotal}};
     return out;
 }
 

@@ -18,7 +18,8 @@ namespace {
 using Problem = std::optional<std::string>;
 constexpr uint8_t kZoomSteps = 3;
 constexpr int32_t kMaxShotScore = 100;
-constexpr int32_t kCountdownFrames = static_cast<int32_t>(CountdownTimeSC::kStartSeconds / FramePacer::kFrameSeconds);
+constexpr int32_t kCountdownFrames =
+    static_cast<int32_t>(CountdownTimeSC::kStartSeconds / FramePacer::kFrameSeconds);
 
 bool Finite(float v) {
     return std::isfinite(v);
@@ -45,7 +46,8 @@ Problem CheckMatch(const Replay& r) {
     if (!SceneNames::IsMatch(r.scene)) return "it names no range the game has";
     const MatchSetup setup = MatchSetup::For(r.kind, r.level);
     if (!LevelCatalogue::Record(setup)) return "it names no level the game has";
-    if (setup.gameMode && r.gameMode != static_cast<int32_t>(*setup.gameMode)) return "its game mode is not its kind's";
+    if (setup.gameMode && r.gameMode != static_cast<int32_t>(*setup.gameMode))
+        return "its game mode is not its kind's";
     if (r.gameMode < 1 || r.gameMode > static_cast<int32_t>(MConstants::GAME_MODES::BOTTLE))
         return "its game mode is not one the menus choose";
     if (r.online && r.kind != MatchKind::Versus) return "only a versus match is played online";
@@ -56,9 +58,11 @@ Problem CheckMatch(const Replay& r) {
 }
 
 Problem CheckLoadout(const MatchLoadout& l) {
-    if (l.weaponId < 1 || l.weaponId > PlayerDataController::WeaponCount()) return "its rifle is not one of the game's";
+    if (l.weaponId < 1 || l.weaponId > PlayerDataController::WeaponCount())
+        return "its rifle is not one of the game's";
     const SCPlayerDataContainer& w = l.weapon;
-    if (!Finite(w.Range) || !Finite(w.Accelration) || !Finite(w.Accuracy) || w.ZoomValue < 1 || w.ZoomValue > 90)
+    if (!Finite(w.Range) || !Finite(w.Accelration) || !Finite(w.Accuracy) || w.ZoomValue < 1 ||
+        w.ZoomValue > 90)
         return "its rifle's figures are not a rifle's";
     if (l.avatarId < 0 || l.avatarId >= GamePictures::kAvatarCount || l.lastWinCount < 0)
         return "its player's avatar or winning run is not one the game keeps";
@@ -116,7 +120,8 @@ Problem CheckOnline(const Replay& r) {
         const NetVector3& p = f.position;
         const NetQuaternion& q = f.rotation;
         for (float v : {p.x, p.y, p.z, q.x, q.y, q.z, q.w})
-            if (!Finite(v) || std::fabs(v) > 1e4f) return "a rival's shot of it flies from nowhere on the range";
+            if (!Finite(v) || std::fabs(v) > 1e4f)
+                return "a rival's shot of it flies from nowhere on the range";
     }
     for (const std::string* name : {&r.rivalName, &r.rivalCountry})
         if (auto why = NetValidation::CheckName(*name, "name"); !why.empty()) return "its rival's " + why;

@@ -30,8 +30,10 @@ std::string ReplayText::Match(const Replay& replay) {
 
 std::string ReplayText::Outcome(const Replay& replay, const ReplayOutcome& o) {
     if (IsLadder(replay.kind))
-        return std::to_string(o.playerTotal) + " points, " + std::to_string(o.stars) + (o.stars == 1 ? " star" : " stars");
-    return std::string(o.won ? "Won " : "Lost ") + std::to_string(o.playerTotal) + " to " + std::to_string(o.rivalTotal);
+        return std::to_string(o.playerTotal) + " points, " + std::to_string(o.stars) +
+               (o.stars == 1 ? " star" : " stars");
+    return std::string(o.won ? "Won " : "Lost ") + std::to_string(o.playerTotal) + " to " +
+           std::to_string(o.rivalTotal);
 }
 
 std::string ReplayText::Date(double recordedAt) {

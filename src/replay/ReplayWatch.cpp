@@ -45,8 +45,8 @@ void ReplayWatch::ShowEnd(const ReplayVerdict& verdict) {
     SetActiveIfAlive(bar, false);
     SetTextIfAlive(endTitle, verdict.replayed ? kOverTitle : kStoppedTitle);
     if (playback)
-        SetTextIfAlive(endOutcome,
-                       verdict.replayed ? ReplayText::Outcome(playback->replay(), verdict.outcome) : verdict.why);
+        SetTextIfAlive(endOutcome, verdict.replayed ? ReplayText::Outcome(playback->replay(), verdict.outcome)
+                                                    : verdict.why);
     SetActiveIfAlive(endPanel, true);
 }
 

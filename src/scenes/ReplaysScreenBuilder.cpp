@@ -39,19 +39,23 @@ GameObject* RowTemplate(GameObject* screen) {
                                          UiFactory::Icon("panel"), MenuStyle::Card)
                           ->gameObject();
     auto* shown = row->AddComponent<ReplayListRow>();
-    shown->match = UiFactory::Label("Match", row, {{0.0f, 0.5f}, {220, 22}, {400, 50}}, "", 32, TextAnchor::MiddleLeft);
-    shown->date = UiFactory::Label("Date", row, {{0.0f, 0.5f}, {220, -26}, {400, 40}}, "", 26, TextAnchor::MiddleLeft);
+    shown->match =
+        UiFactory::Label("Match", row, {{0.0f, 0.5f}, {220, 22}, {400, 50}}, "", 32, TextAnchor::MiddleLeft);
+    shown->date =
+        UiFactory::Label("Date", row, {{0.0f, 0.5f}, {220, -26}, {400, 40}}, "", 26, TextAnchor::MiddleLeft);
     shown->date->color = MenuStyle::Muted;
-    shown->outcome =
-        UiFactory::Label("Outcome", row, {UiAnchor::Centre, {110, 0}, {340, 100}}, "", 30, TextAnchor::MiddleLeft);
-    shown->watch = UiFactory::LabelledButton("Watch", row, {{1.0f, 0.5f}, {-115, 0}, {200, 86}}, "WATCH", nullptr);
+    shown->outcome = UiFactory::Label("Outcome", row, {UiAnchor::Centre, {110, 0}, {340, 100}}, "", 30,
+                                      TextAnchor::MiddleLeft);
+    shown->watch =
+        UiFactory::LabelledButton("Watch", row, {{1.0f, 0.5f}, {-115, 0}, {200, 86}}, "WATCH", nullptr);
     return UiFactory::Hidden(row);
 }
 
 // The rows' column inside a view that clips it and scrolls it up and down.
 RectTransform* ScrollingList(GameObject* screen) {
-    GameObject* view = UiFactory::Picture("ReplayList", screen, {}, UiFactory::Icon("white"), Color(0, 0, 0, 0))
-                           ->gameObject();
+    GameObject* view =
+        UiFactory::Picture("ReplayList", screen, {}, UiFactory::Icon("white"), Color(0, 0, 0, 0))
+            ->gameObject();
     StretchWithin(view->GetComponent<RectTransform>(), kMargin, kMargin, kTitleSpace, kMargin);
     view->GetComponent<Image>()->raycastTarget = true;  // a drag between rows still scrolls
     view->AddComponent<RectMask2D>();

@@ -63,7 +63,8 @@ TEST_F(GameServicesIntegrationTest, AReportedScoreOutlivesARestartOfTheServer) {
     EXPECT_EQ(rows[0].countryCode, "pk");
     EXPECT_EQ(rows[0].score, played->outcome.playerTotal);
     EXPECT_TRUE(rows[0].hasReplay) << "the best row keeps its replay";
-    EXPECT_EQ(player.FetchReplay(kBoard, ann.userId), ReplayCodec::Encode(*played)) << "any player may watch it";
+    EXPECT_EQ(player.FetchReplay(kBoard, ann.userId), ReplayCodec::Encode(*played))
+        << "any player may watch it";
 }
 
 TEST_F(GameServicesIntegrationTest, ForgedAndOversizedReportsAreRefused) {
@@ -102,8 +103,10 @@ TEST_F(GameServicesIntegrationTest, ForgedAndOversizedReportsAreRefused) {
     forged.outcome.playerTotal -= 1;
     const ServiceReply unproved = ann.Report(kBoard, forged);
     EXPECT_EQ(unproved.code, NetErrorCode::ScoreNotProven);
-    EXPECT_EQ(unproved.message.rfind("The replay does not play back as it was recorded", 0), 0u) << unproved.message;
-    const ServiceReply another = ann.Report(kBoard, played->outcome.playerTotal - 5, ReplayCodec::Encode(*played));
+    EXPECT_EQ(unproved.message.rfind("The replay does not play back as it was recorded", 0), 0u)
+        << unproved.message;
+    const ServiceReply another =
+        ann.Report(kBoard, played->outcome.playerTotal - 5, ReplayCodec::Encode(*played));
     EXPECT_EQ(another.code, NetErrorCode::ScoreNotProven);
     EXPECT_NE(another.message.find("not the"), std::string::npos) << another.message;
     const auto rows = ann.Board(kBoard);

@@ -41,7 +41,8 @@ struct GameServicesPlayer {
     }
     ServiceReply Report(const std::string& board, int32_t score, const std::vector<uint8_t>& replay) {
         std::optional<ServiceReply> reply;
-        EXPECT_TRUE(client.ReportScore(board, score, replay, [&](const ServiceReply& r, bool) { reply = r; }));
+        EXPECT_TRUE(
+            client.ReportScore(board, score, replay, [&](const ServiceReply& r, bool) { reply = r; }));
         EXPECT_TRUE(ServiceUntil([&] { return reply.has_value(); }));
         return reply.value_or(ServiceReply{});
     }
@@ -53,10 +54,11 @@ struct GameServicesPlayer {
     std::vector<uint8_t> FetchReplay(const std::string& board, const std::string& userId) {
         std::optional<ServiceReply> reply;
         std::vector<uint8_t> bytes;
-        EXPECT_TRUE(client.FetchReplay(board, userId, [&](const ServiceReply& r, const std::vector<uint8_t>& b) {
-            reply = r;
-            bytes = b;
-        }));
+        EXPECT_TRUE(
+            client.FetchReplay(board, userId, [&](const ServiceReply& r, const std::vector<uint8_t>& b) {
+                reply = r;
+                bytes = b;
+            }));
         EXPECT_TRUE(ServiceUntil([&] { return reply.has_value(); }));
         return bytes;
     }

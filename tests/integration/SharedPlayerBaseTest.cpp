@@ -27,7 +27,8 @@ protected:
     // servers play each report's replay again before they keep its score.
     static void SetUpTestSuite() {
         for (const float skill : {0.6f, 0.75f, 0.9f, 1.0f})
-            if (auto replay = testing::RecordAutoplayed({"ladder", 5, 0, skill}, 7)) played.push_back(*replay);
+            if (auto replay = testing::RecordAutoplayed({"ladder", 5, 0, skill}, 7))
+                played.push_back(*replay);
         std::sort(played.begin(), played.end(), [](const Replay& a, const Replay& b) {
             return a.outcome.playerTotal < b.outcome.playerTotal;
         });
@@ -60,7 +61,8 @@ protected:
         std::function<void()> next = [&] {
             if (sent == matches.size()) return;
             const Replay& replay = played[matches[sent++]];
-            EXPECT_TRUE(player.client.ReportScore(kBoard, replay.outcome.playerTotal, ReplayCodec::Encode(replay),
+            EXPECT_TRUE(player.client.ReportScore(kBoard, replay.outcome.playerTotal,
+                                                  ReplayCodec::Encode(replay),
                                                   [&](const ServiceReply& reply, bool) {
                                                       ++answered;
                                                       kept += reply.ok;
@@ -168,9 +170,9 @@ TEST_F(SharedPlayerBaseTest, AServerKilledMidReportLeavesEveryAccountAndScoreWho
                 while (!killed && std::chrono::steady_clock::now() < until) {
                     auto reportNext = [&] {
                         const Replay& replay = played[sent++ % played.size()];
-                        return player->client.ReportScore(kBoard, replay.outcome.playerTotal,
-                                                          ReplayCodec::Encode(replay),
-                                                          [&inFlight](const ServiceReply&, bool) { --inFlight; });
+                        return player->client.ReportScore(
+                            kBoard, replay.outcome.playerTotal, ReplayCodec::Encode(replay),
+                            [&inFlight](const ServiceReply&, bool) { --inFlight; });
                     };
                     while (inFlight < static_cast<int>(kRequestsQueued) && reportNext())
                         ++inFlight;
@@ -195,9 +197,9 @@ TEST_F(SharedPlayerBaseTest, AServerKilledMidReportLeavesEveryAccountAndScoreWho
     for (const LeaderboardRow& row : rows) {
         EXPECT_TRUE(std::any_of(accounts.begin(), accounts.end(),
                                 [&](const AccountCredentials& a) { return a.userId == row.userId; }));
-        EXPECT_TRUE(std::any_of(played.begin(), played.end(),
-                                [&](const Replay& r) { return r.outcome.playerTotal == row.score; }))
-            << row.score;
+        EXPECT_TRUE(std::any_of(played.begin(), played.end(), [&](const Replay& r) {
+            return r.outcome.playerTotal == row.score;
+        })) << row.score;
     }
 }
 

@@ -37,7 +37,8 @@ TEST(ReplayCodecTest, EveryCutOfAReplayIsRefused) {
         EXPECT_FALSE(read.replay) << "cut at " << length;
         EXPECT_FALSE(read.error.empty());
     }
-    EXPECT_EQ(ReplayCodec::Decode(std::span(bytes).first(bytes.size() - 1)).error, "This replay is cut short.");
+    EXPECT_EQ(ReplayCodec::Decode(std::span(bytes).first(bytes.size() - 1)).error,
+              "This replay is cut short.");
 }
 
 TEST(ReplayCodecTest, EveryEditedByteIsRefused) {
@@ -72,8 +73,8 @@ TEST(ReplayCodecTest, RefusalsSayWhatIsWrong) {
         {{'P', 'K', 3, 4, 0, 0, 0, 0, 0, 0, 0, 0}, notOurs},
         {huge, notOurs},
         {otherFormat, "This replay is in format 7; this game reads format 1."},
-        {ReplayCodec::Encode(older), "This replay was recorded by Stelmark 0.9.4; this is Stelmark " + Application::version() +
-                              ", which cannot play it."},
+        {ReplayCodec::Encode(older), "This replay was recorded by Stelmark 0.9.4; this is Stelmark " +
+                                         Application::version() + ", which cannot play it."},
         {trailing, "This replay has bytes after its end."},
         {tooLarge, "This replay is too large to be a Stelmark replay."},
     };
@@ -85,8 +86,8 @@ TEST(ReplayCodecTest, AFileIsReadWholeAndAMissingOneSaysSo) {
     testing::TempDataDir dir;
     const std::string path = dir.path() + "/a.stelreplay";
     const std::vector<uint8_t> bytes = ReplayCodec::Encode(SampleReplay());
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     const ReplayRead read = ReplayCodec::ReadFile(path);
     ASSERT_TRUE(read.replay) << read.error;
     EXPECT_EQ(*read.replay, SampleReplay());

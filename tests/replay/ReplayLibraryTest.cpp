@@ -47,7 +47,8 @@ TEST_F(ReplayLibraryTest, TwoReplaysOfOneSecondAreBothKept) {
 
 TEST_F(ReplayLibraryTest, AFileTheGameCannotPlayIsListedWithWhy) {
     ASSERT_EQ(ReplayLibrary::Save(PlayedAt(1.7e9, 4)).error, "");
-    std::ofstream(ReplayLibrary::Folder() + "/2001-01-01_00-00-00_ladder_1" + ReplayLibrary::kExtension) << "junk";
+    std::ofstream(ReplayLibrary::Folder() + "/2001-01-01_00-00-00_ladder_1" + ReplayLibrary::kExtension)
+        << "junk";
     const std::vector<SavedReplay> list = ReplayLibrary::List();
     ASSERT_EQ(list.size(), 2u);
     EXPECT_TRUE(list[0].replay);

@@ -49,18 +49,18 @@ TEST_P(ReplayDeterminismTest, TheReplayScoresFrameForFrameAsTheMatchDid) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryKindOfLevel, ReplayDeterminismTest,
-    ::testing::Values(Played{"ladder", 5, 0, 1.0f},     // rings standing still, in the wind
-                      Played{"ladder", 18, 0, 0.6f},    // a ring on a sine path, shots that miss too
-                      Played{"ladder", 27, 0, 1.0f},    // a ring swinging on its chain
-                      Played{"ladder", 13, 0, 1.0f},    // the hunt: creatures on the move
-                      Played{"bottle", 12, 0, 1.0f},    // bottles and a plate that break
-                      Played{"bottle", 26, 0, 0.8f},    // thrown bottles in the air
-                      Played{"versus", 7, 0, 0.7f},     // the bot's turns between the player's
-                      Played{"rush", 2, 0, 1.0f},       // both shooting against the clock
-                      Played{"ladder", 9, 1, 1.0f},     // the stadium
-                      Played{"ladder", 9, 2, 1.0f},     // the green hills
-                      Played{"versus", 12, 3, 0.9f},    // the winter woods, snowing
-                      Played{"bottle", 21, 4, 1.0f}),   // the rain yard, raining
+    ::testing::Values(Played{"ladder", 5, 0, 1.0f},    // rings standing still, in the wind
+                      Played{"ladder", 18, 0, 0.6f},   // a ring on a sine path, shots that miss too
+                      Played{"ladder", 27, 0, 1.0f},   // a ring swinging on its chain
+                      Played{"ladder", 13, 0, 1.0f},   // the hunt: creatures on the move
+                      Played{"bottle", 12, 0, 1.0f},   // bottles and a plate that break
+                      Played{"bottle", 26, 0, 0.8f},   // thrown bottles in the air
+                      Played{"versus", 7, 0, 0.7f},    // the bot's turns between the player's
+                      Played{"rush", 2, 0, 1.0f},      // both shooting against the clock
+                      Played{"ladder", 9, 1, 1.0f},    // the stadium
+                      Played{"ladder", 9, 2, 1.0f},    // the green hills
+                      Played{"versus", 12, 3, 0.9f},   // the winter woods, snowing
+                      Played{"bottle", 21, 4, 1.0f}),  // the rain yard, raining
     [](const ::testing::TestParamInfo<Played>& info) {
         return std::string(info.param.mode) + "_" + std::to_string(info.param.level) + "_range" +
                std::to_string(info.param.environment);
@@ -90,7 +90,8 @@ TEST(ReplayTamperTest, EditedReplaysDoNotPlayBack) {
              KeepTotals(r);
          },
          "its shot 2 scored"},
-        {"an aim turned aside", &*ladder, [&](Replay& r) { release(r, 0).aim.yaw += 4.0f; }, "its shot 1 scored"},
+        {"an aim turned aside", &*ladder, [&](Replay& r) { release(r, 0).aim.yaw += 4.0f; },
+         "its shot 1 scored"},
         {"a release before the rifle is up", &*ladder,
          [&](Replay& r) {
              ReplayControl& up = release(r, 0);
@@ -113,7 +114,8 @@ TEST(ReplayTamperTest, EditedReplaysDoNotPlayBack) {
              KeepTotals(r);
          },
          "its rival's shot 1 scored"},
-        {"the match ending later", &*ladder, [](Replay& r) { r.outcome.endFrame += 30; }, "its match ended in frame"},
+        {"the match ending later", &*ladder, [](Replay& r) { r.outcome.endFrame += 30; },
+         "its match ended in frame"},
         {"the match ending before its last shot", &*ladder, [](Replay& r) { r.outcome.endFrame -= 1; },
          "its match ends outside its frames"},
     };

@@ -72,7 +72,8 @@ protected:
                          const ReplayVerdict& verdict = testing::ScriptedProver::PlaysBack()) {
         return Report(session, board, score, ReplayCodec::Encode(testing::ReplayScoring(score)), verdict);
     }
-    AccountAnswer Report(SessionId session, const std::string& board, int32_t score, std::vector<uint8_t> replay,
+    AccountAnswer Report(SessionId session, const std::string& board, int32_t score,
+                         std::vector<uint8_t> replay,
                          const ReplayVerdict& verdict = testing::ScriptedProver::PlaysBack()) {
         const AccountRequest request{session, kHome, ReportScoreMsg{board, score, std::move(replay)}, now};
         AccountAnswer answer = service->Handle(request);
@@ -221,7 +222,8 @@ TEST_F(AccountServiceTest, ReportsPerAccountAndNewAccountsPerAddressKeepTheirRat
     NewAccount(3, "Cy", kAway);
     for (int i = 0; i < 2; ++i)
         EXPECT_EQ(Failure(Report(1, "ladder", i + 1)), NetErrorCode{}) << i;
-    EXPECT_EQ(Failure(Report(1, "ladder", 40, {1, 2, 3})), NetErrorCode::ScoreNotProven) << "counted all the same";
+    EXPECT_EQ(Failure(Report(1, "ladder", 40, {1, 2, 3})), NetErrorCode::ScoreNotProven)
+        << "counted all the same";
     EXPECT_EQ(Failure(Report(1, "ladder", 3)), NetErrorCode::RateLimited);
     EXPECT_EQ(Failure(Report(2, "ladder", 3)), NetErrorCode{}) << "each account its own";
     now += 20;  // a third of a minute: one report more
@@ -273,9 +275,11 @@ TEST_F(AccountServiceTest, AReportIsKeptOnlyWhenItsReplayProvesIt) {
         {"damaged", damaged, "This replay is damaged: its checksum does not match."},
         {"of another version", ReplayCodec::Encode(older), "This replay was recorded by Stelmark 0.9.4"},
         {"of impossible shots", ReplayCodec::Encode(impossible), "it aims outside the screen"},
-        {"of a kind the board does not take", ReplayCodec::Encode(versus), "takes no score of a versus match"},
+        {"of a kind the board does not take", ReplayCodec::Encode(versus),
+         "takes no score of a versus match"},
         {"of an online match", ReplayCodec::Encode(online), "a score of an online match is not proved"},
-        {"of another score", ReplayCodec::Encode(testing::ReplayScoring(20)), "the replay's match scored 20, not the 30"},
+        {"of another score", ReplayCodec::Encode(testing::ReplayScoring(20)),
+         "the replay's match scored 20, not the 30"},
     };
     for (const auto& c : cases) {
         now += 60;  // clear of the rate
@@ -286,7 +290,8 @@ TEST_F(AccountServiceTest, AReportIsKeptOnlyWhenItsReplayProvesIt) {
         EXPECT_NE(f->message.find(c.why), std::string::npos) << c.what << ": " << f->message;
     }
     now += 60;
-    const AccountAnswer stopped = Report(1, "ladder", 30, testing::ScriptedProver::DiffersAt("its shot 2 scored 7"));
+    const AccountAnswer stopped =
+        Report(1, "ladder", 30, testing::ScriptedProver::DiffersAt("its shot 2 scored 7"));
     EXPECT_EQ(std::get<OperationFailedMsg>(stopped.message).message, "its shot 2 scored 7");
     EXPECT_TRUE(Board("ladder").empty()) << "nothing refused was kept";
 }
@@ -296,14 +301,17 @@ TEST_F(AccountServiceTest, AReportIsKeptOnlyWhenItsReplayProvesIt) {
 TEST_F(AccountServiceTest, AnAccountWaitsForOneProofBeforeItsNext) {
     const auto [ann, secret] = NewAccount(1, "Ann");
     SignIn(2, ann, secret);
-    const AccountRequest first{1, kHome, ReportScoreMsg{"ladder", 30, ReplayCodec::Encode(testing::ReplayScoring(30))}, now};
+    const AccountRequest first{
+        1, kHome, ReportScoreMsg{"ladder", 30, ReplayCodec::Encode(testing::ReplayScoring(30))}, now};
     AccountAnswer pending = service->Handle(first);
     ASSERT_TRUE(pending.claim);
     EXPECT_EQ(pending.claim->accountId, ann);
-    EXPECT_EQ(Failure(Report(2, "ladder", 20)), NetErrorCode::RateLimited) << "the other connection waits too";
-    EXPECT_TRUE(std::holds_alternative<ScoreReportedMsg>(service->Settle(first, *pending.claim,
-                                                                         testing::ScriptedProver::PlaysBack()).message));
-    AccountAnswer next = service->Handle({2, kHome, ReportScoreMsg{"ladder", 40, ReplayCodec::Encode(testing::ReplayScoring(40))}, now});
+    EXPECT_EQ(Failure(Report(2, "ladder", 20)), NetErrorCode::RateLimited)
+        << "the other connection waits too";
+    EXPECT_TRUE(std::holds_alternative<ScoreReportedMsg>(
+        service->Settle(first, *pending.claim, testing::ScriptedProver::PlaysBack()).message));
+    AccountAnswer next = service->Handle(
+        {2, kHome, ReportScoreMsg{"ladder", 40, ReplayCodec::Encode(testing::ReplayScoring(40))}, now});
     ASSERT_TRUE(next.claim);
     EXPECT_EQ(Failure(service->ProverBusy(*next.claim)), NetErrorCode::RateLimited);
     EXPECT_EQ(Failure(Report(2, "ladder", 40)), NetErrorCode{}) << "free again once answered";

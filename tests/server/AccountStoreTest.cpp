@@ -1,7 +1,8 @@
 // The stores of accounts and leaderboards, SQLite and PostgreSQL, held to the same behaviour by one
 // suite: accounts and best scores kept across a reopen, what clients send stored as text, a player's
 // own rank, concurrent reports of one account keeping the best, and a schema a newer server made
-// refused, the best rows' replays kept byte for byte and dropped once their rows fall below. Then what each has of its own: SQLite's lock and older files, PostgreSQL's password.
+// refused, the best rows' replays kept byte for byte and dropped once their rows fall below. Then what each
+// has of its own: SQLite's lock and older files, PostgreSQL's password.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -268,7 +269,8 @@ TEST_P(AccountStoreTest, AStoreANewerServerMadeIsRefusedAndSaysSo) {
     EXPECT_FALSE(AccountStoreOpener::Open(place->Database(), error));
     EXPECT_NE(error.find("version 99"), std::string::npos) << error;
     EXPECT_NE(error.find("a newer server made it"), std::string::npos) << error;
-    ASSERT_TRUE(place->Execute("UPDATE schema_version SET version = " + std::to_string(AccountSchema::kVersion)));
+    ASSERT_TRUE(
+        place->Execute("UPDATE schema_version SET version = " + std::to_string(AccountSchema::kVersion)));
     auto store = OpenStore();
     ASSERT_TRUE(store);
     AccountRecord ann;

@@ -10,9 +10,9 @@
 #include <climits>
 #include <deque>
 
+#include "replay/ReplayCodec.h"
 #include "server/AddressLimits.h"
 #include "server/IAccountQueue.h"
-#include "replay/ReplayCodec.h"
 #include "server/RoomServer.h"
 #include "server/SqliteAccountStore.h"
 #include "services/net/MessageCodec.h"
@@ -376,7 +376,8 @@ public:
         // A report's replay plays back at once: proving it is the store thread's and the prover's to test.
         jobs_.push_back([this, request = std::move(request), done = std::move(done)] {
             AccountAnswer answer = service_.Handle(request);
-            if (answer.claim) answer = service_.Settle(request, *answer.claim, testing::ScriptedProver::PlaysBack());
+            if (answer.claim)
+                answer = service_.Settle(request, *answer.claim, testing::ScriptedProver::PlaysBack());
             done(std::move(answer));
         });
         if (!held) Release();

@@ -37,7 +37,9 @@ inline std::optional<Replay> RecordAutoplayed(const AutoplayedMatch& match, uint
         auto* player = obj->AddComponent<Autoplayer>();
         player->skill = match.skill;
         player->claimReward = false;
-        auto recorded = [] { return ReplayRecorder::instance ? ReplayRecorder::instance->Finished() : nullptr; };
+        auto recorded = [] {
+            return ReplayRecorder::instance ? ReplayRecorder::instance->Finished() : nullptr;
+        };
         game.RunUntil([&] { return recorded() != nullptr; }, 400.0f);
         if (const Replay* finished = recorded()) replay = *finished;
     }

@@ -139,8 +139,8 @@ void GameServicesClient::Handle(const ServerMessage& message) {
         Answer({false, m->code, m->message}, &message);
     } else if (std::holds_alternative<SignedInMsg>(message) ||
                std::holds_alternative<ScoreReportedMsg>(message) ||
-               std::holds_alternative<LeaderboardMsg>(message) || std::holds_alternative<ChallengeMsg>(message) ||
-               std::holds_alternative<ReplayMsg>(message)) {
+               std::holds_alternative<LeaderboardMsg>(message) ||
+               std::holds_alternative<ChallengeMsg>(message) || std::holds_alternative<ReplayMsg>(message)) {
         Answer({true, NetErrorCode{}, {}}, &message);
     }
 }
