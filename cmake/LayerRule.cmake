@@ -24,7 +24,9 @@ set(below_progression ${game_tier} ads frontend)
 set(below_lobby ${game_tier} ads frontend)
 set(below_match_ui ${game_tier} ads frontend)
 set(below_autoplay ${game_tier} frontend match_ui)
-set(below_scenes ${game_tier} frontend match_ui progression lobby ads autoplay)
+# Replays record and play back whole matches, HUD and all, and report them as the autoplayer does.
+set(below_replay ${below_autoplay} ads autoplay)
+set(below_scenes ${game_tier} frontend match_ui progression lobby ads autoplay replay)
 set(below_uiscript ${below_scenes} scenes)
 
 # Each outside library's header, and the folder that alone may include it.

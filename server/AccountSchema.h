@@ -8,7 +8,8 @@ namespace stel::AccountSchema {
 
 // 1: accounts and best scores. 2: the scores indexed by board and rank, and the count of accounts at
 // each score of a board, so that a player's own rank is read without counting the players above.
-inline constexpr int kVersion = 2;
+// 3: the replays of each board's best rows.
+inline constexpr int kVersion = 3;
 
 // Why a store at version found cannot be used by this server; empty when it can.
 std::string Refusal(int found);

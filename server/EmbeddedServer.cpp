@@ -10,9 +10,9 @@ EmbeddedServer::~EmbeddedServer() {
     Stop();
 }
 
-bool EmbeddedServer::Start(const ServerOptions& options) {
+bool EmbeddedServer::Start(const ServerOptions& options, IScoreProver* prover) {
     if (IsRunning()) return false;
-    node_ = std::make_unique<ServerNode>(options);
+    node_ = std::make_unique<ServerNode>(options, prover);
     if (!node_->Start()) {
         node_.reset();
         return false;

@@ -7,6 +7,7 @@
 
 namespace stel {
 
+class IScoreProver;
 class ServerNode;
 
 class EmbeddedServer {
@@ -16,8 +17,10 @@ public:
     EmbeddedServer(const EmbeddedServer&) = delete;
     EmbeddedServer& operator=(const EmbeddedServer&) = delete;
 
-    // Binds and starts serving; false when the address cannot be bound.
-    bool Start(const ServerOptions& options);
+    // Binds and starts serving; false when the address cannot be bound. A server inside the game proves
+    // no scores of its own (the game's engine is the process's one): prover, when given, does, and must
+    // outlive the server.
+    bool Start(const ServerOptions& options, IScoreProver* prover = nullptr);
     // Says goodbye to the clients and joins the threads; safe to call twice.
     void Stop();
     bool IsRunning() const { return node_ != nullptr; }

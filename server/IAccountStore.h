@@ -1,8 +1,8 @@
 #pragma once
-// Where accounts and best scores are kept: SQLite in one file on one machine, or PostgreSQL that
-// several machines share; AccountService keeps the rules above it. Called from the store thread only.
-// Each call is whole or not at all. A failure of the store (a full disk, a lock held too long, a lost
-// connection) is Failed, with its cause in LastError().
+// Where accounts, best scores and the replays of each board's best rows are kept: SQLite in one file on one
+// machine, or PostgreSQL that several machines share; AccountService keeps the rules above it. Called from
+// the store thread only. Each call is whole or not at all. A failure of the store (a full disk, a lock held
+// too long, a lost connection) is Failed, with its cause in LastError().
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -43,6 +43,16 @@ public:
     // has no score on the board.
     virtual StoreStatus RankOf(const std::string& board, const std::string& userId, LeaderboardEntry& entry,
                                int64_t& rank) = 0;
+    // The replay of the match that made the account's best score on the board, in place of any kept.
+    virtual StoreStatus KeepReplay(const std::string& board, const std::string& userId,
+                                   const std::string& bytes) = 0;
+    // Drops the board's replays of every account not among its best rows, in the order Top lists them.
+    virtual StoreStatus DropReplaysBelow(const std::string& board, int best) = 0;
+    // NotFound when the account keeps no replay on the board.
+    virtual StoreStatus FindReplay(const std::string& board, const std::string& userId,
+                                   std::string& bytes) = 0;
+    // The accounts that keep a replay on the board.
+    virtual StoreStatus WithReplays(const std::string& board, std::vector<std::string>& userIds) = 0;
     virtual std::string LastError() const = 0;
 };
 

@@ -36,6 +36,9 @@ constexpr const char* kPostgresSteps[AccountSchema::kVersion] = {
     " RETURN NULL; END $$;"
     "CREATE TRIGGER scores_counted AFTER INSERT OR UPDATE OR DELETE ON scores"
     " FOR EACH ROW EXECUTE FUNCTION stelmark_count_score();",
+    "CREATE TABLE replays(board TEXT NOT NULL, user_id TEXT COLLATE \"C\" NOT NULL REFERENCES "
+    "accounts(user_id),"
+    " replay BYTEA NOT NULL, PRIMARY KEY(board, user_id));",
 };
 
 // Held while one server migrates, so that servers starting together take their turns.
@@ -56,6 +59,12 @@ constexpr const char* kQueries[] = {
     " + (SELECT count(*) FROM scores o WHERE o.board = s.board AND o.score = s.score"
     " AND o.user_id < s.user_id)"
     " FROM scores s JOIN accounts a ON a.user_id = s.user_id WHERE s.board = $1 AND s.user_id = $2",
+    "INSERT INTO replays(board, user_id, replay) VALUES($1, $2, $3) ON CONFLICT(board, user_id)"
+    " DO UPDATE SET replay = excluded.replay",
+    "DELETE FROM replays WHERE board = $1 AND user_id NOT IN (SELECT user_id FROM scores WHERE board = $1"
+    " ORDER BY score DESC, user_id LIMIT $2)",
+    "SELECT replay FROM replays WHERE board = $1 AND user_id = $2",
+    "SELECT user_id FROM replays WHERE board = $1 ORDER BY user_id",
 };
 constexpr int kQueryCount = static_cast<int>(sizeof kQueries / sizeof kQueries[0]);
 
@@ -298,6 +307,34 @@ StoreStatus PostgresAccountStore::RankOf(const std::string& board, const std::st
     if (PQntuples(own.get()) == 0) return StoreStatus::NotFound;
     entry = {userId, Text(own.get(), 0, 0), Text(own.get(), 0, 1), Integer(own.get(), 0, 2)};
     rank = Integer(own.get(), 0, 3);
+    return StoreStatus::Ok;
+}
+
+StoreStatus PostgresAccountStore::KeepReplay(const std::string& board, const std::string& userId,
+                                             const std::string& bytes) {
+    return Run(Query::KeepReplay, {{board}, {userId}, {bytes, true}}) ? StoreStatus::Ok : StoreStatus::Failed;
+}
+
+StoreStatus PostgresAccountStore::DropReplaysBelow(const std::string& board, int best) {
+    return Run(Query::DropReplaysBelow, {{board}, {std::to_string(best)}}) ? StoreStatus::Ok
+                                                                           : StoreStatus::Failed;
+}
+
+StoreStatus PostgresAccountStore::FindReplay(const std::string& board, const std::string& userId,
+                                             std::string& bytes) {
+    Result found = Run(Query::FindReplay, {{board}, {userId}});
+    if (!found) return StoreStatus::Failed;
+    if (PQntuples(found.get()) == 0) return StoreStatus::NotFound;
+    bytes = Bytes(found.get(), 0, 0);
+    return StoreStatus::Ok;
+}
+
+StoreStatus PostgresAccountStore::WithReplays(const std::string& board, std::vector<std::string>& userIds) {
+    Result listed = Run(Query::WithReplays, {{board}});
+    if (!listed) return StoreStatus::Failed;
+    userIds.clear();
+    for (int row = 0; row < PQntuples(listed.get()); ++row)
+        userIds.push_back(Text(listed.get(), row, 0));
     return StoreStatus::Ok;
 }
 

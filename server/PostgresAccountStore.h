@@ -1,9 +1,9 @@
 #pragma once
-// Accounts and best scores in PostgreSQL, which the server processes of several machines share as one
-// player base. Every statement is prepared once per connection and run with bound values: nothing a
-// client sends becomes part of SQL text. Each call is one statement, whole or not at all, so a server
-// killed mid-call leaves nothing half-written, and a best score kept by two processes at once keeps the
-// higher. A lost connection fails the call in hand only when a fresh one cannot be had: the call is
+// Accounts, best scores and the best rows' replays in PostgreSQL, which the server processes of several
+// machines share as one player base. Every statement is prepared once per connection and run with bound
+// values: nothing a client sends becomes part of SQL text. Each call is one statement, whole or not at all,
+// so a server killed mid-call leaves nothing half-written, and a best score kept by two processes at once
+// keeps the higher. A lost connection fails the call in hand only when a fresh one cannot be had: the call is
 // tried once more on a new connection, and while the database is away every call fails at once and
 // the next tries again. Opening brings the database up to this server's schema and refuses one that a
 // newer server made.
@@ -39,10 +39,26 @@ public:
     StoreStatus Top(const std::string& board, int limit, std::vector<LeaderboardEntry>& entries) override;
     StoreStatus RankOf(const std::string& board, const std::string& userId, LeaderboardEntry& entry,
                        int64_t& rank) override;
+    StoreStatus KeepReplay(const std::string& board, const std::string& userId,
+                           const std::string& bytes) override;
+    StoreStatus DropReplaysBelow(const std::string& board, int best) override;
+    StoreStatus FindReplay(const std::string& board, const std::string& userId, std::string& bytes) override;
+    StoreStatus WithReplays(const std::string& board, std::vector<std::string>& userIds) override;
     std::string LastError() const override { return lastError_; }
 
 private:
-    enum class Query { AddAccount, FindAccount, UpdateProfile, KeepBest, Top, RankOf };
+    enum class Query {
+        AddAccount,
+        FindAccount,
+        UpdateProfile,
+        KeepBest,
+        Top,
+        RankOf,
+        KeepReplay,
+        DropReplaysBelow,
+        FindReplay,
+        WithReplays
+    };
     struct Param {
         std::string value;
         bool bytes = false;  // sent as raw bytes rather than text

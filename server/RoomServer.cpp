@@ -581,4 +581,8 @@ void RoomServer::Handle(ServerSession& s, const FetchLeaderboardMsg& m, double n
     AskAccounts(s, NetOperation::FetchLeaderboard, m, now);
 }
 
+void RoomServer::Handle(ServerSession& s, const FetchReplayMsg& m, double now) {
+    AskAccounts(s, NetOperation::FetchReplay, m, now);
+}
+
 }  // namespace stel

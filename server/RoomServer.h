@@ -116,6 +116,7 @@ private:
     void Handle(ServerSession& s, const SignInMsg& m, double now);
     void Handle(ServerSession& s, const ReportScoreMsg& m, double now);
     void Handle(ServerSession& s, const FetchLeaderboardMsg& m, double now);
+    void Handle(ServerSession& s, const FetchReplayMsg& m, double now);
     void Handle(ServerSession& s, const RequestChallengeMsg& m, double now);
     // Hands a game services request to the store; its answer comes back through OnAccountAnswer.
     void AskAccounts(ServerSession& s, NetOperation op, const ClientMessage& message, double now);

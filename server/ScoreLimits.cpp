@@ -62,6 +62,7 @@ std::optional<ScoreLimits> ScoreLimits::FromCatalogues(const nlohmann::json& lev
         for (const auto& [board, kinds] : boards.items()) {
             int64_t& maximum = limits.boards_[board];
             for (const auto& kind : kinds) {
+                limits.kinds_[board].insert(kind.get<std::string>());
                 auto total = bestTotal.find(kind.get<std::string>());
                 if (total == bestTotal.end()) {
                     error = "leaderboard " + board + " takes " + kind.get<std::string>() +
@@ -76,6 +77,11 @@ std::optional<ScoreLimits> ScoreLimits::FromCatalogues(const nlohmann::json& lev
         return std::nullopt;
     }
     return limits;
+}
+
+bool ScoreLimits::Takes(const std::string& board, const std::string& levelArray) const {
+    auto it = kinds_.find(board);
+    return it != kinds_.end() && it->second.count(levelArray);
 }
 
 std::optional<int64_t> ScoreLimits::BoardMaximum(const std::string& board) const {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -24,10 +25,13 @@ public:
     int32_t BestShot() const { return bestShot_; }
     // The highest total a report to the board may carry; nothing for a board the game does not have.
     std::optional<int64_t> BoardMaximum(const std::string& board) const;
+    // The board takes the totals of matches of that level array ("Levels", "Rush"...).
+    bool Takes(const std::string& board, const std::string& levelArray) const;
 
 private:
     int32_t bestShot_ = 0;
     std::map<std::string, int64_t> boards_;
+    std::map<std::string, std::set<std::string>> kinds_;  // each board's level arrays
 };
 
 }  // namespace stel

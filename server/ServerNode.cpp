@@ -19,16 +19,16 @@ uint64_t Read(const std::atomic<uint64_t>& counter) {
     return counter.load(std::memory_order_relaxed);
 }
 
-std::string ContentDir(const ServerOptions& options) {
+}  // namespace
+
+std::string ServerNode::ContentDir(const ServerOptions& options) {
     if (!options.content.empty()) return options.content;
     if (const char* dir = std::getenv("STELMARK_CONTENT_DIR"); dir && *dir) return dir;
     return STELMARK_BUILT_CONTENT_DIR;
 }
 
-}  // namespace
-
-ServerNode::ServerNode(const ServerOptions& options)
-    : options_(options), directory_(options.maxRooms), addresses_(options) {
+ServerNode::ServerNode(const ServerOptions& options, IScoreProver* prover)
+    : options_(options), directory_(options.maxRooms), addresses_(options), prover_(prover) {
     options_.threads = std::max<size_t>(1, options_.threads);
 }
 
@@ -44,8 +44,10 @@ bool ServerNode::OpenAccounts(const ScoreLimits& limits) {
                       AccountStoreOpener::Label(options_.database), error);
         return false;
     }
-    store_ = std::make_unique<StoreThread>(std::make_unique<AccountService>(
-        std::move(store), limits, AccountRules{options_.newAccountsPerMinute, options_.reportsPerMinute}));
+    const AccountRules rules{options_.newAccountsPerMinute, options_.reportsPerMinute,
+                             options_.replaysPerBoard};
+    store_ = std::make_unique<StoreThread>(std::make_unique<AccountService>(std::move(store), limits, rules),
+                                           prover_);
     return true;
 }
 

@@ -19,11 +19,14 @@ namespace stel {
 
 class MetricsServer;
 class RedisDirectory;
+class IScoreProver;
 class StoreThread;
 
 class ServerNode {
 public:
-    explicit ServerNode(const ServerOptions& options);
+    // prover proves the scores reported to the accounts' leaderboards; without one every report is
+    // refused. It must outlive the node.
+    explicit ServerNode(const ServerOptions& options, IScoreProver* prover = nullptr);
     ~ServerNode();
     ServerNode(const ServerNode&) = delete;
     ServerNode& operator=(const ServerNode&) = delete;
@@ -46,6 +49,8 @@ public:
     std::optional<pthread_t> StoreNativeThread();
     // The metrics page's text (Prometheus text format).
     std::string MetricsText() const;
+    // The folder of the level and leaderboard catalogues the options name.
+    static std::string ContentDir(const ServerOptions& options);
 
 private:
     // A private message a peer process relayed for a chat user of this one.
@@ -60,6 +65,7 @@ private:
     std::unique_ptr<RedisDirectory> shared_;
     std::vector<std::unique_ptr<EnetServerHost>> owned_;
     std::vector<EnetServerHost*> hosts_;
+    IScoreProver* prover_;
     // Declared after the hosts, so it stops first: what it still answers goes to live mailboxes.
     std::unique_ptr<StoreThread> store_;
     std::vector<std::unique_ptr<IAccountQueue>> accountQueues_;  // one per network thread

@@ -27,6 +27,8 @@ struct ServerOptions {
     double chatPerMinute = 120;
     // Score reports a minute per account (0: no limit).
     double reportsPerMinute = 12;
+    // The best rows of each leaderboard that keep the replays of their scores.
+    int replaysPerBoard = 10;
     // "redis://[:PASSWORD@]HOST:PORT", or empty to serve alone.
     std::string directory;
     // The host other processes send clients to; empty: the bind address.

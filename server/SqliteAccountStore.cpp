@@ -36,6 +36,8 @@ constexpr const char* kSqliteSteps[AccountSchema::kVersion] = {
     "CREATE TRIGGER scores_counted_delete AFTER DELETE ON scores BEGIN"
     " UPDATE score_counts SET n = n - 1 WHERE board = OLD.board AND score = OLD.score;"
     " END;",
+    "CREATE TABLE replays(board TEXT NOT NULL, user_id TEXT NOT NULL REFERENCES accounts(user_id),"
+    " replay BLOB NOT NULL, PRIMARY KEY(board, user_id));",
 };
 
 // One prepared statement, finalised when it goes out of scope.
@@ -222,6 +224,47 @@ StoreStatus SqliteAccountStore::RankOf(const std::string& board, const std::stri
         default:
             return Failure();
     }
+}
+
+StoreStatus SqliteAccountStore::KeepReplay(const std::string& board, const std::string& userId,
+                                           const std::string& bytes) {
+    Statement upsert(db_,
+                     "INSERT INTO replays(board, user_id, replay) VALUES(?1, ?2, ?3) "
+                     "ON CONFLICT(board, user_id) DO UPDATE SET replay = excluded.replay");
+    return upsert.Bind(1, board).Bind(2, userId).BindBlob(3, bytes).Step() == SQLITE_DONE ? StoreStatus::Ok
+                                                                                          : Failure();
+}
+
+StoreStatus SqliteAccountStore::DropReplaysBelow(const std::string& board, int best) {
+    Statement drop(db_,
+                   "DELETE FROM replays WHERE board = ?1 AND user_id NOT IN (SELECT user_id FROM scores"
+                   " WHERE board = ?1 ORDER BY score DESC, user_id LIMIT ?2)");
+    return drop.Bind(1, board).Bind(2, static_cast<int64_t>(best)).Step() == SQLITE_DONE ? StoreStatus::Ok
+                                                                                         : Failure();
+}
+
+StoreStatus SqliteAccountStore::FindReplay(const std::string& board, const std::string& userId,
+                                           std::string& bytes) {
+    Statement find(db_, "SELECT replay FROM replays WHERE board = ?1 AND user_id = ?2");
+    switch (find.Bind(1, board).Bind(2, userId).Step()) {
+        case SQLITE_ROW:
+            bytes = find.Blob(0);
+            return StoreStatus::Ok;
+        case SQLITE_DONE:
+            return StoreStatus::NotFound;
+        default:
+            return Failure();
+    }
+}
+
+StoreStatus SqliteAccountStore::WithReplays(const std::string& board, std::vector<std::string>& userIds) {
+    Statement list(db_, "SELECT user_id FROM replays WHERE board = ?1 ORDER BY user_id");
+    list.Bind(1, board);
+    userIds.clear();
+    int step;
+    while ((step = list.Step()) == SQLITE_ROW)
+        userIds.push_back(list.Text(0));
+    return step == SQLITE_DONE ? StoreStatus::Ok : Failure();
 }
 
 }  // namespace stel

@@ -1,8 +1,8 @@
 #pragma once
-// Accounts and best scores in one SQLite file, so they outlive the server. Every statement is prepared
-// with bound values: nothing a client sends becomes part of SQL text. Several processes on one host may
-// share the file; a write waits a while (2 s unless told) for another's lock, then fails. Opening brings
-// the file up to this server's schema, and refuses one a newer server made.
+// Accounts, best scores and the best rows' replays in one SQLite file, so they outlive the server. Every
+// statement is prepared with bound values: nothing a client sends becomes part of SQL text. Several processes
+// on one host may share the file; a write waits a while (2 s unless told) for another's lock, then fails.
+// Opening brings the file up to this server's schema, and refuses one a newer server made.
 #include <chrono>
 #include <memory>
 #include <string>
@@ -31,6 +31,11 @@ public:
     StoreStatus Top(const std::string& board, int limit, std::vector<LeaderboardEntry>& entries) override;
     StoreStatus RankOf(const std::string& board, const std::string& userId, LeaderboardEntry& entry,
                        int64_t& rank) override;
+    StoreStatus KeepReplay(const std::string& board, const std::string& userId,
+                           const std::string& bytes) override;
+    StoreStatus DropReplaysBelow(const std::string& board, int best) override;
+    StoreStatus FindReplay(const std::string& board, const std::string& userId, std::string& bytes) override;
+    StoreStatus WithReplays(const std::string& board, std::vector<std::string>& userIds) override;
     std::string LastError() const override { return lastError_; }
 
 private:

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <thread>
 
+#include "server/ReplayProver.h"
 #include "server/ServerNode.h"
 
 namespace {
@@ -67,6 +68,10 @@ int main(int argc, char** argv) {
                    "scores one account may report a minute (0: no limit)")
         ->check(CLI::NonNegativeNumber)
         ->capture_default_str();
+    app.add_option("--replays-per-board", options.replaysPerBoard,
+                   "the best rows of each leaderboard that keep the replays of their scores")
+        ->check(CLI::Range(1, 100))
+        ->capture_default_str();
     app.add_option("--directory", options.directory,
                    "shared room directory, redis://[:PASSWORD@]HOST:PORT (also $STELMARK_DIRECTORY)")
         ->envname("STELMARK_DIRECTORY");
@@ -98,7 +103,10 @@ int main(int argc, char** argv) {
     // A peer that went away (Redis, a metrics reader) is an error to handle, not a reason to die.
     std::signal(SIGPIPE, SIG_IGN);
 
-    stel::ServerNode node(options);
+    // The process's one prover, which alone runs the game's match library here, outlives the node.
+    std::optional<stel::ReplayProver> prover;
+    if (!options.database.empty()) prover.emplace(stel::ServerNode::ContentDir(options));
+    stel::ServerNode node(options, prover ? &*prover : nullptr);
     if (!node.Start()) return 1;
     while (!stopRequested)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));

@@ -70,9 +70,17 @@ int main(int argc, char** argv) {
         ->check([](const std::string& v) {
             return v.find('=') == std::string::npos ? "expected NAME=VALUE" : "";
         });
-    app.add_option("--ui-script", o.uiScript, "Play the game through its screens by a UI script")
+    auto* uiScript = app.add_option("--ui-script", o.uiScript, "Play the game through its screens by a UI script")
+                         ->excludes(autoplay)
+                         ->excludes(then);
+    app.add_option("--replay", o.replay,
+                   "Play a replay back in the window; with --headless, check that it plays back as recorded")
+        ->check(CLI::ExistingFile)
         ->excludes(autoplay)
-        ->excludes(then);
+        ->excludes(then)
+        ->excludes(uiScript)
+        ->excludes("--mode")
+        ->excludes("--online");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

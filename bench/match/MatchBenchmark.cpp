@@ -1,5 +1,6 @@
-// The cost of the match headless: one frame of a running ladder level (logic and physics), and a whole
-// level or match played by the autoplayer.
+// The cost of the match headless: one frame of a running ladder level (logic and physics), a whole
+// level or match played by the autoplayer, and a whole match re-played from its replay, as the server
+// proves a reported score.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -14,8 +15,11 @@
 #include "match/MConstants.h"
 #include "match/MultiPlayerGame.h"
 #include "match/PlayerInputController.h"
+#include "replay/ReplayCodec.h"
+#include "replay/ReplayRecorder.h"
 #include "scenes/GameScenes.h"
 #include "scenes/LobbyRoad.h"
+#include "scenes/ReplayCheck.h"
 #include "services/net/NetworkClient.h"
 
 namespace stel {
@@ -72,18 +76,26 @@ void BM_LadderLevelFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_LadderLevelFrame)->Unit(benchmark::kMicrosecond);
 
-// A whole match played by the autoplayer, from the scene load to the paid outcome.
+// A whole match played by the autoplayer, from the scene load to the paid outcome; its replay, when
+// asked for, once it is recorded.
+bool AutoplayMatch(const char* mode, int level, std::optional<Replay>* replay = nullptr) {
+    BenchGame game;
+    LobbyRoad::Start(mode, level);
+    GameObject* obj = GameObject::Create("Autoplayer");
+    Object::DontDestroyOnLoad(obj);
+    auto* player = obj->AddComponent<Autoplayer>();
+    bool done = false;
+    player->onFinished = [&](const MatchReport&) { done = true; };
+    auto recorded = [] { return ReplayRecorder::instance ? ReplayRecorder::instance->Finished() : nullptr; };
+    if (!game.RunUntil([&] { return replay ? recorded() != nullptr : done; }, 300.0f)) return false;
+    if (replay) *replay = *recorded();
+    return true;
+}
+
 void PlayWholeMatch(benchmark::State& state, const char* mode) {
-    for (auto _ : state) {
-        BenchGame game;
-        LobbyRoad::Start(mode, static_cast<int>(state.range(0)));
-        GameObject* obj = GameObject::Create("Autoplayer");
-        Object::DontDestroyOnLoad(obj);
-        auto* player = obj->AddComponent<Autoplayer>();
-        bool done = false;
-        player->onFinished = [&](const MatchReport&) { done = true; };
-        if (!game.RunUntil([&] { return done; }, 300.0f)) state.SkipWithError("the match did not finish");
-    }
+    for (auto _ : state)
+        if (!AutoplayMatch(mode, static_cast<int>(state.range(0))))
+            state.SkipWithError("the match did not finish");
 }
 
 void BM_AutoplayWholeLadderLevel(benchmark::State& state) {
@@ -102,6 +114,29 @@ void BM_AutoplayWholeVersusMatch(benchmark::State& state) {
     PlayWholeMatch(state, "versus");
 }
 BENCHMARK(BM_AutoplayWholeVersusMatch)->Arg(2)->Arg(20)->Unit(benchmark::kMillisecond);
+
+// A whole autoplayed match re-played headless from its replay and held to it shot by shot, in an engine
+// of its own: the work of the server's proof of one report. The replay's size is a counter.
+void ReplayWholeMatch(benchmark::State& state, const char* mode) {
+    std::optional<Replay> replay;
+    if (!AutoplayMatch(mode, static_cast<int>(state.range(0)), &replay)) {
+        state.SkipWithError("the match was not recorded");
+        return;
+    }
+    for (auto _ : state)
+        if (!ReplayCheck::Run(*replay).verdict.replayed) state.SkipWithError("the replay did not play back");
+    state.counters["replay_bytes"] = static_cast<double>(ReplayCodec::Encode(*replay).size());
+}
+
+void BM_ReplayWholeLadderLevel(benchmark::State& state) {
+    ReplayWholeMatch(state, "ladder");
+}
+BENCHMARK(BM_ReplayWholeLadderLevel)->Arg(1)->Arg(15)->Arg(30)->Unit(benchmark::kMillisecond);
+
+void BM_ReplayWholeVersusMatch(benchmark::State& state) {
+    ReplayWholeMatch(state, "versus");
+}
+BENCHMARK(BM_ReplayWholeVersusMatch)->Arg(2)->Arg(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace stel

@@ -629,7 +629,8 @@ private:
 };
 
 // Signed-in connections each making a new account and reporting a score in turn, as fast as they are
-// told, so that every request the store answers is a write; its answers are counted, not timed.
+// told: every account a write, every report one the store refuses for want of its replay; the answers
+// are counted, not timed.
 class ReportFlood : public ClientLoad {
 public:
     ReportFlood(uint16_t port, int connections, std::chrono::microseconds pace)
@@ -664,7 +665,7 @@ private:
             if (!message) return;
             if (!measuring && std::holds_alternative<SignedInMsg>(*message)) ++signedIn_;
             if (measuring && (std::holds_alternative<SignedInMsg>(*message) ||
-                              std::holds_alternative<ScoreReportedMsg>(*message)))
+                              std::holds_alternative<OperationFailedMsg>(*message)))
                 ++answered;
         };
     }
@@ -674,7 +675,7 @@ private:
     std::vector<bool> signUpNext_;
     int signedIn_ = 0;
     const std::vector<uint8_t> report_ =
-        EncodeMessage(ClientMessage{ReportScoreMsg{"stelmark_total_score", 100}});
+        EncodeMessage(ClientMessage{ReportScoreMsg{"stelmark_total_score", 100, {}}});
     const std::vector<uint8_t> signUp_ = EncodeMessage(ClientMessage{SignInMsg{"", "", "Flood", "ie"}});
 };
 

@@ -4,6 +4,7 @@
 
 #include "autoplay/Autoplayer.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "match/GamePlayController.h"
@@ -12,6 +13,10 @@
 
 namespace stel {
 
+void AutoplayRun::Awake() {
+    aimSeeds_.seed(Random::Generator()());
+}
+
 void AutoplayRun::Start() {
     StartPlayer();
 }
@@ -19,6 +24,7 @@ void AutoplayRun::Start() {
 void AutoplayRun::StartPlayer() {
     player_ = gameObject()->AddComponent<Autoplayer>();
     player_->skill = skill;
+    player_->SeedAim(aimSeeds_());
     player_->modeName = modeName;
     player_->onFinished = [this](const MatchReport& report) { OnMatchOver(report); };
 }

@@ -3,6 +3,7 @@
 // one through the game-over screen's Next Level or Retry; then the report is written and the run ends.
 #include <functional>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ public:
     // Receives the reports when the run is over: the first match, then the second when there was one.
     std::function<void(const std::vector<MatchReport>&)> onDone;
 
+    void Awake() override;
     void Start() override;
     void Update() override;
     // The reports as one document: the first match, with the second under "then".
@@ -38,6 +40,7 @@ private:
     std::vector<MatchReport> reports_;
     Ref<GamePlayController> finishedMatch_;
     bool waitingForNext_ = false;
+    std::mt19937 aimSeeds_;  // each player's hand, drawn before any match runs
 };
 
 }  // namespace stel

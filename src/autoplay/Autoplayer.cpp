@@ -3,14 +3,13 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/core/Random.h"
+#include "autoplay/HudReadout.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputDriver.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Text.h"
 #include "match/FPSController.h"
 #include "match/GamePlayController.h"
 #include "match/Gun.h"
@@ -52,8 +51,9 @@ bool Visible(const SC_BulletTarget& target) {
     return !target.toDeactiveObject || target.toDeactiveObject->activeInHierarchy();
 }
 
-float Gaussian() {
-    float u = std::max(Random::value(), 1e-6f), v = Random::value();
+float Gaussian(std::mt19937& draws) {
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    float u = std::max(unit(draws), 1e-6f), v = unit(draws);
     return std::sqrt(-2.0f * std::log(u)) * std::cos(2.0f * Mathf::PI * v);
 }
 
@@ -151,7 +151,7 @@ void Autoplayer::Wait(PlayerInputController& shooter) {
     if (readySince_ < 0.0f) readySince_ = Time::time;
     if (Time::time - readySince_ < kLookBeforeShot) return;
     float spread = (1.0f - Mathf::Clamp01(skill)) * MaxAimError;
-    aimError_ = {Gaussian() * spread, Gaussian() * spread, 0.0f};
+    aimError_ = {Gaussian(aimDraws_) * spread, Gaussian(aimDraws_) * spread, 0.0f};
     InputDriver::PressButton("Fire");
     InputDriver::PressKey(KeyCode::LeftShift);  // hold the breath
     state_ = State::Raising;
@@ -287,15 +287,11 @@ std::optional<Vector3> Autoplayer::VisibleMark(const Camera& view) const {
 }
 
 double Autoplayer::WindStrengthShown() const {
-    auto* hud = HudMenuManager::Current();
-    if (!hud || !hud->windTextValue) return 0.0;
-    return std::strtod(hud->windTextValue->text.c_str(), nullptr);
+    return HudReadout::WindStrength();
 }
 
 float Autoplayer::WindAngleShown() const {
-    auto* hud = HudMenuManager::Current();
-    if (!hud || !hud->WindArrow) return 0.0f;
-    return std::round(hud->WindArrow->transform()->localEulerAngles().z);
+    return HudReadout::WindAngle();
 }
 
 float Autoplayer::TargetScaleSeen() const {

@@ -6,6 +6,7 @@
 // the report.
 #include <functional>
 #include <optional>
+#include <random>
 #include <string>
 
 #include "autoplay/AimSolver.h"
@@ -32,6 +33,8 @@ public:
     static constexpr int SettleFrames = 3;
 
     void Update() override;
+    // Where the aiming errors of the player's hand come from.
+    void SeedAim(uint32_t seed) { aimDraws_.seed(seed); }
     const MatchReport& report() const { return report_; }
     // The profile's side of a report: the gold now, what the match paid since goldBefore, the unlocked level.
     static void ReadProfile(MatchReport& report);
@@ -74,6 +77,9 @@ private:
     int goldAtClaim_ = 0;
     float startTime_ = -1.0f;
     float readySince_ = -1.0f;
+    // The player's hand is its own: its aiming errors never draw from the match's generator, which the
+    // match alone draws from, so the match plays out the same again from its replay.
+    std::mt19937 aimDraws_;
 };
 
 }  // namespace stel

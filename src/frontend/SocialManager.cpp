@@ -69,11 +69,23 @@ void SocialManager::SignIn(std::function<void(const ServiceReply&)> done) {
     if (!sent && done) done({false, NetErrorCode{}, "the server could not be reached"});
 }
 
-void SocialManager::OnAddScoreToLeaderBorad(int score) {
+void SocialManager::OnAddScoreToLeaderBorad(int score, std::vector<uint8_t> replay) {
     if (!IsAuthenticated()) return;
-    Client().ReportScore(leaderboard, score, [](const ServiceReply& reply, bool) {
+    Client().ReportScore(leaderboard, score, std::move(replay), [](const ServiceReply& reply, bool) {
         Debug::Log(reply.ok ? "Update Score Success" : "Update Score Fail");
+        if (!reply.ok && reply.code == NetErrorCode::ScoreNotProven)
+            Debug::LogWarning("The score was not kept: " + reply.message);
     });
+}
+
+void SocialManager::FetchRowReplay(const std::string& userId,
+                                   std::function<std::string(const std::vector<uint8_t>&)> watch) {
+    auto shown = [watch](const ServiceReply& reply, const std::vector<uint8_t>& replay) {
+        const std::string why = !reply.ok ? reply.message : watch ? watch(replay) : std::string();
+        if (!why.empty()) ShowNotice("Replay not available: " + RichText::Escape(why));
+    };
+    const bool sent = Client().FetchReplay(leaderboard, userId, shown);
+    if (!sent) ShowNotice("Replay not available: the server could not be reached");
 }
 
 void SocialManager::OnShowLeaderBoard() {

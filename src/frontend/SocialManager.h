@@ -32,7 +32,13 @@ public:
     // the account shows the profile's name and country.
     void SignIn(std::function<void(const ServiceReply&)> done);
     bool IsAuthenticated() const;
-    void OnAddScoreToLeaderBorad(int score);
+    // The score goes with the replay of the match that made it: the server keeps it once the replay
+    // plays back to it.
+    void OnAddScoreToLeaderBorad(int score, std::vector<uint8_t> replay);
+    // The replay a row of the leaderboard kept, handed to watch, which says why it cannot be watched
+    // (empty once it is); a notice says why when there is none or it cannot be.
+    void FetchRowReplay(const std::string& userId,
+                        std::function<std::string(const std::vector<uint8_t>&)> watch);
     // The main menu's "LEADERBOARD": fetches the board and hands it to showLeaderboard.
     void OnShowLeaderBoard();
 

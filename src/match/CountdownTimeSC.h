@@ -11,7 +11,8 @@ public:
     bool isTimerRunning = false;
     float startTime = 0.0f;
     Ref<stel::Text> Text;  // not written
-    float Countdown = 5.0f;
+    static constexpr float kStartSeconds = 5.0f;
+    float Countdown = kStartSeconds;
 
     void OnRoomPropertiesUpdate(const PropertyTable& changed) override;
     void Update() override;

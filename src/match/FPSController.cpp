@@ -16,6 +16,7 @@ void FPSController::Start() {
 }
 
 void FPSController::Update() {
+    if (held_) return HoldView(*held_);
     yaw_ = Mathf::Clamp(yaw_ + mouseDirection_x * sensitivityXMult, -yawLimit, yawLimit);
     pitch_ = Mathf::Clamp(pitch_ - mouseDirection_y * sensitivityYMult, -pitchLimit, pitchLimit);
     breath_ = Mathf::MoveTowards(breath_, breathHolderValtarget, kBreathRate * Time::deltaTime);
@@ -25,11 +26,22 @@ void FPSController::Update() {
         swayYaw = std::sin(Time::time * 0.9f) * noiseX * breath_;
         swayPitch = std::sin(Time::time * 0.6f + 1.0f) * noiseY * breath_;
     }
-    if (view) view->SetLocalRotation(Quaternion::Euler(pitch_ + swayPitch - stunY, yaw_ + swayYaw, 0.0f));
+    Show({pitch_ + swayPitch - stunY, yaw_ + swayYaw});
+}
+
+void FPSController::Show(ViewAngles angles) {
+    shown_ = angles;
+    if (view) view->SetLocalRotation(Quaternion::Euler(angles.pitch, angles.yaw, 0.0f));
+}
+
+void FPSController::HoldView(ViewAngles angles) {
+    held_ = angles;
+    Show(angles);
 }
 
 void FPSController::Recentre() {
     yaw_ = pitch_ = stunY = 0.0f;
+    held_.reset();
 }
 
 void FPSController::HideGun(bool hide) {

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "match/Gun.h"
 #include "match/GunHanddle.h"
 #include "match/LadderScorePanel.h"
@@ -51,8 +52,17 @@ Level* GamePlayController::CurrentLevel() const {
     return playedLevel_.get();
 }
 
+void GamePlayController::UseControls(std::shared_ptr<MatchControls> controls) {
+    if (controls) controls_ = std::move(controls);
+}
+
+long GamePlayController::MatchFrame() const {
+    return Time::frameCount - frameAtLoad_;
+}
+
 void GamePlayController::Awake() {
     instance = this;
+    frameAtLoad_ = Time::frameCount;
     playerControllersList.clear();
     MConstants::isGameOver = false;
     // A new match has not started, whatever the last one of the run left behind.
@@ -260,13 +270,18 @@ void GamePlayController::GameOver(int32_t looserId) {
     MConstants::isPlayerWin = looserId != localId;
     Client().SetRoomProperties({{MultiPlayerGame::IS_GAME_OVER, true}});
     ScheduleOutcomeSound();
-    if (MatchHud::instance) MatchHud::instance->GameOverByWait();
+    EndMatch();
 }
 
 void GamePlayController::GameOverOffline() {
     ScheduleOutcomeSound();
     Client().SetRoomProperties({{MultiPlayerGame::IS_GAME_OVER, true}});
+    EndMatch();
+}
+
+void GamePlayController::EndMatch() {
     if (MatchHud::instance) MatchHud::instance->GameOverByWait();
+    onMatchOver.Invoke();
 }
 
 void GamePlayController::GameOverBYForce() {

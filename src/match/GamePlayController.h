@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Event.h"
+#include "match/LiveControls.h"
 #include "services/net/NetworkCallbackBehaviour.h"
 
 namespace stel {
@@ -56,6 +58,10 @@ public:
     Ref<RivalView> rivalView;
     Ref<GameObject> tapTutorial;
     Ref<GameObject> shootTutorial;
+    // A shooter's shot was counted: its score, 0 for a miss or a turn that ran out.
+    Event<const PlayerInputController&, int32_t> onShotCounted;
+    // The outcome is decided; the game-over screen opens a few seconds later.
+    Event<> onMatchOver;
 
     void Awake() override;
     void OnEnable() override;
@@ -102,6 +108,13 @@ public:
     // passes to the bot.
     bool NoOneWaitsAfter(const PlayerInputController* shooter) const;
 
+    // Where the match reads its player's controls: the live input unless a replay plays them back.
+    MatchControls& Controls() { return *controls_; }
+    const std::shared_ptr<MatchControls>& SharedControls() const { return controls_; }
+    void UseControls(std::shared_ptr<MatchControls> controls);
+    // Frames run since the match scene came up: the match's own count, the same whenever it is played.
+    long MatchFrame() const;
+
 private:
     void ShowLadderLevel(Level* level);
     void ShowTwoShooterLevel(Level* level);
@@ -113,6 +126,8 @@ private:
     void EndCloseUps();
     void MarkStarted();
     void ScheduleOutcomeSound();
+    // The HUD marks the match over and opens the game-over screen later; those who listen learn of it.
+    void EndMatch();
     bool ReplaceLeaverByBot(const NetPlayer& leaver);
     void SeatBotInEmptySeat();
 
@@ -121,6 +136,8 @@ private:
     bool awaitingRemoteScore_ = false;
     bool gameStarted_ = false;
     Ref<Level> playedLevel_;
+    std::shared_ptr<MatchControls> controls_ = std::make_shared<LiveControls>();
+    long frameAtLoad_ = 0;
 };
 
 }  // namespace stel

@@ -6,7 +6,6 @@
 #include "match/MConstants.h"
 #include "match/MatchHud.h"
 #include "match/PlayerCreator.h"
-#include "profile/PlayerDataController.h"
 
 namespace stel {
 
@@ -16,12 +15,9 @@ constexpr float kFirstLevelsZoom = 12.0f;
 }  // namespace
 
 void GunHanddle::Start() {
-    int vid = PlayerCreator::getVID();
-    SelectGun(vid);
-    if (!CurrentGun || !PlayerDataController::Instance) return;
-    const auto& weapons = PlayerDataController::Instance->playerData.PlayersList;
-    if (vid < 0 || vid >= static_cast<int>(weapons.size())) return;
-    const SCPlayerDataContainer& weapon = weapons[vid];
+    SelectGun(PlayerCreator::getVID());
+    if (!CurrentGun || !PlayerCreator::instance || PlayerCreator::instance->loadout.weapon.ID == 0) return;
+    const SCPlayerDataContainer& weapon = PlayerCreator::instance->loadout.weapon;
     bool firstLevels = MConstants::CurrentLevelNumber == 1 || MConstants::CurrentLevelNumber == 2;
     CurrentGun->zoomValue = firstLevels ? kFirstLevelsZoom : static_cast<float>(weapon.ZoomValue);
     bool outOfRange =

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "art/GamePictures.h"
 #include "engine/core/Random.h"
 #include "match/GamePlayController.h"
 #include "match/Level.h"
@@ -10,17 +11,10 @@
 #include "match/PlayerController.h"
 #include "match/PlayerInputController.h"
 #include "match/PlayerPanel.h"
-#include "profile/PlayerDataController.h"
 #include "services/net/NetworkClient.h"
 #include "services/net/NetworkSystem.h"
 
 namespace stel {
-
-namespace {
-const PlayerDataSerializeable* Profile() {
-    return PlayerDataController::Instance ? &PlayerDataController::Instance->playerData : nullptr;
-}
-}  // namespace
 
 // Offline every two-shooter match has its bot; online only a room whose empty seat the lobby gave it.
 bool PlayerCreator::MatchHasBot() {
@@ -40,8 +34,7 @@ void PlayerCreator::OnDestroy() {
 }
 
 int PlayerCreator::getVID() {
-    const PlayerDataSerializeable* profile = Profile();
-    return profile ? profile->CurrentSelectedCharacter - 1 : 0;
+    return instance ? instance->loadout.weaponId - 1 : 0;
 }
 
 PlayerPanel* PlayerCreator::UiPanel(int32_t playerId) const {
@@ -79,12 +72,9 @@ PlayerInputController* PlayerCreator::CreatePlayer() {
     data->isLocal = true;
     if (GamePlayController::instance) GamePlayController::instance->localPlayer = input;
 
-    const PlayerDataSerializeable* profile = Profile();
-    int32_t power = 30;
-    if (profile && vid >= 0 && vid < static_cast<int>(profile->PlayersList.size()))
-        power = static_cast<int32_t>(profile->PlayersList[vid].Accelration);
-    input->SetInitialData(id, power, 0, profile ? profile->countryCode : "",
-                          profile ? profile->playerAwatarId : 0, vid);
+    const bool weaponKnown = loadout.weapon.ID != 0;
+    const int32_t power = weaponKnown ? static_cast<int32_t>(loadout.weapon.Accelration) : 30;
+    input->SetInitialData(id, power, 0, loadout.countryCode, loadout.avatarId, vid);
     input->targetBlocker = level->playerTargetBlocker;
 
     if (MatchHasBot()) CreateAIPlayer(1);
@@ -123,12 +113,8 @@ PlayerInputController* PlayerCreator::CreateAIPlayer(int32_t id) {
     const AIPlayerData& who = MultiPlayerGame::TempNamesList.front();
     PlayerInputController* input = MakeBot(shooter, id, who.aiName, who.aiCountry);
     input->targetBlocker = level->OpponentTargetBlocker;
-    const PlayerDataSerializeable* profile = Profile();
-    int32_t power = BotPower(profile ? profile->LastWinCount : 0);
-    int avatars = PlayerDataController::Instance
-                      ? static_cast<int>(PlayerDataController::Instance->playerAwaterList.size())
-                      : 0;
-    input->SetInitialData(id, power, 0, who.aiCountry, Random::Range(0, avatars), weapon);
+    input->SetInitialData(id, BotPower(loadout.lastWinCount), 0, who.aiCountry,
+                          Random::Range(0, GamePictures::kAvatarCount), weapon);
     return input;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/MonoBehaviour.h"
+#include "match/MatchLoadout.h"
 
 namespace stel {
 
@@ -20,6 +21,8 @@ public:
     std::vector<Ref<GameObject>> PlayersList;        // shooter templates, one per weapon
     std::vector<Ref<PlayerPanel>> uiControllerList;  // indexed by player id
     Ref<Level> level;
+    // The local player's rifle and identity for this match, set as the scene is built.
+    MatchLoadout loadout;
 
     void Awake() override;
     void OnDestroy() override;
@@ -40,7 +43,7 @@ public:
     static int32_t BotPower(int32_t lastWinCount);
     // A weapon index other than the player's, when 20 draws can find one.
     int DrawBotWeapon() const;
-    // Profile CurrentSelectedCharacter - 1: the weapon's template and rifle index.
+    // The loadout's weapon id - 1: the weapon's template and rifle index.
     static int getVID();
     PlayerPanel* UiPanel(int32_t playerId) const;
 

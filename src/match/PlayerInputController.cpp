@@ -4,7 +4,6 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
-#include "engine/input/Input.h"
 #include "match/DummyGunController.h"
 #include "match/FPSController.h"
 #include "match/GamePlayController.h"
@@ -14,6 +13,7 @@
 #include "match/LadderScorePanel.h"
 #include "match/Level.h"
 #include "match/MConstants.h"
+#include "match/MatchControls.h"
 #include "match/MatchHud.h"
 #include "match/MultiPlayerGame.h"
 #include "match/PlayerController.h"
@@ -135,20 +135,21 @@ bool PlayerInputController::CanAim() const {
 }
 
 void PlayerInputController::Update() {
-    if (!MultiPlayerGame::isSinglePlayer && IsMineAndHuman() && Input::GetButtonDown("Fire") && Controller())
-        SetActiveIfAlive(Controller()->rivalTurnMessgae, !isPlayerTurn);
-    if (!CanAim()) {
-        if (FPSmotor) FPSmotor->mouseDirection_x = FPSmotor->mouseDirection_y = 0.0f;
-        return;
-    }
-    ReadLook();
-    ReadCancel();
-    ReadFire();
-    ReadZoomAndKeys();
+    GamePlayController* controller = Controller();
+    if (!controller || !IsMineAndHuman()) return StopLooking();
+    const ShooterControls in = controller->Controls().Read(*this);
+    if (!MultiPlayerGame::isSinglePlayer && in.fireDown)
+        SetActiveIfAlive(controller->rivalTurnMessgae, !isPlayerTurn);
+    // Given up whenever it comes: the pause panel that asks for it also stops the aiming.
+    if (in.cancel) CancelAim();
+    if (!CanAim()) return StopLooking();
+    Look(in);
+    Fire(in);
+    ZoomAndKeys(in);
 }
 
-void PlayerInputController::ReadCancel() {
-    if (Input::GetButtonDown("Cancel Shot")) CancelAim();
+void PlayerInputController::StopLooking() {
+    if (FPSmotor) FPSmotor->mouseDirection_x = FPSmotor->mouseDirection_y = 0.0f;
 }
 
 // Sliding onto CANCEL drags the view away with it: the aim given up, the view is back on the target.
@@ -157,25 +158,30 @@ void PlayerInputController::CancelAim() {
     if (FPSmotor) FPSmotor->Recentre();
 }
 
-void PlayerInputController::ReadLook() {
+void PlayerInputController::Look(const ShooterControls& in) {
     if (!FPSmotor) return;
-    FPSmotor->mouseDirection_x = Input::GetAxis("Mouse X") * MatchHud::sensitivity;
-    FPSmotor->mouseDirection_y = Input::GetAxis("Mouse Y") * MatchHud::sensitivity;
-    FPSmotor->Move({Input::GetAxis("Joystick Move X"), 0.0f, Input::GetAxis("Joystick Move Y")});
-    FPSmotor->Jump(Input::GetButton("Jump"));
-    FPSmotor->breathHolderValtarget = Input::GetKey(KeyCode::LeftShift) ? 0.0f : 1.0f;
+    if (in.view) {
+        StopLooking();
+        FPSmotor->HoldView(*in.view);
+    } else {
+        FPSmotor->mouseDirection_x = in.look.x * MatchHud::sensitivity;
+        FPSmotor->mouseDirection_y = in.look.y * MatchHud::sensitivity;
+    }
+    FPSmotor->Move({in.move.x, 0.0f, in.move.y});
+    FPSmotor->Jump(in.jump);
+    FPSmotor->breathHolderValtarget = in.holdBreath ? 0.0f : 1.0f;
 }
 
-void PlayerInputController::ReadFire() {
+void PlayerInputController::Fire(const ShooterControls& in) {
     if (!gunHanddle) return;
-    if (Input::GetButtonDown("Fire")) {
+    if (in.fireDown) {
         gunHanddle->Reload();
         StepTutorial(true);
     }
     Gun* gun = CurrentGun();
     // Held: once the raise is done, the scope comes up.
-    if (gun && Input::GetButton("Fire") && gun->IsRaised() && !gun->Zooming) gunHanddle->Zoom();
-    if (!Input::GetButtonUp("Fire")) return;
+    if (gun && in.fireHeld && gun->IsRaised() && !gun->Zooming) gunHanddle->Zoom();
+    if (!in.fireUp) return;
     if (!gun || isShotTaken || !gun->isGunReadyToShoot) {
         if (gun) gun->CancelShooting();
         StepTutorial(false);
@@ -209,18 +215,13 @@ void PlayerInputController::StepTutorial(bool fireHeld) {
     SetActiveIfAlive(controller->shootTutorial, fireHeld);
 }
 
-void PlayerInputController::ReadZoomAndKeys() {
+void PlayerInputController::ZoomAndKeys(const ShooterControls& in) {
     if (!gunHanddle) return;
-    if (Input::GetButtonDown("Zoom")) gunHanddle->Zoom();
-    float wheel = Input::GetAxis("Mouse ScrollWheel");
-    if (wheel < 0.0f) gunHanddle->ZoomAdjust(-1);
-    if (wheel > 0.0f) gunHanddle->ZoomAdjust(1);
-    if (Input::GetKeyDown(KeyCode::R)) gunHanddle->Reload();
-    if (Input::GetKeyDown(KeyCode::Q)) gunHanddle->SwitchGun();
-    if (Input::GetKeyDown(KeyCode::Z)) gunHanddle->OffsetAdjust({0, -1});
-    if (Input::GetKeyDown(KeyCode::X)) gunHanddle->OffsetAdjust({0, 1});
-    if (Input::GetKeyDown(KeyCode::C)) gunHanddle->OffsetAdjust({-1, 0});
-    if (Input::GetKeyDown(KeyCode::V)) gunHanddle->OffsetAdjust({1, 0});
+    if (in.zoom) gunHanddle->Zoom();
+    if (in.zoomStep != 0) gunHanddle->ZoomAdjust(in.zoomStep);
+    if (in.reload) gunHanddle->Reload();
+    if (in.switchGun) gunHanddle->SwitchGun();
+    if (in.sightOffset != Vector2::zero()) gunHanddle->OffsetAdjust(in.sightOffset);
 }
 
 void PlayerInputController::PlayerTurn(bool isTurn) {
@@ -274,6 +275,7 @@ void PlayerInputController::RPCTakeShot(Vector3 fPoint, Quaternion fRoation, con
 void PlayerInputController::OnBulletHit(int32_t targetScore) {
     GamePlayController* controller = Controller();
     if (MultiPlayerGame::isSinglePlayer) {
+        if (controller) controller->onShotCounted.Invoke(*this, targetScore);
         if (controller && controller->OfflineUIController)
             controller->OfflineUIController->OnTargetHit(targetScore);
         ReadyForNextShot();
@@ -301,6 +303,7 @@ void PlayerInputController::RPCShotScore(int32_t targetScore, const NetMessageIn
 
 void PlayerInputController::CountShot(int32_t targetScore) {
     GamePlayController* controller = Controller();
+    if (controller) controller->onShotCounted.Invoke(*this, targetScore);
     pController->OnHitTarget(targetScore);
     if (controller && controller->onlineUIController)
         controller->onlineUIController->OnTargetHit(targetScore, !pController->isAI);

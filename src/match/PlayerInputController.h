@@ -16,6 +16,7 @@ class Gun;
 class DummyGunController;
 class MonoBehaviour;
 struct NetMessageInfo;
+struct ShooterControls;
 
 class PlayerInputController : public NetworkCallbackBehaviour {
 public:
@@ -70,11 +71,10 @@ private:
                      int32_t awatarPlayerId, int32_t characterId);
     void RPCPrivateMessage(int32_t msgId, bool isTextMsg);
     bool CanAim() const;
-    void ReadLook();
-    // The right button (or the touch kit's cancel) lowers a raised scope without firing.
-    void ReadCancel();
-    void ReadFire();
-    void ReadZoomAndKeys();
+    void StopLooking();
+    void Look(const ShooterControls& in);
+    void Fire(const ShooterControls& in);
+    void ZoomAndKeys(const ShooterControls& in);
     void ShowRig();
     // A remote human stands at the rival's firing line here, as the bot would: each client sees its own
     // player at the player's line and the rival beside it.

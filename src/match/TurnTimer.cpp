@@ -6,7 +6,7 @@
 #include "match/GamePlayController.h"
 #include "match/Level.h"
 #include "match/LevelsManager.h"
-#include "match/MatchHud.h"
+#include "match/LiveControls.h"
 #include "match/MultiPlayerGame.h"
 #include "match/NetworkClock.h"
 
@@ -31,9 +31,15 @@ void TurnTimer::Show(const std::string& text) {
     if (MultiPlayerGame::isRushMode && RushTime) RushTime->text = text;
 }
 
+// The match's controls say; a clock with no match around it follows the HUD's pause panel.
+bool TurnTimer::Paused() {
+    GamePlayController* match = GamePlayController::instance.get();
+    return match ? match->Controls().TurnClockPaused() : LiveControls().TurnClockPaused();
+}
+
 void TurnTimer::Update() {
     if (!isTimerRunning) return;
-    if (MatchHud::instance && MatchHud::instance->gamepaused) return;
+    if (Paused()) return;
     if (timerBar) {
         Vector3 scale = timerBar->transform()->localScale();
         timerBar->transform()->SetLocalScale({remainValue, scale.y, scale.z});

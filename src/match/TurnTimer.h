@@ -26,6 +26,7 @@ public:
 
 private:
     void Show(const std::string& text);
+    static bool Paused();
 };
 
 }  // namespace stel

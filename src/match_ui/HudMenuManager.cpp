@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "frontend/RiseAndFade.h"
 #include "match/GamePlayController.h"
+#include "match/MatchControls.h"
 #include "match/MConstants.h"
 #include "match/MultiPlayerGame.h"
 #include "match/PlayerController.h"
@@ -64,7 +65,7 @@ void HudMenuManager::OnEnable() {
 }
 
 void HudMenuManager::Start() {
-    if (!LumenAnalyticsScript::instance) return;
+    if (watchOnly || !LumenAnalyticsScript::instance) return;
     LumenAnalyticsScript::instance->AddLevelEvent(
         "level_start", static_cast<int>(MConstants::CurrentGameMode), MultiPlayerGame::isRushMode,
         MConstants::CurrentLevelNumber);
@@ -127,11 +128,11 @@ void HudMenuManager::ShowRoundStartingInfo(bool isPlayerTurn) {
 
 void HudMenuManager::GameOverByWait() {
     MConstants::isGameOver = true;
-    Invoke("GameOver", 3.0f, [this] { GameOver(); });
+    if (!watchOnly) Invoke("GameOver", 3.0f, [this] { GameOver(); });
 }
 
 void HudMenuManager::ShowCancelButton(bool visible) {
-    SetActiveIfAlive(cancelBtn, visible);
+    SetActiveIfAlive(cancelBtn, visible && !watchOnly);
 }
 
 void HudMenuManager::ShowGunUpgradeMessage() {
@@ -170,7 +171,7 @@ void HudMenuManager::PauseGame() {
 
 void HudMenuManager::CancelShot() {
     GamePlayController* game = GamePlayController::instance.get();
-    if (game && game->localPlayer) game->localPlayer->CancelAim();
+    if (game) game->Controls().GiveUpAim();
     SetActiveIfAlive(cancelBtn, false);
 }
 

@@ -39,6 +39,9 @@ public:
     Ref<GameOverMenuManager> GameOverManager;
     // The results modal an online match opens over the game-over screen.
     Ref<OnlineMatchResults> onlineResults;
+    // A replay is watched: the match is reported nowhere and its game-over screen, which pays and saves,
+    // never opens.
+    bool watchOnly = false;
 
     void Awake() override;
     void OnEnable() override;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frontend/ShownName.h"
@@ -44,6 +45,10 @@ void LeaderboardUI::Fill(LeaderboardUIElement& row, const LeaderboardElement& el
         Debug::LogWarning("No badge image UI");
     if (row.m_flag) row.m_flag->sprite = CountriesFlags::LoadFlagSprite(element.countryCode());
     if (row.m_CountryName) row.m_CountryName->text = CountriesFlags::GetNameOfCountry(element.countryCode());
+    if (!row.m_Watch) return;
+    row.m_Watch->gameObject()->SetActive(static_cast<bool>(element.watch()));
+    row.m_Watch->onClick.RemoveAllListeners();
+    if (element.watch()) row.m_Watch->onClick.AddListener(element.watch());
 }
 
 }  // namespace stel

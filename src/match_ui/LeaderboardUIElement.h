@@ -4,6 +4,7 @@
 
 namespace stel {
 
+class Button;
 class Image;
 class Text;
 
@@ -14,6 +15,7 @@ public:
     Ref<Text> m_CountryName;
     Ref<Image> m_Badge;
     Ref<Image> m_flag;
+    Ref<Button> m_Watch;  // a board of the menu's: shown for a row whose match can be watched
 };
 
 }  // namespace stel

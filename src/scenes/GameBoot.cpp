@@ -1,6 +1,7 @@
 #include "scenes/GameBoot.h"
 
 #include <atomic>
+#include <fstream>
 #include <chrono>
 #include <csignal>
 #include <iostream>
@@ -10,6 +11,7 @@
 #include "autoplay/AutoplayRun.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FramePacer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
@@ -23,7 +25,12 @@
 #include "scenes/HudReport.h"
 #include "scenes/LayoutReport.h"
 #include "scenes/LobbyRoad.h"
+#include "replay/ReplayCodec.h"
+#include "replay/ReplayLaunch.h"
+#include "replay/ReplayRules.h"
+#include "replay/ReplayText.h"
 #include "scenes/PersistentServices.h"
+#include "scenes/ReplayCheck.h"
 
 namespace stel {
 
@@ -39,7 +46,7 @@ bool LimitReached(const GameOptions& o, long frames, double seconds) {
 }
 
 void RunHeadless(Engine& engine, const GameOptions& options) {
-    constexpr float frame = 1.0f / 60.0f;
+    constexpr float frame = FramePacer::kFrameSeconds;
     long frames = 0;
     double seconds = 0.0;
     const auto start = std::chrono::steady_clock::now();
@@ -57,6 +64,36 @@ bool RunWindowed(const WindowedLoop& windowed, Engine& engine, const GameOptions
     return windowed && windowed(engine, options, [&](long frames, double seconds) {
                return interrupted || LimitReached(options, frames, seconds);
            });
+}
+
+// The replay a run plays back, or nothing with the reason told.
+std::optional<Replay> ReadReplay(const std::string& path) {
+    ReplayRead read = ReplayCodec::ReadFile(path);
+    std::optional<std::string> why = read.replay ? ReplayRules::Check(*read.replay) : read.error;
+    if (!why) return std::move(read.replay);
+    std::cerr << "stelmark: cannot play the replay: " << *why << '\n';
+    return std::nullopt;
+}
+
+// Headless, a replay is played back as fast as it goes and held to its recording: status 0 when it plays
+// back as recorded, 1 when it does not (or its report cannot be written).
+int CheckReplay(const Replay& replay, const std::string& reportPath) {
+    const ReplayCheckResult result = ReplayCheck::Run(replay);
+    int status = result.verdict.replayed ? 0 : 1;
+    if (result.verdict.replayed)
+        std::cout << "The replay plays back as it was recorded: " << ReplayText::Outcome(replay, result.verdict.outcome)
+                  << ".\n";
+    else
+        std::cerr << "stelmark: " << result.verdict.why << '\n';
+    if (!reportPath.empty()) {
+        std::ofstream out(reportPath, std::ios::trunc);
+        if (out) out << result.report.dump(2) << '\n';
+        if (!out) {
+            std::cerr << "stelmark: cannot write the report to " << reportPath << '\n';
+            status = 1;
+        }
+    }
+    return status;
 }
 
 // The autoplayer lives across scene loads; when its matches are over it writes the report and ends
@@ -85,6 +122,12 @@ int GameBoot::Run(const GameOptions& options, const WindowedLoop& windowed,
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
+    std::optional<Replay> replay;
+    if (!options.replay.empty()) {
+        replay = ReadReplay(options.replay);
+        if (!replay) return 2;
+        if (options.headless) return CheckReplay(*replay, options.report);
+    }
     if (!options.mode.empty())
         if (auto why = LobbyRoad::CheckStart(options.mode, options.level, options.environment)) {
             std::cerr << "stelmark: cannot start the match: " << *why << '\n';
@@ -101,7 +144,9 @@ int GameBoot::Run(const GameOptions& options, const WindowedLoop& windowed,
     Random::InitState(options.seed ? *options.seed : std::random_device{}());
     GameScenes::RegisterAll();
     PersistentServices::Create();
-    if (options.mode.empty()) {
+    if (replay) {
+        ReplayLaunch::Start(std::move(*replay));
+    } else if (options.mode.empty()) {
         SceneManager::LoadScene(0);
     } else {
         LobbyRoad::Start(options.mode, options.level, options.online, options.environment);

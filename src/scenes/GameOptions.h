@@ -31,6 +31,7 @@ struct GameOptions {
     std::string then;               // next | retry: a second match in the same run
 
     std::string uiScript;  // a UI script to play; the report then holds every match it autoplayed
+    std::string replay;    // a replay file to play back: watched in the window, checked headless
 
     // A run that meets other copies of the game keeps to the wall clock even headless: the room's
     // clock is the server's.

@@ -22,6 +22,9 @@
 #include "match_ui/ScGoRewardHandler.h"
 #include "progression/SCIslandUIController.h"
 #include "progression/SCMissionManager.h"
+#include "replay/ReplayCodec.h"
+#include "replay/ReplayRecorder.h"
+#include "replay/SaveReplayButton.h"
 #include "scenes/UiFactory.h"
 #include "util/GameNames.h"
 #include "util/MainMenuRequests.h"
@@ -148,6 +151,16 @@ GameOverUIController* BuildResultPanel(GameOverMenuManager* manager, GameObject*
     return ui;
 }
 
+// SAVE REPLAY in a row of the screen's buttons, offered when the match was recorded to its end.
+void SaveReplayButtonIn(GameObject* row, const UiPlace& place) {
+    auto* save = row->AddComponent<SaveReplayButton>();
+    Ref<SaveReplayButton> s(save);
+    save->button = UiFactory::LabelledButton("SaveReplay", row, place, SaveReplayButton::kCaption, [s] {
+        if (s) s->Save();
+    });
+    save->caption = save->button->GetComponentInChildren<Text>(true);
+}
+
 // From ladder level 3 the results offer a trip to the island, paid with 250 gold and the next level.
 void BuildIslandEntry(GameObject* layout) {
     auto* entry = layout->AddComponent<SCIslandUIController>();
@@ -218,16 +231,17 @@ void BuildSinglePlayerLayout(GameOverMenuManager* manager, GameObject* panel) {
     manager->coin2xAnimation = CoinBurst("coin2xAnimation", layout, 300);
 
     Ref<GameOverMenuManager> m(manager);
-    GameObject* buttons = UiFactory::Panel("winButton", layout, {UiAnchor::Bottom, {0, 110}, {1200, 110}});
-    UiFactory::LabelledButton("Menu", buttons, {UiAnchor::Centre, {-400, 0}, {340, 100}}, "MENU", [m] {
+    GameObject* buttons = UiFactory::Panel("winButton", layout, {UiAnchor::Bottom, {0, 110}, {1600, 110}});
+    UiFactory::LabelledButton("Menu", buttons, {UiAnchor::Centre, {-600, 0}, {340, 100}}, "MENU", [m] {
         if (m) m->Continue();
     });
-    UiFactory::LabelledButton("Retry", buttons, {UiAnchor::Centre, {0, 0}, {340, 100}}, "RETRY", [m] {
+    UiFactory::LabelledButton("Retry", buttons, {UiAnchor::Centre, {-200, 0}, {340, 100}}, "RETRY", [m] {
         if (m) m->Retry();
     });
-    UiFactory::LabelledButton("Next", buttons, {UiAnchor::Centre, {400, 0}, {340, 100}}, "NEXT", [m] {
+    UiFactory::LabelledButton("Next", buttons, {UiAnchor::Centre, {200, 0}, {340, 100}}, "NEXT", [m] {
         if (m) m->NextLevel();
     });
+    SaveReplayButtonIn(buttons, {UiAnchor::Centre, {600, 0}, {340, 100}});
     manager->winButton = UiFactory::Hidden(buttons);
     BuildIslandEntry(layout);
 }
@@ -238,14 +252,15 @@ void BuildTwoShooterLayout(GameOverMenuManager* manager, GameObject* panel) {
     manager->winnerUiController = BuildResultPanel(manager, layout, "winnerUiController", -320, "WINNER");
     manager->looserUIController = BuildResultPanel(manager, layout, "looserUIController", 320, "LOSER");
     Ref<GameOverMenuManager> m(manager);
-    UiFactory::LabelledButton("Continue", layout, {UiAnchor::Bottom, {-200, 110}, {340, 100}}, "CONTINUE",
-                              [m] {
-                                  if (m) m->ContinueMulti();
-                              });
+    GameObject* buttons = UiFactory::Panel("multiButtons", layout, {UiAnchor::Bottom, {0, 110}, {1200, 110}});
+    UiFactory::LabelledButton("Continue", buttons, {UiAnchor::Centre, {-400, 0}, {340, 100}}, "CONTINUE", [m] {
+        if (m) m->ContinueMulti();
+    });
     manager->retryMultiButton =
-        UiFactory::LabelledButton("Retry", layout, {UiAnchor::Bottom, {200, 110}, {340, 100}}, "RETRY", [m] {
+        UiFactory::LabelledButton("Retry", buttons, {UiAnchor::Centre, {0, 0}, {340, 100}}, "RETRY", [m] {
             if (m) m->Retry();
         })->gameObject();
+    SaveReplayButtonIn(buttons, {UiAnchor::Centre, {400, 0}, {340, 100}});
 }
 
 // A pop-up over the results: a veil over the whole screen, which takes the pointer, and the pop-up's box.
@@ -305,10 +320,13 @@ GameOverScreen GameOverScreenBuilder::Build(GameObject* canvas) {
     GameObject* root = UiFactory::Overlay("gameOverMenu", canvas);
     auto* manager = root->AddComponent<GameOverMenuManager>();
     manager->onMatchSettled.AddListener(SCMissionManager::CountMatch);
-    // Every settled match reports the player's total; the board keeps the best.
+    // A settled match reports the player's total with its replay, which the server plays again; the board
+    // keeps the best. An online match is not reported: its rival's shots are its rival's own to prove.
     manager->onMatchSettled.AddListener([](bool) {
-        if (SocialManager::instance)
-            SocialManager::instance->OnAddScoreToLeaderBorad(GameOverMenuManager::PlayerMatchTotal());
+        const Replay* replay = ReplayRecorder::instance ? ReplayRecorder::instance->Finished() : nullptr;
+        if (!SocialManager::instance || !replay || replay->online) return;
+        SocialManager::instance->OnAddScoreToLeaderBorad(GameOverMenuManager::PlayerMatchTotal(),
+                                                         ReplayCodec::Encode(*replay));
     });
     // The screen covers the match; its layout keeps its 1920 x 1080 shape, shrunk to fit the screen.
     GameObject* panel = UiFactory::Overlay("GameOverMenu", root);

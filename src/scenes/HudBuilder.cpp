@@ -33,6 +33,7 @@
 #include "match_ui/SenstivityController.h"
 #include "match_ui/UIController.h"
 #include "scenes/GameOverScreenBuilder.h"
+#include "scenes/ReplayWatchBuilder.h"
 #include "scenes/UiFactory.h"
 
 namespace stel {
@@ -49,7 +50,7 @@ constexpr int kSmallestName = 16;
 // The HUD's panels by precedence: the top row keeps its place and the rest make way, on any screen.
 constexpr const char* kTopPanels[] = {"ScorePanel",  "PlayerPanel0", "PlayerPanel1", "WindPanel",
                                       "RoundPanel",  "TurnClock",    "PauseButton",  "IsRushTime",
-                                      "levelReward", "TextBubble",   "EmojiBubble"};
+                                      "levelReward", "TextBubble",   "EmojiBubble",  ReplayWatchBuilder::kBarName};
 constexpr const char* kBottomPanels[] = {"QuickChat", "cancelBtn"};
 constexpr const char* kRisingHints[] = {"gunUpgradeMessage", "TapTutorial", "ShootTutorial",
                                         "CameraTutorial"};
@@ -192,7 +193,7 @@ void BuildScope(HudMenuManager* hud, GameObject* canvas) {
     hud->scope = UiFactory::Hidden(scope);
 }
 
-void BuildOverlays(HudMenuManager* hud, GameObject* canvas) {
+void BuildOverlays(HudMenuManager* hud, GameObject* canvas, bool watchOnly) {
     Ref<HudMenuManager> hudRef(hud);
     Button* cancel = UiFactory::LabelledButton(
         "cancelBtn", canvas, {UiAnchor::BottomLeft, {170, 150}, {240, 110}}, "CANCEL", [hudRef] {
@@ -201,11 +202,13 @@ void BuildOverlays(HudMenuManager* hud, GameObject* canvas) {
     // The aiming finger may slide onto it and lift there.
     cancel->gameObject()->AddComponent<ClickOnDrop>();
     hud->cancelBtn = UiFactory::Hidden(cancel->gameObject());
-    Button* pause = UiFactory::LabelledButton("PauseButton", canvas,
-                                              {UiAnchor::TopRight, {-90, -250}, {120, 100}}, "II", [hudRef] {
-                                                  if (hudRef) hudRef->PauseGame();
-                                              });
-    pause->gameObject()->AddComponent<HudBackButton>();
+    if (!watchOnly) {
+        Button* pause = UiFactory::LabelledButton("PauseButton", canvas,
+                                                  {UiAnchor::TopRight, {-90, -250}, {120, 100}}, "II", [hudRef] {
+                                                      if (hudRef) hudRef->PauseGame();
+                                                  });
+        pause->gameObject()->AddComponent<HudBackButton>();
+    }
 
     hud->PauseMenu = UiFactory::Hidden(BuildPauseMenu(canvas));
 
@@ -381,7 +384,7 @@ GameObject* BuildTwoShooterLayout(HudMenuManager* hud, GameObject* canvas, const
     out.turnClock = BuildTurnClock(hud, layout);
     for (int id = 0; id < 2; ++id)
         out.playerPanels[id] = BuildPlayerPanel(layout, id);
-    BuildQuickChat(hud, layout, content);
+    if (!content.watchOnly) BuildQuickChat(hud, layout, content);
     out.onlineUI = ui;
     return UiFactory::Hidden(layout);
 }
@@ -438,6 +441,7 @@ HudObjects HudBuilder::Build(const HudContent& content) {
     out.canvas->AddComponent<UIController>();
     HudMenuManager* hud = out.canvas->AddComponent<HudMenuManager>();
     out.hud = hud;
+    hud->watchOnly = content.watchOnly;
     hud->audioSource = out.canvas->AddComponent<AudioSource>();
     hud->audioSource->playOnAwake = false;
     hud->goAudioClip = AudioClips::Get("go");
@@ -447,7 +451,7 @@ HudObjects HudBuilder::Build(const HudContent& content) {
     out.multiplayerModeUI = BuildTwoShooterLayout(hud, out.canvas, content, out);
     BuildWind(hud, out.canvas);
     BuildRoundBanner(hud, out.canvas);
-    BuildOverlays(hud, out.canvas);
+    BuildOverlays(hud, out.canvas, content.watchOnly);
     BuildMatchMessages(out.canvas, out);
 
     GameOverScreen screen = GameOverScreenBuilder::Build(out.canvas);
@@ -462,6 +466,7 @@ HudObjects HudBuilder::Build(const HudContent& content) {
     out.modals = MatchModalsBuilder::Build(out.canvas, out.payout);
     hud->onlineResults = out.canvas->AddComponent<OnlineMatchResults>();
     hud->onlineResults->modal = out.modals.endGame;
+    if (content.watchOnly) out.replayWatch = ReplayWatchBuilder::Build(out.canvas);
     out.loadingScreen = BuildLoadingScreen(out.canvas);
     ArrangePanels(out.canvas);
     return out;

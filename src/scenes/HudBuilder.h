@@ -19,12 +19,16 @@ class OnlineUIController;
 class PlayerUIController;
 class GameOverMenuManager;
 class MatchPayout;
+class ReplayWatch;
 
 // The quick-chat catalogue the session controller also holds (msgTextList, emojisList): one button
 // per line and per emoji, sending message number position + 1.
 struct HudContent {
     std::vector<std::string> quickChatLines;
     std::vector<SpritePtr> emojis;
+    // A replay is watched: no quick chat to send and no pause to take; the replay's own bar stands where
+    // the pause button would.
+    bool watchOnly = false;
 };
 
 // The turn clock's widgets, which the match scene builder hands to the turn timer.
@@ -55,6 +59,7 @@ struct HudObjects {
     MatchPayout* payout = nullptr;           // the match's one prize, shared by the results screens
     MatchModals modals;                      // hidden until a multi-player end or message opens them
     TurnClockObjects turnClock;              // on the two-shooter layout
+    ReplayWatch* replayWatch = nullptr;      // a replay's controls, when one is watched
 };
 
 class HudBuilder {

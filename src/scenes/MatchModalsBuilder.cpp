@@ -29,6 +29,7 @@ constexpr Color kModalColour{0.04f, 0.06f, 0.10f, 0.92f};
 constexpr Vector2 kLeaderboardRowSize{900, 72};
 constexpr float kLeaderboardRowSpacing = 8;
 constexpr int kMatchLeaderboardRows = 5;
+constexpr float kWatchColumn = 200;  // the width a watchable board's rows take more, for WATCH
 
 GameObject* Backdrop(const std::string& name, GameObject* parent, Vector2 size) {
     GameObject* panel = UiFactory::Panel(name, parent, {UiAnchor::Centre, {}, size});
@@ -38,28 +39,38 @@ GameObject* Backdrop(const std::string& name, GameObject* parent, Vector2 size) 
 }
 
 // A hidden row the leaderboard copies for each player: badge, flag, name, country and score.
-GameObject* BuildRowTemplate(GameObject* parent) {
-    GameObject* row = UiFactory::Panel("LeaderboardRow", parent, {UiAnchor::Centre, {}, kLeaderboardRowSize});
+// A watchable row is wider by the WATCH column on the right, what it shares with others moved left.
+GameObject* BuildRowTemplate(GameObject* parent, bool watchable) {
+    const float extra = watchable ? kWatchColumn : 0;
+    const float x = -extra / 2;
+    GameObject* row =
+        UiFactory::Panel("LeaderboardRow", parent,
+                         {UiAnchor::Centre, {}, {kLeaderboardRowSize.x + extra, kLeaderboardRowSize.y}});
     auto* ui = row->AddComponent<LeaderboardUIElement>();
-    ui->m_Badge =
-        UiFactory::Picture("m_Badge", row, {UiAnchor::Centre, {-410, 0}, {48, 48}}, UiFactory::Icon("star"));
-    ui->m_flag = UiFactory::Picture("m_flag", row, {UiAnchor::Centre, {-340, 0}, {66, 44}}, nullptr);
+    ui->m_Badge = UiFactory::Picture("m_Badge", row, {UiAnchor::Centre, {x - 410, 0}, {48, 48}},
+                                     UiFactory::Icon("star"));
+    ui->m_flag = UiFactory::Picture("m_flag", row, {UiAnchor::Centre, {x - 340, 0}, {66, 44}}, nullptr);
     // Names and countries of any length shrink to their boxes.
     ui->m_Description = UiFactory::Shrinking(
-        UiFactory::Label("m_Description", row, {UiAnchor::Centre, {-120, 0}, {360, 60}}, "", 36), 20);
+        UiFactory::Label("m_Description", row, {UiAnchor::Centre, {x - 120, 0}, {360, 60}}, "", 36), 20);
     ui->m_CountryName = UiFactory::Shrinking(
-        UiFactory::Label("m_CountryName", row, {UiAnchor::Centre, {190, 0}, {260, 60}}, "", 28), 16);
-    ui->m_Score = UiFactory::Label("m_Score", row, {UiAnchor::Centre, {380, 0}, {140, 60}}, "0", 40);
+        UiFactory::Label("m_CountryName", row, {UiAnchor::Centre, {x + 190, 0}, {260, 60}}, "", 28), 16);
+    ui->m_Score = UiFactory::Label("m_Score", row, {UiAnchor::Centre, {x + 380, 0}, {140, 60}}, "0", 40);
     ui->m_Score->color = kUiGold;
+    if (watchable) {
+        ui->m_Watch = UiFactory::LabelledButton("WatchRow", row, {UiAnchor::Centre, {x + 550, 0}, {160, 60}},
+                                                "WATCH", [] {});
+        ui->m_Watch->gameObject()->SetActive(false);
+    }
     return UiFactory::Hidden(row);
 }
 
-LeaderboardUI* BuildRows(GameObject* parent, const UiPlace& place) {
+LeaderboardUI* BuildRows(GameObject* parent, const UiPlace& place, bool watchable = false) {
     GameObject* list = UiFactory::Panel("m_Leaderboard", parent, place);
     auto* layout = list->AddComponent<VerticalLayoutGroup>();
     layout->spacing = kLeaderboardRowSpacing;
     auto* board = list->AddComponent<LeaderboardUI>();
-    board->m_RowTemplate = BuildRowTemplate(list);
+    board->m_RowTemplate = BuildRowTemplate(list, watchable);
     return board;
 }
 
@@ -130,15 +141,17 @@ InGameNotificationManager* BuildNotifications(GameObject* canvas) {
 
 }  // namespace
 
-LeaderboardModal MatchModalsBuilder::BuildLeaderboard(GameObject* canvas, int rows) {
+LeaderboardModal MatchModalsBuilder::BuildLeaderboard(GameObject* canvas, int rows, bool watchable) {
     const float listHeight = rows * (kLeaderboardRowSize.y + kLeaderboardRowSpacing);
+    const float extra = watchable ? kWatchColumn : 0;
     // Over the whole screen, so that what is shown beneath it can be veiled.
     GameObject* root = UiFactory::Overlay("InGameLeaderboardModal", canvas);
     auto* modal = root->AddComponent<InGameLeaderboardModal>();
-    GameObject* panel = Backdrop("Panel", root, {1000, listHeight + 200});
+    GameObject* panel = Backdrop("Panel", root, {1000 + extra, listHeight + 200});
     panel->AddComponent<ScaleToFit>();
     modal->m_Heading = UiFactory::Label("m_Heading", panel, {UiAnchor::Top, {0, -50}, {900, 70}}, "", 56);
-    modal->m_Leaderboard = BuildRows(panel, {UiAnchor::Top, {0, -80 - listHeight / 2}, {960, listHeight}});
+    modal->m_Leaderboard =
+        BuildRows(panel, {UiAnchor::Top, {0, -80 - listHeight / 2}, {960 + extra, listHeight}}, watchable);
     return {modal, panel};
 }
 

@@ -28,8 +28,9 @@ class MatchModalsBuilder {
 public:
     // The end-of-game modal pays through payout, which the game-over screen shares.
     static MatchModals Build(GameObject* canvas, MatchPayout* payout);
-    // A leaderboard modal with room for that many rows, hidden (the menu's leaderboard too).
-    static LeaderboardModal BuildLeaderboard(GameObject* canvas, int rows);
+    // A leaderboard modal with room for that many rows, hidden (the menu's leaderboard too); watchable,
+    // each row has room for a WATCH, shown for a row whose match can be watched.
+    static LeaderboardModal BuildLeaderboard(GameObject* canvas, int rows, bool watchable = false);
 };
 
 }  // namespace stel

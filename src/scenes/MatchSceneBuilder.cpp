@@ -3,6 +3,8 @@
 #include "art/AudioClips.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -11,6 +13,8 @@
 #include "match/Level.h"
 #include "match/LevelCatalogue.h"
 #include "match/LevelsManager.h"
+#include "match/MultiPlayerGame.h"
+#include "match/MatchLoadout.h"
 #include "match/PlayerCreator.h"
 #include "match/RivalView.h"
 #include "match/RoomLevel.h"
@@ -24,6 +28,9 @@
 #include "match_ui/PlayerUIController.h"
 #include "profile/PlayerDataController.h"
 #include "progression/SCMissionManager.h"
+#include "replay/ReplayPlayback.h"
+#include "replay/ReplayRecorder.h"
+#include "replay/ReplayWatch.h"
 #include "scenes/HudBuilder.h"
 #include "scenes/RangeLook.h"
 
@@ -42,8 +49,19 @@ void CountHunts(const Level& level) {
         });
 }
 
+// Each match draws from a generator seeded afresh, so it plays out the same again from its replay. The
+// bot's identity is drawn before, from the game's own draws, and a match starts at normal speed whatever
+// the last one was left at.
+uint32_t SeedMatch(const std::optional<Replay>& replay) {
+    MultiPlayerGame::setAIData();
+    const uint32_t seed = replay ? replay->seed : static_cast<uint32_t>(Random::Generator()());
+    Random::InitState(seed);
+    Time::timeScale = 1.0f;
+    return seed;
+}
+
 // Only the level played is built; its array keeps the catalogue's length, so level numbers index it.
-LevelsManager* BuildLevels(const MatchSetup& setup, const RangeLook& look) {
+LevelsManager* BuildLevels(const MatchSetup& setup, const RangeLook& look, bool countsHunts) {
     GameObject* root = GameObject::Create("LevelsManager");
     auto* levels = root->AddComponent<LevelsManager>();
     const nlohmann::json* record = LevelCatalogue::Record(setup);
@@ -53,13 +71,14 @@ LevelsManager* BuildLevels(const MatchSetup& setup, const RangeLook& look) {
     const std::string name = std::string(setup.levelArray) + "_" + std::to_string(setup.levelNumber);
     Level* level = LevelBuilder::Build(root, name, *record);
     look.Dress(*level);
-    CountHunts(*level);
+    if (countsHunts) CountHunts(*level);
     array[setup.levelNumber - 1] = level;
     return levels;
 }
 
-PlayerCreator* BuildPlayerCreator(const HudObjects& hud) {
+PlayerCreator* BuildPlayerCreator(const HudObjects& hud, const MatchLoadout& loadout) {
     auto* creator = GameObject::Create("PlayerCreator")->AddComponent<PlayerCreator>();
+    creator->loadout = loadout;
     const int weapons = PlayerDataController::WeaponCount();
     for (int id = 1; id <= weapons; ++id)
         creator->PlayersList.push_back(ShooterTemplates::Shooter(id, weapons));
@@ -89,7 +108,8 @@ RivalView* BuildRivalView() {
     return view;
 }
 
-void BuildController(const HudObjects& hud, LevelsManager* levels, PlayerCreator* creator, TurnTimer* timer) {
+GamePlayController* BuildController(const HudObjects& hud, LevelsManager* levels, PlayerCreator* creator,
+                                    TurnTimer* timer) {
     GameObject* obj = GameObject::Create("GamePlayController");
     auto* controller = obj->AddComponent<GamePlayController>();
     controller->mLoadingScreen = hud.loadingScreen;
@@ -110,6 +130,7 @@ void BuildController(const HudObjects& hud, LevelsManager* levels, PlayerCreator
     controller->audioSource->playOnAwake = false;
     controller->winSound = AudioClips::Get("win");
     controller->looseSound = AudioClips::Get("lose");
+    return controller;
 }
 }  // namespace
 
@@ -117,15 +138,23 @@ void MatchSceneBuilder::Build(Scene&) {
     BuildIn(RangeLook::Default());
 }
 
+// A live match is recorded as it is played; a replay staged for this scene is played back instead, watched
+// only: nothing of it counts for missions, reports or the profile.
 void MatchSceneBuilder::BuildIn(const RangeLook& look) {
+    std::optional<Replay> replay = ReplayPlayback::TakeStaged();
     RoomLevel::ApplyInRoom();
+    const uint32_t seed = SeedMatch(replay);
     look.ApplySky();
-    HudObjects hud = HudBuilder::Build({kQuickChat, {}});
+    HudObjects hud = HudBuilder::Build({kQuickChat, {}, replay.has_value()});
     // The countdown listens before the controller publishes that this player has loaded.
     GameObject::Create("CountdownTimer")->AddComponent<CountdownTimeSC>();
-    LevelsManager* levels = BuildLevels(MatchSetup::Current(), look);
-    PlayerCreator* creator = BuildPlayerCreator(hud);
-    BuildController(hud, levels, creator, BuildTurnTimer(hud.turnClock));
+    LevelsManager* levels = BuildLevels(MatchSetup::Current(), look, !replay);
+    PlayerCreator* creator = BuildPlayerCreator(hud, replay ? replay->loadout : MatchLoadout::FromProfile());
+    GamePlayController* controller = BuildController(hud, levels, creator, BuildTurnTimer(hud.turnClock));
+    if (replay)
+        hud.replayWatch->Follow(*ReplayPlayback::Attach(*controller, std::move(*replay)));
+    else
+        ReplayRecorder::Attach(*controller, seed, creator->loadout);
 }
 
 }  // namespace stel

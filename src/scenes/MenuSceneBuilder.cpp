@@ -26,6 +26,9 @@
 #include "match_ui/LeaderboardUI.h"
 #include "progression/SCIslandUIController.h"
 #include "progression/SCMissionBadge.h"
+#include "replay/ReplayCodec.h"
+#include "replay/ReplayLaunch.h"
+#include "replay/ReplayRules.h"
 #include "scenes/AdWidgets.h"
 #include "scenes/ChatBuilder.h"
 #include "scenes/LobbyScreensBuilder.h"
@@ -33,6 +36,7 @@
 #include "scenes/MenuWidgets.h"
 #include "scenes/MissionsScreenBuilder.h"
 #include "scenes/PersistentServices.h"
+#include "scenes/ReplaysScreenBuilder.h"
 
 namespace stel {
 
@@ -199,7 +203,19 @@ Ref<SCIslandUIController> BuildIslandEntry(const MenuParts& parts) {
     return entry;
 }
 
-// The best rows of a fetched board, the player's own in gold.
+// A row's kept replay fetched and watched, as any player may watch the board's best.
+void WatchRowReplay(const std::string& userId) {
+    if (!SocialManager::instance) return;
+    SocialManager::instance->FetchRowReplay(userId, [](const std::vector<uint8_t>& bytes) {
+        ReplayRead read = ReplayCodec::Decode(bytes);
+        if (!read.replay) return read.error;
+        if (auto why = ReplayRules::Check(*read.replay)) return *why;
+        ReplayLaunch::Start(std::move(*read.replay));
+        return std::string();
+    });
+}
+
+// The best rows of a fetched board, the player's own in gold; those that keep their replays offer WATCH.
 std::vector<LeaderboardElement> BoardElements(const std::vector<LeaderboardRow>& rows,
                                               const std::string& localUserId) {
     std::vector<LeaderboardElement> list;
@@ -210,6 +226,7 @@ std::vector<LeaderboardElement> BoardElements(const std::vector<LeaderboardRow>&
                                                         row.score, row.countryCode);
         element.SetRank(row.rank);
         element.SetLocal(local);
+        if (row.hasReplay) element.SetWatch([userId = row.userId] { WatchRowReplay(userId); });
     }
     return list;
 }
@@ -226,7 +243,7 @@ std::string OwnRankLine(const std::vector<LeaderboardRow>& rows, const std::stri
 void BuildLeaderboard(const MenuParts& parts) {
     // A row's room more than the best take, for the player's own rank.
     const LeaderboardModal board =
-        MatchModalsBuilder::BuildLeaderboard(parts.overlays, SocialManager::kRowsShown + 1);
+        MatchModalsBuilder::BuildLeaderboard(parts.overlays, SocialManager::kRowsShown + 1, true);
     InGameLeaderboardModal* modal = board.modal;
     GameObject* panel = board.panel;
     Image* veil =
@@ -264,6 +281,7 @@ void BuildLeaderboard(const MenuParts& parts) {
 void BuildMainScreen(const MenuParts& parts) {
     MainMenuManager* menu = parts.menu;
     const Ref<GameObject> missions = BuildMissions(parts);
+    const Ref<GameObject> replays = ReplaysScreenBuilder::Build(parts);
     const Ref<SCIslandUIController> island = BuildIslandEntry(parts);
     GameObject* screen = MenuWidgets::ScreenArea("MainMenu", parts.panels);
     menu->menusList[Index(MenuNames::MAIN_MENU)] = UiFactory::Hidden(screen);
@@ -304,6 +322,12 @@ void BuildMainScreen(const MenuParts& parts) {
          [m] {
              if (m) m->ShowLeaderBoard();
          }},
+        {"REPLAYS",
+         [replays] {
+             if (!replays) return;
+             replays->transform()->SetAsLastSibling();
+             replays->SetActive(true);
+         }},
         {"SETTINGS",
          [m] {
              if (m) m->openSettings();
@@ -314,15 +338,15 @@ void BuildMainScreen(const MenuParts& parts) {
     GameObject* rowPanel =
         UiFactory::Panel("MainButtons", screen, {UiAnchor::Centre, {0, -250}, {1600, 110}});
     auto* layout = rowPanel->AddComponent<HorizontalLayoutGroup>();
-    layout->spacing = 18.0f;
+    layout->spacing = 16.0f;
     layout->childAlignment = TextAnchor::MiddleCenter;
     constexpr int count = std::size(row);
     Button* buttons[count] = {};
     for (int i = 0; i < count; ++i) {
         buttons[i] =
             UiFactory::LabelledButton(std::string(row[i].caption) + "Button", rowPanel,
-                                      {UiAnchor::Centre, {}, {240, 110}}, row[i].caption, row[i].onClick);
-        buttons[i]->GetComponentInChildren<Text>(true)->fontSize = 30;  // "LEADERBOARD" on one line
+                                      {UiAnchor::Centre, {}, {200, 110}}, row[i].caption, row[i].onClick);
+        buttons[i]->GetComponentInChildren<Text>(true)->fontSize = 26;  // "LEADERBOARD" on one line
     }
     if (island) island->tapToBuildMain = buttons[3]->gameObject();
     MissionBadge(buttons[1]->gameObject());

@@ -15,7 +15,6 @@
 namespace stel {
 
 namespace {
-constexpr float kHeaderHeight = 130.0f;
 constexpr float kDialogButtonHeight = 96.0f;
 }  // namespace
 

@@ -36,6 +36,8 @@ struct MenuDialog {
 
 class MenuWidgets {
 public:
+    // The header along the top of every menu screen, in canvas units.
+    static constexpr float kHeaderHeight = 130.0f;
     // The whole canvas below the header, on any screen shape.
     static GameObject* ScreenArea(const std::string& name, GameObject* parent);
     // A full-screen panel of the menu below the header, hidden, with its title.

@@ -18,7 +18,10 @@
 #include "frontend/SettingMenuManger.h"
 #include "frontend/SocialManager.h"
 #include "server/EmbeddedServer.h"
+#include "replay/ReplayCodec.h"
 #include "tests/support/Harness.h"
+#include "tests/support/ReplaySample.h"
+#include "tests/support/ScriptedProver.h"
 #include "tests/support/TestMenu.h"
 #include "tests/support/TestProfile.h"
 
@@ -46,7 +49,7 @@ protected:
         ServerOptions options;
         options.port = 0;
         if (keepAccounts) options.database = h.data.path() + "/accounts.db";
-        ASSERT_TRUE(server.Start(options));
+        ASSERT_TRUE(server.Start(options, &prover));
         Settings::Override("serverAddress", "127.0.0.1:" + std::to_string(server.Port()));
         social = GameObject::Create("SocialManager")->AddComponent<SocialManager>();
         h.Frame();
@@ -75,6 +78,8 @@ protected:
     }
 
     testing::Harness h;
+    // The replay of a reported score plays back: the proof itself is the server's to test.
+    testing::ScriptedProver prover{testing::ScriptedProver::PlaysBack()};
     EmbeddedServer server;
     PlayerDataController* store = nullptr;
     MainMenuManager* menu = nullptr;
@@ -91,7 +96,7 @@ TEST_F(SocialTest, ANewProfileBecomesAGuestTheFirstTimeTheMenuStarts) {
 
 TEST_F(SocialTest, SigningInKeepsTheIssuedAccountAndOnlyLaterScoresReachTheBoard) {
     StartServer(true);
-    social->OnAddScoreToLeaderBorad(70);  // before any sign-in: dropped
+    social->OnAddScoreToLeaderBorad(30, ReplayCodec::Encode(testing::ReplayScoring(30)));  // before sign-in: dropped
     account->OnLoginClick();
     ASSERT_TRUE(PumpUntilLogged("Login Success"));
     const std::string userId = GameServicesClient::Instance().UserId();
@@ -102,8 +107,13 @@ TEST_F(SocialTest, SigningInKeepsTheIssuedAccountAndOnlyLaterScoresReachTheBoard
     EXPECT_EQ(SavedAccount::Load().userId, userId);
     EXPECT_EQ(SavedAccount::Load().secret.size(), 32u);
 
-    social->OnAddScoreToLeaderBorad(40);
+    // A score its replay does not make is not kept, and the log says why.
+    social->OnAddScoreToLeaderBorad(40, ReplayCodec::Encode(testing::ReplayScoring(30)));
+    ASSERT_TRUE(PumpUntilLogged("The score was not kept: the replay's match scored 30, not the 40 reported"));
+    EXPECT_TRUE(ShownBoard().empty());
+    social->OnAddScoreToLeaderBorad(40, ReplayCodec::Encode(testing::ReplayScoring(40)));
     ASSERT_TRUE(PumpUntilLogged("Update Score Success"));
+    EXPECT_EQ(prover.asked().size(), 1u) << "the score was proved";
     const std::vector<LeaderboardRow> rows = ShownBoard();
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].userId, userId);

@@ -8,6 +8,7 @@
 #include <optional>
 #include <thread>
 
+#include "replay/ReplayCodec.h"
 #include "services/gameservices/GameServicesClient.h"
 
 namespace stel {
@@ -38,11 +39,28 @@ struct GameServicesPlayer {
         EXPECT_TRUE(ServiceUntil([&] { return reply.has_value(); }));
         return reply.value_or(ServiceReply{});
     }
-    ServiceReply Report(const std::string& board, int32_t score) {
+    ServiceReply Report(const std::string& board, int32_t score, const std::vector<uint8_t>& replay) {
         std::optional<ServiceReply> reply;
-        EXPECT_TRUE(client.ReportScore(board, score, [&](const ServiceReply& r, bool) { reply = r; }));
+        EXPECT_TRUE(
+            client.ReportScore(board, score, replay, [&](const ServiceReply& r, bool) { reply = r; }));
         EXPECT_TRUE(ServiceUntil([&] { return reply.has_value(); }));
         return reply.value_or(ServiceReply{});
+    }
+    // The match's total, with its replay, as the game reports it.
+    ServiceReply Report(const std::string& board, const Replay& replay) {
+        return Report(board, replay.outcome.playerTotal, ReplayCodec::Encode(replay));
+    }
+    // The replay a row of the board kept; empty when refused.
+    std::vector<uint8_t> FetchReplay(const std::string& board, const std::string& userId) {
+        std::optional<ServiceReply> reply;
+        std::vector<uint8_t> bytes;
+        EXPECT_TRUE(
+            client.FetchReplay(board, userId, [&](const ServiceReply& r, const std::vector<uint8_t>& b) {
+                reply = r;
+                bytes = b;
+            }));
+        EXPECT_TRUE(ServiceUntil([&] { return reply.has_value(); }));
+        return bytes;
     }
     std::vector<LeaderboardRow> Board(const std::string& board, uint8_t limit = 10) {
         std::optional<ServiceReply> reply;

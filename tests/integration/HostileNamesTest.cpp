@@ -8,10 +8,12 @@
 #include <filesystem>
 #include <thread>
 
+#include "replay/ReplayCodec.h"
 #include "services/net/NetLimits.h"
 #include "tests/integration/GameProcess.h"
 #include "tests/integration/RawClient.h"
 #include "tests/integration/ServerProcess.h"
+#include "tests/support/RecordedReplay.h"
 
 namespace stel {
 namespace {
@@ -38,7 +40,9 @@ TEST(HostileNames, RoomsAndLeaderboardNamesThatAskForHugeGlyphsShowAsTypedAndThe
     ServerProcess server({"--db", (base / "accounts.db").string()});
     ASSERT_TRUE(server.Started());
     std::vector<std::unique_ptr<RawClient>> others;
-    int32_t score = 50;
+    // A ladder level autoplayed here: each planted row's score stands on its replay, as any score does.
+    const std::optional<Replay> played = testing::RecordAutoplayed({"ladder", 5, 0, 1.0f});
+    ASSERT_TRUE(played);
     for (const char* name : kHostileNames) {
         auto& maker = others.emplace_back(Player(server.Port()));
         RoomOptions two;
@@ -47,7 +51,7 @@ TEST(HostileNames, RoomsAndLeaderboardNamesThatAskForHugeGlyphsShowAsTypedAndThe
         ASSERT_TRUE(maker->Wait([&] { return maker->Find<JoinedRoomMsg>() != nullptr; })) << name;
         auto& ranked = others.emplace_back(Player(server.Port()));
         ranked->Send(SignInMsg{"", "", name, "ie"});
-        ranked->Send(ReportScoreMsg{kBoard, score--});
+        ranked->Send(ReportScoreMsg{kBoard, played->outcome.playerTotal, ReplayCodec::Encode(*played)});
         ASSERT_TRUE(ranked->Wait([&] { return ranked->Find<ScoreReportedMsg>() != nullptr; })) << name;
     }
     std::atomic<bool> done{false};

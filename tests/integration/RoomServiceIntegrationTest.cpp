@@ -275,7 +275,7 @@ TEST_F(RoomServiceIntegrationTest, AnOlderGameIsRefusedAndToldToUpdate) {
     ASSERT_TRUE(old.Wait([&] { return old.Find<RefusedMsg>() && old.disconnected; }));
     EXPECT_EQ(old.Find<RefusedMsg>()->code, NetErrorCode::VersionMismatch);
     EXPECT_EQ(old.Find<RefusedMsg>()->reason,
-              "This game speaks network protocol 3 but the server speaks 4. Please update the game.");
+              "This game speaks network protocol 4 but the server speaks 5. Please update the game.");
 }
 
 TEST_F(RoomServiceIntegrationTest, AnotherProtocolVersionIsRefusedWithAReason) {

@@ -13,21 +13,36 @@
 #include "tests/integration/GameServicesPlayer.h"
 #include "tests/integration/PostgresProcess.h"
 #include "tests/integration/ServerProcess.h"
+#include "tests/support/RecordedReplay.h"
 
 namespace stel {
 namespace {
 
 constexpr const char* kBoard = "stelmark_total_score";  // the build's leaderboard setting
 constexpr size_t kRequestsQueued = 8;  // a connection's requests the server queues for its store
-constexpr int32_t kMostReported = 600;
 
 class SharedPlayerBaseTest : public ::testing::Test {
 protected:
+    // Ladder levels autoplayed at several skills, as players' games record them, lowest total first: the
+    // servers play each report's replay again before they keep its score.
+    static void SetUpTestSuite() {
+        for (const float skill : {0.6f, 0.75f, 0.9f, 1.0f})
+            if (auto replay = testing::RecordAutoplayed({"ladder", 5, 0, skill}, 7))
+                played.push_back(*replay);
+        std::sort(played.begin(), played.end(), [](const Replay& a, const Replay& b) {
+            return a.outcome.playerTotal < b.outcome.playerTotal;
+        });
+    }
+    static inline std::vector<Replay> played;
+    static int32_t Total(size_t i) { return played[i].outcome.playerTotal; }
+
     void SetUp() override {
         if (const std::string missing = PostgresProcess::Missing(); !missing.empty()) {
             if (PostgresProcess::Required()) FAIL() << missing << "; scripts/setup installs it";
             GTEST_SKIP() << missing;
         }
+        ASSERT_EQ(played.size(), 4u);
+        ASSERT_LT(Total(0), Total(3)) << "the skills made the same total";
         postgres = std::make_unique<PostgresProcess>();
         ASSERT_TRUE(postgres->Running()) << "PostgreSQL did not start";
         ASSERT_TRUE(postgres->CreateDatabase("players"));
@@ -38,27 +53,29 @@ protected:
         EXPECT_TRUE(server->Started());
         return server;
     }
-    // Sends every score, as many in flight as the server queues for a connection, and waits for all the
-    // answers; how many were kept.
-    static int ReportAll(GameServicesPlayer& player, const std::vector<int32_t>& scores) {
+    // Reports the matches of played at each index, as many in flight as the server queues for a
+    // connection, and waits for all the answers; how many were kept.
+    static int ReportAll(GameServicesPlayer& player, const std::vector<size_t>& matches) {
         size_t sent = 0, answered = 0;
         int kept = 0;
         std::function<void()> next = [&] {
-            if (sent == scores.size()) return;
-            EXPECT_TRUE(
-                player.client.ReportScore(kBoard, scores[sent++], [&](const ServiceReply& reply, bool) {
-                    ++answered;
-                    kept += reply.ok;
-                    next();
-                }));
+            if (sent == matches.size()) return;
+            const Replay& replay = played[matches[sent++]];
+            EXPECT_TRUE(player.client.ReportScore(kBoard, replay.outcome.playerTotal,
+                                                  ReplayCodec::Encode(replay),
+                                                  [&](const ServiceReply& reply, bool) {
+                                                      ++answered;
+                                                      kept += reply.ok;
+                                                      next();
+                                                  }));
         };
         for (size_t i = 0; i < kRequestsQueued; ++i)
             next();
-        EXPECT_TRUE(player.ServiceUntil([&] { return answered == scores.size(); }));
+        EXPECT_TRUE(player.ServiceUntil([&] { return answered == matches.size(); }));
         return kept;
     }
-    static NetErrorCode ReportFailure(GameServicesPlayer& player, int32_t score) {
-        const ServiceReply reply = player.Report(kBoard, score);
+    static NetErrorCode ReportFailure(GameServicesPlayer& player, size_t match) {
+        const ServiceReply reply = player.Report(kBoard, played[match]);
         return reply.ok ? NetErrorCode{} : reply.code;
     }
 
@@ -72,23 +89,23 @@ TEST_F(SharedPlayerBaseTest, TwoProcessesOnOneDatabaseAreOnePlayerBase) {
     ASSERT_TRUE(annEast.SignIn({}, "Ann").ok);
     ASSERT_TRUE(annWest.SignIn(annEast.credentials, "Ann").ok) << "made on one, signed in on the other";
     ASSERT_TRUE(bob.SignIn({}, "Bob").ok);
-    ASSERT_TRUE(bob.Report(kBoard, 300).ok);
+    ASSERT_TRUE(bob.Report(kBoard, played[0]).ok);
 
     // The same account's reports through both processes at once, the best of them sent by neither last.
-    std::vector<int32_t> fromEast, fromWest;
-    for (int32_t i = 0; i < 40; ++i) {
-        fromEast.push_back(400 + (i * 7) % 150);
-        fromWest.push_back(400 + (i * 11) % 150);
+    std::vector<size_t> fromEast, fromWest;
+    for (size_t i = 0; i < 12; ++i) {
+        fromEast.push_back(1 + i % 2);
+        fromWest.push_back(2 - i % 2);
     }
-    fromWest[17] = 610;
-    std::thread other([&] { EXPECT_EQ(ReportAll(annWest, fromWest), 40); });
-    EXPECT_EQ(ReportAll(annEast, fromEast), 40);
+    fromWest[7] = 3;
+    std::thread other([&] { EXPECT_EQ(ReportAll(annWest, fromWest), 12); });
+    EXPECT_EQ(ReportAll(annEast, fromEast), 12);
     other.join();
 
     const std::vector<LeaderboardRow> seenEast = annEast.Board(kBoard), seenWest = bob.Board(kBoard);
     ASSERT_EQ(seenEast.size(), 2u) << "one row per account";
     EXPECT_EQ(seenEast[0].userId, annEast.credentials.userId);
-    EXPECT_EQ(seenEast[0].score, 610);
+    EXPECT_EQ(seenEast[0].score, Total(3));
     EXPECT_EQ(seenEast[1].displayName, "Bob");
     ASSERT_EQ(seenWest.size(), seenEast.size());
     for (size_t i = 0; i < seenEast.size(); ++i) {
@@ -109,10 +126,10 @@ TEST_F(SharedPlayerBaseTest, ADatabaseAwayIsAnsweredAsSuchAndTheServerServesAgai
     ASSERT_TRUE(server->Started());
     GameServicesPlayer ann(server->Port());
     ASSERT_TRUE(ann.SignIn({}, "Ann").ok);
-    ASSERT_TRUE(ann.Report(kBoard, 100).ok);
+    ASSERT_TRUE(ann.Report(kBoard, played[0]).ok);
 
     postgres->Stop();
-    EXPECT_EQ(ReportFailure(ann, 200), NetErrorCode::StoreFailed);
+    EXPECT_EQ(ReportFailure(ann, 1), NetErrorCode::StoreFailed);
     GameServicesPlayer bob(server->Port());
     const ServiceReply signUp = bob.SignIn({}, "Bob");
     EXPECT_FALSE(signUp.ok);
@@ -121,12 +138,14 @@ TEST_F(SharedPlayerBaseTest, ADatabaseAwayIsAnsweredAsSuchAndTheServerServesAgai
     ASSERT_TRUE(postgres->Start());
     const std::vector<LeaderboardRow> kept = ann.Board(kBoard);
     ASSERT_EQ(kept.size(), 1u) << "nothing of the gap was written";
-    EXPECT_EQ(kept[0].score, 100);
-    EXPECT_TRUE(ann.Report(kBoard, 300).ok);
+    EXPECT_EQ(kept[0].score, Total(0));
+    EXPECT_TRUE(ann.Report(kBoard, played[2]).ok);
     EXPECT_TRUE(bob.SignIn({}, "Bob").ok);
     const std::vector<LeaderboardRow> after = ann.Board(kBoard);
     ASSERT_EQ(after.size(), 1u);
-    EXPECT_EQ(after[0].score, 300);
+    EXPECT_EQ(after[0].score, Total(2));
+    EXPECT_EQ(ann.FetchReplay(kBoard, ann.credentials.userId), ReplayCodec::Encode(played[2]))
+        << "the best row keeps the replay of its score";
 }
 
 TEST_F(SharedPlayerBaseTest, AServerKilledMidReportLeavesEveryAccountAndScoreWhole) {
@@ -146,12 +165,16 @@ TEST_F(SharedPlayerBaseTest, AServerKilledMidReportLeavesEveryAccountAndScoreWho
         for (auto& player : players)
             reporting.emplace_back([&killed, &player] {
                 int inFlight = 0;
-                int32_t sent = 0;
+                size_t sent = 0;
                 const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
                 while (!killed && std::chrono::steady_clock::now() < until) {
-                    while (inFlight < static_cast<int>(kRequestsQueued) &&
-                           player->client.ReportScore(kBoard, 1 + sent++ % kMostReported,
-                                                      [&inFlight](const ServiceReply&, bool) { --inFlight; }))
+                    auto reportNext = [&] {
+                        const Replay& replay = played[sent++ % played.size()];
+                        return player->client.ReportScore(
+                            kBoard, replay.outcome.playerTotal, ReplayCodec::Encode(replay),
+                            [&inFlight](const ServiceReply&, bool) { --inFlight; });
+                    };
+                    while (inFlight < static_cast<int>(kRequestsQueued) && reportNext())
                         ++inFlight;
                     player->client.Service();
                     std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -174,8 +197,9 @@ TEST_F(SharedPlayerBaseTest, AServerKilledMidReportLeavesEveryAccountAndScoreWho
     for (const LeaderboardRow& row : rows) {
         EXPECT_TRUE(std::any_of(accounts.begin(), accounts.end(),
                                 [&](const AccountCredentials& a) { return a.userId == row.userId; }));
-        EXPECT_GE(row.score, 1);
-        EXPECT_LE(row.score, kMostReported);
+        EXPECT_TRUE(std::any_of(played.begin(), played.end(), [&](const Replay& r) {
+            return r.outcome.playerTotal == row.score;
+        })) << row.score;
     }
 }
 

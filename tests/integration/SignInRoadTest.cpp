@@ -1,8 +1,8 @@
 // The game's sign-in and leaderboard as a player meets them, against a real stelmark-server keeping
 // accounts in a file: signed in from the settings, a ladder level played whose total reaches the board,
 // the board opened from the main menu; then the server restarted on the same file and the game started
-// again, which signs the saved account in by itself, chats as it and still shows the score. UI scripts drive
-// the game on the wall clock.
+// again, which signs the saved account in by itself, chats as it and still shows the score, whose match the
+// board offers to WATCH. UI scripts drive the game on the wall clock.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -86,7 +86,9 @@ TEST(SignInRoad, ASignedInPlayersLadderTotalIsOnTheBoardAndStaysThroughARestartO
     ASSERT_TRUE(server.Started());
     const fs::path script = GameProcess::WriteScript(
         base / "again.ui", {"expect PLAY", "click LEADERBOARD", "expect Marksman Quill", "expect YOUR RANK 1",
-                            "click CLOSE", "wait 1"});
+                            // The best row's match, fetched from the server, is watched to its end.
+                            "wait 1", "click WATCH", "expect SHOT 1 OF", "wait 40", "expect REPLAY OVER",
+                            "expect " + std::to_string(total) + " points"});
     GameProcess again(game, Playing(script, server.Port(), base / "again.json"), kRoadLimitSeconds);
     ASSERT_EQ(again.Wait(), 0) << again.Log();
     EXPECT_NE(again.Log().find("Login Sucess"), std::string::npos) << "the saved account signs in at start";
@@ -99,6 +101,7 @@ TEST(SignInRoad, ASignedInPlayersLadderTotalIsOnTheBoardAndStaysThroughARestartO
     EXPECT_EQ(rows[0].displayName, "Marksman Quill");
     EXPECT_EQ(rows[0].countryCode, "ie");
     EXPECT_EQ(rows[0].score, total);
+    EXPECT_TRUE(rows[0].hasReplay) << "the server kept the score once the game's replay of it played back";
     fs::remove_all(base);
 }
 

@@ -16,10 +16,12 @@
 #include <utility>
 #include <vector>
 
+#include "replay/ReplayCodec.h"
 #include "services/net/NetLimits.h"
 #include "tests/integration/GameProcess.h"
 #include "tests/integration/RawClient.h"
 #include "tests/integration/ServerProcess.h"
+#include "tests/support/RecordedReplay.h"
 
 namespace stel {
 namespace {
@@ -28,7 +30,6 @@ namespace fs = std::filesystem;
 constexpr const char* kBoard = "stelmark_total_score";  // the build's leaderboard setting
 constexpr const char* kScreens[] = {"1280x720", "1920x1080", "1024x768", "720x1280"};
 constexpr const char* kConnected = "Chat connected as: ";
-constexpr int32_t kBestScore = 610;  // the most the board takes
 // The longest name a player may type, the widest letters, other scripts, and a longer name that another
 // build may send, from countries with short and long names.
 const std::pair<const char*, const char*> kRanked[] = {{"Maximilian Bauer", "DE"},
@@ -53,13 +54,12 @@ public:
         if (poller_.joinable()) poller_.join();
     }
 
-    void Fill() {
-        int32_t score = kBestScore;
+    // Every ranked player reports the match played, which the server plays again before it keeps it.
+    void Fill(const Replay& played) {
         for (const auto& [name, country] : kRanked) {
             RawClient& ranked = Add(name);
             ranked.Send(SignInMsg{"", "", name, country});
-            ranked.Send(ReportScoreMsg{kBoard, score});
-            score -= 47;
+            ranked.Send(ReportScoreMsg{kBoard, played.outcome.playerTotal, ReplayCodec::Encode(played)});
             ASSERT_TRUE(ranked.Wait([&] { return ranked.Find<ScoreReportedMsg>() != nullptr; })) << name;
         }
         for (const char* room : kRooms) {
@@ -122,7 +122,10 @@ protected:
         server_ = new ServerProcess({"--db", (Base() / "accounts.db").string()});
         ASSERT_TRUE(server_->Started());
         others_ = new OtherPlayers(server_->Port());
-        others_->Fill();
+        const std::optional<Replay> played = testing::RecordAutoplayed({"ladder", 5, 0, 1.0f});
+        ASSERT_TRUE(played);
+        bestScore_ = played->outcome.playerTotal;
+        others_->Fill(*played);
     }
     static void TearDownTestSuite() {
         delete others_;
@@ -166,6 +169,7 @@ protected:
 
     static ServerProcess* server_;
     static OtherPlayers* others_;
+    static inline int32_t bestScore_ = 0;
 };
 
 ServerProcess* OnlineLayoutRoad::server_ = nullptr;
@@ -187,7 +191,7 @@ TEST_F(OnlineLayoutRoad, TheInvitationTheLeaderboardAndTheRoomListHoldTogetherFu
                 "expect PLAY", "click SETTINGS", "click SIGN IN", "expect PLAY",
                 // Signed in, the chat joins, and another player's invitation comes.
                 "expect INVITATION", "expect Maximilian Bauer invites you", "layout", "click CLOSE",
-                "click LEADERBOARD", "expect Bartholomew", "expect " + std::to_string(kBestScore), "layout",
+                "click LEADERBOARD", "expect Bartholomew", "expect " + std::to_string(bestScore_), "layout",
                 "click CLOSE", "click PLAY", "click ONLINE", "click ROOMS", "expect Dusk Yard",
                 "expect 1 / 2", "layout"};
         },

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "match/MConstants.h"
@@ -297,7 +298,8 @@ TEST(IslandRoadTest, TheFirstIslandIsBuiltWithGoldAndCountsForItsMission) {
 // The hunt on rifle level 13: the autoplayer's head shots fell the deer and the golden rabbit, which
 // fulfils the three hunting missions, and the golden rabbit's reward is claimed on the missions screen.
 TEST(HuntRoadTest, HeadShotsOnTheHuntFulfilTheHuntingMissionsAndTheGoldenRabbitsRewardIsClaimed) {
-    RoadResult r = UiRoad("hunt_missions.ui").Flags("--mode ladder --level 13").Run();
+    // A seed whose creatures wander within the autoplayer's reach for every kind of hunted head.
+    RoadResult r = UiRoad("hunt_missions.ui").Flags("--mode ladder --level 13").Seed(4).Run();
     ASSERT_EQ(r.status, 0) << r.output;
     ASSERT_TRUE(r.profile && r.prefs.is_object()) << r.output;
     ASSERT_EQ(r.report["matches"].size(), 1u) << r.report.dump(2);
@@ -309,6 +311,37 @@ TEST(HuntRoadTest, HeadShotsOnTheHuntFulfilTheHuntingMissionsAndTheGoldenRabbits
     EXPECT_GE(r.prefs.value("MissionCountHUNT_GOLDEN_RABBIT", 0), 1) << r.prefs.dump(2);
     EXPECT_EQ(r.prefs.value("MissionClaimedHUNT_GOLDEN_RABBIT", 0), 1);
     EXPECT_EQ(r.profile->PlayerGold, FreshProfileGold() + match["reward"].get<int>() + 1500);
+}
+
+// A match's replay saved from its game-over screen is watched from the menu to its end, which pays,
+// counts and reports nothing; the saved file plays back headless as it was recorded, to the same total.
+TEST(ReplayRoadTest, AReplaySavedAtTheGameOverIsWatchedFromTheMenuAndPlaysBackAsRecorded) {
+    UiRoad road("replay_saved_and_watched.ui");
+    road.Flags("--mode ladder --level 4");
+    RoadResult r = road.Run();
+    ASSERT_EQ(r.status, 0) << r.output;
+    ASSERT_TRUE(r.profile);
+    ASSERT_EQ(r.report["matches"].size(), 1u) << r.report.dump(2);
+    const nlohmann::json& match = r.report["matches"][0];
+    EXPECT_EQ(r.profile->PlayerGold, match["goldAfter"]) << "watching paid nothing";
+    EXPECT_EQ(r.prefs.value("MissionCountCOMPLETE_LEVELS", 0), 1) << "the replay counted for no mission";
+    int levelStarts = 0;  // to each of the two services, once for the match played
+    for (const testing::SentEvent& e : r.events)
+        levelStarts += e.name == "level_start";
+    EXPECT_EQ(levelStarts, 2) << "the replay reported no match";
+    std::vector<std::filesystem::path> saved;
+    for (const auto& entry : std::filesystem::directory_iterator(road.DataFile("replays")))
+        saved.push_back(entry.path());
+    ASSERT_EQ(saved.size(), 1u);
+    const std::string report = road.DataFile("replay.json");
+    const testing::ProgramResult check = testing::RunProgram(std::string(STELMARK_BIN) + " --headless --replay " +
+                                                             saved[0].string() + " --report " + report);
+    EXPECT_EQ(check.status, 0) << check.output;
+    std::ifstream replayed(report);
+    const nlohmann::json played = nlohmann::json::parse(replayed, nullptr, false);
+    EXPECT_EQ(played["replay"]["playsBack"], true) << played.dump(2);
+    EXPECT_EQ(played["total"], match["total"]);
+    EXPECT_EQ(played["shots"].size(), match["shots"].size());
 }
 
 }  // namespace

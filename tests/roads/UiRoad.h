@@ -53,10 +53,18 @@ public:
         flags_ += " " + flags;
         return *this;
     }
+    // The seed of the game's generator, when the road needs draws of its own.
+    UiRoad& Seed(int seed) {
+        seed_ = seed;
+        return *this;
+    }
+
+    // The road's data directory, there until the road goes.
+    std::string DataFile(const std::string& name) const { return data_.File(name); }
 
     RoadResult Run() const {
         const std::string report = data_.File("report.json");
-        ProgramResult run = RunProgram(std::string(STELMARK_BIN) + " --headless --seed 7 --data-dir " +
+        ProgramResult run = RunProgram(std::string(STELMARK_BIN) + " --headless --seed " + std::to_string(seed_) + " --data-dir " +
                                        data_.path() + " --ui-script " + STELMARK_ROAD_SCRIPTS + "/" +
                                        script_ + " --report " + report + flags_);
         RoadResult result{run.status, run.output, ReadProfile(), nullptr, nullptr, {}};
@@ -80,6 +88,7 @@ private:
 
     std::string script_;
     std::string flags_;
+    int seed_ = 7;
     TempDataDir data_;
 };
 

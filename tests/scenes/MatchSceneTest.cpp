@@ -1090,7 +1090,8 @@ TEST_F(HuntingMatch, HeadShotsFellTheDeerAndTheGoldenRabbitAndCountForTheirMissi
             ASSERT_TRUE(head && body);
             ASSERT_TRUE(head->GetComponent<Rigidbody>()->isKinematic)
                 << "carried by the walk, shot " << shots;
-            FireAt(head->transform()->position());
+            // From close by, so that the other creature's wander never stands in the way.
+            FireAt(head->transform()->position(), 3.0f);
             ASSERT_TRUE(game.RunUntil([&] { return body->isDead; }, 5.0f)) << "shot " << shots;
             ++shots;
             ASSERT_TRUE(game.RunUntil([&] { return LadderHud().currentRound == shots + 1; }, 10.0f));

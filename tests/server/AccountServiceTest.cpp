@@ -1,5 +1,6 @@
 // The rules of accounts and leaderboards over a real SQLite store: sign-in by challenge, reports within
-// each board's range and rate, new accounts at a bounded rate per address, and store failures said.
+// each board's range and rate and proved by their replays, the best rows' replays kept for any player to
+// fetch, new accounts at a bounded rate per address, and store failures said.
 #include <gtest/gtest.h>
 #include <spdlog/sinks/ringbuffer_sink.h>
 #include <spdlog/spdlog.h>
@@ -10,9 +11,12 @@
 #include <fstream>
 #include <iterator>
 
+#include "replay/ReplayCodec.h"
 #include "server/AccountService.h"
 #include "server/SqliteAccountStore.h"
 #include "services/net/SignInProof.h"
+#include "tests/support/ReplaySample.h"
+#include "tests/support/ScriptedProver.h"
 
 namespace stel {
 namespace {
@@ -62,6 +66,24 @@ protected:
         const std::string nonce = Challenge(session);
         EXPECT_EQ(nonce.size(), 32u);
         return Ask(session, SignInMsg{userId, SignInProof::Answer(secret, nonce), name, ""});
+    }
+    // A report with the replay of a ladder level that made the score, its proof's verdict given at once.
+    AccountAnswer Report(SessionId session, const std::string& board, int32_t score,
+                         const ReplayVerdict& verdict = testing::ScriptedProver::PlaysBack()) {
+        return Report(session, board, score, ReplayCodec::Encode(testing::ReplayScoring(score)), verdict);
+    }
+    AccountAnswer Report(SessionId session, const std::string& board, int32_t score,
+                         std::vector<uint8_t> replay,
+                         const ReplayVerdict& verdict = testing::ScriptedProver::PlaysBack()) {
+        const AccountRequest request{session, kHome, ReportScoreMsg{board, score, std::move(replay)}, now};
+        AccountAnswer answer = service->Handle(request);
+        return answer.claim ? service->Settle(request, *answer.claim, verdict) : answer;
+    }
+    std::vector<LeaderboardRow> Board(const std::string& board) {
+        const AccountAnswer fetched = Ask(99, FetchLeaderboardMsg{board, 0});
+        const auto* rows = std::get_if<LeaderboardMsg>(&fetched.message);
+        EXPECT_TRUE(rows);
+        return rows ? rows->rows : std::vector<LeaderboardRow>{};
     }
     static NetErrorCode Failure(const AccountAnswer& a) {
         const auto* f = std::get_if<OperationFailedMsg>(&a.message);
@@ -143,10 +165,10 @@ TEST_F(AccountServiceTest, ASignInTakesTheNameAndCountryGivenCutAtACharacterAndK
 
 TEST_F(AccountServiceTest, ASignedInReaderOfABoardGetsItsOwnRankUnderTheBest) {
     const std::string ann = NewAccount(1, "Ann").first;
-    Ask(1, ReportScoreMsg{"ladder", 10});
+    Report(1, "ladder", 10);
     for (SessionId other = 2; other <= 4; ++other) {
         NewAccount(other, "p" + std::to_string(other), kAway + static_cast<uint32_t>(other));
-        Ask(other, ReportScoreMsg{"ladder", static_cast<int32_t>(10 * other)});
+        Report(other, "ladder", static_cast<int32_t>(10 * other));
     }
     const AccountAnswer fetched = Ask(1, FetchLeaderboardMsg{"ladder", 2});
     const auto* board = std::get_if<LeaderboardMsg>(&fetched.message);
@@ -165,7 +187,7 @@ TEST_F(AccountServiceTest, ASignedInReaderOfABoardGetsItsOwnRankUnderTheBest) {
 }
 
 TEST_F(AccountServiceTest, AReportCountsForTheConnectionsAccountWithinTheBoardsRange) {
-    EXPECT_EQ(Failure(Ask(1, ReportScoreMsg{"ladder", 40})), NetErrorCode::NotSignedIn);
+    EXPECT_EQ(Failure(Report(1, "ladder", 40)), NetErrorCode::NotSignedIn);
     const std::string ann = NewAccount(1, "Ann").first;
     struct Case {
         std::string board;
@@ -180,7 +202,7 @@ TEST_F(AccountServiceTest, AReportCountsForTheConnectionsAccountWithinTheBoardsR
         {"ladder", 50, {}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Failure(Ask(1, ReportScoreMsg{c.board, c.score})), c.code) << c.board << " " << c.score;
+        EXPECT_EQ(Failure(Report(1, c.board, c.score)), c.code) << c.board << " " << c.score;
     const AccountAnswer fetched = Ask(2, FetchLeaderboardMsg{"ladder", 0});
     const auto* board = std::get_if<LeaderboardMsg>(&fetched.message);
     ASSERT_TRUE(board);
@@ -189,7 +211,7 @@ TEST_F(AccountServiceTest, AReportCountsForTheConnectionsAccountWithinTheBoardsR
     EXPECT_EQ(board->rows[0].score, 50);
     EXPECT_EQ(Failure(Ask(2, FetchLeaderboardMsg{"versus", 0})), NetErrorCode::BadLeaderboard);
     service->Forget(1);
-    EXPECT_EQ(Failure(Ask(1, ReportScoreMsg{"ladder", 10})), NetErrorCode::NotSignedIn) << "a closed connection";
+    EXPECT_EQ(Failure(Report(1, "ladder", 10)), NetErrorCode::NotSignedIn) << "a closed connection";
 }
 
 TEST_F(AccountServiceTest, ReportsPerAccountAndNewAccountsPerAddressKeepTheirRate) {
@@ -198,13 +220,15 @@ TEST_F(AccountServiceTest, ReportsPerAccountAndNewAccountsPerAddressKeepTheirRat
     NewAccount(2, "Bob");
     EXPECT_EQ(Failure(Ask(3, SignInMsg{"", "", "Cy", ""})), NetErrorCode::RateLimited) << "a third a minute";
     NewAccount(3, "Cy", kAway);
-    for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(Failure(Ask(1, ReportScoreMsg{"ladder", i})), NetErrorCode{}) << i;
-    EXPECT_EQ(Failure(Ask(1, ReportScoreMsg{"ladder", 3})), NetErrorCode::RateLimited);
-    EXPECT_EQ(Failure(Ask(2, ReportScoreMsg{"ladder", 3})), NetErrorCode{}) << "each account its own";
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(Failure(Report(1, "ladder", i + 1)), NetErrorCode{}) << i;
+    EXPECT_EQ(Failure(Report(1, "ladder", 40, {1, 2, 3})), NetErrorCode::ScoreNotProven)
+        << "counted all the same";
+    EXPECT_EQ(Failure(Report(1, "ladder", 3)), NetErrorCode::RateLimited);
+    EXPECT_EQ(Failure(Report(2, "ladder", 3)), NetErrorCode{}) << "each account its own";
     now += 20;  // a third of a minute: one report more
-    EXPECT_EQ(Failure(Ask(1, ReportScoreMsg{"ladder", 4})), NetErrorCode{});
-    EXPECT_EQ(Failure(Ask(1, ReportScoreMsg{"ladder", 5})), NetErrorCode::RateLimited);
+    EXPECT_EQ(Failure(Report(1, "ladder", 4)), NetErrorCode{});
+    EXPECT_EQ(Failure(Report(1, "ladder", 5)), NetErrorCode::RateLimited);
 }
 
 TEST_F(AccountServiceTest, AStoreThatCannotWriteIsAnsweredAsSuchAndLoggedWithItsCause) {
@@ -217,7 +241,7 @@ TEST_F(AccountServiceTest, AStoreThatCannotWriteIsAnsweredAsSuchAndLoggedWithIts
     ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
     EXPECT_EQ(Failure(Ask(2, SignInMsg{"", "", "Bob", ""})), NetErrorCode::StoreFailed);
-    EXPECT_EQ(Failure(Ask(1, ReportScoreMsg{"ladder", 10})), NetErrorCode::StoreFailed);
+    EXPECT_EQ(Failure(Report(1, "ladder", 10)), NetErrorCode::StoreFailed);
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
     spdlog::default_logger()->sinks().pop_back();
@@ -225,6 +249,97 @@ TEST_F(AccountServiceTest, AStoreThatCannotWriteIsAnsweredAsSuchAndLoggedWithIts
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_NE(lines[0].find("making an account failed: database is locked"), std::string::npos) << lines[0];
     EXPECT_NE(lines[1].find("keeping a score failed: database is locked"), std::string::npos) << lines[1];
+}
+
+// A score stands only when its replay is of a match the board takes, of this game, whole, and of the score
+// reported, and plays back; each refusal says why, and nothing of it is kept.
+TEST_F(AccountServiceTest, AReportIsKeptOnlyWhenItsReplayProvesIt) {
+    NewAccount(1, "Ann");
+    Replay versus = testing::ReplayScoring(30);
+    versus.kind = MatchKind::Versus;
+    versus.gameMode = static_cast<int32_t>(MConstants::GAME_MODES::MULTI_PLAYER);
+    Replay online = versus;
+    online.online = true;
+    Replay older = testing::ReplayScoring(30);
+    older.gameVersion = "0.9.4";
+    Replay impossible = testing::ReplayScoring(30);
+    impossible.controls[2].aim.yaw = 90.0f;
+    std::vector<uint8_t> damaged = ReplayCodec::Encode(testing::ReplayScoring(30));
+    damaged[40] ^= 1;
+    const struct {
+        const char* what;
+        std::vector<uint8_t> replay;
+        const char* why;
+    } cases[] = {
+        {"none", {}, "a score stands only with the replay of the match that made it"},
+        {"damaged", damaged, "This replay is damaged: its checksum does not match."},
+        {"of another version", ReplayCodec::Encode(older), "This replay was recorded by Stelmark 0.9.4"},
+        {"of impossible shots", ReplayCodec::Encode(impossible), "it aims outside the screen"},
+        {"of a kind the board does not take", ReplayCodec::Encode(versus),
+         "takes no score of a versus match"},
+        {"of an online match", ReplayCodec::Encode(online), "a score of an online match is not proved"},
+        {"of another score", ReplayCodec::Encode(testing::ReplayScoring(20)),
+         "the replay's match scored 20, not the 30"},
+    };
+    for (const auto& c : cases) {
+        now += 60;  // clear of the rate
+        const AccountAnswer a = Report(1, "ladder", 30, c.replay);
+        const auto* f = std::get_if<OperationFailedMsg>(&a.message);
+        ASSERT_TRUE(f) << c.what;
+        EXPECT_EQ(f->code, NetErrorCode::ScoreNotProven) << c.what;
+        EXPECT_NE(f->message.find(c.why), std::string::npos) << c.what << ": " << f->message;
+    }
+    now += 60;
+    const AccountAnswer stopped =
+        Report(1, "ladder", 30, testing::ScriptedProver::DiffersAt("its shot 2 scored 7"));
+    EXPECT_EQ(std::get<OperationFailedMsg>(stopped.message).message, "its shot 2 scored 7");
+    EXPECT_TRUE(Board("ladder").empty()) << "nothing refused was kept";
+}
+
+// A proof at a time for an account, however many connections report for it; the prover without room for
+// another says so, and the account may report again once answered.
+TEST_F(AccountServiceTest, AnAccountWaitsForOneProofBeforeItsNext) {
+    const auto [ann, secret] = NewAccount(1, "Ann");
+    SignIn(2, ann, secret);
+    const AccountRequest first{
+        1, kHome, ReportScoreMsg{"ladder", 30, ReplayCodec::Encode(testing::ReplayScoring(30))}, now};
+    AccountAnswer pending = service->Handle(first);
+    ASSERT_TRUE(pending.claim);
+    EXPECT_EQ(pending.claim->accountId, ann);
+    EXPECT_EQ(Failure(Report(2, "ladder", 20)), NetErrorCode::RateLimited)
+        << "the other connection waits too";
+    EXPECT_TRUE(std::holds_alternative<ScoreReportedMsg>(
+        service->Settle(first, *pending.claim, testing::ScriptedProver::PlaysBack()).message));
+    AccountAnswer next = service->Handle(
+        {2, kHome, ReportScoreMsg{"ladder", 40, ReplayCodec::Encode(testing::ReplayScoring(40))}, now});
+    ASSERT_TRUE(next.claim);
+    EXPECT_EQ(Failure(service->ProverBusy(*next.claim)), NetErrorCode::RateLimited);
+    EXPECT_EQ(Failure(Report(2, "ladder", 40)), NetErrorCode{}) << "free again once answered";
+}
+
+// The best rows keep the replays of their scores, marked on the board and fetched by anyone; a row pushed
+// out of them loses its replay, and a row with none says so.
+TEST_F(AccountServiceTest, TheBestRowsKeepTheirReplaysForAnyoneToFetch) {
+    Open({0, 0, 2});
+    const std::vector<uint8_t> annReplay = ReplayCodec::Encode(testing::ReplayScoring(30));
+    const std::string ann = NewAccount(1, "Ann").first;
+    const std::string bob = NewAccount(2, "Bob").first;
+    const std::string cy = NewAccount(3, "Cy").first;
+    ASSERT_EQ(Failure(Report(1, "ladder", 30, annReplay)), NetErrorCode{});
+    ASSERT_EQ(Failure(Report(2, "ladder", 20)), NetErrorCode{});
+    ASSERT_EQ(Failure(Report(3, "ladder", 40)), NetErrorCode{});
+    const std::vector<LeaderboardRow> rows = Board("ladder");
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].userId, cy);
+    EXPECT_TRUE(rows[0].hasReplay);
+    EXPECT_TRUE(rows[1].hasReplay);
+    EXPECT_EQ(rows[2].userId, bob);
+    EXPECT_FALSE(rows[2].hasReplay) << "pushed out of the best two";
+    const AccountAnswer fetched = Ask(4, FetchReplayMsg{"ladder", ann});
+    ASSERT_TRUE(std::holds_alternative<ReplayMsg>(fetched.message));
+    EXPECT_EQ(std::get<ReplayMsg>(fetched.message).replay, annReplay);
+    EXPECT_EQ(Failure(Ask(4, FetchReplayMsg{"ladder", bob})), NetErrorCode::NoReplayKept);
+    EXPECT_EQ(Failure(Ask(4, FetchReplayMsg{"versus", ann})), NetErrorCode::BadLeaderboard);
 }
 
 TEST_F(AccountServiceTest, TheFileKeepsNoSecret) {

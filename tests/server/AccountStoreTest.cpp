@@ -1,7 +1,8 @@
 // The stores of accounts and leaderboards, SQLite and PostgreSQL, held to the same behaviour by one
 // suite: accounts and best scores kept across a reopen, what clients send stored as text, a player's
 // own rank, concurrent reports of one account keeping the best, and a schema a newer server made
-// refused. Then what each has of its own: SQLite's lock and older files, PostgreSQL's password.
+// refused, the best rows' replays kept byte for byte and dropped once their rows fall below. Then what each
+// has of its own: SQLite's lock and older files, PostgreSQL's password.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <random>
 #include <thread>
 
+#include "server/AccountSchema.h"
 #include "server/AccountStoreOpener.h"
 #include "server/PostgresAccountStore.h"
 #include "server/SqliteAccountStore.h"
@@ -267,11 +269,45 @@ TEST_P(AccountStoreTest, AStoreANewerServerMadeIsRefusedAndSaysSo) {
     EXPECT_FALSE(AccountStoreOpener::Open(place->Database(), error));
     EXPECT_NE(error.find("version 99"), std::string::npos) << error;
     EXPECT_NE(error.find("a newer server made it"), std::string::npos) << error;
-    ASSERT_TRUE(place->Execute("UPDATE schema_version SET version = 2"));
+    ASSERT_TRUE(
+        place->Execute("UPDATE schema_version SET version = " + std::to_string(AccountSchema::kVersion)));
     auto store = OpenStore();
     ASSERT_TRUE(store);
     AccountRecord ann;
     EXPECT_EQ(store->FindAccount("ann", ann), StoreStatus::Ok) << "the refusal changed nothing";
+}
+
+// A replay is bytes of any value (a zero, a quote, a byte past 127), kept whole across a reopen; the rows
+// that fall below the best lose theirs, and those of other boards keep theirs.
+TEST_P(AccountStoreTest, TheBestRowsKeepTheirReplaysByteForByte) {
+    const std::string bytes("RPLY\0'\xff\x80;--", 12);
+    {
+        auto store = OpenStore();
+        ASSERT_TRUE(store);
+        bool improved = false;
+        for (const auto& [id, score] : {std::pair{"ann", 30}, {"bob", 20}, {"cy", 10}}) {
+            ASSERT_EQ(store->AddAccount(id, Account(id)), StoreStatus::Ok);
+            ASSERT_EQ(store->KeepBest("ladder", id, score, improved), StoreStatus::Ok);
+            ASSERT_EQ(store->KeepReplay("ladder", id, bytes + id), StoreStatus::Ok);
+        }
+        ASSERT_EQ(store->KeepBest("rush", "cy", 5, improved), StoreStatus::Ok);
+        ASSERT_EQ(store->KeepReplay("rush", "cy", bytes), StoreStatus::Ok);
+        EXPECT_EQ(store->KeepReplay("ladder", "ann", bytes), StoreStatus::Ok) << "in place of the one kept";
+        EXPECT_EQ(store->DropReplaysBelow("ladder", 2), StoreStatus::Ok);
+    }
+    auto store = OpenStore();
+    ASSERT_TRUE(store);
+    std::vector<std::string> kept;
+    ASSERT_EQ(store->WithReplays("ladder", kept), StoreStatus::Ok);
+    EXPECT_EQ(kept, (std::vector<std::string>{"ann", "bob"}));
+    std::string found;
+    ASSERT_EQ(store->FindReplay("ladder", "ann", found), StoreStatus::Ok);
+    EXPECT_EQ(found, bytes);
+    ASSERT_EQ(store->FindReplay("ladder", "bob", found), StoreStatus::Ok);
+    EXPECT_EQ(found, bytes + "bob");
+    EXPECT_EQ(store->FindReplay("ladder", "cy", found), StoreStatus::NotFound) << "fell below the best two";
+    EXPECT_EQ(store->FindReplay("rush", "cy", found), StoreStatus::Ok) << "another board's";
+    EXPECT_EQ(store->FindReplay("ladder", "nobody", found), StoreStatus::NotFound);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, AccountStoreTest, ::testing::Values(Backend::Sqlite, Backend::Postgres),

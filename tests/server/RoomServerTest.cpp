@@ -10,6 +10,7 @@
 #include <climits>
 #include <deque>
 
+#include "replay/ReplayCodec.h"
 #include "server/AddressLimits.h"
 #include "server/IAccountQueue.h"
 #include "server/RoomServer.h"
@@ -17,6 +18,8 @@
 #include "services/net/MessageCodec.h"
 #include "services/net/NetLimits.h"
 #include "services/net/SignInProof.h"
+#include "tests/support/ReplaySample.h"
+#include "tests/support/ScriptedProver.h"
 
 namespace stel {
 namespace {
@@ -370,8 +373,12 @@ class ManualAccountQueue : public IAccountQueue {
 public:
     explicit ManualAccountQueue(AccountService& service) : service_(service) {}
     void Submit(AccountRequest request, std::function<void(AccountAnswer)> done) override {
+        // A report's replay plays back at once: proving it is the store thread's and the prover's to test.
         jobs_.push_back([this, request = std::move(request), done = std::move(done)] {
-            done(service_.Handle(request));
+            AccountAnswer answer = service_.Handle(request);
+            if (answer.claim)
+                answer = service_.Settle(request, *answer.claim, testing::ScriptedProver::PlaysBack());
+            done(std::move(answer));
         });
         if (!held) Release();
     }
@@ -430,6 +437,10 @@ protected:
         auto* f = Last<OperationFailedMsg>(id);
         return f ? f->code : NetErrorCode{};
     }
+    // A report of score on the ladder board, with a replay that makes it.
+    static ReportScoreMsg Scored(int32_t score, const std::string& board = "ladder") {
+        return {board, score, ReplayCodec::Encode(testing::ReplayScoring(score))};
+    }
 
     std::filesystem::path dir = std::filesystem::temp_directory_path() /
                                 ("stelmark-accounts-" + std::to_string(::getpid()) + "-" +
@@ -456,13 +467,13 @@ TEST_F(AccountMessagesTest, ARecordedSignInIsWorthNothingOnAnotherConnectionOrTw
     Send(3, RequestChallengeMsg{});
     Send(3, recorded);
     EXPECT_EQ(LastFailure(3), NetErrorCode::SignInRefused);
-    Send(3, ReportScoreMsg{"ladder", 50});
+    Send(3, Scored(50));
     EXPECT_EQ(LastFailure(3), NetErrorCode::NotSignedIn);
     EXPECT_FALSE(Last<ScoreReportedMsg>(3));
     output.received.clear();
     Send(2, recorded);
     EXPECT_EQ(LastFailure(2), NetErrorCode::SignInRefused) << "a challenge answers one sign-in";
-    Send(2, ReportScoreMsg{"ladder", 40});
+    Send(2, Scored(40));
     ASSERT_TRUE(Last<ScoreReportedMsg>(2)) << "still signed in from before";
     EXPECT_TRUE(Last<ScoreReportedMsg>(2)->improved);
 }
@@ -511,8 +522,8 @@ TEST_F(AccountMessagesTest, AnswersComeInTheOrderAskedAndAConnectionHoldsOnlySoM
     queue.held = true;
     output.received.clear();
     Send(1, FetchLeaderboardMsg{"ladder", 0});
-    Send(1, ReportScoreMsg{"nope", 1});
-    Send(1, ReportScoreMsg{"ladder", 30});
+    Send(1, Scored(1, "nope"));
+    Send(1, Scored(30));
     for (int i = 0; i < 5; ++i)
         Send(1, FetchLeaderboardMsg{"ladder", 1});
     EXPECT_TRUE(output.received[1].empty()) << "nothing answered before the store does";
@@ -537,7 +548,7 @@ TEST_F(AccountMessagesTest, AnswersComeInTheOrderAskedAndAConnectionHoldsOnlySoM
 TEST_F(AccountMessagesTest, AFetchIsBoundedAndRankedBestFirstThenTheAskersOwnRank) {
     for (SessionId id = 1; id <= 4; ++id) {
         NewAccount(id, "p" + std::to_string(id));
-        Send(id, ReportScoreMsg{"ladder", static_cast<int32_t>(id * 10)});
+        Send(id, Scored(static_cast<int32_t>(id * 10)));
     }
     Send(1, FetchLeaderboardMsg{"ladder", 3});
     const LeaderboardMsg* board = Last<LeaderboardMsg>(1);
@@ -559,7 +570,7 @@ TEST_F(RoomServerTest, WithoutAStoreAccountsAndLeaderboardsAreNotAvailable) {
     const std::pair<ClientMessage, NetOperation> requests[] = {
         {SignInMsg{"", "", "Ann", ""}, NetOperation::SignIn},
         {RequestChallengeMsg{}, NetOperation::SignIn},
-        {ReportScoreMsg{"versus", 10}, NetOperation::ReportScore},
+        {ReportScoreMsg{"versus", 10, {}}, NetOperation::ReportScore},
         {FetchLeaderboardMsg{"versus", 10}, NetOperation::FetchLeaderboard},
     };
     for (const auto& [request, operation] : requests) {

@@ -85,12 +85,14 @@ void Engine::Tick(float realSeconds) {
     float dt = std::min(realSeconds, Time::maximumDeltaTime) * Time::timeScale;
     time_ += dt;
     unscaledTime_ += realSeconds;
+    sceneRealTime_ += realSeconds;
     ++Time::frameCount;
     Time::deltaTime = dt;
     Time::unscaledDeltaTime = realSeconds;
     Time::time = static_cast<float>(time_);
     Time::unscaledTime = static_cast<float>(unscaledTime_);
     Time::realtimeSinceStartup = Time::unscaledTime;
+    Time::realtimeSinceLevelLoad = static_cast<float>(sceneRealTime_);
 
     MainThreadDispatcher::Drain();
     for (size_t i = 0; i < systems_.size(); ++i)
@@ -324,6 +326,11 @@ void Engine::ProcessSceneLoad() {
     for (size_t i = 0; i < systems_.size(); ++i)
         systems_[i]->SceneUnloading();
     UnloadScene(active_);
+    // A scene's clock and its fixed steps start afresh with it, so the scene plays out the same from its
+    // first frame whenever it was loaded.
+    sceneRealTime_ = 0.0;
+    Time::realtimeSinceLevelLoad = 0.0f;
+    fixedAccumulator_ = 0.0;
     auto scene = std::make_unique<Scene>(sceneList_[index].name, index);
     building_ = scene.get();
     if (sceneList_[index].builder) sceneList_[index].builder(*scene);

@@ -155,6 +155,7 @@ private:
     std::vector<PendingDestroy> destroys_;
     double fixedAccumulator_ = 0.0;
     double time_ = 0.0, unscaledTime_ = 0.0, fixedTime_ = 0.0;
+    double sceneRealTime_ = 0.0;  // real seconds since the active scene was loaded
     bool quitRequested_ = false;
 };
 

@@ -7,7 +7,19 @@
 
 namespace stel {
 
+namespace {
+std::string& SetFolder() {
+    static std::string folder;
+    return folder;
+}
+}  // namespace
+
+void Content::SetDirectory(std::string directory) {
+    SetFolder() = std::move(directory);
+}
+
 std::string Content::Directory() {
+    if (!SetFolder().empty()) return SetFolder();
     if (const char* dir = std::getenv("STELMARK_CONTENT_DIR"); dir && *dir) return dir;
     return STELMARK_BUILT_CONTENT_DIR;
 }

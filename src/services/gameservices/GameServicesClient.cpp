@@ -29,30 +29,44 @@ bool GameServicesClient::SignIn(const AccountCredentials& account, const std::st
             return false;
         }
     SignInMsg signIn{account.userId, "", displayName, countryCode};
-    if (account.Empty()) return Request(signIn, {NetOperation::SignIn, std::move(done), nullptr, nullptr, {}, {}});
+    Pending pending{NetOperation::SignIn};
+    pending.signedIn = std::move(done);
+    if (account.Empty()) return Request(signIn, std::move(pending));
     if (account.secret.size() != SignInProof::kSecretLength) {
         spdlog::warn("game services: sign-in not sent: the saved secret is not one the server issued");
         return false;
     }
-    return Request(RequestChallengeMsg{},
-                   {NetOperation::SignIn, std::move(done), nullptr, nullptr, std::move(signIn), account.secret});
+    pending.signIn = std::move(signIn);
+    pending.secret = account.secret;
+    return Request(RequestChallengeMsg{}, std::move(pending));
 }
 
 void GameServicesClient::Prove(Pending challenge, const ChallengeMsg& nonce) {
     SignInMsg signIn = std::move(*challenge.signIn);
     signIn.proof = SignInProof::Answer(challenge.secret, nonce.nonce);
-    Request(signIn, {NetOperation::SignIn, std::move(challenge.signedIn), nullptr, nullptr, {}, {}});
+    Pending next{NetOperation::SignIn};
+    next.signedIn = std::move(challenge.signedIn);
+    Request(signIn, std::move(next));
 }
 
-bool GameServicesClient::ReportScore(const std::string& board, int32_t score, ReportDone done) {
-    if (!IsSignedIn()) return false;
-    return Request(ReportScoreMsg{board, score},
-                   {NetOperation::ReportScore, nullptr, std::move(done), nullptr, {}, {}});
+bool GameServicesClient::ReportScore(const std::string& board, int32_t score, std::vector<uint8_t> replay,
+                                     ReportDone done) {
+    if (!IsSignedIn() || replay.empty() || replay.size() > NetLimits::kMaxReplayBytes) return false;
+    Pending pending{NetOperation::ReportScore};
+    pending.reported = std::move(done);
+    return Request(ReportScoreMsg{board, score, std::move(replay)}, std::move(pending));
 }
 
 bool GameServicesClient::FetchLeaderboard(const std::string& board, uint8_t limit, BoardDone done) {
-    return Request(FetchLeaderboardMsg{board, limit},
-                   {NetOperation::FetchLeaderboard, nullptr, nullptr, std::move(done), {}, {}});
+    Pending pending{NetOperation::FetchLeaderboard};
+    pending.board = std::move(done);
+    return Request(FetchLeaderboardMsg{board, limit}, std::move(pending));
+}
+
+bool GameServicesClient::FetchReplay(const std::string& board, const std::string& userId, ReplayDone done) {
+    Pending pending{NetOperation::FetchReplay};
+    pending.replay = std::move(done);
+    return Request(FetchReplayMsg{board, userId}, std::move(pending));
 }
 
 bool GameServicesClient::Request(const ClientMessage& message, Pending pending) {
@@ -125,7 +139,8 @@ void GameServicesClient::Handle(const ServerMessage& message) {
         Answer({false, m->code, m->message}, &message);
     } else if (std::holds_alternative<SignedInMsg>(message) ||
                std::holds_alternative<ScoreReportedMsg>(message) ||
-               std::holds_alternative<LeaderboardMsg>(message) || std::holds_alternative<ChallengeMsg>(message)) {
+               std::holds_alternative<LeaderboardMsg>(message) ||
+               std::holds_alternative<ChallengeMsg>(message) || std::holds_alternative<ReplayMsg>(message)) {
         Answer({true, NetErrorCode{}, {}}, &message);
     }
 }
@@ -150,6 +165,11 @@ void GameServicesClient::Answer(const ServiceReply& reply, const ServerMessage* 
         case NetOperation::ReportScore: {
             const auto* m = message ? std::get_if<ScoreReportedMsg>(message) : nullptr;
             if (p.reported) p.reported(reply, m && m->improved);
+            break;
+        }
+        case NetOperation::FetchReplay: {
+            const auto* m = message ? std::get_if<ReplayMsg>(message) : nullptr;
+            if (p.replay) p.replay(reply, m ? m->replay : std::vector<uint8_t>{});
             break;
         }
         default: {

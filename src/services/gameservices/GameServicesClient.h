@@ -37,6 +37,7 @@ public:
     using SignInDone = std::function<void(const ServiceReply&, const AccountCredentials&)>;
     using ReportDone = std::function<void(const ServiceReply&, bool improved)>;
     using BoardDone = std::function<void(const ServiceReply&, const std::vector<LeaderboardRow>&)>;
+    using ReplayDone = std::function<void(const ServiceReply&, const std::vector<uint8_t>& replay)>;
 
     GameServicesClient();
     ~GameServicesClient();
@@ -56,19 +57,24 @@ public:
     bool IsSignedIn() const { return !userId_.empty(); }
     // The signed-in account's id; empty before sign-in has completed.
     const std::string& UserId() const { return userId_; }
-    // False, with nothing sent, unless signed in.
-    bool ReportScore(const std::string& board, int32_t score, ReportDone done);
+    // The score with the replay of the match that made it, which the server plays again before it keeps
+    // the score. False, with nothing sent, unless signed in with a replay of at most kMaxReplayBytes.
+    bool ReportScore(const std::string& board, int32_t score, std::vector<uint8_t> replay, ReportDone done);
     bool FetchLeaderboard(const std::string& board, uint8_t limit, BoardDone done);
+    // The replay a row of the board kept (its bytes, empty when refused).
+    bool FetchReplay(const std::string& board, const std::string& userId, ReplayDone done);
     // Closes the connection; what was still asked ends as not reached.
     void SignOut();
     void Service();
 
 private:
     struct Pending {
+        explicit Pending(NetOperation op) : operation(op) {}
         NetOperation operation;
         SignInDone signedIn;
         ReportDone reported;
         BoardDone board;
+        ReplayDone replay;
         // For a challenge asked: the sign-in that answers it, sent once it comes, and the secret to
         // answer with.
         std::optional<SignInMsg> signIn;

@@ -6,7 +6,7 @@
 
 namespace stel::NetLimits {
 
-inline constexpr uint16_t kProtocolVersion = 4;
+inline constexpr uint16_t kProtocolVersion = 5;
 
 inline constexpr size_t kMaxNameLength = 64;    // room names, nicknames, keys, methods, templates, user ids
 inline constexpr size_t kMaxTextLength = 512;   // chat messages and error texts
@@ -22,6 +22,8 @@ inline constexpr size_t kMaxListedRooms = 500;
 inline constexpr size_t kMaxListEntries = 4096;  // any list inside a server message
 
 inline constexpr size_t kMaxClientMessageBytes = 4096;
+// A replay carried with a score report, and sent back for a leaderboard row: within one client message.
+inline constexpr size_t kMaxReplayBytes = 3800;
 inline constexpr size_t kMaxServerMessageBytes = 512 * 1024;
 
 inline constexpr int32_t kViewIdsPerActor = 1000;

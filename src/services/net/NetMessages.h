@@ -20,6 +20,7 @@ enum class NetOperation : uint8_t {
     SignIn = 4,
     ReportScore = 5,
     FetchLeaderboard = 6,
+    FetchReplay = 7,
 };
 
 // Codes of OperationFailed, ErrorNotice and Refused.
@@ -50,6 +51,8 @@ enum class NetErrorCode : uint8_t {
     StoreFailed = 25,
     TooManyConnections = 26,  // from one address, or from one address and port on one host
     TooManyRoomsFromAddress = 27,
+    ScoreNotProven = 28,  // the report's replay is refused or does not re-play to its score
+    NoReplayKept = 29,    // the leaderboard row asked for keeps no replay
 };
 
 // --- shared records ---
@@ -101,9 +104,11 @@ struct LeaderboardRow {
     std::string displayName;
     std::string countryCode;
     int32_t score = 0;
+    bool hasReplay = false;  // the replay of the match that made the score is kept
     template <class IO>
     void Fields(IO& io) {
-        io.I32(rank), io.Name(userId), io.Name(displayName), io.Name(countryCode), io.I32(score);
+        io.I32(rank), io.Name(userId), io.Name(displayName), io.Name(countryCode), io.I32(score),
+            io.Bool(hasReplay);
     }
 };
 
@@ -295,13 +300,15 @@ struct SignInMsg {
     }
 };
 // For the account this connection signed in to, never one the message names.
+// A score with the replay of the match that made it (the replay file's bytes), which the server plays again.
 struct ReportScoreMsg {
     static constexpr uint8_t kType = 22;
     std::string board;
     int32_t score = 0;
+    std::vector<uint8_t> replay;
     template <class IO>
     void Fields(IO& io) {
-        io.Name(board), io.I32(score);
+        io.Name(board), io.I32(score), io.Bytes(replay);
     }
 };
 struct FetchLeaderboardMsg {
@@ -311,6 +318,16 @@ struct FetchLeaderboardMsg {
     template <class IO>
     void Fields(IO& io) {
         io.Name(board), io.U8(limit);
+    }
+};
+// The replay a leaderboard row kept, of the match that made its score.
+struct FetchReplayMsg {
+    static constexpr uint8_t kType = 25;
+    std::string board;
+    std::string userId;
+    template <class IO>
+    void Fields(IO& io) {
+        io.Name(board), io.Name(userId);
     }
 };
 // Asks for a fresh challenge to sign in with; each one answers a single SignIn.
@@ -580,12 +597,23 @@ struct ChallengeMsg {
     }
 };
 
+struct ReplayMsg {
+    static constexpr uint8_t kType = 93;
+    std::string board;
+    std::string userId;
+    std::vector<uint8_t> replay;
+    template <class IO>
+    void Fields(IO& io) {
+        io.Name(board), io.Name(userId), io.Bytes(replay);
+    }
+};
+
 using ClientMessage =
     std::variant<HelloMsg, TimeRequestMsg, JoinLobbyMsg, LeaveLobbyMsg, CreateRoomMsg, JoinRoomMsg,
                  JoinRandomRoomMsg, LeaveRoomMsg, SetNicknameMsg, SetPlayerPropertiesMsg,
                  SetRoomPropertiesMsg, SetRoomFlagsMsg, RpcMsg, InstantiateMsg, DestroyObjectMsg,
                  StateUpdateMsg, LoadSceneMsg, ChatConnectMsg, ChatSetStatusMsg, ChatSendPrivateMsg,
-                 SignInMsg, ReportScoreMsg, FetchLeaderboardMsg, RequestChallengeMsg>;
+                 SignInMsg, ReportScoreMsg, FetchLeaderboardMsg, RequestChallengeMsg, FetchReplayMsg>;
 
 using ServerMessage =
     std::variant<WelcomeMsg, RefusedMsg, TimeReplyMsg, JoinedLobbyMsg, LeftLobbyMsg, RoomListMsg,
@@ -593,6 +621,6 @@ using ServerMessage =
                  MasterSwitchedMsg, PlayerPropertiesChangedMsg, RoomPropertiesChangedMsg, RoomFlagsChangedMsg,
                  NicknameChangedMsg, RpcReceivedMsg, ObjectInstantiatedMsg, ObjectDestroyedMsg,
                  StateReceivedMsg, SceneLoadMsg, ErrorNoticeMsg, ChatConnectedMsg, ChatPrivateMessageMsg,
-                 RedirectMsg, SignedInMsg, ScoreReportedMsg, LeaderboardMsg, ChallengeMsg>;
+                 RedirectMsg, SignedInMsg, ScoreReportedMsg, LeaderboardMsg, ChallengeMsg, ReplayMsg>;
 
 }  // namespace stel

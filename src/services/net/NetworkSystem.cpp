@@ -27,7 +27,8 @@ NetworkSystem::NetworkSystem() : client_(NetworkClient::Instance()) {
     NetworkSettings settings = client_.Settings();
     if (settings.SetAddress(Settings::GetString("serverAddress"))) client_.SetSettings(settings);
     client_.SetObjectHandler(this);
-    client_.SetOfflineClock([] { return static_cast<double>(Time::realtimeSinceStartup); });
+    // Offline the room keeps the scene's clock, so a match is timed alike whenever it is played.
+    client_.SetOfflineClock([] { return static_cast<double>(Time::realtimeSinceLevelLoad); });
 }
 
 NetworkSystem::~NetworkSystem() {

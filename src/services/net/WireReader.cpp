@@ -82,6 +82,14 @@ void WireReader::Text(std::string& s) {
     String(s, NetLimits::kMaxTextLength);
 }
 
+void WireReader::Bytes(std::vector<uint8_t>& bytes) {
+    uint16_t n = 0;
+    U16(n);
+    if (n > NetLimits::kMaxReplayBytes) return Fail("bytes too long");
+    const uint8_t* p = nullptr;
+    if (Take(n, p)) bytes.assign(p, p + n);
+}
+
 void WireReader::Vec3(NetVector3& v) {
     F32(v.x);
     F32(v.y);

@@ -23,6 +23,8 @@ public:
     void Bool(bool& v);
     void Name(std::string& s);
     void Text(std::string& s);
+    // A u16 length, at most NetLimits::kMaxReplayBytes, then the bytes.
+    void Bytes(std::vector<uint8_t>& bytes);
     void Vec3(NetVector3& v);
     void Quat(NetQuaternion& q);
     void Value(NetValue& v);

@@ -31,6 +31,11 @@ void WireWriter::String(const std::string& s) {
     buffer_.insert(buffer_.end(), s.begin(), s.end());
 }
 
+void WireWriter::Bytes(const std::vector<uint8_t>& bytes) {
+    U16(static_cast<uint16_t>(bytes.size()));
+    buffer_.insert(buffer_.end(), bytes.begin(), bytes.end());
+}
+
 void WireWriter::Vec3(const NetVector3& v) {
     F32(v.x);
     F32(v.y);

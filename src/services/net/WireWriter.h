@@ -21,6 +21,8 @@ public:
     void Bool(const bool& v) { U8(v ? 1 : 0); }
     void Name(const std::string& s) { String(s); }
     void Text(const std::string& s) { String(s); }
+    // A u16 length, then the bytes as they are.
+    void Bytes(const std::vector<uint8_t>& bytes);
     void Vec3(const NetVector3& v);
     void Quat(const NetQuaternion& q);
     void Value(const NetValue& v);

@@ -1,6 +1,7 @@
 #pragma once
-// The windowed frame loop: window events, one engine frame of the real time that passed, the drawing,
-// and a wait when the frame came early, so a display without vertical sync still runs at its pace.
+// The windowed frame loop: window events, as many engine frames as the real time that passed holds (or
+// more, while a replay skips ahead), the drawing, and a wait when the draw came early, so a display
+// without vertical sync still runs at its pace.
 #include <functional>
 
 namespace stel {
