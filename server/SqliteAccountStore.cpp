@@ -36,8 +36,8 @@ constexpr const char* kSqliteSteps[AccountSchema::kVersion] = {
     "CREATE TRIGGER scores_counted_delete AFTER DELETE ON scores BEGIN"
     " UPDATE score_counts SET n = n - 1 WHERE board = OLD.board AND score = OLD.score;"
     " END;",
-    "CREATE TABLE replays(board TEXT NOT NULL, user_id TEXT NOT NULL REFERENCES accounts(user_id),"
-    " replay BLOB NOT NULL, PRIMARY KEY(board, user_id));",
+    ("CREATE TABLE replays(board TEXT NOT NULL, user_id TEXT NOT NULL REFERENCES accounts(user_id),"
+     " replay BLOB NOT NULL, PRIMARY KEY(board, user_id));"),
 };
 
 // One prepared statement, finalised when it goes out of scope.

@@ -12,14 +12,14 @@
 namespace stel {
 
 namespace {
-constexpr Color kPanelColour{0.05f, 0.08f, 0.12f, 0.92f};
+constexpr Color kWatchPanelColour{0.05f, 0.08f, 0.12f, 0.92f};
 
 void BuildBar(ReplayWatch* watch, GameObject* canvas) {
     const Vector2 size{320, 330};
     GameObject* bar =
         UiFactory::Panel(ReplayWatchBuilder::kBarName, canvas, {UiAnchor::TopRight, {-180, -330}, size});
     UiFactory::Picture("Background", bar, {UiAnchor::Centre, {}, size}, UiFactory::Icon("panel"),
-                       kPanelColour);
+                       kWatchPanelColour);
     UiFactory::Label("ReplayTitle", bar, {UiAnchor::Top, {0, -40}, {300, 60}}, "REPLAY", 44)->color = kUiGold;
     watch->progress = UiFactory::Label("ReplayProgress", bar, {UiAnchor::Top, {0, -95}, {300, 44}}, "", 30);
     Ref<ReplayWatch> w(watch);
@@ -42,7 +42,7 @@ void BuildEndPanel(ReplayWatch* watch, GameObject* canvas) {
     const Vector2 size{1100, 560};
     GameObject* panel = UiFactory::Panel("ReplayEndPanel", root, {UiAnchor::Centre, {}, size});
     UiFactory::Picture("Background", panel, {UiAnchor::Centre, {}, size}, UiFactory::Icon("panel"),
-                       kPanelColour);
+                       kWatchPanelColour);
     watch->endTitle = UiFactory::Label("ReplayEndTitle", panel, {UiAnchor::Top, {0, -80}, {1000, 100}},
                                        ReplayWatch::kOverTitle, 72);
     watch->endTitle->color = kUiGold;

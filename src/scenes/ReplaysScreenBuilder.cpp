@@ -22,7 +22,7 @@ namespace stel {
 
 namespace {
 // Rows narrow enough for the canvas of a screen held upright, which is 1080 units across.
-constexpr Vector2 kRowSize{1000, 120};
+constexpr Vector2 kReplayRowSize{1000, 120};
 constexpr float kTitleSpace = 190.0f;
 constexpr float kMargin = 40.0f;
 
@@ -35,7 +35,7 @@ void StretchWithin(RectTransform* rect, float left, float right, float top, floa
 }
 
 GameObject* RowTemplate(GameObject* screen) {
-    GameObject* row = UiFactory::Picture("ReplayRow", screen, {UiAnchor::Centre, {}, kRowSize},
+    GameObject* row = UiFactory::Picture("ReplayRow", screen, {UiAnchor::Centre, {}, kReplayRowSize},
                                          UiFactory::Icon("panel"), MenuStyle::Card)
                           ->gameObject();
     auto* shown = row->AddComponent<ReplayListRow>();
@@ -59,7 +59,7 @@ RectTransform* ScrollingList(GameObject* screen) {
     StretchWithin(view->GetComponent<RectTransform>(), kMargin, kMargin, kTitleSpace, kMargin);
     view->GetComponent<Image>()->raycastTarget = true;  // a drag between rows still scrolls
     view->AddComponent<RectMask2D>();
-    GameObject* content = UiFactory::Panel("Rows", view, {UiAnchor::Top, {}, {kRowSize.x, 0}});
+    GameObject* content = UiFactory::Panel("Rows", view, {UiAnchor::Top, {}, {kReplayRowSize.x, 0}});
     auto* rect = content->GetComponent<RectTransform>();
     rect->pivot = {0.5f, 1.0f};
     auto* rows = content->AddComponent<VerticalLayoutGroup>();
@@ -83,8 +83,8 @@ Ref<GameObject> ReplaysScreenBuilder::Build(const MenuParts& parts) {
     auto* list = screen->AddComponent<ReplayListScreen>();
     list->content = ScrollingList(screen);
     list->rowTemplate = RowTemplate(screen);
-    list->rowHeight = kRowSize.y;
-    list->emptyHint = UiFactory::Label("NoReplays", screen, {UiAnchor::Centre, {0, -50}, {kRowSize.x, 160}},
+    list->rowHeight = kReplayRowSize.y;
+    list->emptyHint = UiFactory::Label("NoReplays", screen, {UiAnchor::Centre, {0, -50}, {kReplayRowSize.x, 160}},
                                        ReplayListScreen::kNoReplays, 40);
     list->emptyHint->color = MenuStyle::Muted;
     parts.menu->screensAbove.emplace_back(screen);

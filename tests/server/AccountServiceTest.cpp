@@ -15,6 +15,7 @@
 #include "server/AccountService.h"
 #include "server/SqliteAccountStore.h"
 #include "services/net/SignInProof.h"
+#include "tests/server/LadderBoardLimits.h"
 #include "tests/support/ReplaySample.h"
 #include "tests/support/ScriptedProver.h"
 
@@ -22,13 +23,6 @@ namespace stel {
 namespace {
 
 constexpr uint32_t kHome = 0x0100007f, kAway = 0x0200007f;
-
-ScoreLimits Limits() {
-    // One board of five-shot ladder levels: at most 50.
-    const nlohmann::json levels = {{"Levels", {{{"TotalRound", 5}, {"targets", {{{"kind", "ring"}}}}}}}};
-    std::string error;
-    return *ScoreLimits::FromCatalogues(levels, {{"ladder", {"Levels"}}}, error);
-}
 
 class AccountServiceTest : public ::testing::Test {
 protected:
@@ -40,7 +34,7 @@ protected:
         std::string error;
         auto store = SqliteAccountStore::Open(path, error, lockWait);
         ASSERT_TRUE(store) << error;
-        service = std::make_unique<AccountService>(std::move(store), Limits(), rules);
+        service = std::make_unique<AccountService>(std::move(store), testing::LadderBoardLimits(), rules);
     }
     // A request of the connection session.
     AccountAnswer Ask(SessionId session, const ClientMessage& m, uint32_t address = kHome) {

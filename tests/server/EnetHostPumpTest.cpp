@@ -15,7 +15,7 @@ namespace {
 
 constexpr auto kPatience = std::chrono::seconds(2);
 
-class EnetHostPumpTest : public testing::Test {
+class EnetHostPumpTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(EnsureEnetInitialised());

@@ -16,7 +16,7 @@ TEST(SharedHostLayoutTest, HashedClientsFitEveryHost) {
         size_t maxClients, threads;
     };
     for (Case c : {Case{4000, 1}, Case{4000, 15}, Case{20100, 2}, Case{100, 4}, Case{100000, 8}}) {
-        SCOPED_TRACE(testing::Message() << c.maxClients << " clients, " << c.threads << " threads");
+        SCOPED_TRACE(::testing::Message() << c.maxClients << " clients, " << c.threads << " threads");
         SharedHostLayout layout = SharedHostLayout::For(c.maxClients, c.threads);
         EXPECT_LE(layout.peersPerHost, 4000u) << "over ENet's limit of peers per host";
         size_t sockets = layout.hosts * c.threads;

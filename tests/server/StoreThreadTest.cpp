@@ -18,6 +18,7 @@
 #include "server/ReplayProver.h"
 #include "server/SqliteAccountStore.h"
 #include "server/StoreThread.h"
+#include "tests/server/LadderBoardLimits.h"
 #include "tests/support/RecordedReplay.h"
 #include "tests/support/ReplaySample.h"
 #include "tests/support/ScriptedProver.h"
@@ -25,13 +26,7 @@
 namespace stel {
 namespace {
 
-constexpr auto kPatience = std::chrono::seconds(10);
-
-ScoreLimits Limits() {
-    const nlohmann::json levels = {{"Levels", {{{"TotalRound", 5}, {"targets", {{{"kind", "ring"}}}}}}}};
-    std::string error;
-    return *ScoreLimits::FromCatalogues(levels, {{"ladder", {"Levels"}}}, error);
-}
+constexpr auto kAnswerPatience = std::chrono::seconds(10);
 
 // The answers handed back, by the connection they answer, in the order they came.
 class Answers {
@@ -49,7 +44,7 @@ public:
     // Waits until count answers have come; false when they do not within the patience.
     bool Wait(size_t count) {
         std::unique_lock lock(mutex_);
-        return changed_.wait_for(lock, kPatience, [&] { return got_.size() >= count; });
+        return changed_.wait_for(lock, kAnswerPatience, [&] { return got_.size() >= count; });
     }
     std::vector<std::pair<SessionId, ServerMessage>> Got() {
         std::lock_guard lock(mutex_);
@@ -70,7 +65,8 @@ protected:
         auto store = SqliteAccountStore::Open((dir / "accounts.db").string(), error);
         ASSERT_TRUE(store) << error;
         thread = std::make_unique<StoreThread>(
-            std::make_unique<AccountService>(std::move(store), Limits(), AccountRules{}), &prover);
+            std::make_unique<AccountService>(std::move(store), testing::LadderBoardLimits(), AccountRules{}),
+            &prover);
         queue = thread->QueueFor(answers.Handback());
     }
     void TearDown() override {
@@ -150,8 +146,8 @@ TEST(ReplayProverTest, ARecordedMatchIsProvedAndAnEditOfItIsNot) {
     ASSERT_TRUE(prover.Prove(*played, [&](ReplayVerdict v) { first.set_value(std::move(v)); }));
     ASSERT_TRUE(prover.Prove(edited, [&](ReplayVerdict v) { second.set_value(std::move(v)); }));
     auto proved = first.get_future(), refused = second.get_future();
-    ASSERT_EQ(proved.wait_for(kPatience), std::future_status::ready);
-    ASSERT_EQ(refused.wait_for(kPatience), std::future_status::ready);
+    ASSERT_EQ(proved.wait_for(kAnswerPatience), std::future_status::ready);
+    ASSERT_EQ(refused.wait_for(kAnswerPatience), std::future_status::ready);
     const ReplayVerdict stands = proved.get(), fails = refused.get();
     EXPECT_TRUE(stands.replayed) << stands.why;
     EXPECT_FALSE(fails.replayed);
