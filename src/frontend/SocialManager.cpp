@@ -71,11 +71,13 @@ void SocialManager::SignIn(std::function<void(const ServiceReply&)> done) {
 
 void SocialManager::OnAddScoreToLeaderBorad(int score, std::vector<uint8_t> replay) {
     if (!IsAuthenticated()) return;
-    Client().ReportScore(leaderboard, score, std::move(replay), [](const ServiceReply& reply, bool) {
-        Debug::Log(reply.ok ? "Update Score Success" : "Update Score Fail");
-        if (!reply.ok && reply.code == NetErrorCode::ScoreNotProven)
-            Debug::LogWarning("The score was not kept: " + reply.message);
-    });
+    const bool sent =
+        Client().ReportScore(leaderboard, score, std::move(replay), [](const ServiceReply& reply, bool) {
+            Debug::Log(reply.ok ? "Update Score Success" : "Update Score Fail");
+            if (!reply.ok && reply.code == NetErrorCode::ScoreNotProven)
+                Debug::LogWarning("The score was not kept: " + reply.message);
+        });
+    if (!sent) Debug::LogWarning("The score was not reported: its match has no replay a report can carry");
 }
 
 void SocialManager::FetchRowReplay(const std::string& userId,

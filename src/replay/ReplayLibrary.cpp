@@ -54,6 +54,11 @@ ReplayLibrary::Saved ReplayLibrary::Save(const Replay& replay) {
     for (int n = 2; fs::exists(path, ec); ++n)
         path = base + "_" + std::to_string(n) + kExtension;
     const std::vector<uint8_t> bytes = ReplayCodec::Encode(replay);
+    // A file the game could not read back would only fail later, on WATCH.
+    if (const ReplayRead check = ReplayCodec::Decode(bytes); !check.replay) {
+        Debug::LogError("The replay could not be saved: " + check.error);
+        return {{}, "The replay could not be saved: " + check.error};
+    }
     if (auto why = AtomicFile::Write(path, {reinterpret_cast<const char*>(bytes.data()), bytes.size()})) {
         Debug::LogError("The replay could not be saved: " + *why);
         return {{}, "The replay could not be saved: " + *why};

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/platform/Settings.h"
+#include "replay/ReplayCodec.h"
 #include "replay/ReplayLibrary.h"
 #include "tests/support/ReplaySample.h"
 #include "tests/support/TempDataDir.h"
@@ -54,6 +55,16 @@ TEST_F(ReplayLibraryTest, AFileTheGameCannotPlayIsListedWithWhy) {
     EXPECT_TRUE(list[0].replay);
     EXPECT_FALSE(list[1].replay);
     EXPECT_EQ(list[1].error, "This is not a Stelmark replay.");
+}
+
+TEST_F(ReplayLibraryTest, AReplayTooLongToReadBackIsNotWritten) {
+    Replay endless = SampleReplay();
+    endless.controls.assign(ReplayCodec::kMaxListEntries + 1, endless.controls.front());
+    const ReplayLibrary::Saved saved = ReplayLibrary::Save(endless);
+    EXPECT_TRUE(saved.path.empty());
+    EXPECT_NE(saved.error.find("The replay could not be saved: This replay is malformed"), std::string::npos)
+        << saved.error;
+    EXPECT_TRUE(ReplayLibrary::List().empty());
 }
 
 TEST_F(ReplayLibraryTest, AFolderThatCannotBeMadeSaysSo) {
