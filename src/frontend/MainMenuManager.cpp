@@ -1,6 +1,7 @@
 #include "frontend/MainMenuManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "ads/AdsManager.h"
 #include "analytics/LumenAnalyticsScript.h"
@@ -101,6 +102,7 @@ void MainMenuManager::OnEnable() {
         MainMenuRequests::isRankUp = false;
         showSubMenu(SubMenuNames::LEVEL_UP);
     }
+    if (std::exchange(MainMenuRequests::isGoToLeaderboard, false)) ShowLeaderBoard();
     if (!MainMenuRequests::notice.empty()) {
         if (infoDialoge) infoDialoge->ShowMessage(MainMenuRequests::notice, true);
         MainMenuRequests::notice.clear();

@@ -8,7 +8,8 @@
 
 namespace stel {
 
-void ReplayLaunch::Start(Replay replay) {
+void ReplayLaunch::Start(Replay replay, ReplaySource from) {
+    source_ = from;
     // A room of the replay's own, as fresh as the lobby's: whatever the client was in is let go at once.
     NetworkSystem::Get();  // the engine's side of the room, which loads the scene it is asked for
     NetworkClient& client = NetworkClient::Instance();

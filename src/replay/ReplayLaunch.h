@@ -5,9 +5,17 @@
 
 namespace stel {
 
+// Where a replay was chosen, and so where leaving it leads back to.
+enum class ReplaySource { SavedReplays, Leaderboard };
+
 class ReplayLaunch {
 public:
-    static void Start(Replay replay);
+    static void Start(Replay replay, ReplaySource from = ReplaySource::SavedReplays);
+    // Where the replay started last was chosen.
+    static ReplaySource Source() { return source_; }
+
+private:
+    static inline ReplaySource source_ = ReplaySource::SavedReplays;
 };
 
 }  // namespace stel

@@ -31,14 +31,17 @@ void ReplayWatch::SkipShot() {
     if (playback) playback->SkipShot();
 }
 
-// The way a match is left: out of the room, which brings the menu back, here at its replays.
+// The way a match is left: out of the room, which brings the menu back, here where the replay was chosen.
 void ReplayWatch::Exit() {
-    MainMenuRequests::isGoToReplays = true;
+    if (ReplayLaunch::Source() == ReplaySource::Leaderboard)
+        MainMenuRequests::isGoToLeaderboard = true;
+    else
+        MainMenuRequests::isGoToReplays = true;
     if (!NetworkClient::Instance().LeaveRoom()) SceneManager::LoadSceneAsync(SceneNames::Menu);
 }
 
 void ReplayWatch::WatchAgain() {
-    if (playback) ReplayLaunch::Start(playback->replay());
+    if (playback) ReplayLaunch::Start(playback->replay(), ReplayLaunch::Source());
 }
 
 void ReplayWatch::ShowEnd(const ReplayVerdict& verdict) {

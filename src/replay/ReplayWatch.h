@@ -1,6 +1,7 @@
 #pragma once
 // The replay's own controls over the match it plays back in a window: its progress shot by shot, SKIP
-// SHOT, EXIT (and the back key), and at its end a panel with the outcome, WATCH AGAIN and REPLAYS. A
+// SHOT, EXIT (and the back key), and at its end a panel with the outcome, WATCH AGAIN and the way back
+// (REPLAYS, or LEADERBOARD for a board's row). A
 // replay that stops playing back as it was recorded says why there.
 #include "engine/core/MonoBehaviour.h"
 
@@ -27,7 +28,7 @@ public:
     void Update() override;
 
     void SkipShot();
-    // Back to the menu's list of replays.
+    // Back to the menu's list of replays, or to its leaderboard when the replay was a board's row.
     void Exit();
     void WatchAgain();
 

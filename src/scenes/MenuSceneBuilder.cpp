@@ -210,7 +210,7 @@ void WatchRowReplay(const std::string& userId) {
         ReplayRead read = ReplayCodec::Decode(bytes);
         if (!read.replay) return read.error;
         if (auto why = ReplayRules::Check(*read.replay)) return *why;
-        ReplayLaunch::Start(std::move(*read.replay));
+        ReplayLaunch::Start(std::move(*read.replay), ReplaySource::Leaderboard);
         return std::string();
     });
 }

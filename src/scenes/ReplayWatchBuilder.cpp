@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "match_ui/BackButton.h"
+#include "replay/ReplayLaunch.h"
 #include "replay/ReplayWatch.h"
 #include "scenes/UiFactory.h"
 
@@ -13,6 +14,11 @@ namespace stel {
 
 namespace {
 constexpr Color kWatchPanelColour{0.05f, 0.08f, 0.12f, 0.92f};
+
+// The end panel's way back names where the replay was chosen.
+const char* BackCaption() {
+    return ReplayLaunch::Source() == ReplaySource::Leaderboard ? "LEADERBOARD" : "REPLAYS";
+}
 
 void BuildBar(ReplayWatch* watch, GameObject* canvas) {
     const Vector2 size{320, 330};
@@ -54,7 +60,7 @@ void BuildEndPanel(ReplayWatch* watch, GameObject* canvas) {
                                   if (w) w->WatchAgain();
                               });
     Button* back = UiFactory::LabelledButton("BackToReplays", panel,
-                                             {UiAnchor::Bottom, {230, 90}, {400, 100}}, "REPLAYS", [w] {
+                                             {UiAnchor::Bottom, {230, 90}, {400, 100}}, BackCaption(), [w] {
                                                  if (w) w->Exit();
                                              });
     back->gameObject()->AddComponent<BackButton>();

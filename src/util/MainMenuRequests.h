@@ -1,8 +1,8 @@
 #pragma once
 // One-shot requests that other scenes leave for the main menu, which reads and clears them when it
 // opens: the rank-up screen, mode selection instead of the start screen, and then the bot-match ladder,
-// a rifle just granted to show on the weapon screen, the replays after one was watched, and a notice to
-// show.
+// a rifle just granted to show on the weapon screen, the replays or leaderboard after a replay was watched,
+// and a notice to show.
 #include <string>
 
 namespace stel {
@@ -12,8 +12,9 @@ struct MainMenuRequests {
     static inline bool isGoToGrage = false;
     static inline bool isGoToGarageMulti = false;
     static inline bool isGunUnlocked = false;
-    // Back from watching a replay: the list of replays again.
+    // Back from watching a replay: the list of replays again, or the leaderboard it was chosen on.
     static inline bool isGoToReplays = false;
+    static inline bool isGoToLeaderboard = false;
     // A message the player must see on arriving, such as a match cut short by a lost connection.
     static inline std::string notice;
 };

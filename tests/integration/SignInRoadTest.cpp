@@ -88,7 +88,9 @@ TEST(SignInRoad, ASignedInPlayersLadderTotalIsOnTheBoardAndStaysThroughARestartO
         base / "again.ui", {"expect PLAY", "click LEADERBOARD", "expect Marksman Quill", "expect YOUR RANK 1",
                             // The best row's match, fetched from the server, is watched to its end.
                             "wait 1", "click WATCH", "expect SHOT 1 OF", "wait 40", "expect REPLAY OVER",
-                            "expect " + std::to_string(total) + " points"});
+                            "expect " + std::to_string(total) + " points",
+                            // and its way back is to the board it was chosen on.
+                            "click LEADERBOARD", "expect YOUR RANK 1"});
     GameProcess again(game, Playing(script, server.Port(), base / "again.json"), kRoadLimitSeconds);
     ASSERT_EQ(again.Wait(), 0) << again.Log();
     EXPECT_NE(again.Log().find("Login Sucess"), std::string::npos) << "the saved account signs in at start";
