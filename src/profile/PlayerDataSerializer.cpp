@@ -244,6 +244,8 @@ private:
     std::vector<std::pair<const ClassShape*, int32_t>> classIds_;  // the first object of each class
 };
 
+const nrbf::KnownLayouts& OwnLayouts();
+
 // Reads a record out of the objects of a stream, checking every class, member and type on the way.
 class RecordDecoder {
 public:
@@ -279,24 +281,37 @@ private:
     };
 
     // A layout of the stream checked once against Record: its class, where each member stands and
-    // the type of each primitive member. Every weapon after the first reuses the first one's layout.
+    // the type of each primitive member. Every weapon after the first reuses the first one's layout,
+    // and a layout read as the one we write takes the plan made for that once per run.
     template <class Record>
     const Plan& PlanOf(uint32_t layoutIndex) {
-        auto& [known, plan] = std::get<KnownPlan<Record>>(known_);
-        if (known == layoutIndex) return plan;
+        auto& [known, plan, foreign] = std::get<KnownPlan<Record>>(known_);
+        if (known == layoutIndex) return *plan;
         const LayoutView& layout = stream_.Layout(layoutIndex);
+        const OwnPlan& own = OwnPlanOf<Record>();
+        if (own.layout && layout.learnt == own.layout) {
+            plan = &own.plan;
+        } else {
+            MakePlan<Record>(layout, stream_.Members(layout), foreign);
+            plan = &foreign;
+        }
+        known = layoutIndex;
+        return *plan;
+    }
+
+    template <class Record>
+    static void MakePlan(const LayoutView& layout, std::span<const MemberView> members, Plan& plan) {
         if (layout.name != Record::kClassName) {
             throw FormatError("expected class " + std::string(Record::kClassName) + ", found " +
                               std::string(layout.name));
         }
-        const std::span<const MemberView> members = stream_.Members(layout);
         const ClassShape& shape = RecordShape<Record>();
         const std::vector<MemberView>& wanted = shape.members;
         // Names as we write them stand in our order; any others are looked up one by one.
         const bool ourOrder = layout.names == shape.names;
         for (size_t member = 0; member < wanted.size(); ++member) {
             const std::string_view name = wanted[member].name;
-            const int index = ourOrder ? static_cast<int>(member) : stream_.IndexOf(layout, name, member);
+            const int index = ourOrder ? static_cast<int>(member) : nrbf::IndexOf(members, name, member);
             if (index < 0)
                 throw FormatError(std::string(layout.name) + " has no member " + std::string(name));
             const TypeView& type = members[index].type;
@@ -308,8 +323,24 @@ private:
             plan.positions.at(member) = static_cast<int16_t>(index);
             plan.offsets[member] = members[index].offset;
         }
-        known = layoutIndex;
-        return plan;
+    }
+
+    // The plan for the layout our own writer gives Record, made once.
+    struct OwnPlan {
+        const LayoutView* layout = nullptr;  // null when we write no such class
+        Plan plan;
+    };
+    template <class Record>
+    static const OwnPlan& OwnPlanOf() {
+        static const OwnPlan own = [] {
+            OwnPlan made;
+            if (const nrbf::KnownLayouts::Known* known = OwnLayouts().Find(Record::kClassName)) {
+                MakePlan<Record>(*known->layout, known->members, made.plan);
+                made.layout = known->layout;
+            }
+            return made;
+        }();
+        return own;
     }
 
     template <class T>
@@ -427,7 +458,8 @@ private:
         // Written out so that the plan is not zeroed first: every decode starts with four of them.
         KnownPlan() {}
         uint32_t layout = UINT32_MAX;
-        Plan plan;
+        const Plan* plan = nullptr;
+        Plan foreign;  // for a layout other than the one we write
     };
 
     const StreamView& stream_;
