@@ -399,12 +399,15 @@ private:
             throw FormatError(std::string("member ") + name + " is no list");
         if (value.kind() == ValueView::Kind::Null) return;
         const ObjectView* list = stream_.FindClass(value);
-        if (!list || !IsListOf<T>(stream_.Layout(*list).name)) {
+        // A list read as the one we write is of T, with its items and size where we write them.
+        const bool ours = list && stream_.Layout(*list).learnt &&
+                          stream_.Layout(*list).learnt == OwnListLayout<T>();
+        if (!list || (!ours && !IsListOf<T>(stream_.Layout(*list).name))) {
             throw FormatError(std::string("member ") + name + " is not a list of " +
                               std::string(ElementClassName<T>()));
         }
         int32_t size = 0;
-        const ObjectView& items = ListItems(*list, size, name);
+        const ObjectView& items = ListItems(*list, ours, size, name);
         if constexpr (std::is_same_v<T, int32_t> || std::is_same_v<T, float>) {
             if (items.inPlace && size > 0) return CopyElements(items, size, field, name);
         }
@@ -427,10 +430,17 @@ private:
         }
     }
 
-    const ObjectView& ListItems(const ObjectView& list, int32_t& size, const char* name) {
+    // The layout our own writer gives a list of T, learnt once.
+    template <class T>
+    static const LayoutView* OwnListLayout() {
+        static const nrbf::KnownLayouts::Known* known = OwnLayouts().Find(ListClassName<T>());
+        return known ? known->layout : nullptr;
+    }
+
+    const ObjectView& ListItems(const ObjectView& list, bool ours, int32_t& size, const char* name) {
         const LayoutView& layout = stream_.Layout(list);
-        const int itemsIndex = stream_.IndexOf(layout, "_items", 0);
-        const int sizeIndex = stream_.IndexOf(layout, "_size", 1);
+        const int itemsIndex = ours ? 0 : stream_.IndexOf(layout, "_items", 0);
+        const int sizeIndex = ours ? 1 : stream_.IndexOf(layout, "_size", 1);
         if (itemsIndex < 0 || sizeIndex < 0)
             throw FormatError(std::string("list ") + name + " lacks _items or _size");
         const ObjectView* items = stream_.FindArray(stream_.Value(list, itemsIndex));
@@ -494,9 +504,10 @@ PlayerDataReadResult PlayerDataSerializer::Deserialize(std::span<const uint8_t> 
     nrbf::ViewResult read = nrbf::NrbfReader::ReadView(bytes, &OwnLayouts());
     if (!read.view) return {std::nullopt, std::move(read.error)};
     try {
-        PlayerDataSerializeable record;
-        RecordDecoder(*read.view, bytes.size()).Decode(*read.view->Find(read.view->RootId()), record);
-        return {std::move(record), {}};
+        PlayerDataReadResult result;
+        RecordDecoder(*read.view, bytes.size())
+            .Decode(*read.view->Find(read.view->RootId()), result.record.emplace());
+        return result;
     } catch (const FormatError& error) {
         return {std::nullopt, error.what()};
     }
