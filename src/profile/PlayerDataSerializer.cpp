@@ -244,6 +244,8 @@ private:
     std::vector<std::pair<const ClassShape*, int32_t>> classIds_;  // the first object of each class
 };
 
+const nrbf::KnownLayouts& OwnLayouts();
+
 // Reads a record out of the objects of a stream, checking every class, member and type on the way.
 class RecordDecoder {
 public:
@@ -279,24 +281,37 @@ private:
     };
 
     // A layout of the stream checked once against Record: its class, where each member stands and
-    // the type of each primitive member. Every weapon after the first reuses the first one's layout.
+    // the type of each primitive member. Every weapon after the first reuses the first one's layout,
+    // and a layout read as the one we write takes the plan made for that once per run.
     template <class Record>
     const Plan& PlanOf(uint32_t layoutIndex) {
-        auto& [known, plan] = std::get<KnownPlan<Record>>(known_);
-        if (known == layoutIndex) return plan;
+        auto& [known, plan, foreign] = std::get<KnownPlan<Record>>(known_);
+        if (known == layoutIndex) return *plan;
         const LayoutView& layout = stream_.Layout(layoutIndex);
+        const OwnPlan& own = OwnPlanOf<Record>();
+        if (own.layout && layout.learnt == own.layout) {
+            plan = &own.plan;
+        } else {
+            MakePlan<Record>(layout, stream_.Members(layout), foreign);
+            plan = &foreign;
+        }
+        known = layoutIndex;
+        return *plan;
+    }
+
+    template <class Record>
+    static void MakePlan(const LayoutView& layout, std::span<const MemberView> members, Plan& plan) {
         if (layout.name != Record::kClassName) {
             throw FormatError("expected class " + std::string(Record::kClassName) + ", found " +
                               std::string(layout.name));
         }
-        const std::span<const MemberView> members = stream_.Members(layout);
         const ClassShape& shape = RecordShape<Record>();
         const std::vector<MemberView>& wanted = shape.members;
         // Names as we write them stand in our order; any others are looked up one by one.
         const bool ourOrder = layout.names == shape.names;
         for (size_t member = 0; member < wanted.size(); ++member) {
             const std::string_view name = wanted[member].name;
-            const int index = ourOrder ? static_cast<int>(member) : stream_.IndexOf(layout, name, member);
+            const int index = ourOrder ? static_cast<int>(member) : nrbf::IndexOf(members, name, member);
             if (index < 0)
                 throw FormatError(std::string(layout.name) + " has no member " + std::string(name));
             const TypeView& type = members[index].type;
@@ -308,8 +323,24 @@ private:
             plan.positions.at(member) = static_cast<int16_t>(index);
             plan.offsets[member] = members[index].offset;
         }
-        known = layoutIndex;
-        return plan;
+    }
+
+    // The plan for the layout our own writer gives Record, made once.
+    struct OwnPlan {
+        const LayoutView* layout = nullptr;  // null when we write no such class
+        Plan plan;
+    };
+    template <class Record>
+    static const OwnPlan& OwnPlanOf() {
+        static const OwnPlan own = [] {
+            OwnPlan made;
+            if (const nrbf::KnownLayouts::Known* known = OwnLayouts().Find(Record::kClassName)) {
+                MakePlan<Record>(*known->layout, known->members, made.plan);
+                made.layout = known->layout;
+            }
+            return made;
+        }();
+        return own;
     }
 
     template <class T>
@@ -368,12 +399,15 @@ private:
             throw FormatError(std::string("member ") + name + " is no list");
         if (value.kind() == ValueView::Kind::Null) return;
         const ObjectView* list = stream_.FindClass(value);
-        if (!list || !IsListOf<T>(stream_.Layout(*list).name)) {
+        // A list read as the one we write is of T, with its items and size where we write them.
+        const bool ours = list && stream_.Layout(*list).learnt &&
+                          stream_.Layout(*list).learnt == OwnListLayout<T>();
+        if (!list || (!ours && !IsListOf<T>(stream_.Layout(*list).name))) {
             throw FormatError(std::string("member ") + name + " is not a list of " +
                               std::string(ElementClassName<T>()));
         }
         int32_t size = 0;
-        const ObjectView& items = ListItems(*list, size, name);
+        const ObjectView& items = ListItems(*list, ours, size, name);
         if constexpr (std::is_same_v<T, int32_t> || std::is_same_v<T, float>) {
             if (items.inPlace && size > 0) return CopyElements(items, size, field, name);
         }
@@ -396,10 +430,17 @@ private:
         }
     }
 
-    const ObjectView& ListItems(const ObjectView& list, int32_t& size, const char* name) {
+    // The layout our own writer gives a list of T, learnt once.
+    template <class T>
+    static const LayoutView* OwnListLayout() {
+        static const nrbf::KnownLayouts::Known* known = OwnLayouts().Find(ListClassName<T>());
+        return known ? known->layout : nullptr;
+    }
+
+    const ObjectView& ListItems(const ObjectView& list, bool ours, int32_t& size, const char* name) {
         const LayoutView& layout = stream_.Layout(list);
-        const int itemsIndex = stream_.IndexOf(layout, "_items", 0);
-        const int sizeIndex = stream_.IndexOf(layout, "_size", 1);
+        const int itemsIndex = ours ? 0 : stream_.IndexOf(layout, "_items", 0);
+        const int sizeIndex = ours ? 1 : stream_.IndexOf(layout, "_size", 1);
         if (itemsIndex < 0 || sizeIndex < 0)
             throw FormatError(std::string("list ") + name + " lacks _items or _size");
         const ObjectView* items = stream_.FindArray(stream_.Value(list, itemsIndex));
@@ -427,7 +468,8 @@ private:
         // Written out so that the plan is not zeroed first: every decode starts with four of them.
         KnownPlan() {}
         uint32_t layout = UINT32_MAX;
-        Plan plan;
+        const Plan* plan = nullptr;
+        Plan foreign;  // for a layout other than the one we write
     };
 
     const StreamView& stream_;
@@ -462,9 +504,10 @@ PlayerDataReadResult PlayerDataSerializer::Deserialize(std::span<const uint8_t> 
     nrbf::ViewResult read = nrbf::NrbfReader::ReadView(bytes, &OwnLayouts());
     if (!read.view) return {std::nullopt, std::move(read.error)};
     try {
-        PlayerDataSerializeable record;
-        RecordDecoder(*read.view, bytes.size()).Decode(*read.view->Find(read.view->RootId()), record);
-        return {std::move(record), {}};
+        PlayerDataReadResult result;
+        RecordDecoder(*read.view, bytes.size())
+            .Decode(*read.view->Find(read.view->RootId()), result.record.emplace());
+        return result;
     } catch (const FormatError& error) {
         return {std::nullopt, error.what()};
     }

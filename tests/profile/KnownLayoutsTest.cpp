@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "profile/nrbf/NrbfReader.h"
@@ -126,6 +127,20 @@ TEST(KnownLayouts, AClassTakesItsLibraryFromTheStreamItIsReadFrom) {
     // The learnt root is met: the root of the runtime's own names no library at all.
     EXPECT_NE(Read(Stream({.rootLibrary = "", .items = false}), &knownWithoutItems).find("class 'Root' of ''"),
               std::string::npos);
+}
+
+// A member's library id the stream never declared is refused at the same place as without the layouts.
+TEST(KnownLayouts, AMemberNamingAnUndeclaredLibraryIsRefusedAsItIsWithout) {
+    std::vector<uint8_t> stream = Stream();
+    const KnownLayouts known = LearntFrom(stream);
+    const std::string type = "Item[]";
+    const auto name = std::search(stream.begin(), stream.end(), type.begin(), type.end());
+    ASSERT_NE(name, stream.end());
+    const auto id = name + static_cast<std::ptrdiff_t>(type.size());
+    std::fill(id, id + 4, uint8_t{0x7f});
+    const std::string with = Read(stream, &known);
+    EXPECT_NE(with.find("names undeclared library"), std::string::npos) << with;
+    EXPECT_EQ(with, Read(stream, nullptr));
 }
 
 TEST(KnownLayouts, WhatIsNoStreamTeachesNothing) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <map>
 #include <optional>
 
@@ -133,19 +134,40 @@ private:
         return Color::white();
     }
 
-    UiBatch& BatchFor(const std::shared_ptr<const Texture2D>& texture, int version) {
+    // The batch for triangles of this look that lie within bounds: the latest of the same look, when
+    // no batch drawn after it reaches there (edges that touch count), else a new one.
+    UiBatch& BatchFor(const std::shared_ptr<const Texture2D>& texture, int version, const Rect& bounds) {
         bool clipped = clip_.has_value();
         Rect clip = clipped ? Rect{clip_->x * scale_, clip_->y * scale_, clip_->width * scale_,
                                    clip_->height * scale_}
                             : Rect{};
-        if (!out_.batches.empty()) {
-            UiBatch& last = out_.batches.back();
-            if (last.texture == texture && last.textureVersion == version && last.clipped == clipped &&
-                last.clip == clip)
-                return last;
+        for (auto it = out_.batches.rbegin(); it != out_.batches.rend(); ++it) {
+            if (it->texture == texture && it->textureVersion == version && it->clipped == clipped &&
+                it->clip == clip) {
+                it->bounds = Union(it->bounds, bounds);
+                return *it;
+            }
+            if (Touch(it->bounds, bounds)) break;
         }
-        out_.batches.push_back(UiBatch{texture, version, clipped, clip, {}});
+        out_.batches.push_back(UiBatch{texture, version, clipped, clip, {}, bounds});
         return out_.batches.back();
+    }
+
+    static bool Touch(const Rect& a, const Rect& b) {
+        return a.x <= b.max().x && b.x <= a.max().x && a.y <= b.max().y && b.y <= a.max().y;
+    }
+    static Rect Union(const Rect& a, const Rect& b) {
+        return Rect::MinMax({std::min(a.x, b.x), std::min(a.y, b.y)},
+                            {std::max(a.max().x, b.max().x), std::max(a.max().y, b.max().y)});
+    }
+    // The screen rectangle around points.
+    static Rect BoundsOf(std::initializer_list<Vector2> points) {
+        Vector2 lo = *points.begin(), hi = lo;
+        for (Vector2 p : points) {
+            lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+            hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+        }
+        return Rect::MinMax(lo, hi);
     }
 
     // A canvas point in screen pixels, turned with the widget about its pivot (positive z turns
@@ -162,9 +184,10 @@ private:
     // A quad from canvas rectangle r with texture coordinates uv.
     void Quad(const std::shared_ptr<const Texture2D>& texture, Rect r, Rect uv, Color c, int version = 0) {
         if (r.width <= 0 || r.height <= 0 || c.a <= 0.0f) return;
-        auto& v = BatchFor(texture, version).vertices;
         UiVertex p0{Screen(r.min()), uv.min(), c}, p1{Screen({r.max().x, r.y}), {uv.max().x, uv.y}, c};
         UiVertex p2{Screen(r.max()), uv.max(), c}, p3{Screen({r.x, r.max().y}), {uv.x, uv.max().y}, c};
+        auto& v =
+            BatchFor(texture, version, BoundsOf({p0.position, p1.position, p2.position, p3.position})).vertices;
         v.insert(v.end(), {p0, p1, p2, p0, p2, p3});
     }
 
@@ -244,7 +267,11 @@ private:
         auto vertex = [&](Vector2 p) {
             return UiVertex{Screen(p), {(p.x - r.x) / r.width, (p.y - r.y) / r.height}, c};
         };
-        auto& v = BatchFor(texture, 0).vertices;
+        // Every point of the pie lies in the rectangle.
+        auto& v = BatchFor(texture, 0,
+                           BoundsOf({Screen(r.min()), Screen({r.max().x, r.y}), Screen(r.max()),
+                                     Screen({r.x, r.max().y})}))
+                      .vertices;
         for (std::size_t i = 0; i + 1 < angles.size(); ++i)
             v.insert(v.end(), {vertex(centre), vertex(edge(angles[i])), vertex(edge(angles[i + 1]))});
     }

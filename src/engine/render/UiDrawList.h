@@ -25,6 +25,7 @@ struct UiBatch {
     bool clipped = false;
     Rect clip;                       // pixels, when clipped
     std::vector<UiVertex> vertices;  // three per triangle
+    Rect bounds;                     // pixels: every vertex lies inside
 };
 
 // Where the pointer is, for the hover and press looks.
@@ -35,6 +36,8 @@ struct UiPointer {
 };
 
 struct UiDrawList {
+    // In draw order. A widget's triangles join an earlier batch of the same look when no batch between
+    // reaches where they lie, so the fewest draws give the same pixels as drawing the tree in order.
     std::vector<UiBatch> batches;
 
     // Every enabled root canvas, lowest sorting order first, sized to the screen.

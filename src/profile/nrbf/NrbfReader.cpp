@@ -199,13 +199,30 @@ uint32_t NrbfReader::ReadClassMetadata() {
     return layout;
 }
 
-// The same bytes read the same way: the learnt layout and its members are copied in whole.
+// The same bytes read the same way: the learnt layout is taken whole, its members shared with it. A
+// member typed by a class of a named library takes the library this stream declared under its id, so
+// such a layout's members are copied in with their libraries looked up.
 uint32_t NrbfReader::AdoptKnown(const KnownLayouts::Known& known) {
     LayoutView layout = *known.layout;
+    layout.learnt = known.layout;
     layout.library = {};  // the record that follows names its own
-    layout.firstMember = static_cast<uint32_t>(view_.members_.size());
-    view_.members_.insert(view_.members_.end(), known.members.begin(), known.members.end());
-    in_.Bytes(layout.metadata.size(), "class metadata");
+    layout.metadata = {reinterpret_cast<const char*>(in_.Rest().data()), layout.metadata.size()};
+    if (known.libraryIds.empty()) {
+        layout.learntMembers = known.members.data();
+        in_.Bytes(layout.metadata.size(), "class metadata");
+    } else {
+        layout.learntMembers = nullptr;
+        layout.firstMember = static_cast<uint32_t>(view_.members_.size());
+        view_.members_.insert(view_.members_.end(), known.members.begin(), known.members.end());
+        size_t read = 0;
+        for (const KnownLayouts::LibraryId& id : known.libraryIds) {
+            in_.Bytes(id.at - read, "class metadata");
+            TypeView& type = view_.members_[layout.firstMember + id.member].type;
+            type.library = Library(in_.I32(), "type", type.className);
+            read = id.at + sizeof(int32_t);
+        }
+        in_.Bytes(layout.metadata.size() - read, "class metadata");
+    }
     view_.layouts_.push_back(layout);
     return static_cast<uint32_t>(view_.layouts_.size() - 1);
 }
@@ -250,6 +267,7 @@ ValueView NrbfReader::ReadClassWithId(int depth) {
 ValueView NrbfReader::ReadMembers(int32_t objectId, uint32_t layout, bool declaresLayout, int depth) {
     const LayoutView& seen = view_.layouts_[layout];
     const uint32_t memberCount = seen.memberCount, firstMember = seen.firstMember;
+    const MemberView* learnt = seen.learntMembers;
     ObjectView& object = Register(ObjectView::Kind::Class, objectId);
     object.layout = layout;
     object.declaresLayout = declaresLayout;
@@ -265,7 +283,7 @@ ValueView NrbfReader::ReadMembers(int32_t objectId, uint32_t layout, bool declar
     view_.values_.resize(first + memberCount);
     for (uint32_t i = 0; i < memberCount; ++i) {
         // Nested objects add objects, members and values: look them up again after each read.
-        const TypeView& type = view_.members_[firstMember + i].type;
+        const TypeView& type = learnt ? learnt[i].type : view_.members_[firstMember + i].type;
         const ValueView value = ReadValue(type.binaryType, type.primitive, depth);
         view_.values_[first + i] = value;
     }

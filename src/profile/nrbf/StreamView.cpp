@@ -22,7 +22,10 @@ std::optional<std::string_view> StreamView::FindString(const ValueView& value) c
 }
 
 int StreamView::IndexOf(const LayoutView& layout, std::string_view name, size_t expected) const {
-    const std::span<const MemberView> members = Members(layout);
+    return nrbf::IndexOf(Members(layout), name, expected);
+}
+
+int IndexOf(std::span<const MemberView> members, std::string_view name, size_t expected) {
     if (expected < members.size() && members[expected].name == name) return static_cast<int>(expected);
     for (size_t i = 0; i < members.size(); ++i) {
         if (members[i].name == name) return static_cast<int>(i);

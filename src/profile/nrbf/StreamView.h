@@ -83,11 +83,17 @@ struct MemberView {
     uint32_t offset = 0;  // where its value lies in an object of primitives only
 };
 
+// Position of the member called name among members, trying the expected position first; -1 if none.
+int IndexOf(std::span<const MemberView> members, std::string_view name, size_t expected = 0);
+
 struct LayoutView {
     std::string_view name;
     std::string_view library;  // empty for the runtime's own classes
     uint32_t firstMember = 0;
     uint32_t memberCount = 0;
+    // The known layout it was read as, if any, and that layout's members when it shares them.
+    const LayoutView* learnt = nullptr;
+    const MemberView* learntMembers = nullptr;
     std::string_view names;     // the member names as written, each after its length
     std::string_view metadata;  // as written from the class name to the last member type
     // Every member a primitive: the values of an object lie in place, in this many bytes.
@@ -130,12 +136,13 @@ public:
     const LayoutView& Layout(uint32_t index) const { return layouts_[index]; }
     const LayoutView& Layout(const ObjectView& object) const { return layouts_[object.layout]; }
     std::span<const MemberView> Members(const LayoutView& layout) const {
+        if (layout.learntMembers) return {layout.learntMembers, layout.memberCount};
         return std::span(members_).subspan(layout.firstMember, layout.memberCount);
     }
     // The value of a class object's member, by its position in the layout.
     ValueView Value(const ObjectView& object, size_t member) const {
         if (!object.inPlace) return values_[object.first + member];
-        const MemberView& seen = members_[layouts_[object.layout].firstMember + member];
+        const MemberView& seen = Members(layouts_[object.layout])[member];
         return InPlace(seen.type.primitive, object.first + seen.offset);
     }
     const TypeView& ElementType(const ObjectView& array) const { return elementTypes_[array.layout]; }

@@ -149,6 +149,33 @@ TEST_F(UiDrawListTest, MasksClipTheirSubtreeAndCanvasesDrawBySortingOrder) {
     EXPECT_FALSE(list.batches.back().clipped);
 }
 
+// Side by side, each disc with a tick on it: one draw for the discs and one for the ticks. A disc
+// reaching a tick drawn before it waits for that tick, so it still covers it.
+TEST_F(UiDrawListTest, LooksAlikeShareADrawUnlessOneDrawnBetweenReachesThem) {
+    auto widget = [&](Vector2 at) {
+        Make(canvas, at, {300, 200})->sprite = PictureLibrary::Sprite("circle");
+        Make(canvas, at, {100, 100})->sprite = PictureLibrary::Sprite("check");
+    };
+    widget({-600, 0});
+    widget({0, 0});
+    widget({600, 0});
+    UiDrawList apart = Collect();
+    ASSERT_EQ(apart.batches.size(), 2u);
+    ASSERT_NE(PictureLibrary::Get("circle"), nullptr);
+    EXPECT_EQ(apart.batches[0].texture, PictureLibrary::Get("circle"));
+    EXPECT_EQ(apart.batches[0].vertices.size(), 3u * 6u);
+    EXPECT_EQ(apart.batches[1].vertices.size(), 3u * 6u);
+
+    Make(canvas, {-600, 50}, {300, 200})->sprite = PictureLibrary::Sprite("circle");  // over the first tick
+    Make(canvas, {600, 300}, {100, 100})->sprite = PictureLibrary::Sprite("check");
+    UiDrawList over = Collect();
+    ASSERT_EQ(over.batches.size(), 3u);
+    EXPECT_EQ(over.batches[2].texture, PictureLibrary::Get("circle"));
+    EXPECT_EQ(over.batches[2].vertices.size(), 6u);
+    EXPECT_EQ(over.batches[2].vertices.front().position.y, 245.0f);
+    EXPECT_EQ(over.batches[1].vertices.size(), 4u * 6u);  // the last tick reaches no later disc
+}
+
 TEST_F(UiDrawListTest, LabelsDrawTheirGlyphsInsideTheirRectangle) {
     auto* label = Make<Text>(canvas, {0, 0}, {600, 100});
     label->text = "Your Turn";

@@ -37,8 +37,9 @@ void main() {
     gl_Position = uViewProj * world;
 })";
 
-// Compiled twice: with CUTOUT for see-through pictures and revealing materials, which discard pixels,
-// and without, so that every other mesh keeps the early depth test that software renderers rely on.
+// Compiled three times: with CUTOUT for see-through pictures and revealing materials, which discard
+// pixels, and without, so that every other mesh keeps the early depth test that software renderers rely
+// on; those with TEXTURED or without, as a software renderer runs both sides of a branch for every pixel.
 const char* kMeshFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
@@ -60,7 +61,11 @@ uniform float uHalfHeight;
 out vec4 fragColor;
 void main() {
     vec4 c = vColor;
+#if defined(CUTOUT)
     if (uTextured != 0) c *= texture(uTexture, vUv * uTextureScale);
+#elif defined(TEXTURED)
+    c *= texture(uTexture, vUv * uTextureScale);
+#endif
 #ifdef CUTOUT
     if (uProgress >= 0.0 && uHalfHeight > 0.0 && (vHeight / uHalfHeight) * 0.5 + 0.5 > 1.0 - uProgress) discard;
     if (c.a < 0.01) discard;
@@ -151,7 +156,9 @@ auto BatchKey(const MeshDraw& d) {
 
 GlScenePass::GlScenePass(GlTextureCache& textures)
     : textures_(textures),
-      meshProgram_(kMeshVertex, (std::string("#version 330 core\n") + kMeshFragment).c_str()),
+      plainProgram_(kMeshVertex, (std::string("#version 330 core\n") + kMeshFragment).c_str()),
+      texturedProgram_(kMeshVertex,
+                       (std::string("#version 330 core\n#define TEXTURED\n") + kMeshFragment).c_str()),
       cutoutProgram_(kMeshVertex,
                      (std::string("#version 330 core\n#define CUTOUT\n") + kMeshFragment).c_str()),
       skyProgram_(kSkyVertex, kSkyFragment),
@@ -258,7 +265,8 @@ void GlScenePass::SetViewUniforms(GlProgram& program, const CameraView& view, co
 }
 
 void GlScenePass::DrawMeshes(const CameraView& view, const SceneLight& light) {
-    SetViewUniforms(meshProgram_, view, light);
+    SetViewUniforms(plainProgram_, view, light);
+    SetViewUniforms(texturedProgram_, view, light);
     SetViewUniforms(cutoutProgram_, view, light);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -298,7 +306,7 @@ void GlScenePass::DrawBatch(const MeshDraw& first, const std::vector<MeshInstanc
     float progress = m.RevealProgress();
     GLuint texture = textures_.Get(m.mainTexture);
     bool cutout = progress >= 0.0f || (m.mainTexture && textures_.HasClearPixels(m.mainTexture.get()));
-    GlProgram& program = cutout ? cutoutProgram_ : meshProgram_;
+    GlProgram& program = cutout ? cutoutProgram_ : m.mainTexture ? texturedProgram_ : plainProgram_;
     GlMesh& mesh = *meshes_[static_cast<int>(first.mesh)];
     if (mesh.closed())
         glEnable(GL_CULL_FACE);

@@ -19,7 +19,8 @@ public:
     GlScenePass& operator=(const GlScenePass&) = delete;
 
     bool ok() const {
-        return meshProgram_.ok() && cutoutProgram_.ok() && skyProgram_.ok() && particleProgram_.ok();
+        return plainProgram_.ok() && texturedProgram_.ok() && cutoutProgram_.ok() && skyProgram_.ok() &&
+               particleProgram_.ok();
     }
     // Draws every camera's view into the bound frame buffer of the given size.
     void Draw(const SceneDrawList& list, int width, int height);
@@ -34,7 +35,8 @@ private:
     void DrawParticles(const CameraView& view);
 
     GlTextureCache& textures_;
-    GlProgram meshProgram_;
+    GlProgram plainProgram_;
+    GlProgram texturedProgram_;
     GlProgram cutoutProgram_;
     GlProgram skyProgram_;
     GlProgram particleProgram_;
