@@ -179,7 +179,7 @@ void NrbfReader::TakeSlots(int32_t length) {
 
 // Filled in where it lies, not copied in from the caller's stack: an object just written field by field
 // and read back whole stalls on every one of the stream's objects.
-ObjectView& NrbfReader::Register(ObjectView::Kind kind, int32_t id) {
+inline ObjectView& NrbfReader::Register(ObjectView::Kind kind, int32_t id) {
     if (id == 0) Fail("object id 0");
     if (!view_.index_.Insert(id, static_cast<uint32_t>(view_.objects_.size())))
         Fail("object id ", id, " used twice");
@@ -189,7 +189,7 @@ ObjectView& NrbfReader::Register(ObjectView::Kind kind, int32_t id) {
     return object;
 }
 
-ValueView NrbfReader::Reference(int32_t id) {
+inline ValueView NrbfReader::Reference(int32_t id) {
     if (id == 0) Fail("reference to object id 0");
     references_.push_back(id);
     return ValueView::Of(ValueView::Kind::Ref, id);
