@@ -211,7 +211,7 @@ uint32_t NrbfReader::ReadClassMetadata() {
 // member typed by a class of a named library takes the library this stream declared under its id, so
 // such a layout's members are copied in with their libraries looked up.
 uint32_t NrbfReader::AdoptKnown(const KnownLayouts::Known& known) {
-    LayoutView layout = *known.layout;
+    LayoutView& layout = view_.layouts_.emplace_back(*known.layout);
     layout.learnt = known.layout;
     layout.library = {};  // the record that follows names its own
     layout.metadata = {reinterpret_cast<const char*>(in_.Rest().data()), layout.metadata.size()};
@@ -231,7 +231,6 @@ uint32_t NrbfReader::AdoptKnown(const KnownLayouts::Known& known) {
         }
         in_.Bytes(layout.metadata.size() - read, "class metadata");
     }
-    view_.layouts_.push_back(layout);
     return static_cast<uint32_t>(view_.layouts_.size() - 1);
 }
 
