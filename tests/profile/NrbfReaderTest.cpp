@@ -225,6 +225,23 @@ std::vector<HostileCase> HostileCases() {
             .out.U8(static_cast<uint8_t>(PrimitiveType::None) + 6);
         cases.push_back({"unsupported primitive", s.End(), "unsupported primitive type 6"});
     }
+    {
+        // Members int32, bool and Object, read in one block up to the object; the stream ends after
+        // the int32 and the refusal names the bool, where the bytes ran out.
+        HostileStream s;
+        s.Library(2).Tag(RecordType::ClassWithMembersAndTypes).out.I32(1);
+        s.out.String("M");
+        s.out.I32(3);
+        for (const char* name : {"a", "b", "o"})
+            s.out.String(name);
+        for (const BinaryType type : {BinaryType::Primitive, BinaryType::Primitive, BinaryType::Object})
+            s.out.U8(static_cast<uint8_t>(type));
+        s.out.U8(static_cast<uint8_t>(PrimitiveType::Int32));
+        s.out.U8(static_cast<uint8_t>(PrimitiveType::Boolean));
+        s.out.I32(2);
+        s.out.I32(7);
+        cases.push_back({"cut inside a run of primitives", s.out.Take(), "inside a byte at offset 56"});
+    }
     cases.push_back({"unknown record", HostileStream().Tag(static_cast<RecordType>(0x42)).End(),
                      "unexpected record type 66"});
     {

@@ -85,8 +85,12 @@ ReadResult NrbfReader::Read(std::span<const uint8_t> bytes) {
     return {std::move(graph), {}};
 }
 
-void NrbfReader::Fail(const std::string& why) const {
-    throw FormatError(why + " at offset " + std::to_string(in_.Offset()));
+void NrbfReader::Fail(std::string_view why) const {
+    throw FormatError(std::string(why) + " at offset " + std::to_string(in_.Offset()));
+}
+
+void NrbfReader::Fail(const char* before, int64_t number, const char* after) const {
+    Fail(before + std::to_string(number) + after);
 }
 
 StreamView NrbfReader::Run() {
@@ -131,15 +135,20 @@ void NrbfReader::ReadLibrary() {
     const int32_t id = in_.I32();
     const std::string_view name = in_.String();
     if (!libraryIndex_.Insert(id, static_cast<uint32_t>(libraries_.size())))
-        Fail("library " + std::to_string(id) + " declared twice");
+        Fail("library ", id, " declared twice");
     libraries_.push_back(name);
 }
 
 std::string_view NrbfReader::Library(int32_t id, const char* kind, std::string_view name) {
     const uint32_t library = libraryIndex_.Find(id);
-    if (library == IdIndex::kNone)
-        Fail(std::string(kind) + " " + std::string(name) + " names undeclared library " + std::to_string(id));
+    if (library == IdIndex::kNone) [[unlikely]]
+        Undeclared(id, kind, name);
     return libraries_[library];
+}
+
+void NrbfReader::Undeclared(int32_t library, const char* kind, std::string_view name) const {
+    Fail(std::string(kind) + " " + std::string(name) + " names undeclared library " +
+         std::to_string(library));
 }
 
 ValueView NrbfReader::ReadObject(RecordType type, int depth) {
@@ -159,29 +168,28 @@ ValueView NrbfReader::ReadObject(RecordType type, int depth) {
         case RecordType::BinaryArray:
             return ReadArray(type, depth);
         default:
-            Fail("unexpected record type " + std::to_string(static_cast<int>(type)));
+            Fail("unexpected record type ", static_cast<int>(type));
     }
 }
 
 void NrbfReader::TakeSlots(int32_t length) {
-    if (static_cast<size_t>(length) > slotBudget_)
-        Fail("array length " + std::to_string(length) + " exceeds the stream");
+    if (static_cast<size_t>(length) > slotBudget_) Fail("array length ", length, " exceeds the stream");
     slotBudget_ -= length;
 }
 
 // Filled in where it lies, not copied in from the caller's stack: an object just written field by field
 // and read back whole stalls on every one of the stream's objects.
-ObjectView& NrbfReader::Register(ObjectView::Kind kind, int32_t id) {
+inline ObjectView& NrbfReader::Register(ObjectView::Kind kind, int32_t id) {
     if (id == 0) Fail("object id 0");
     if (!view_.index_.Insert(id, static_cast<uint32_t>(view_.objects_.size())))
-        Fail("object id " + std::to_string(id) + " used twice");
+        Fail("object id ", id, " used twice");
     ObjectView& object = view_.objects_.emplace_back();
     object.kind = kind;
     object.id = id;
     return object;
 }
 
-ValueView NrbfReader::Reference(int32_t id) {
+inline ValueView NrbfReader::Reference(int32_t id) {
     if (id == 0) Fail("reference to object id 0");
     references_.push_back(id);
     return ValueView::Of(ValueView::Kind::Ref, id);
@@ -203,7 +211,7 @@ uint32_t NrbfReader::ReadClassMetadata() {
 // member typed by a class of a named library takes the library this stream declared under its id, so
 // such a layout's members are copied in with their libraries looked up.
 uint32_t NrbfReader::AdoptKnown(const KnownLayouts::Known& known) {
-    LayoutView layout = *known.layout;
+    LayoutView& layout = view_.layouts_.emplace_back(*known.layout);
     layout.learnt = known.layout;
     layout.library = {};  // the record that follows names its own
     layout.metadata = {reinterpret_cast<const char*>(in_.Rest().data()), layout.metadata.size()};
@@ -223,7 +231,6 @@ uint32_t NrbfReader::AdoptKnown(const KnownLayouts::Known& known) {
         }
         in_.Bytes(layout.metadata.size() - read, "class metadata");
     }
-    view_.layouts_.push_back(layout);
     return static_cast<uint32_t>(view_.layouts_.size() - 1);
 }
 
@@ -258,7 +265,7 @@ ValueView NrbfReader::ReadClassWithId(int depth) {
     const int32_t metadataId = in_.I32();
     const ObjectView* declaring = view_.Find(metadataId);
     if (!declaring || declaring->kind != ObjectView::Kind::Class || !declaring->declaresLayout)
-        Fail("class metadata " + std::to_string(metadataId) + " not seen before");
+        Fail("class metadata ", metadataId, " not seen before");
     return ReadMembers(objectId, declaring->layout, false, depth);
 }
 
@@ -281,13 +288,41 @@ ValueView NrbfReader::ReadMembers(int32_t objectId, uint32_t layout, bool declar
     const auto first = static_cast<uint32_t>(view_.values_.size());
     object.first = first;
     view_.values_.resize(first + memberCount);
-    for (uint32_t i = 0; i < memberCount; ++i) {
+    for (uint32_t i = 0; i < memberCount;) {
         // Nested objects add objects, members and values: look them up again after each read.
-        const TypeView& type = learnt ? learnt[i].type : view_.members_[firstMember + i].type;
-        const ValueView value = ReadValue(type.binaryType, type.primitive, depth);
-        view_.values_[first + i] = value;
+        const MemberView& member = learnt ? learnt[i] : view_.members_[firstMember + i];
+        if (member.run > 0) {
+            ReadPrimitives(&member, view_.values_.data() + first + i);
+            i += member.run;
+        } else {
+            const ValueView value = ReadValueRecord(member.type.binaryType, depth);
+            view_.values_[first + i++] = value;
+        }
     }
     return ValueView::Of(ValueView::Kind::Ref, objectId);
+}
+
+// A run of primitive members is checked against the bytes left once; a run the stream cuts short
+// is read member by member, to fail where the bytes end.
+void NrbfReader::ReadPrimitives(const MemberView* run, ValueView* values) {
+    const uint32_t count = run->run, bytes = run->runBytes;
+    if (bytes > in_.Remaining()) [[unlikely]] {
+        for (uint32_t i = 0; i < count; ++i)
+            values[i] = ReadPrimitive(run[i].type.primitive);
+        return;
+    }
+    const uint8_t* at = in_.Bytes(bytes, "an object").data();
+    for (uint32_t i = 0; i < count; ++i) {
+        const PrimitiveType type = run[i].type.primitive;
+        if (type == PrimitiveType::Boolean) {
+            values[i] = ValueView::Of(ValueView::Kind::Boolean, *at != 0);
+            at += 1;
+        } else {
+            values[i] = ValueView::Of(
+                type == PrimitiveType::Int32 ? ValueView::Kind::Int32 : ValueView::Kind::Single, LoadI32(at));
+            at += 4;
+        }
+    }
 }
 
 void NrbfReader::ReadMemberTypes(LayoutView& layout) {
@@ -296,7 +331,7 @@ void NrbfReader::ReadMemberTypes(LayoutView& layout) {
     const std::span<const uint8_t> kinds = in_.Bytes(members.size(), "member types");
     for (size_t i = 0; i < members.size(); ++i) {
         if (kinds[i] > static_cast<uint8_t>(BinaryType::PrimitiveArray))
-            Fail("unknown member type " + std::to_string(kinds[i]));
+            Fail("unknown member type ", kinds[i]);
     }
     layout.primitivesOnly = true;
     for (size_t i = 0; i < members.size(); ++i) {
@@ -311,6 +346,14 @@ void NrbfReader::ReadMemberTypes(LayoutView& layout) {
         }
         members[i].offset = layout.primitiveBytes;
         layout.primitiveBytes += static_cast<uint32_t>(SizeOf(type.primitive));
+    }
+    for (size_t i = members.size(); i-- > 0;) {
+        MemberView& member = members[i];
+        if (member.type.binaryType != BinaryType::Primitive) continue;
+        const bool last = i + 1 == members.size();
+        member.run = (last ? 0 : members[i + 1].run) + 1;
+        member.runBytes =
+            (last ? 0 : members[i + 1].runBytes) + static_cast<uint32_t>(SizeOf(member.type.primitive));
     }
 }
 
@@ -341,11 +384,7 @@ PrimitiveType NrbfReader::ReadPrimitiveType() {
     if (type == PrimitiveType::Boolean || type == PrimitiveType::Int32 || type == PrimitiveType::Single)
         [[likely]]
         return type;
-    Unsupported(code);
-}
-
-void NrbfReader::Unsupported(uint8_t primitiveCode) const {
-    Fail("unsupported primitive type " + std::to_string(primitiveCode));
+    Fail("unsupported primitive type ", code);
 }
 
 ValueView NrbfReader::ReadPrimitive(PrimitiveType type) {
@@ -357,11 +396,6 @@ ValueView NrbfReader::ReadPrimitive(PrimitiveType type) {
         default:
             return ValueView::Of(ValueView::Kind::Single, in_.I32());
     }
-}
-
-ValueView NrbfReader::ReadValue(BinaryType binaryType, PrimitiveType primitive, int depth) {
-    if (!HoldsObjects(binaryType)) return ReadPrimitive(primitive);
-    return ReadValueRecord(binaryType, depth);
 }
 
 ValueView NrbfReader::ReadValueRecord(BinaryType binaryType, int depth) {
@@ -418,12 +452,11 @@ ValueView NrbfReader::ReadArray(RecordType type, int depth) {
             Fail("unsupported array shape " + std::to_string(shape) + " of rank " + std::to_string(rank));
         length = in_.Count("array length", 0);
         const uint8_t kind = in_.U8();
-        if (kind > static_cast<uint8_t>(BinaryType::PrimitiveArray))
-            Fail("unknown element type " + std::to_string(kind));
+        if (kind > static_cast<uint8_t>(BinaryType::PrimitiveArray)) Fail("unknown element type ", kind);
         elementType = ReadAdditionalInfo(static_cast<BinaryType>(kind));
         if (!HoldsObjects(elementType.binaryType) &&
             static_cast<size_t>(length) > in_.Remaining() / SizeOf(elementType.primitive)) {
-            Fail("array length " + std::to_string(length) + " exceeds the stream");
+            Fail("array length ", length, " exceeds the stream");
         }
     } else {
         length = in_.Count("array length", 0);
@@ -461,7 +494,7 @@ void NrbfReader::ReadElements(ObjectView& array, uint32_t count, const TypeView&
         in_.U8();
         const int64_t nulls = record == RecordType::ObjectNullMultiple256 ? in_.U8() : in_.I32();
         if (nulls < 1 || nulls > static_cast<int64_t>(count - filled))
-            Fail("null run of " + std::to_string(nulls) + " overruns its array");
+            Fail("null run of ", nulls, " overruns its array");
         filled += static_cast<uint32_t>(nulls);  // the slots are null already
     }
 }

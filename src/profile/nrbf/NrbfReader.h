@@ -69,16 +69,21 @@ private:
     TypeView ReadAdditionalInfo(BinaryType binaryType);
     PrimitiveType ReadPrimitiveType();
     ValueView ReadPrimitive(PrimitiveType type);
-    ValueView ReadValue(BinaryType binaryType, PrimitiveType primitive, int depth);
     ValueView ReadValueRecord(BinaryType binaryType, int depth);
     void ReadElements(ObjectView& array, uint32_t count, const TypeView& elementType, int depth);
     ValueView ReadMembers(int32_t objectId, uint32_t layout, bool declaresLayout, int depth);
+    void ReadPrimitives(const MemberView* run, ValueView* values);
     void TakeSlots(int32_t length);
-    // Adds an object under its id, for the caller to fill in before it reads anything further.
-    ObjectView& Register(ObjectView::Kind kind, int32_t id);
-    ValueView Reference(int32_t id);
-    [[noreturn]] void Fail(const std::string& why) const;
-    [[noreturn, gnu::noinline]] void Unsupported(uint8_t primitiveCode) const;
+    // Adds an object under its id, for the caller to fill in before it reads anything further. It and
+    // Reference are taken for every object and reference, so they are built into their callers.
+    [[gnu::always_inline]] ObjectView& Register(ObjectView::Kind kind, int32_t id);
+    [[gnu::always_inline]] ValueView Reference(int32_t id);
+    // Kept out of line and cold, so that no check builds its message on the reading path.
+    [[noreturn, gnu::cold, gnu::noinline]] void Fail(std::string_view why) const;
+    [[noreturn, gnu::cold, gnu::noinline]] void Fail(const char* before, int64_t number,
+                                                     const char* after = "") const;
+    [[noreturn, gnu::cold, gnu::noinline]] void Undeclared(int32_t library, const char* kind,
+                                                           std::string_view name) const;
 
     const KnownLayouts* known_;
     ByteReader in_;

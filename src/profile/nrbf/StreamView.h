@@ -81,6 +81,10 @@ struct MemberView {
     std::string_view name;
     TypeView type;
     uint32_t offset = 0;  // where its value lies in an object of primitives only
+    // Primitive members from this one on, up to the next that holds objects, and their bytes: read
+    // as one block.
+    uint32_t run = 0;
+    uint32_t runBytes = 0;
 };
 
 // Position of the member called name among members, trying the expected position first; -1 if none.
