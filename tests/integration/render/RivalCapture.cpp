@@ -14,15 +14,11 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
-#include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
-#include "engine/render/sdl/Display.h"
 #include "match/creatures/AnimationIK.h"
 #include "match/scene/ShooterBody.h"
-#include "scenes/GameScenes.h"
-#include "scenes/LobbyRoad.h"
+#include "tests/integration/render/VersusCapture.h"
 
 namespace {
 
@@ -47,13 +43,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string out = argv[1];
-    stel::Application::SetPersistentDataPath(argv[2]);
-    stel::Engine engine;
-    stel::Random::InitState(3);
-    auto display = stel::Display::Open();
-    if (!display) return 1;
-    stel::GameScenes::RegisterAll();
-    stel::LobbyRoad::Start("versus", 1, false);
+    VersusCapture capture(argv[2]);
+    if (!capture.display) return 1;
+    stel::Engine& engine = capture.engine;
+    stel::Display& display = *capture.display;
 
     stel::AnimationIK* body = nullptr;
     stel::Camera* camera = nullptr;
@@ -62,7 +55,7 @@ int main(int argc, char** argv) {
     float highest = -1e9f;
     std::optional<stel::Texture2D> picture;
     nlohmann::json where;
-    for (int frame = 0; frame < 60 * 60 && display->PollEvents() && watched < breath; ++frame) {
+    for (int frame = 0; frame < 60 * 60 && display.PollEvents() && watched < breath; ++frame) {
         engine.Tick(1.0f / 60.0f);
         if (!body && (body = RivalBody())) {
             stel::Transform* t = body->transform();
@@ -74,14 +67,14 @@ int main(int argc, char** argv) {
             camera->depth = 10.0f;
         }
         if (!body || !camera) continue;  // nothing to look at yet: the software renderer is spared
-        display->DrawFrame();
+        display.DrawFrame();
         ++watched;
         auto* animator = body->GetComponent<stel::Animator>();
         // The top of the breath: the shoulders at their highest while the hands stay on the rifle.
         const float shoulder = animator->GetIKGoal(stel::AvatarIKGoal::LeftHand).chain.upper->position().y;
         if (shoulder <= highest) continue;
         highest = shoulder;
-        picture = display->ReadLastFrame();
+        picture = display.ReadLastFrame();
         const int h = picture->height();
         where = nlohmann::json::object();
         for (auto goal : {stel::AvatarIKGoal::LeftHand, stel::AvatarIKGoal::RightHand}) {

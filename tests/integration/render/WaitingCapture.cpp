@@ -8,16 +8,12 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Application.h"
-#include "engine/render/sdl/Display.h"
 #include "match/GamePlayController.h"
 #include "match/PlayerInputController.h"
 #include "match/SC_Bullet.h"
-#include "scenes/GameScenes.h"
-#include "scenes/LobbyRoad.h"
+#include "tests/integration/render/VersusCapture.h"
 
 namespace {
 
@@ -48,17 +44,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string out = argv[1];
-    stel::Application::SetPersistentDataPath(argv[2]);
-    stel::Engine engine;
-    stel::Random::InitState(3);
-    auto display = stel::Display::Open();
-    if (!display) return 1;
-    stel::GameScenes::RegisterAll();
-    stel::LobbyRoad::Start("versus", 1, false);
+    VersusCapture capture(argv[2]);
+    if (!capture.display) return 1;
+    stel::Engine& engine = capture.engine;
+    stel::Display& display = *capture.display;
 
     std::optional<stel::Texture2D> waiting, flight;
     float botsTurnSince = -1.0f;
-    for (int frame = 0; frame < 60 * 90 && display->PollEvents() && !flight; ++frame) {
+    for (int frame = 0; frame < 60 * 90 && display.PollEvents() && !flight; ++frame) {
         engine.Tick(1.0f / 60.0f);
         const stel::GamePlayController* game = stel::GamePlayController::instance.get();
         if (!game) continue;
@@ -67,12 +60,12 @@ int main(int argc, char** argv) {
         } else if (botsTurnSince < 0.0f) {
             botsTurnSince = stel::Time::time;
         } else if (!waiting && stel::Time::time - botsTurnSince >= 1.0f) {
-            display->DrawFrame();
-            waiting = display->ReadLastFrame();
+            display.DrawFrame();
+            waiting = display.ReadLastFrame();
         }
         if (waiting && BotBulletInFlight(*game)) {
-            display->DrawFrame();
-            flight = display->ReadLastFrame();
+            display.DrawFrame();
+            flight = display.ReadLastFrame();
         }
     }
     if (!waiting || !flight) return 1;
